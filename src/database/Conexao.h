@@ -1,0 +1,64 @@
+#pragma once
+// One Firebird connection (the yearly database or the chart-of-accounts database).
+// The rest of the program sees no Qt SQL type: statements go through `executar` and
+// `ClientDataSet`, failures come back as `ErroBanco`.
+
+#include <QString>
+#include <QVariantList>
+#include <functional>
+
+class QSqlDatabase;
+class QSqlError;
+
+struct ParametrosConexao {
+    // Database file path, or "host:path" / "host/port:path" for a server.
+    QString banco;
+    QString usuario = QStringLiteral("GIRTAVO8");
+    QString senha;
+    // Character set of the conversation with the server; the databases themselves are WIN1252.
+    QString charset = QStringLiteral("UTF8");
+    QString role;
+    // CHAR columns come back right-trimmed ("Trim Char").
+    bool trimChar = true;
+};
+
+class Conexao {
+public:
+    explicit Conexao(const QString& nome = {});
+    ~Conexao();
+    Conexao(const Conexao&) = delete;
+    Conexao& operator=(const Conexao&) = delete;
+
+    void configurar(const ParametrosConexao& p);
+    const ParametrosConexao& parametros() const { return m_param; }
+
+    // Runs every time before a connection is made (the before-connect handlers).
+    void setAntesDeConectar(std::function<void(Conexao&)> f) { m_antesDeConectar = std::move(f); }
+
+    void abrir();   // throws ErroBanco
+    void fechar();
+    bool conectado() const;
+    const QString& nome() const { return m_nome; }
+
+    // Runs one statement that returns no rows, with bound parameters; returns the rows affected.
+    int executar(const QString& sql, const QVariantList& parametros = {});
+
+    void iniciarTransacao();
+    void confirmar();
+    void desfazer();
+    bool emTransacao() const { return m_emTransacao; }
+
+    bool trimChar() const { return m_param.trimChar; }
+
+    // For the database layer (datasets, error translation) only.
+    QSqlDatabase banco() const;
+
+    // Turns a driver error into the exception the program handles.
+    [[noreturn]] static void lancar(const QSqlError& erro, const QString& sql = {});
+
+private:
+    QString m_nome;
+    ParametrosConexao m_param;
+    bool m_emTransacao = false;
+    std::function<void(Conexao&)> m_antesDeConectar;
+};

@@ -1,0 +1,305 @@
+#include "database/Dataset.h"
+
+#include "database/Conexao.h"
+#include "generation/Excecoes.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTime>
+#include <algorithm>
+
+namespace {
+
+// Firebird's SQL type numbers as the QIBASE driver reports them in QSqlField::typeID().
+constexpr int SQL_TEXT = 452;
+
+ClientDataSet::TipoCampo tipoDe(const QSqlField& f)
+{
+    using T = ClientDataSet::TipoCampo;
+    switch (f.metaType().id()) {
+    case QMetaType::QString:
+        if ((f.typeID() & ~1) == SQL_TEXT)
+            return T::TextoFixo;
+        // NUMERIC and DECIMAL come as text with high precision
+        return f.precision() > 0 && f.typeID() != 448 && f.typeID() != 449 ? T::Decimal : T::Texto;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return T::Inteiro;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return f.precision() > 0 ? T::Decimal : T::Flutuante;
+    case QMetaType::QDate:
+        return T::Data;
+    case QMetaType::QDateTime:
+        return T::DataHora;
+    case QMetaType::QTime:
+        return T::Hora;
+    case QMetaType::QByteArray:
+        return T::Binario;
+    default:
+        return T::Outro;
+    }
+}
+
+// "1234.50" -> "1234,5"; "1500.00" -> "1500"; "-0.00" -> "0".
+QString decimalPtBr(QString s)
+{
+    s = s.trimmed();
+    const int ponto = s.indexOf(QLatin1Char('.'));
+    if (ponto >= 0) {
+        int fim = s.size();
+        while (fim > ponto + 1 && s.at(fim - 1) == QLatin1Char('0'))
+            --fim;
+        if (fim == ponto + 1)
+            fim = ponto;
+        s = s.left(fim);
+        s.replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    return s;
+}
+
+QString flutuantePtBr(double d)
+{
+    QString s = QString::number(d, 'g', 15);
+    if (s.contains(QLatin1Char('e')))
+        s = QString::number(d, 'f', 6);
+    return decimalPtBr(s);
+}
+
+} // namespace
+
+ClientDataSet::ClientDataSet(Conexao* conexao) : m_conexao(conexao) {}
+
+void ClientDataSet::open(const QString& sql, const QVariantList& parametros)
+{
+    m_sql = sql;
+    m_parametros = parametros;
+    open();
+}
+
+void ClientDataSet::open()
+{
+    close();
+    if (!m_conexao)
+        throw ErroBanco(QStringLiteral("Consulta sem conexão com o banco de dados."));
+    m_conexao->abrir();
+    QSqlQuery q(m_conexao->banco());
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!q.prepare(m_sql))
+        Conexao::lancar(q.lastError(), m_sql);
+    for (int i = 0; i < m_parametros.size(); ++i)
+        q.bindValue(i, m_parametros.at(i));
+    if (!q.exec())
+        Conexao::lancar(q.lastError(), m_sql);
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i) {
+        m_nomes << rec.fieldName(i);
+        m_tipos.push_back(tipoDe(rec.field(i)));
+    }
+    while (q.next()) {
+        std::vector<QVariant> linha;
+        linha.reserve(rec.count());
+        for (int i = 0; i < rec.count(); ++i)
+            linha.push_back(q.value(i));
+        m_linhas.push_back(std::move(linha));
+    }
+    if (q.lastError().isValid())
+        Conexao::lancar(q.lastError(), m_sql);
+    m_ativo = true;
+    reconstruirVisiveis();
+}
+
+void ClientDataSet::close()
+{
+    m_ativo = false;
+    m_nomes.clear();
+    m_tipos.clear();
+    m_linhas.clear();
+    m_visiveis.clear();
+    m_cursor = 0;
+    m_bof = true;
+}
+
+void ClientDataSet::setFiltro(const QString& campo, const QString& valor)
+{
+    m_filtrado = true;
+    m_filtroCampo = campo;
+    m_filtroValor = valor;
+    reconstruirVisiveis();
+}
+
+void ClientDataSet::removeFiltro()
+{
+    if (!m_filtrado)
+        return;
+    m_filtrado = false;
+    reconstruirVisiveis();
+}
+
+void ClientDataSet::setOrdem(const QString& campos, bool descendente)
+{
+    m_ordemCampos = campos;
+    m_ordemDesc = descendente;
+    reconstruirVisiveis();
+}
+
+void ClientDataSet::reconstruirVisiveis()
+{
+    m_visiveis.clear();
+    m_cursor = 0;
+    m_bof = true;
+    if (!m_ativo)
+        return;
+    int col = -1;
+    if (m_filtrado)
+        col = indice(m_filtroCampo);
+    const bool trim = m_conexao ? m_conexao->trimChar() : true;
+    for (int i = 0; i < int(m_linhas.size()); ++i) {
+        if (col >= 0) {
+            const QString t = renderizar(m_linhas[i][col], m_tipos[col], trim);
+            if (t.compare(m_filtroValor, Qt::CaseInsensitive) != 0)
+                continue;
+        }
+        m_visiveis.push_back(i);
+    }
+    if (!m_ordemCampos.trimmed().isEmpty()) {
+        std::vector<int> cols;
+        for (const QString& c : m_ordemCampos.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            cols.push_back(indice(c.trimmed()));
+        auto menor = [&](int a, int b) {
+            for (int c : cols) {
+                const QVariant& va = m_linhas[a][c];
+                const QVariant& vb = m_linhas[b][c];
+                if (va.isNull() != vb.isNull())
+                    return va.isNull();
+                const QPartialOrdering o = QVariant::compare(va, vb);
+                if (o == QPartialOrdering::Less)
+                    return true;
+                if (o == QPartialOrdering::Greater)
+                    return false;
+            }
+            return false;
+        };
+        if (m_ordemDesc)
+            std::stable_sort(m_visiveis.begin(), m_visiveis.end(), [&](int a, int b) { return menor(b, a); });
+        else
+            std::stable_sort(m_visiveis.begin(), m_visiveis.end(), menor);
+    }
+}
+
+void ClientDataSet::first()
+{
+    m_cursor = 0;
+    m_bof = true;
+}
+
+void ClientDataSet::next()
+{
+    if (m_cursor < int(m_visiveis.size()))
+        ++m_cursor;
+    m_bof = false;
+}
+
+void ClientDataSet::prior()
+{
+    if (m_cursor > 0)
+        --m_cursor;
+    m_bof = m_cursor == 0;
+}
+
+void ClientDataSet::last()
+{
+    m_cursor = m_visiveis.empty() ? 0 : int(m_visiveis.size()) - 1;
+    m_bof = m_visiveis.empty();
+}
+
+bool ClientDataSet::eof() const { return m_cursor >= int(m_visiveis.size()); }
+
+int ClientDataSet::recNo() const { return eof() ? (m_visiveis.empty() ? 0 : int(m_visiveis.size())) : m_cursor + 1; }
+
+void ClientDataSet::setRecNo(int n)
+{
+    if (n >= 1 && n <= int(m_visiveis.size()))
+        m_cursor = n - 1;
+}
+
+int ClientDataSet::indice(const QString& campo) const
+{
+    for (int i = 0; i < m_nomes.size(); ++i)
+        if (m_nomes.at(i).compare(campo, Qt::CaseInsensitive) == 0)
+            return i;
+    throw ErroBanco(QStringLiteral("Campo '%1' não encontrado.").arg(campo));
+}
+
+const QVariant& ClientDataSet::celula(const QString& campo) const
+{
+    static const QVariant nulo;
+    const int c = indice(campo);
+    if (eof())
+        return nulo;
+    return m_linhas[m_visiveis[m_cursor]][c];
+}
+
+ClientDataSet::TipoCampo ClientDataSet::tipo(const QString& campo) const { return m_tipos[indice(campo)]; }
+
+QString ClientDataSet::texto(const QString& campo) const
+{
+    const int c = indice(campo);
+    if (eof())
+        return {};
+    return renderizar(m_linhas[m_visiveis[m_cursor]][c], m_tipos[c], m_conexao ? m_conexao->trimChar() : true);
+}
+
+QVariant ClientDataSet::valor(const QString& campo) const { return celula(campo); }
+
+bool ClientDataSet::isNull(const QString& campo) const { return celula(campo).isNull(); }
+
+QString ClientDataSet::renderizar(const QVariant& v, TipoCampo tipo, bool trimChar)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    switch (tipo) {
+    case TipoCampo::TextoFixo: {
+        QString s = v.toString();
+        if (trimChar) {
+            int fim = s.size();
+            while (fim > 0 && s.at(fim - 1) == QLatin1Char(' '))
+                --fim;
+            s.truncate(fim);
+        }
+        return s;
+    }
+    case TipoCampo::Decimal:
+        if (v.typeId() == QMetaType::Double)
+            return flutuantePtBr(v.toDouble());
+        return decimalPtBr(v.toString());
+    case TipoCampo::Inteiro:
+        return v.toString();
+    case TipoCampo::Flutuante:
+        return flutuantePtBr(v.toDouble());
+    case TipoCampo::Data:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case TipoCampo::DataHora: {
+        const QDateTime dt = v.toDateTime();
+        if (dt.time() == QTime(0, 0))
+            return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
+        return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
+    case TipoCampo::Hora:
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case TipoCampo::Binario:
+        return QString::fromUtf8(v.toByteArray());
+    default:
+        return v.toString();
+    }
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The dataset layer: runs SQL text on a connection, keeps the whole result on the workstation
+// and hands out column values by name as the text the remittance rules expect (Brazilian
+// Portuguese rendering). Generators read through this class only.
+//
+// Text rendering of a value:
+//   - NULL: empty text;
+//   - exact numbers (NUMERIC, DECIMAL, integers): the shortest plain decimal, decimal comma,
+//     no grouping ("1234,5", "1500", "-7");
+//   - floating point: up to 15 significant digits, same form;
+//   - DATE: dd/mm/yyyy; TIMESTAMP: dd/mm/yyyy hh:nn:ss, the time left out at midnight;
+//     TIME: hh:nn:ss;
+//   - CHAR: right-trimmed when the connection says so; VARCHAR and text BLOBs as stored.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <vector>
+
+class Conexao;
+
+class ClientDataSet {
+public:
+    enum class TipoCampo { Texto, TextoFixo, Inteiro, Decimal, Flutuante, Data, DataHora, Hora, Binario, Outro };
+
+    explicit ClientDataSet(Conexao* conexao = nullptr);
+
+    void setConexao(Conexao* c) { m_conexao = c; }
+    Conexao* conexao() const { return m_conexao; }
+    void setCommandText(const QString& sql) { m_sql = sql; }
+    const QString& commandText() const { return m_sql; }
+    // Values bound to the "?" placeholders of the command text, in order.
+    void setParametros(const QVariantList& p) { m_parametros = p; }
+
+    // Runs the command text and fetches every row. Throws ErroBanco.
+    void open();
+    void open(const QString& sql, const QVariantList& parametros = {});
+    void close();
+    bool active() const { return m_ativo; }
+
+    // Keeps only the rows whose column `campo` renders as `valor`, letter case ignored.
+    void setFiltro(const QString& campo, const QString& valor);
+    void removeFiltro();
+    bool filtrado() const { return m_filtrado; }
+
+    // Sorts the visible rows by the given columns (separated by ";"), ascending unless
+    // `descendente`; an empty list restores the order of the query.
+    void setOrdem(const QString& campos, bool descendente = false);
+
+    // Navigation over the visible rows.
+    void first();
+    void next();
+    void prior();
+    void last();
+    bool eof() const;
+    bool bof() const { return m_bof; }
+    bool isEmpty() const { return m_visiveis.empty(); }
+    int recordCount() const { return int(m_visiveis.size()); }
+    int recNo() const;                 // 1-based; 0 when there is no current row
+    void setRecNo(int n);
+
+    // Columns.
+    bool temCampo(const QString& campo) const { return indice(campo) >= 0; }
+    QStringList campos() const { return m_nomes; }
+    TipoCampo tipo(const QString& campo) const;
+    QString texto(const QString& campo) const;     // the rendering described above
+    QString operator[](const QString& campo) const { return texto(campo); }
+    QVariant valor(const QString& campo) const;    // numbers as exact decimal text ("1234.50")
+    bool isNull(const QString& campo) const;
+
+    // Renders one value as the dataset does (exposed for the log and the tests).
+    static QString renderizar(const QVariant& v, TipoCampo tipo, bool trimChar);
+
+private:
+    int indice(const QString& campo) const;    // throws ErroBanco for an unknown column
+    const QVariant& celula(const QString& campo) const;
+
+    Conexao* m_conexao = nullptr;
+    QString m_sql;
+    QVariantList m_parametros;
+    bool m_ativo = false;
+    QStringList m_nomes;
+    std::vector<TipoCampo> m_tipos;
+    std::vector<std::vector<QVariant>> m_linhas;
+    std::vector<int> m_visiveis;   // indices into m_linhas, in the current order and filter
+    int m_cursor = 0;              // index into m_visiveis
+    bool m_bof = true;
+    bool m_filtrado = false;
+    QString m_filtroCampo, m_filtroValor;
+    QString m_ordemCampos;
+    bool m_ordemDesc = false;
+    void reconstruirVisiveis();
+};

@@ -1,0 +1,115 @@
+#pragma once
+// The generation data module: run state, the remittance file lifecycle, the run itself,
+// the query runner and the validation log. File-kind generators (src/filekinds) are
+// functions over this module.
+
+#include "database/Dataset.h"
+#include "generation/LogErros.h"
+#include "generation/Tela.h"
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class Conexao;
+class ArquivoRemessa;
+
+class TdmGerar {
+public:
+    struct Ambiente {
+        Conexao* conexao = nullptr;        // the yearly database (required)
+        Conexao* conexaoPCASP = nullptr;   // the chart-of-accounts database
+        QString pastaTabDef;               // table-definition folder of the suite (reference files)
+        QString pastaLog;                  // where LOG_ERROS.XML goes (the program folder)
+        std::function<void(const QString&)> salvarParametros;  // saves the window's settings
+    };
+
+    TdmGerar(ITela& tela, const Ambiente& ambiente);
+    ~TdmGerar();
+    TdmGerar(const TdmGerar&) = delete;
+    TdmGerar& operator=(const TdmGerar&) = delete;
+
+    // --- run values ---
+    QString EMPRESA;       // entity code, digits
+    QString MES;           // quoted month literal, e.g. '05'
+    QString Mexer;         // fiscal year, four digits
+    QString TipoREM;       // caption of the group being generated
+    QString ArqREM;        // current file name, upper case with ".REM"
+    bool PararProgresso = false;
+    int ErrosGeral = 0;
+    ClientDataSet CDS;
+
+    // --- per-file state ---
+    QString Arq;           // lower-case file name
+    int QtdLinha = 0;
+    int QtdErros = 0;
+    bool Advertencia = false;
+    QString tipoERRO;
+    bool TemRegistro = false;
+    int ILst = -1;         // the file's row in the file list
+
+    // --- field formatting ---
+    static QString Ret(const QString& Tipo, const QString& Campo, int Tamanho);
+
+    // --- remittance file lifecycle ---
+    bool Cria_Arquivo();
+    void GravaLinha(const QString& Linha);
+    void Incrementa();
+    void Fechar_Arquivo();
+    static int Quantaslin(const QString& NomeDoArquivo);
+    QString getCaminho() const;
+    bool arquivoAberto() const;
+
+    // --- the run ---
+    bool botaoGerar();
+    void PreencheEscolheArq();
+    void MarcarDesmarcarTodos();
+    bool VerificaSeFazREM();
+    void SQL(const QString& t, bool filter = true);
+    // Same as SQL, with values bound to the "?" placeholders of the text.
+    void SQL(const QString& t, const QVariantList& parametros, bool filter = true);
+    QString TravaDiario(const QString& Mes, const QString& cod);
+    void Cancelar();                 // the "Cancela&r" button while a run is in progress
+    bool emExecucao() const { return m_emExecucao; }
+    // Leaves the running state after an error ended the run: closes the open file and
+    // gives the selection panel and the navigation bar back.
+    void encerrarAposErro();
+    // Reads MEXER from the installation record.
+    void lerExercicio();
+    // Fills the entity list from TABEMPRESA.
+    void preencherEntidades();
+
+    // --- validation log ---
+    void Log(const QString& descricao, const QString& resolver, int registro);
+    bool documentoValido(const QString& doc, const QString& tipo);
+    QString erroCPFouCNPJ;
+    LogErros& log() { return m_log; }
+    const LogErros& log() const { return m_log; }
+    QString getCaminhoLogXML() const;
+    QStringList arquivosVistos() const { return m_arquivosVistos; }
+    void imprimirLOG();
+
+    // --- access for the generators ---
+    ITela& tela() { return m_tela; }
+    Conexao& conexao() { return *m_amb.conexao; }
+    Conexao* conexaoPCASP() { return m_amb.conexaoPCASP; }
+    const Ambiente& ambiente() const { return m_amb; }
+    int exercicio() const { return Mexer.toInt(); }
+    int mes() const;                 // the reference month as a number (from MES)
+    // Every query run in this run, as the "SQL dos Arquivos" page shows it.
+    const QStringList& logSQL() const { return m_logSQL; }
+
+private:
+    void resetarLog();
+    void gerarGrupos();
+
+    ITela& m_tela;
+    Ambiente m_amb;
+    std::unique_ptr<ArquivoRemessa> m_arquivo;
+    LogErros m_log;
+    QStringList m_arquivosVistos;
+    QStringList m_logSQL;
+    bool m_emExecucao = false;
+};

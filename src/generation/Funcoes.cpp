@@ -1,0 +1,93 @@
+#include "generation/Funcoes.h"
+
+QString ZeroEsquerda(const QString& texto, int n)
+{
+    if (n <= 0)
+        return {};
+    if (texto.size() >= n)
+        return texto.left(n);
+    return QString(n - texto.size(), QLatin1Char('0')) + texto;
+}
+
+QString Vazio(const QString& texto, int n)
+{
+    if (texto.size() >= n)
+        return texto;
+    return texto + QString(n - texto.size(), QLatin1Char(' '));
+}
+
+QString TiraEnter(const QString& texto)
+{
+    QString r;
+    r.reserve(texto.size());
+    for (QChar c : texto)
+        if (c != QChar(13) && c != QChar(10))
+            r += c;
+    return r;
+}
+
+QString OnlyDigit(const QString& texto)
+{
+    QString r;
+    r.reserve(texto.size());
+    for (QChar c : texto)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            r += c;
+    return r;
+}
+
+QString pegaNumero(const QString& texto) { return OnlyDigit(texto); }
+
+bool IsDigit(const QString& c) { return c.size() == 1 && c.at(0) >= QLatin1Char('0') && c.at(0) <= QLatin1Char('9'); }
+
+QString StrZero(const QString& texto, int n)
+{
+    n = qBound(0, n, 255);
+    const QString d = QString(n, QLatin1Char('0')) + OnlyDigit(texto);
+    return d.right(n);
+}
+
+QString Replic(int count, QChar c) { return count <= 0 ? QString() : QString(count, c); }
+
+QString Right(const QString& texto, int n)
+{
+    if (n <= 0)
+        return {};
+    return texto.size() <= n ? texto : texto.right(n);
+}
+
+QString UpperAscii(const QString& texto)
+{
+    QString r = texto;
+    for (QChar& c : r)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return r;
+}
+
+QString Upper(const QString& texto) { return UpperAscii(texto); }
+
+bool Empty(const QString& texto)
+{
+    const QString t = texto.left(255);
+    for (QChar c : t)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+QString IifStr(bool condicao, const QString& a, const QString& b) { return condicao ? a : b; }
+
+bool AnoBiSexto(int ano) { return (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0; }
+
+QString PegaDia(const QString& mes, const QString& ano)
+{
+    static const char* dias[] = {"31", "", "31", "30", "31", "30", "31", "31", "30", "31", "30", "31"};
+    bool ok = false;
+    const int m = mes.trimmed().toInt(&ok);
+    if (!ok || m < 1 || m > 12 || mes.trimmed().size() != 2)
+        return {};
+    if (m == 2)
+        return AnoBiSexto(ano.trimmed().toInt()) ? QStringLiteral("29") : QStringLiteral("28");
+    return QString::fromLatin1(dias[m - 1]);
+}

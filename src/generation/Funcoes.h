@@ -1,0 +1,21 @@
+#pragma once
+// Small text utilities applied to values before they are formatted into fields.
+
+#include <QString>
+
+QString ZeroEsquerda(const QString& texto, int n);
+QString Vazio(const QString& texto, int n);
+QString TiraEnter(const QString& texto);
+QString OnlyDigit(const QString& texto);
+QString pegaNumero(const QString& texto);
+bool IsDigit(const QString& c);
+QString StrZero(const QString& texto, int n);
+QString Replic(int count, QChar c);
+QString Right(const QString& texto, int n);
+QString Upper(const QString& texto);
+bool Empty(const QString& texto);
+QString IifStr(bool condicao, const QString& a, const QString& b);
+QString PegaDia(const QString& mes, const QString& ano);
+bool AnoBiSexto(int ano);
+// Upper-casing that changes only the letters a to z (error texts, kind names).
+QString UpperAscii(const QString& texto);

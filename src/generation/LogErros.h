@@ -1,0 +1,68 @@
+#pragma once
+// The validation log: the in-memory dataset of entries (STATUS, TIPOARQUIVO, ARQUIVO,
+// REGISTRO, DESCRICAO, RESOLVER, DATA, HORA), its named sort orders, and its saved form
+// LOG_ERROS.XML (a client-dataset XML data packet).
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <vector>
+
+struct EntradaLog {
+    QString STATUS;        // "ERRO" or "ADVERTENCIA"
+    QString TIPOARQUIVO;
+    QString ARQUIVO;
+    int REGISTRO = 0;
+    QString DESCRICAO;
+    QString RESOLVER;
+    QDate DATA;
+    QTime HORA;
+};
+
+class LogErros {
+public:
+    // The field list, in order, with type and width as saved in the data packet.
+    struct Campo { QString nome; QString tipo; int largura; };
+    static const std::vector<Campo>& campos();
+
+    // Defines the dataset afresh: no entries, no orders, cursor on nothing.
+    void definir();
+    void limpar() { definir(); }
+    void adicionar(const EntradaLog& e);
+
+    bool vazio() const { return m_entradas.empty(); }
+    int count() const { return int(m_entradas.size()); }
+    // The i-th entry in the current order (0-based).
+    const EntradaLog& entrada(int i) const;
+    // Entries in the current order.
+    std::vector<EntradaLog> entradas() const;
+
+    // Cursor (0-based index in the current order, -1 when empty).
+    int cursor() const { return m_cursor; }
+    void primeiro() { m_cursor = m_entradas.empty() ? -1 : 0; }
+    void setCursor(int i);
+
+    // Sorting by a column title click: the first click on a column sorts it ascending, a
+    // further click on the same column toggles descending/ascending, a click on another
+    // column sorts that one ascending. The orders are named "idx" + field + "Asc"/"Dec".
+    void ORDENA_GRID(const QString& campo);
+    QString ordemAtual() const { return m_ordemAtual; }     // "" when none
+    QStringList ordens() const { return m_ordens; }          // the two named orders kept
+
+    // Saves to / loads from the XML data packet. Failures throw ErroES with a Portuguese message.
+    void salvarXML(const QString& caminho) const;
+    void carregarXML(const QString& caminho);
+
+private:
+    void aplicarOrdem();
+    std::vector<EntradaLog> m_entradas;   // in the order they were made
+    std::vector<int> m_ordem;             // indices into m_entradas, current order
+    int m_cursor = -1;
+    QString m_ordemAtual;
+    QStringList m_ordens;
+};
+
+// Validates a tax number (tipo "1": CNPJ, "2": CPF, other: valid without checking).
+// `erroCPFouCNPJ` receives "CNPJ" or "CPF" for the kind checked.
+bool documentoValido(const QString& doc, const QString& tipo, QString* erroCPFouCNPJ = nullptr);
