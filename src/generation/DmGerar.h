@@ -8,6 +8,7 @@
 #include "generation/Tela.h"
 
 #include <QFile>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,7 +24,9 @@ public:
         Conexao* conexaoPCASP = nullptr;   // the chart-of-accounts database
         QString pastaTabDef;               // table-definition folder of the suite (reference files)
         QString pastaLog;                  // where LOG_ERROS.XML goes (the program folder)
-        std::function<void(const QString&)> salvarParametros;  // saves the window's settings
+        std::function<void()> salvarParametros;  // saves the window's settings (may throw)
+        // The generators by kind name; empty means the ones of this build.
+        QHash<QString, std::function<void(TdmGerar&)>> geradores;
     };
 
     TdmGerar(ITela& tela, const Ambiente& ambiente);
@@ -89,7 +92,6 @@ public:
     const LogErros& log() const { return m_log; }
     QString getCaminhoLogXML() const;
     QStringList arquivosVistos() const { return m_arquivosVistos; }
-    void imprimirLOG();
 
     // --- access for the generators ---
     ITela& tela() { return m_tela; }
@@ -111,5 +113,6 @@ private:
     LogErros m_log;
     QStringList m_arquivosVistos;
     QStringList m_logSQL;
-    bool m_emExecucao = false;
+    bool m_emExecucao = false;   // the window is in the running state
+    bool m_naPilha = false;      // botaoGerar is on the call stack
 };

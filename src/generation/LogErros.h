@@ -29,6 +29,8 @@ public:
     // Defines the dataset afresh: no entries, no orders, cursor on nothing.
     void definir();
     void limpar() { definir(); }
+    // Appends one entry and puts the cursor on it. Text fields are cut to their width, as
+    // the dataset's fixed-length fields hold no more.
     void adicionar(const EntradaLog& e);
 
     bool vazio() const { return m_entradas.empty(); }
@@ -46,6 +48,9 @@ public:
     // Sorting by a column title click: the first click on a column sorts it ascending, a
     // further click on the same column toggles descending/ascending, a click on another
     // column sorts that one ascending. The orders are named "idx" + field + "Asc"/"Dec".
+    // Ties keep the order in which the entries were made; texts compare as shown (pt-BR
+    // collation), REGISTRO as a number, DATA/HORA chronologically. Entries added later take
+    // their place in the active order. An unknown field name changes nothing.
     void ORDENA_GRID(const QString& campo);
     QString ordemAtual() const { return m_ordemAtual; }     // "" when none
     QStringList ordens() const { return m_ordens; }          // the two named orders kept
@@ -56,11 +61,14 @@ public:
 
 private:
     void aplicarOrdem();
+    int posicaoNaOrdem(int indiceEntrada) const;
     std::vector<EntradaLog> m_entradas;   // in the order they were made
     std::vector<int> m_ordem;             // indices into m_entradas, current order
     int m_cursor = -1;
     QString m_ordemAtual;
     QStringList m_ordens;
+    QString m_campoOrdem;                 // field of the two orders kept ("" when none)
+    bool m_decrescente = false;           // whether the active order is the "Dec" one
 };
 
 // Validates a tax number (tipo "1": CNPJ, "2": CPF, other: valid without checking).

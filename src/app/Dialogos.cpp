@@ -1,0 +1,75 @@
+#include "app/Dialogos.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace Dialogos {
+
+namespace {
+Interceptador& interceptador() {
+    static Interceptador f;
+    return f;
+}
+}  // namespace
+
+void setInterceptador(Interceptador f) { interceptador() = std::move(f); }
+bool interceptado() { return bool(interceptador()); }
+
+QString tituloPadrao(TipoMensagem tipo) {
+    switch (tipo) {
+    case TipoMensagem::Advertencia: return QStringLiteral("Aviso");
+    case TipoMensagem::Erro: return QStringLiteral("Erro");
+    case TipoMensagem::Informacao: return QStringLiteral("Informação");
+    case TipoMensagem::Confirmacao: return QStringLiteral("Confirmação");
+    }
+    return {};
+}
+
+QString textoExibido(const QString& texto) {
+    QString t = texto;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+static int exibir(QWidget* pai, const Mensagem& m) {
+    if (interceptador())
+        return interceptador()(m);
+    QMessageBox caixa(pai);
+    caixa.setWindowTitle(m.titulo.isEmpty() ? tituloPadrao(m.tipo) : m.titulo);
+    caixa.setText(textoExibido(m.texto));
+    caixa.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    switch (m.tipo) {
+    case TipoMensagem::Advertencia: caixa.setIcon(QMessageBox::Warning); break;
+    case TipoMensagem::Erro: caixa.setIcon(QMessageBox::Critical); break;
+    case TipoMensagem::Informacao: caixa.setIcon(QMessageBox::Information); break;
+    case TipoMensagem::Confirmacao: caixa.setIcon(QMessageBox::Question); break;
+    }
+    if (m.simNao) {
+        QPushButton* sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
+        QPushButton* nao = caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
+        caixa.setDefaultButton(nao);
+        caixa.setEscapeButton(nao);
+        // The box is modal: a cursor left busy by a long operation would hide that it waits.
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        caixa.exec();
+        QApplication::restoreOverrideCursor();
+        return caixa.clickedButton() == sim ? Sim : Nao;
+    }
+    caixa.setStandardButtons(QMessageBox::Ok);
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    caixa.exec();
+    QApplication::restoreOverrideCursor();
+    return Ok;
+}
+
+int mostrar(QWidget* pai, const QString& texto, TipoMensagem tipo, const QString& titulo) {
+    return exibir(pai, Mensagem{texto, tipo, titulo, false});
+}
+
+bool perguntar(QWidget* pai, const QString& texto, const QString& titulo) {
+    return exibir(pai, Mensagem{texto, TipoMensagem::Confirmacao, titulo, true}) == Sim;
+}
+
+}  // namespace Dialogos

@@ -1,0 +1,160 @@
+#pragma once
+// The generation window: entity, month, folder and groups, the run with its file list, the
+// tick list of kinds, the query log and the validation log. It owns the generation data
+// module and is its screen: the module acts on the window only through the ITela operations.
+
+#include "app/ParametrosGerar.h"
+#include "generation/Tela.h"
+
+#include <QHash>
+#include <QMap>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class Conexao;
+class TdmGerar;
+class ModeloLog;
+class FiltroLog;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class TFrmGerar : public QWidget, public ITela {
+    Q_OBJECT
+public:
+    struct Ambiente {
+        Conexao* conexao = nullptr;          // the yearly database
+        Conexao* conexaoPCASP = nullptr;     // the chart-of-accounts database
+        QString pastaTabDef;                 // table-definition folder of the suite
+        QString pastaPrograma;               // where LOG_ERROS.XML goes
+        QString arquivoParametros;           // full path of ZOMIRPARAM.INI
+        QString arquivoIniUsuario;           // the user's suite settings file (text editor)
+        bool modoDesign = false;             // shows the "SQL dos Arquivos" page
+        std::function<void(bool)> navegacao; // enables/disables the main window's navigation bar
+    };
+
+    explicit TFrmGerar(const Ambiente& ambiente, QWidget* parent = nullptr);
+    ~TFrmGerar() override;
+
+    // The opening steps (the first show runs them): data module, pages, fiscal year,
+    // entities, settings, the data fix and the tick list.
+    void abrir();
+    bool aberto() const { return bool(m_dm); }
+    TdmGerar* dm() const { return m_dm.get(); }
+    // Whether a run is on the call stack (the window cannot close then).
+    bool gerando() const { return m_gerando; }
+
+    // Commands.
+    void gerar();                        // "&Gerar Arquivos"
+    void cancelar();                     // "Cancela&r"
+    void imprimirLOG();                  // "Imprimir"
+    void abrirArquivo(int linha);        // double click on the file list
+    void ordenarLog(int coluna);         // title click on the log grid
+
+    // Settings.
+    ParametrosGerar parametrosDaTela() const;
+    void aplicarParametros(const ParametrosGerar& p);
+    void salvarParametros();
+
+    // The folder dialog (replaceable: tests, the screenshot mode); returns "" when cancelled.
+    std::function<QString(const QString& inicial)> escolherDiretorio;
+
+    // --- controls (the screen record) ---
+    QTabWidget* pageGeral = nullptr;
+    QWidget* tabGerar = nullptr;
+    QWidget* tabErros = nullptr;
+    QWidget* tabEscolha = nullptr;
+    QWidget* tabSQL = nullptr;
+    QWidget* pnSelecao = nullptr;
+    QComboBox* CbEnt = nullptr;
+    QComboBox* CbMes = nullptr;
+    QLineEdit* EdPasta = nullptr;
+    QToolButton* btnAbre = nullptr;
+    QCheckBox* CkOrcam = nullptr;
+    QCheckBox* CkContab = nullptr;
+    QCheckBox* CkExecucao = nullptr;
+    QCheckBox* CkJurid = nullptr;
+    QCheckBox* ckObras = nullptr;
+    QCheckBox* CheckVazio = nullptr;
+    QCheckBox* CheckPastasAuto = nullptr;
+    QCheckBox* CheckBoxREM = nullptr;
+    QListWidget* CheckREM = nullptr;
+    QTreeWidget* lstArqs = nullptr;
+    QProgressBar* p1 = nullptr;
+    QLabel* LabContaErros = nullptr;
+    QLabel* LabErroIgnorado = nullptr;
+    QPushButton* btnGerar = nullptr;
+    QPushButton* btnCancelar = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    // the log tab
+    QComboBox* comboFiltro = nullptr;
+    QComboBox* comboXML = nullptr;
+    QTableView* gridLog = nullptr;
+    QPlainTextEdit* memoLog = nullptr;
+    QPushButton* btnImprimir = nullptr;
+    ModeloLog* modeloLog = nullptr;
+    FiltroLog* filtroLog = nullptr;
+
+    // Column of the file list that holds a row's progress bar while it fills.
+    static constexpr int ColunaBarra = 3;
+    QProgressBar* barraDaLinha(int linha) const;
+
+    // --- ITela ---
+    void gerenciaListaArquivos(const QString& op, Controle c) override;
+    void gerenciaPanels(const QString& op, Controle c, bool valor) override;
+    void gerenciaLabels(const QString& op, Controle c, const QString& valor) override;
+    QVariant gerenciaCombos(const QString& op, Controle c, const QVariant& valor = {}) override;
+    void gerenciaPage(const QString& op, Controle c, int indice) override;
+    void gerenciaAbas(const QString& op, Controle c, bool valor) override;
+    QVariant gerenciaCheckBox(const QString& op, Controle c) override;
+    QVariant gerenciaCheckList(const QString& op, Controle c, const QVariant& valor = {},
+                               const QVariant& valor2 = {}) override;
+    void gerenciaProgressBar(const QString& op, Controle c, int valor = 0) override;
+    void gerenciaMemo(const QString& op, Controle c, const QString& valor = {}) override;
+    int linhaAdicionar(const QString& arquivo, int imagem) override;
+    void linhaSubItem(int linha, const QString& texto) override;
+    void linhaImagem(int linha, int imagem) override;
+    void linhaBarra(int linha, const QString& op, int valor = 0) override;
+    int mensagem(const QString& texto, TipoMensagem tipo, const QString& titulo = {}) override;
+    void ProcessMessages() override;
+    void escolherPasta() override;
+    void cursorNormal() override;
+    void navegacaoPrincipal(bool ativa) override;
+    void logAlterado() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    void montarPaginaGerar();
+    void montarPaginaLog();
+    void montarPaginaEscolha();
+    void montarPaginaSQL();
+    void cliqueGrupo(Controle c);
+    void mostrarCelulaNoMemo();
+    void aplicarFiltroLog();
+    void colorirLinha(QTreeWidgetItem* item);
+    QCheckBox* caixa(Controle c) const;
+    QComboBox* combo(Controle c) const;
+    QTreeWidgetItem* itemDaLinha(int linha) const;
+
+    Ambiente m_amb;
+    std::unique_ptr<TdmGerar> m_dm;
+    QMap<Controle, QStringList> m_listasOcultas;   // the five hidden group lists
+    QHash<QTreeWidgetItem*, QProgressBar*> m_barras;
+    bool m_gerando = false;
+};

@@ -1,0 +1,371 @@
+#include "app/RelatorioLog.h"
+
+#include "app/Imagens.h"
+#include "database/Conexao.h"
+#include "database/Dataset.h"
+#include "generation/Excecoes.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTextLayout>
+#include <QTimer>
+#include <QToolBar>
+#include <QDir>
+
+namespace {
+
+RelatorioLog::Visualizador& visualizadorGlobal() {
+    static RelatorioLog::Visualizador v;
+    return v;
+}
+
+QFont fonte(double pontos, bool negrito = false) {
+    QFont f;
+    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    f.setPointSizeF(pontos);
+    f.setBold(negrito);
+    return f;
+}
+
+// Breaks a text into lines that fit the width (device pixels), keeping its own line breaks.
+QStringList quebrar(const QString& texto, const QFont& f, const QPaintDevice* dispositivo, double largura) {
+    QString t = texto;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList linhas;
+    for (const QString& paragrafo : t.split(QLatin1Char('\n'))) {
+        if (paragrafo.trimmed().isEmpty()) {
+            linhas << QString();
+            continue;
+        }
+        QTextLayout layout(paragrafo, f, dispositivo);
+        QTextOption opcao;
+        opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(opcao);
+        layout.beginLayout();
+        for (;;) {
+            QTextLine l = layout.createLine();
+            if (!l.isValid())
+                break;
+            l.setLineWidth(largura);
+            linhas << paragrafo.mid(l.textStart(), l.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    while (linhas.size() > 1 && linhas.last().isEmpty())
+        linhas.removeLast();
+    if (linhas.isEmpty())
+        linhas << QString();
+    return linhas;
+}
+
+struct Item {
+    enum Tipo { Arquivo, Registro, Texto, Pontilhado };
+    Tipo tipo = Texto;
+    QString rotulo;       // "Problema:" / "Solução:" on the first line of a block
+    QString texto;
+    bool vermelho = false;
+    double altura = 0;    // device pixels
+    double manterCom = 0; // height of what must follow on the same page
+    int entrada = 0;      // index of the entry the item belongs to
+};
+
+struct Pagina {
+    std::vector<std::pair<const Item*, double>> itens;   // item and its top, relative to the body
+    int entrada = 0;
+};
+
+}  // namespace
+
+DadosEntidade lerDadosEntidade(Conexao& conexao) {
+    DadosEntidade d;
+    ClientDataSet cli(&conexao);
+    cli.open(QStringLiteral("SELECT * FROM CADCLI"));
+    cli.first();
+    if (!cli.eof()) {
+        auto campo = [&](const char* nome) {
+            const QString n = QString::fromLatin1(nome);
+            return cli.temCampo(n) ? cli.texto(n).trimmed() : QString();
+        };
+        d.nome = campo("CLNT1");
+        d.endereco = campo("ENDERE");
+        d.cnpj = campo("CGC");
+    }
+    ClientDataSet logo(&conexao);
+    logo.open(QStringLiteral("SELECT * FROM LOGO"));
+    logo.first();
+    if (!logo.eof() && logo.temCampo(QStringLiteral("LOGO")) && !logo.isNull(QStringLiteral("LOGO"))) {
+        const QVariant v = logo.valor(QStringLiteral("LOGO"));
+        d.logo = QImage::fromData(v.toByteArray());
+    }
+    return d;
+}
+
+RelatorioLog::RelatorioLog(std::vector<EntradaLog> entradas, DadosEntidade entidade, QDateTime impressao)
+    : m_entradas(std::move(entradas)), m_entidade(std::move(entidade)), m_impressao(std::move(impressao)) {}
+
+void RelatorioLog::setVisualizador(Visualizador v) { visualizadorGlobal() = std::move(v); }
+
+void RelatorioLog::configurarImpressora(QPrinter& impressora) {
+    impressora.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(12, 10, 12, 10), QPageLayout::Millimeter));
+    impressora.setDocName(QStringLiteral("LOG_ERROS"));
+    impressora.setCreator(QStringLiteral("ZOMIR"));
+}
+
+int RelatorioLog::renderizar(QPrinter* impressora) const {
+    QPainter p;
+    if (!p.begin(impressora))
+        return 0;
+    const double u = impressora->resolution() / 72.0;   // device pixels per point
+    const QRectF area = impressora->pageLayout().paintRectPixels(impressora->resolution());
+    const double W = area.width();
+    const double H = area.height();
+
+    const QFont fNome = fonte(14, true);
+    const QFont fTitulo = fonte(12, true);
+    const QFont fCorpo = fonte(9);
+    const QFont fNegrito = fonte(9, true);
+    const QFont fArquivo = fonte(10, true);
+    const QFont fRodape = fonte(8);
+
+    const double alturaCabecalho = 104 * u;
+    const double alturaRodape = 28 * u;
+    const double corpoTopo = alturaCabecalho;
+    const double corpoAltura = H - alturaCabecalho - alturaRodape;
+    const double rotuloLargura = 58 * u;
+    const double recuo = 14 * u;
+    const double linhaCorpo = QFontMetricsF(fCorpo, impressora).lineSpacing() + 1 * u;
+
+    // --- bands ---
+    std::vector<Item> itens;
+    itens.reserve(m_entradas.size() * 4);
+    QString arqAnt, descAnt;
+    int regAnt = 0;
+    bool primeiro = true;
+    for (int i = 0; i < int(m_entradas.size()); ++i) {
+        const EntradaLog& e = m_entradas[size_t(i)];
+        const QString arq = e.ARQUIVO.trimmed();
+        const QString desc = e.DESCRICAO.trimmed();
+        const bool novoArquivo = primeiro || arq != arqAnt;
+        const bool novoRegistro = novoArquivo || e.REGISTRO != regAnt;
+        const bool novoProblema = novoRegistro || desc != descAnt;
+        primeiro = false;
+        arqAnt = arq;
+        regAnt = e.REGISTRO;
+        descAnt = desc;
+        if (!novoProblema)
+            continue;   // the same problem of the same record is reported once
+        const double larguraTexto = W - recuo - rotuloLargura;
+        const QStringList problema = quebrar(desc, fCorpo, impressora, larguraTexto);
+        const QStringList solucao = quebrar(e.RESOLVER.trimmed(), fCorpo, impressora, larguraTexto);
+        if (novoArquivo) {
+            Item it;
+            it.tipo = Item::Arquivo;
+            it.texto = QStringLiteral("Arquivo: ") + arq;
+            it.altura = 22 * u;
+            it.entrada = i;
+            itens.push_back(it);
+        }
+        if (novoRegistro) {
+            Item it;
+            it.tipo = Item::Registro;
+            it.texto = QStringLiteral("Registro: ") + QString::number(e.REGISTRO);
+            it.altura = 17 * u;
+            it.entrada = i;
+            itens.push_back(it);
+        }
+        for (int k = 0; k < problema.size(); ++k) {
+            Item it;
+            it.rotulo = k == 0 ? QStringLiteral("Problema:") : QString();
+            it.texto = problema.at(k);
+            it.vermelho = true;
+            it.altura = linhaCorpo;
+            it.entrada = i;
+            itens.push_back(it);
+        }
+        for (int k = 0; k < solucao.size(); ++k) {
+            Item it;
+            it.rotulo = k == 0 ? QStringLiteral("Solução:") : QString();
+            it.texto = solucao.at(k);
+            it.altura = linhaCorpo;
+            it.entrada = i;
+            itens.push_back(it);
+        }
+        Item pont;
+        pont.tipo = Item::Pontilhado;
+        pont.altura = 7 * u;
+        pont.entrada = i;
+        itens.push_back(pont);
+    }
+    // A file or record band stays with the first line that follows it.
+    for (size_t k = itens.size(); k-- > 0;) {
+        if (itens[k].tipo == Item::Arquivo || itens[k].tipo == Item::Registro) {
+            const Item* prox = k + 1 < itens.size() ? &itens[k + 1] : nullptr;
+            itens[k].manterCom = prox ? prox->altura + prox->manterCom : 0;
+        }
+    }
+
+    // --- pages ---
+    std::vector<Pagina> paginas(1);
+    double y = 0;
+    for (const Item& it : itens) {
+        const double precisa = it.altura + it.manterCom;
+        if (y + precisa > corpoAltura && !paginas.back().itens.empty()) {
+            paginas.emplace_back();
+            y = 0;
+        }
+        if (paginas.back().itens.empty())
+            paginas.back().entrada = it.entrada;
+        paginas.back().itens.emplace_back(&it, y);
+        y += it.altura;
+    }
+    const int total = int(paginas.size());
+
+    // --- painting ---
+    const QImage logo = m_entidade.logo.isNull() ? Imagens::brasaoPadrao(256) : m_entidade.logo;
+    const QImage rodape = Imagens::rodapeRelatorio(128);
+    for (int n = 0; n < total; ++n) {
+        if (n > 0)
+            impressora->newPage();
+        const Pagina& pg = paginas[size_t(n)];
+
+        // header
+        const QRectF caixaLogo(0, 0, 56 * u, 56 * u);
+        const QSizeF tam = QSizeF(logo.size()).scaled(caixaLogo.size(), Qt::KeepAspectRatio);
+        p.drawImage(QRectF(caixaLogo.topLeft(), tam), logo);
+        const double xt = 66 * u;
+        p.setPen(Qt::black);
+        p.setFont(fNome);
+        const double hNome = QFontMetricsF(fNome, impressora).height();
+        p.drawText(QRectF(xt, 0, W - xt - 110 * u, hNome), Qt::AlignLeft | Qt::AlignVCenter, m_entidade.nome);
+        p.setFont(fCorpo);
+        const double hCorpo = QFontMetricsF(fCorpo, impressora).height();
+        p.drawText(QRectF(xt, hNome + 2 * u, W - xt, hCorpo), Qt::AlignLeft | Qt::AlignVCenter, m_entidade.endereco);
+        p.drawText(QRectF(xt, hNome + hCorpo + 4 * u, W - xt, hCorpo), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("CNPJ: ") + m_entidade.cnpj);
+        p.drawText(QRectF(W - 110 * u, 0, 110 * u, hCorpo), Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("Página: %1 de %2").arg(n + 1).arg(total));
+        p.setFont(fTitulo);
+        p.drawText(QRectF(0, 62 * u, W, 16 * u), Qt::AlignHCenter | Qt::AlignVCenter,
+                   QStringLiteral("ARQUIVO DE LOG DA GERAÇÃO DOS ARQUIVOS"));
+        QString dataHora;
+        if (!m_entradas.empty()) {
+            const EntradaLog& e = m_entradas[size_t(pg.entrada)];
+            dataHora = e.DATA.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ')
+                + e.HORA.toString(QStringLiteral("HH:mm:ss"));
+        }
+        p.setFont(fNegrito);
+        p.drawText(QRectF(0, 80 * u, W, hCorpo), Qt::AlignHCenter | Qt::AlignVCenter,
+                   QStringLiteral("DATA/HORA DA GERAÇÃO: ") + dataHora);
+        p.setPen(QPen(Qt::black, 1.2 * u));
+        p.drawLine(QPointF(0, 98 * u), QPointF(W, 98 * u));
+
+        // body
+        for (const auto& [it, topo] : pg.itens) {
+            const double yy = corpoTopo + topo;
+            switch (it->tipo) {
+            case Item::Arquivo: {
+                const QRectF faixa(0, yy + 4 * u, W, it->altura - 6 * u);
+                p.fillRect(faixa, QColor(210, 210, 210));
+                p.setPen(Qt::black);
+                p.setFont(fArquivo);
+                p.drawText(faixa.adjusted(4 * u, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, it->texto);
+                break;
+            }
+            case Item::Registro: {
+                p.setPen(Qt::black);
+                p.setFont(fNegrito);
+                p.drawText(QRectF(6 * u, yy, W, it->altura - 3 * u), Qt::AlignLeft | Qt::AlignVCenter, it->texto);
+                p.setPen(QPen(QColor(90, 90, 90), 0.6 * u));
+                p.drawLine(QPointF(6 * u, yy + it->altura - 2 * u), QPointF(W, yy + it->altura - 2 * u));
+                break;
+            }
+            case Item::Texto: {
+                if (!it->rotulo.isEmpty()) {
+                    p.setPen(Qt::black);
+                    p.setFont(fNegrito);
+                    p.drawText(QRectF(recuo, yy, rotuloLargura, it->altura), Qt::AlignLeft | Qt::AlignVCenter,
+                               it->rotulo);
+                }
+                p.setPen(it->vermelho ? QColor(200, 0, 0) : QColor(Qt::black));
+                p.setFont(fCorpo);
+                p.drawText(QRectF(recuo + rotuloLargura, yy, W - recuo - rotuloLargura, it->altura),
+                           Qt::AlignLeft | Qt::AlignVCenter, it->texto);
+                break;
+            }
+            case Item::Pontilhado: {
+                QPen pen(QColor(110, 110, 110), 0.6 * u, Qt::DotLine);
+                p.setPen(pen);
+                p.drawLine(QPointF(recuo, yy + it->altura / 2), QPointF(W, yy + it->altura / 2));
+                break;
+            }
+            }
+        }
+
+        // footer
+        const double yr = H - alturaRodape;
+        p.setPen(QPen(Qt::black, 0.8 * u));
+        p.drawLine(QPointF(0, yr + 2 * u), QPointF(W, yr + 2 * u));
+        p.setFont(fRodape);
+        p.setPen(Qt::black);
+        const QRectF linhaRodape(0, yr + 6 * u, W, 18 * u);
+        p.drawText(linhaRodape, Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Data: ") + m_impressao.date().toString(QStringLiteral("dd/MM/yyyy")));
+        p.drawText(linhaRodape.adjusted(110 * u, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Hora: ") + m_impressao.time().toString(QStringLiteral("HH:mm:ss")));
+        p.drawImage(QRectF(W - 18 * u, yr + 6 * u, 18 * u, 18 * u), rodape);
+    }
+    p.end();
+    return total;
+}
+
+void RelatorioLog::gerarPdf(const QString& caminho) const {
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(caminho);
+    configurarImpressora(impressora);
+    if (renderizar(&impressora) == 0 || !QFileInfo(caminho).isFile())
+        throw ErroES(QStringLiteral("Não foi possível gravar o relatório em %1.").arg(QDir::toNativeSeparators(caminho)),
+                     caminho);
+}
+
+void RelatorioLog::visualizar(QWidget* pai) const {
+    if (visualizadorGlobal()) {
+        visualizadorGlobal()(*this, pai);
+        return;
+    }
+    QPrinter impressora(QPrinter::HighResolution);
+    configurarImpressora(impressora);
+    QPrintPreviewDialog dlg(&impressora, pai);
+    dlg.setWindowTitle(QStringLiteral("Visualizar Impressão - LOG de Erros"));
+    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [this](QPrinter* pr) { renderizar(pr); });
+    if (auto* barra = dlg.findChild<QToolBar*>()) {
+        barra->addSeparator();
+        QAction* pdf = barra->addAction(QStringLiteral("Salvar PDF"));
+        pdf->setToolTip(QStringLiteral("Salvar o relatório em um arquivo PDF"));
+        QObject::connect(pdf, &QAction::triggered, &dlg, [this, &dlg]() {
+            const QString arquivo = QFileDialog::getSaveFileName(
+                &dlg, QStringLiteral("Salvar PDF"), QDir::home().filePath(QStringLiteral("LOG_ERROS.pdf")),
+                QStringLiteral("Arquivos PDF (*.pdf)"));
+            if (!arquivo.isEmpty())
+                gerarPdf(arquivo.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? arquivo
+                                                                                       : arquivo + QStringLiteral(".pdf"));
+        });
+    }
+    if (auto* previa = dlg.findChild<QPrintPreviewWidget*>()) {
+        QTimer::singleShot(0, previa, [previa]() {
+            previa->setZoomMode(QPrintPreviewWidget::CustomZoom);
+            previa->setZoomFactor(0.8);
+        });
+    }
+    dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
+    dlg.exec();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Chart of accounts and balances: CONTAS, MOVCONINICIAL, MOVCONMENSAL and MOVCONFINAL.
+
+#include "filekinds/Comum.h"
+
+class TdmGerar;
+
+void CONTAS(TdmGerar& dm);
+void MOVCONINICIAL(TdmGerar& dm);
+void MOVCONMENSAL(TdmGerar& dm);
+void MOVCONFINAL(TdmGerar& dm);
+
+QString sqlCONTAS(const TdmGerar& dm);
+// The movement query of one entry-type range ("A.IE IN (0,1)", ...) and its TIPO ("1", ...).
+QString sqlMOVCON(const TdmGerar& dm, const QString& faixaIE, const QString& tipo);
+
+const Layout& layoutCONTAS();
+const Layout& layoutMOVCON();   // shared by the three movement kinds
+
+// The row selection of CONTAS: an analytic account under "11111" without a bound bank
+// account gives no line.
+bool contaEntraNoArquivo(const QString& balco, const QString& conta, const QString& tipo);
+
+std::vector<LayoutArquivo> layoutsContabil();
+
+namespace msgContabil {
+inline const QString unidadeVazia = QStringLiteral("CÓD. UNIDADE ORÇAMENTÁRIA VAZIO.");
+inline const QString resolverUnidade = QStringLiteral(
+    "VERIFIQUE A UNIDADE DO LANÇAMENTO CONTÁBIL OU INFORME UMA UNIDADE PADRÃO PARA A ENTIDADE QUE ESTÁ GERANDO "
+    "O ARQUIVO.");
+} // namespace msgContabil

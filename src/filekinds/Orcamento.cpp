@@ -1,0 +1,481 @@
+// Planning and budget files. Each kind: its query, its layout in the court's field order,
+// its checks; the walking is the common pattern of Comum.
+
+#include "filekinds/Orcamento.h"
+
+#include "database/Dataset.h"
+#include "filekinds/Geradores.h"
+
+namespace {
+
+const QString kUnidadeOrc = QStringLiteral("A.PODER||A.ORGAO||A.UNIDADE AS UNIDADE");
+
+// The court revenue code of a row: the first eight characters of the court code, or of the
+// suite's code when the court code is empty, without dots.
+QString codigoReceita(const QString& codTce, const QString& codre)
+{
+    return QStringLiteral("SUBSTRING(REPLACE(COALESCE(NULLIF(TRIM(%1), ''), %2), '.', '') FROM 1 FOR 8)")
+        .arg(codTce, codre);
+}
+
+QString mesAno(const QString& coluna, const TdmGerar& dm)
+{
+    return QStringLiteral("EXTRACT(MONTH FROM %1) = %2 AND EXTRACT(YEAR FROM %1) = %3 ")
+        .arg(coluna, dm.MES, dm.Mexer);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- ACAOGOVERNO
+
+QString sqlACAOGOVERNO(const TdmGerar& dm)
+{
+    const QString colunas = QStringLiteral(
+        "SELECT A.EMPRESA, %1, A.PROJATIV, "
+        "CAST(SUBSTRING(B.NOME FROM 1 FOR 100) AS VARCHAR(100)) AS DESCR, "
+        "CAST(SUBSTRING(B.NOME FROM 1 FOR 240) AS VARCHAR(240)) AS DESCR_DETAL, "
+        "B.TIPO ").arg(kUnidadeOrc);
+    return colunas +
+           QStringLiteral("FROM DESDIS A "
+                          "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV "
+                          "WHERE A.EXTRA = 'N' AND ") + somenteJaneiro(dm) +
+           QStringLiteral("UNION ") + colunas +
+           QStringLiteral("FROM DESORC A "
+                          "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV "
+                          "WHERE ") + somenteJaneiro(dm);
+}
+
+const Layout& layoutACAOGOVERNO()
+{
+    static const Layout l = {
+        {"N", 6, campo::col("UNIDADE")},
+        {"N", 7, campo::col("PROJATIV")},
+        {"S", 100, campo::texto("DESCR")},
+        {"S", 240, campo::texto("DESCR_DETAL")},
+        {"S", 1, campo::col("TIPO")},
+        {"-", 4, campo::mexer()},
+    };
+    return l;
+}
+
+void ACAOGOVERNO(TdmGerar& dm)
+{
+    gerarArquivo(dm, QStringLiteral("ACAOGOVERNO"), sqlACAOGOVERNO(dm), RegrasLinha(layoutACAOGOVERNO()));
+}
+
+// ---------------------------------------------------------------- PROGRAMATRABALHO
+
+QString sqlPROGRAMATRABALHO(const TdmGerar& dm)
+{
+    const QString colunas = QStringLiteral(
+        "SELECT A.EMPRESA, %1, A.PROGRAMA, "
+        "CAST(SUBSTRING(P.NOME FROM 1 FOR 100) AS VARCHAR(100)) AS NOME, "
+        "CAST(SUBSTRING(P.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) AS OBJETIVO ").arg(kUnidadeOrc);
+    return colunas +
+           QStringLiteral("FROM DESORC A "
+                          "INNER JOIN TABPROGRAMA P ON P.PROGRAMA = A.PROGRAMA "
+                          "WHERE ") + somenteJaneiro(dm) +
+           QStringLiteral("UNION ") + colunas +
+           QStringLiteral("FROM DESDIS A "
+                          "INNER JOIN TABPROGRAMA P ON P.PROGRAMA = A.PROGRAMA "
+                          "WHERE ") + somenteJaneiro(dm) + QStringLiteral(" AND A.EXTRA = 'N' ");
+}
+
+const Layout& layoutPROGRAMATRABALHO()
+{
+    static const Layout l = {
+        {"N", 6, campo::col("UNIDADE")},
+        {"N", 4, campo::col("PROGRAMA")},
+        {"S", 100, campo::texto("NOME")},
+        {"S", 255, campo::texto("OBJETIVO")},
+        {"-", 4, campo::mexer()},
+    };
+    return l;
+}
+
+void PROGRAMATRABALHO(TdmGerar& dm)
+{
+    gerarArquivo(dm, QStringLiteral("PROGRAMATRABALHO"), sqlPROGRAMATRABALHO(dm),
+                 RegrasLinha(layoutPROGRAMATRABALHO()));
+}
+
+// ---------------------------------------------------------------- DOTACAO
+
+QString sqlDOTACAO(const TdmGerar& dm)
+{
+    const bool ano2014 = dm.exercicio() == 2014;
+    QString sql = QStringLiteral(
+        "SELECT A.EMPRESA, A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, %1, A.FONCODIGO, A.PROJATIV, "
+        "A.SUBFUNCAO, A.FUNCAO, B.TIPO, A.PROGRAMA, '%2' AS CONTABIL, SUM(A.DOTAC) AS DOTACAO "
+        "FROM %3 A "
+        "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV "
+        "WHERE ")
+        .arg(kUnidadeOrc, ano2014 ? QStringLiteral("232000000") : QStringLiteral("522110100"),
+             ano2014 ? QStringLiteral("DESORC") : QStringLiteral("DESDIS"));
+    sql += somenteJaneiro(dm);
+    if (!ano2014)
+        sql += QStringLiteral("AND A.EXTRA = 'N' AND A.DOTAC <> 0 ");
+    sql += QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13");
+    return sql;
+}
+
+const Layout& layoutDOTACAO()
+{
+    static const Layout l = {
+        {"N", 1, campo::col("CATEGORIA")},
+        {"N", 1, campo::col("GRUPO")},
+        {"N", 2, campo::col("MODALIDADE")},
+        {"N", 2, campo::col("ELEMENTO")},
+        {"N", 6, campo::col("UNIDADE")},
+        {"N", 10, campo::col("FONCODIGO")},
+        {"N", 7, campo::col("PROJATIV")},
+        {"S", 3, campo::fixo(QString())},
+        {"N", 3, campo::col("SUBFUNCAO")},
+        {"V", 16, campo::col("DOTACAO")},
+        {"N", 2, campo::col("FUNCAO")},
+        // the project type, "0" written as 9
+        {"N", 1, campo::calc([](const TdmGerar& dm) {
+             return dm.CDS.texto(QStringLiteral("TIPO")).replace(QLatin1Char('0'), QLatin1Char('9'));
+         })},
+        {"N", 4, campo::col("PROGRAMA")},
+        {"S", 34, campo::col("CONTABIL")},
+        {"-", 4, campo::mexer()},
+    };
+    return l;
+}
+
+void DOTACAO(TdmGerar& dm)
+{
+    RegrasLinha r(layoutDOTACAO());
+    r.antes = {{colunaVazia(QStringLiteral("FONCODIGO")), msgOrcamento::fonteVazia, msgOrcamento::resolverFichas}};
+    gerarArquivo(dm, QStringLiteral("DOTACAO"), sqlDOTACAO(dm), r);
+}
+
+// ---------------------------------------------------------------- MOVDOTMENSAL
+
+QString sqlMOVDOTMENSAL(const TdmGerar& dm)
+{
+    // The allocation is a budget one (DOTAC <> 0), or an ordinary credit on an allocation
+    // without budget.
+    const QString orcamentaria = QStringLiteral("(B.DOTAC <> 0 OR (B.DOTAC = 0 AND B.CREDITO = 'OR'))");
+    const QString especialN =
+        QStringLiteral("B.DOTAC = 0 AND B.CREDITO = 'ES' AND COALESCE(B.REABERTURA, 'N') = 'N'");
+    return QStringLiteral(
+               "SELECT B.CATEGORIA, B.GRUPO, B.MODALIDADE, B.ELEMENTO, "
+               "B.PODER||B.ORGAO||B.UNIDADE AS UNIDADE, B.FONCODIGO, B.PROJATIV, "
+               "A.DECRETO || EXTRACT(YEAR FROM A.DTLAN) AS DECRETO, "
+               "'9' AS TIPO_FUNDAMENTO, "
+               "CASE "
+               "WHEN B.DOTAC = 0 AND B.CREDITO = 'EX' AND B.REABERTURA = 'S' THEN '200025' "
+               "WHEN B.DOTAC = 0 AND B.CREDITO = 'EX' AND COALESCE(B.REABERTURA, 'N') <> 'S' THEN '200030' "
+               "WHEN A.IE = 2 AND %1 THEN '200032' "
+               "WHEN A.IE = 3 AND %1 THEN '200033' "
+               "WHEN A.IE = 1 AND %1 THEN '200035' "
+               "WHEN A.IE = 4 AND %1 THEN '200036' "
+               "WHEN A.IE = 3 AND %2 THEN '200037' "
+               "WHEN A.IE = 1 AND %2 THEN '200038' "
+               "WHEN A.IE = 4 AND %2 THEN '200039' "
+               "WHEN A.IE = 2 AND %2 THEN '200040' "
+               "WHEN B.DOTAC = 0 AND B.CREDITO = 'ES' AND B.REABERTURA = 'S' THEN '2000044' "
+               "ELSE '000000' END AS TIPOEVENTODOTACAO, "
+               "CASE "
+               "WHEN B.DOTAC <> 0 THEN '522120100' "
+               "WHEN B.CREDITO = 'EX' AND COALESCE(B.REABERTURA, 'N') = 'N' THEN '522120301' "
+               "WHEN B.CREDITO = 'EX' AND B.REABERTURA = 'S' THEN '522120302' "
+               "WHEN B.CREDITO = 'ES' AND COALESCE(B.REABERTURA, 'N') = 'N' THEN '522120201' "
+               "WHEN B.CREDITO = 'ES' AND B.REABERTURA = 'S' THEN '522120202' "
+               "ELSE '522120100' END AS CONTABIL, "
+               "C.DTLAN, B.FUNCAO, B.SUBFUNCAO, PA.TIPO AS TIPO_PROJATIV, B.PROGRAMA, B.EMPRESA, "
+               "'' AS TIPODOC, '' AS NUMDOC, "
+               "CASE WHEN SUM(A.VALOR) < 0 THEN 2 ELSE 1 END AS TIPO_ALTER, "
+               "SUM(A.VALOR) AS VALOR, ABS(SUM(A.VALOR)) AS VALOR_REDU "
+               "FROM DESALD A "
+               "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+               "INNER JOIN CADDECRETO C ON C.DECRETO = A.DECRETO "
+               "INNER JOIN TABPROJATIV PA ON PA.PROJATIV = B.PROJATIV "
+               "WHERE B.EXTRA = 'N' AND ")
+               .arg(orcamentaria, especialN) +
+           mesAno(QStringLiteral("C.DTLAN"), dm) +
+           QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19");
+}
+
+const Layout& layoutMOVDOTMENSAL()
+{
+    static const Layout l = {
+        {"N", 1, campo::col("CATEGORIA")},
+        {"N", 1, campo::col("GRUPO")},
+        {"N", 2, campo::col("MODALIDADE")},
+        {"N", 2, campo::col("ELEMENTO")},
+        {"N", 6, campo::col("UNIDADE")},
+        {"N", 10, campo::col("FONCODIGO")},
+        {"N", 7, campo::col("PROJATIV")},
+        {"C", 16, campo::col("DECRETO")},
+        {"N", 1, campo::col("TIPO_FUNDAMENTO")},
+        {"V", 16, campo::col("VALOR")},
+        {"N", 6, campo::col("TIPOEVENTODOTACAO")},
+        {"S", 7, campo::fixo(QString())},
+        {"D", 8, campo::col("DTLAN")},
+        {"N", 2, campo::col("FUNCAO")},
+        {"N", 3, campo::col("SUBFUNCAO")},
+        {"S", 1, campo::fixo(QString())},
+        {"N", 1, campo::col("TIPO_PROJATIV")},
+        {"N", 4, campo::col("PROGRAMA")},
+        {"N", 6, campo::col("EMPRESA")},
+        {"S", 2, campo::col("TIPODOC")},
+        {"N", 5, campo::col("NUMDOC")},
+        {"S", 34, campo::col("CONTABIL")},
+        {"N", 1, campo::col("TIPO_ALTER")},
+        {"V", 16, campo::col("VALOR_REDU")},
+    };
+    return l;
+}
+
+void MOVDOTMENSAL(TdmGerar& dm)
+{
+    RegrasLinha r(layoutMOVDOTMENSAL());
+    r.antes = {
+        {colunaVazia(QStringLiteral("FONCODIGO")), msgOrcamento::fonteVazia, msgOrcamento::resolverContas},
+        {colunaVazia(QStringLiteral("DECRETO")), msgOrcamento::decretoVazio, msgOrcamento::resolverContas},
+        {colunaVazia(QStringLiteral("TIPOEVENTODOTACAO")), msgOrcamento::eventoVazio, msgOrcamento::resolverEvento},
+    };
+    gerarArquivo(dm, QStringLiteral("MOVDOTMENSAL"), sqlMOVDOTMENSAL(dm), r);
+}
+
+// ---------------------------------------------------------------- revenue files
+
+namespace {
+
+// The preliminary step of the revenue files. Up to 2018: the court's reference revenue file
+// must be present, and every revenue code of the check query (codes without court code) is
+// an error; false when there was one (the file then stays empty). From 2019: reads the
+// revenue correlation into `correlacao`.
+bool prepararReceitas(TdmGerar& dm, const QString& verificacao, CorrelacaoReceita& correlacao, bool& mapear)
+{
+    mapear = false;
+    if (dm.exercicio() <= 2018) {
+        carregarReceitasTCE(dm.ambiente().pastaTabDef);
+        ClientDataSet aux(&dm.conexao());
+        aux.open(verificacao);
+        int erros = 0;
+        for (aux.first(); !aux.eof(); aux.next()) {
+            dm.Log(msgOrcamento::receitaSemTCE + aux.texto(QStringLiteral("CODRE")) + QStringLiteral(")"),
+                   msgOrcamento::resolverReceita, aux.recNo());
+            ++erros;
+        }
+        return erros == 0;
+    }
+    correlacao = carregarCorrelacaoReceita(dm);
+    mapear = true;
+    return true;
+}
+
+void gerarReceita(TdmGerar& dm, const QString& tipo, const QString& verificacao, const QString& consulta,
+                  Layout (*layout)(const CorrelacaoReceita*))
+{
+    if (!iniciarArquivo(dm, tipo))
+        return;
+    CorrelacaoReceita correlacao;
+    bool mapear = false;
+    if (prepararReceitas(dm, verificacao, correlacao, mapear)) {
+        dm.SQL(consulta);
+        const Layout l = layout(mapear ? &correlacao : nullptr);
+        gravarLinhas(dm, RegrasLinha(l));
+    }
+    dm.Fechar_Arquivo();
+}
+
+ValorCampo codigoMapeado(const CorrelacaoReceita* correlacao)
+{
+    return [correlacao](const TdmGerar& dm) {
+        return mapearCodigoReceita(dm.CDS.texto(QStringLiteral("CODIGO")), correlacao);
+    };
+}
+
+QString verificacaoPREVISAORECEITA(const TdmGerar& dm)
+{
+    return QStringLiteral("SELECT DISTINCT C.COD_TCE, A.CODRE FROM RECORC A "
+                          "INNER JOIN RECTAB C ON C.CODRE = A.CODRE "
+                          "WHERE SUBSTRING(A.CODRE FROM 1 FOR 2) <> '95' "
+                          "AND (C.COD_TCE IS NULL OR TRIM(C.COD_TCE) = '') "
+                          "AND '01' = ") + dm.MES + QStringLiteral(" ORDER BY A.CODRE");
+}
+
+QString verificacaoRECEITALANCADA(const TdmGerar& dm)
+{
+    return QStringLiteral("SELECT DISTINCT C.COD_TCE, B.CODRE FROM RECEIT A "
+                          "INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
+                          "INNER JOIN RECTAB C ON C.CODRE = B.CODRE "
+                          "WHERE SUBSTRING(B.CODRE FROM 1 FOR 2) <> '95' AND B.EXTRA = 'N' "
+                          "AND (C.COD_TCE IS NULL OR TRIM(C.COD_TCE) = '') AND ") +
+           mesAno(QStringLiteral("A.DTLAN"), dm) + QStringLiteral("ORDER BY B.CODRE");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- PREVISAORECEITA
+
+QString sqlPREVISAORECEITA(const TdmGerar& dm)
+{
+    const QString codigo = codigoReceita(QStringLiteral("C.COD_TCE"), QStringLiteral("A.CODRE"));
+    return QStringLiteral("SELECT A.EMPRESA, %1 AS CODIGO, E.CODLO_TCE AS UNIDADE, "
+                          "SUM(COALESCE(A.TOTOR, 0)) AS VALOR "
+                          "FROM RECORC A "
+                          "INNER JOIN RECTAB C ON C.CODRE = A.CODRE "
+                          "INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA "
+                          "WHERE ").arg(codigo) +
+           somenteJaneiro(dm) +
+           QStringLiteral("AND SUBSTRING(A.CODRE FROM 1 FOR 2) <> '95' "
+                          "GROUP BY 1, 2, 3 "
+                          "UNION ALL "
+                          "SELECT A.EMPRESA, '9' || %1 AS CODIGO, E.CODLO_TCE AS UNIDADE, "
+                          "SUM(D.VALOR) AS VALOR "
+                          "FROM RECORC A "
+                          "INNER JOIN RECORC_DEDUCOES D ON D.FICHA = A.FICHA "
+                          "INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA "
+                          "INNER JOIN RECTAB C ON C.CODRE = A.CODRE "
+                          "WHERE ").arg(codigo) +
+           somenteJaneiro(dm) + QStringLiteral("GROUP BY 1, 2, 3");
+}
+
+Layout layoutPREVISAORECEITA(const CorrelacaoReceita* correlacao)
+{
+    return {
+        {"N", 6, campo::col("UNIDADE")},
+        {"S", 15, codigoMapeado(correlacao)},
+        {"V", 16, campo::col("VALOR")},
+        {"-", 4, campo::mexer()},
+    };
+}
+
+void PREVISAORECEITA(TdmGerar& dm)
+{
+    gerarReceita(dm, QStringLiteral("PREVISAORECEITA"), verificacaoPREVISAORECEITA(dm), sqlPREVISAORECEITA(dm),
+                 &layoutPREVISAORECEITA);
+}
+
+// ---------------------------------------------------------------- RECEITALANCADA
+
+QString sqlRECEITALANCADA(const TdmGerar& dm)
+{
+    return QStringLiteral("SELECT B.EMPRESA, %1 AS CODIGO, D.CODLO_TCE AS UNIDADE, "
+                          "CASE WHEN A.VAREC >= 0 THEN '1' WHEN A.VAREC < 0 THEN '2' ELSE '1' END AS TIPO, "
+                          "ABS(SUM(A.VAREC)) AS VALOR "
+                          "FROM RECEIT A "
+                          "INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
+                          "INNER JOIN RECTAB C ON C.CODRE = B.CODRE "
+                          "INNER JOIN TABEMPRESA D ON D.EMPRESA = B.EMPRESA "
+                          "WHERE SUBSTRING(C.CODRE FROM 1 FOR 2) <> '95' AND B.EXTRA = 'N' AND ")
+               .arg(codigoReceita(QStringLiteral("C.COD_TCE"), QStringLiteral("C.CODRE"))) +
+           mesAno(QStringLiteral("A.DTLAN"), dm) +
+           QStringLiteral("GROUP BY 1, 2, 3, 4 "
+                          "UNION ALL "
+                          "SELECT B.EMPRESA, '9' || %1 AS CODIGO, D.CODLO_TCE AS UNIDADE, "
+                          "CASE WHEN A.VAREC >= 0 THEN '2' WHEN A.VAREC < 0 THEN '1' ELSE '1' END AS TIPO, "
+                          "SUM(A.VAREC) AS VALOR "
+                          "FROM RECEIT A "
+                          "INNER JOIN RECDIS B ON B.FICHA = A.FICHADEDUZ "
+                          "INNER JOIN RECDIS C ON C.FICHA = A.FICHA "
+                          "INNER JOIN TABEMPRESA D ON D.EMPRESA = B.EMPRESA "
+                          "INNER JOIN RECTAB E ON E.CODRE = B.CODRE "
+                          "WHERE SUBSTRING(E.CODRE FROM 1 FOR 2) <> '95' AND B.EXTRA = 'N' AND ")
+               .arg(codigoReceita(QStringLiteral("E.COD_TCE"), QStringLiteral("E.CODRE"))) +
+           mesAno(QStringLiteral("A.DTLAN"), dm) + QStringLiteral("GROUP BY 1, 2, 3, 4");
+}
+
+Layout layoutRECEITALANCADA(const CorrelacaoReceita* correlacao)
+{
+    return {
+        {"N", 6, campo::col("UNIDADE")},
+        {"N", 5, campo::col("TIPO")},
+        {"N", 15, codigoMapeado(correlacao)},
+        {"V", 16, campo::col("VALOR")},
+        {"N", 6, campo::anoMes()},
+    };
+}
+
+void RECEITALANCADA(TdmGerar& dm)
+{
+    gerarReceita(dm, QStringLiteral("RECEITALANCADA"), verificacaoRECEITALANCADA(dm), sqlRECEITALANCADA(dm),
+                 &layoutRECEITALANCADA);
+}
+
+// ---------------------------------------------------------------- UNIDADE
+
+QString sqlUNIDADE(const TdmGerar&)
+{
+    const QString temSub = QStringLiteral(
+        "EXISTS (SELECT 1 FROM DESDIS X WHERE X.CODLO = A.CODLO AND X.FUNCAO || '.' || X.SUBFUNCAO = '%1')");
+    const QString fs = QStringLiteral("B.FUNCAO || '.' || B.SUBFUNCAO");
+    return QStringLiteral(
+               "WITH TAB AS ("
+               "SELECT B.EMPRESA, C.CODLO_TCE AS UNIDADE_ORCAMENTARIA, A.CODLO AS UNIDADE, "
+               "CASE "
+               "WHEN B.FUNCAO = '10' THEN 1 "
+               "WHEN %1 = '12.361' AND NOT %2 THEN 2 "
+               "WHEN %1 = '12.362' AND NOT %3 THEN 3 "
+               "WHEN %1 = '12.361' AND %2 THEN 4 "
+               "WHEN %1 = '12.366' THEN 5 "
+               "WHEN B.FUNCAO = '06' THEN 6 "
+               "END AS TIPO_UNIDADE "
+               "FROM TABUNIDADE A "
+               "INNER JOIN DESDIS B ON B.CODLO = A.CODLO "
+               "INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
+               "WHERE B.EXTRA = 'N') "
+               "SELECT DISTINCT T.EMPRESA, T.UNIDADE_ORCAMENTARIA, T.UNIDADE, "
+               "(SELECT FIRST 1 X.TIPO_UNIDADE FROM TAB X "
+               "WHERE X.EMPRESA = T.EMPRESA "
+               "AND X.UNIDADE_ORCAMENTARIA IS NOT DISTINCT FROM T.UNIDADE_ORCAMENTARIA "
+               "AND X.UNIDADE = T.UNIDADE AND X.TIPO_UNIDADE IS NOT NULL "
+               "ORDER BY X.TIPO_UNIDADE) AS TIPO_UNIDADE "
+               "FROM TAB T WHERE T.TIPO_UNIDADE IS NOT NULL")
+        .arg(fs, temSub.arg(QStringLiteral("12.362")), temSub.arg(QStringLiteral("12.361")));
+}
+
+const Layout& layoutUNIDADE()
+{
+    static const Layout l = {
+        {"N", 6, campo::col("UNIDADE_ORCAMENTARIA")},
+        {"S", 10, campo::col("UNIDADE")},
+        {"N", 1, campo::col("TIPO_UNIDADE")},
+        {"S", 120, campo::fixo(QString())},
+        {"S", 120, campo::fixo(QString())},
+        {"S", 30, campo::fixo(QString())},
+        {"S", 30, campo::fixo(QString())},
+        {"S", 15, campo::fixo(QString())},
+        {"S", 15, campo::fixo(QString())},
+        {"N", 11, campo::fixo(QString())},
+        {"S", 60, campo::fixo(QString())},
+    };
+    return l;
+}
+
+void UNIDADE(TdmGerar& dm)
+{
+    gerarArquivo(dm, QStringLiteral("UNIDADE"), sqlUNIDADE(dm), RegrasLinha(layoutUNIDADE()));
+}
+
+// ---------------------------------------------------------------- tables
+
+std::vector<LayoutArquivo> layoutsOrcamento()
+{
+    return {
+        {QStringLiteral("ACAOGOVERNO"), layoutACAOGOVERNO(), 358},
+        {QStringLiteral("PROGRAMATRABALHO"), layoutPROGRAMATRABALHO(), 369},
+        {QStringLiteral("DOTACAO"), layoutDOTACAO(), 96},
+        {QStringLiteral("MOVDOTMENSAL"), layoutMOVDOTMENSAL(), 158},
+        {QStringLiteral("PREVISAORECEITA"), layoutPREVISAORECEITA(), 41},
+        {QStringLiteral("RECEITALANCADA"), layoutRECEITALANCADA(), 48},
+        {QStringLiteral("UNIDADE"), layoutUNIDADE(), 418},
+    };
+}
+
+void registrarOrcamento(QHash<QString, Gerador>& g)
+{
+    g.insert(QStringLiteral("ACAOGOVERNO"), &ACAOGOVERNO);
+    g.insert(QStringLiteral("PROGRAMATRABALHO"), &PROGRAMATRABALHO);
+    g.insert(QStringLiteral("DOTACAO"), &DOTACAO);
+    g.insert(QStringLiteral("MOVDOTMENSAL"), &MOVDOTMENSAL);
+    g.insert(QStringLiteral("PREVISAORECEITA"), &PREVISAORECEITA);
+    g.insert(QStringLiteral("RECEITALANCADA"), &RECEITALANCADA);
+    g.insert(QStringLiteral("UNIDADE"), &UNIDADE);
+}

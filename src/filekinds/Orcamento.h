@@ -1,0 +1,53 @@
+#pragma once
+// Planning and budget files: ACAOGOVERNO, PROGRAMATRABALHO, DOTACAO, MOVDOTMENSAL,
+// PREVISAORECEITA, RECEITALANCADA and UNIDADE.
+
+#include "filekinds/Comum.h"
+
+class TdmGerar;
+
+// The generators (also registered by kind name in the run table).
+void ACAOGOVERNO(TdmGerar& dm);
+void PROGRAMATRABALHO(TdmGerar& dm);
+void DOTACAO(TdmGerar& dm);
+void MOVDOTMENSAL(TdmGerar& dm);
+void PREVISAORECEITA(TdmGerar& dm);
+void RECEITALANCADA(TdmGerar& dm);
+void UNIDADE(TdmGerar& dm);
+
+// Their query texts, built from the run's values (MES, Mexer).
+QString sqlACAOGOVERNO(const TdmGerar& dm);
+QString sqlPROGRAMATRABALHO(const TdmGerar& dm);
+QString sqlDOTACAO(const TdmGerar& dm);
+QString sqlMOVDOTMENSAL(const TdmGerar& dm);
+QString sqlPREVISAORECEITA(const TdmGerar& dm);
+QString sqlRECEITALANCADA(const TdmGerar& dm);
+QString sqlUNIDADE(const TdmGerar& dm);
+
+// Their layouts. The revenue layouts map deduction codes with the revenue correlation when
+// one is given (fiscal years from 2019).
+const Layout& layoutACAOGOVERNO();
+const Layout& layoutPROGRAMATRABALHO();
+const Layout& layoutDOTACAO();
+const Layout& layoutMOVDOTMENSAL();
+Layout layoutPREVISAORECEITA(const CorrelacaoReceita* correlacao = nullptr);
+Layout layoutRECEITALANCADA(const CorrelacaoReceita* correlacao = nullptr);
+const Layout& layoutUNIDADE();
+
+// Every layout of this group with the line length of its court table.
+std::vector<LayoutArquivo> layoutsOrcamento();
+
+// Texts of the checks.
+namespace msgOrcamento {
+inline const QString fonteVazia = QStringLiteral("NÚMERO DA FONTE DE RECURSO NÃO PODE SER VAZIO");
+inline const QString decretoVazio = QStringLiteral("NÚMERO DO DECRETO NÃO PODE SER VAZIO");
+inline const QString eventoVazio =
+    QStringLiteral("TIPO DE EVENTO DE ALTERAÇÃO ORÇAMENTÁRIA NA DOTAÇÃO NÃO PODE SER VAZIO");
+inline const QString resolverFichas = QStringLiteral("MÓDULO ORÇAMENTO - MANUTENÇÃO DAS FICHAS DE DESPESA/RECEITA");
+inline const QString resolverContas = QStringLiteral("MÓDULO CONTAS");
+inline const QString resolverEvento =
+    QStringLiteral("CONFIGURAÇÕES > DOTAÇÕES > PROCURE POR LANÇAMENTO SEM O TIPO DEFINIDO");
+// Followed by the suite's revenue code and ")".
+inline const QString receitaSemTCE = QStringLiteral("CÓDIGO DE RECEITA TCE NÃO PODE SER VAZIO. (RECEITA TAVO N° ");
+inline const QString resolverReceita = QStringLiteral("MÓDULO TCE AM - CONFIGURAÇÕES - RELACIONAR RECEITAS");
+} // namespace msgOrcamento

@@ -1,0 +1,150 @@
+#include "generation/ArquivoRemessa.h"
+
+#include "generation/Excecoes.h"
+
+#include <array>
+
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F in Windows-1252; the five unassigned bytes map to
+// the C1 control of the same number, as the system's own conversion does.
+constexpr std::array<char16_t, 32> kAlto = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char byteDe(char32_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return char(u);
+    for (int i = 0; i < 32; ++i)
+        if (kAlto[i] == u)
+            return char(0x80 + i);
+    return '?';
+}
+
+constexpr qsizetype kBuffer = 1 << 16;
+
+} // namespace
+
+ArquivoRemessa::~ArquivoRemessa()
+{
+    if (m_arquivo.isOpen()) {
+        descarregar();
+        m_arquivo.close();
+    }
+}
+
+QByteArray ArquivoRemessa::paraWindows1252(const QString& texto)
+{
+    QByteArray r;
+    r.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        char32_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(c, texto.at(i + 1));
+            ++i;
+        }
+        r.append(byteDe(u));
+    }
+    return r;
+}
+
+QString ArquivoRemessa::deWindows1252(const QByteArray& bytes)
+{
+    QString r;
+    r.reserve(bytes.size());
+    for (char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        r.append(u >= 0x80 && u < 0xA0 ? QChar(kAlto[u - 0x80]) : QChar(u));
+    }
+    return r;
+}
+
+void ArquivoRemessa::criar(const QString& caminho)
+{
+    if (m_arquivo.isOpen())
+        fechar();
+    m_caminho = caminho;
+    m_buffer.clear();
+    m_arquivo.setFileName(caminho);
+    if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw ErroES(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(caminho, m_arquivo.errorString()),
+                     caminho);
+}
+
+void ArquivoRemessa::escreverLinha(const QString& linha)
+{
+    if (!m_arquivo.isOpen())
+        throw ErroES(QStringLiteral("O arquivo %1 não está aberto para gravação.").arg(m_caminho), m_caminho);
+    m_buffer += paraWindows1252(linha);
+    m_buffer += "\r\n";
+    if (m_buffer.size() >= kBuffer)
+        descarregar();
+}
+
+void ArquivoRemessa::descarregar()
+{
+    if (m_buffer.isEmpty())
+        return;
+    const qint64 n = m_arquivo.write(m_buffer);
+    if (n != m_buffer.size()) {
+        const QString erro = m_arquivo.errorString();
+        m_buffer.clear();
+        throw ErroES(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(m_caminho, erro), m_caminho);
+    }
+    m_buffer.clear();
+}
+
+void ArquivoRemessa::fechar()
+{
+    if (!m_arquivo.isOpen())
+        return;
+    try {
+        descarregar();
+    } catch (...) {
+        m_arquivo.close();
+        throw;
+    }
+    if (!m_arquivo.flush()) {
+        const QString erro = m_arquivo.errorString();
+        m_arquivo.close();
+        throw ErroES(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(m_caminho, erro), m_caminho);
+    }
+    m_arquivo.close();
+}
+
+int ArquivoRemessa::contarLinhas(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    int linhas = 0;
+    bool temConteudoNaLinha = false;   // characters after the last line end
+    bool ultimoCR = false;
+    bool primeiraVazia = true;         // is the first line empty (so far)?
+    while (!f.atEnd()) {
+        const QByteArray bloco = f.read(kBuffer);
+        for (char c : bloco) {
+            if (c == '\n' && ultimoCR) {
+                ultimoCR = false;
+                continue;
+            }
+            ultimoCR = c == '\r';
+            if (c == '\r' || c == '\n') {
+                ++linhas;
+                temConteudoNaLinha = false;
+            } else {
+                if (linhas == 0)
+                    primeiraVazia = false;
+                temConteudoNaLinha = true;
+            }
+        }
+    }
+    if (temConteudoNaLinha)
+        ++linhas;
+    if (linhas == 1 && primeiraVazia)
+        return 0;
+    return linhas;
+}

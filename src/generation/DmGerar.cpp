@@ -1,0 +1,469 @@
+#include "generation/DmGerar.h"
+
+#include "database/Conexao.h"
+#include "filekinds/Geradores.h"
+#include "generation/ArquivoRemessa.h"
+#include "generation/Excecoes.h"
+#include "generation/Funcoes.h"
+#include "generation/TabelaExecucao.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTime>
+
+namespace {
+
+// Marks a run as being on the call stack for as long as botaoGerar runs, also when an
+// error leaves it.
+struct NaPilha {
+    bool& flag;
+    explicit NaPilha(bool& f) : flag(f) { flag = true; }
+    ~NaPilha() { flag = false; }
+};
+
+// The entity code of an entity entry ("005 - NOME" gives "5"; the code is read up to the
+// separator, whatever its length).
+QString codigoEntidade(const QString& entrada)
+{
+    const int sep = entrada.indexOf(QStringLiteral(" - "));
+    const QString codigo = OnlyDigit(sep >= 0 ? entrada.left(sep) : entrada.left(3));
+    bool ok = false;
+    const qlonglong n = codigo.toLongLong(&ok);
+    return ok ? QString::number(n) : QString();
+}
+
+// bytes / 1024, rounded to the nearest whole number, halves to even
+qint64 kilobytes(qint64 bytes)
+{
+    qint64 q = bytes / 1024;
+    const qint64 r = bytes % 1024;
+    if (r > 512 || (r == 512 && (q % 2) != 0))
+        ++q;
+    return q;
+}
+
+} // namespace
+
+TdmGerar::TdmGerar(ITela& tela, const Ambiente& ambiente)
+    : CDS(ambiente.conexao), m_tela(tela), m_amb(ambiente), m_arquivo(std::make_unique<ArquivoRemessa>())
+{
+    m_log.definir();
+}
+
+TdmGerar::~TdmGerar() = default;
+
+int TdmGerar::mes() const
+{
+    QString m = MES;
+    m.remove(QLatin1Char('\''));
+    return m.trimmed().toInt();
+}
+
+// ---------------------------------------------------------------- remittance files
+
+QString TdmGerar::getCaminho() const
+{
+    QString pasta = m_tela.gerenciaCombos(QStringLiteral("PEGA_TEXTO"), Controle::EdPasta).toString();
+    if (!pasta.endsWith(QLatin1Char('/')) && !pasta.endsWith(QLatin1Char('\\')))
+        pasta += QDir::separator();
+    return pasta;
+}
+
+bool TdmGerar::arquivoAberto() const { return m_arquivo->aberto(); }
+
+bool TdmGerar::Cria_Arquivo()
+{
+    if (PararProgresso || !VerificaSeFazREM())
+        return false;
+    Advertencia = false;
+    QtdErros = 0;
+    TemRegistro = false;
+    tipoERRO.clear();
+    QtdLinha = 0;
+    Arq = ArqREM.toLower();
+
+    const QString caminho = getCaminho() + Arq;
+    if (QFileInfo::exists(caminho) && !QFile::remove(caminho))
+        throw ErroES(QStringLiteral("Não foi possível substituir o arquivo %1: ele está em uso ou protegido.").arg(caminho),
+                     caminho);
+    m_arquivo->criar(caminho);
+
+    ILst = m_tela.linhaAdicionar(Arq, 3);
+    m_tela.ProcessMessages();
+    m_tela.gerenciaProgressBar(QStringLiteral("INCREMENTA"), Controle::p1);
+    m_tela.linhaBarra(ILst, QStringLiteral("CRIAR"));
+    m_tela.linhaSubItem(ILst, QStringLiteral("Concluído!"));
+    m_tela.linhaSubItem(ILst, TipoREM);
+    return true;
+}
+
+void TdmGerar::GravaLinha(const QString& Linha)
+{
+    if (PararProgresso)
+        return;
+    m_arquivo->escreverLinha(Linha);
+    ++QtdLinha;
+}
+
+void TdmGerar::Incrementa()
+{
+    CDS.next();
+    m_tela.linhaBarra(ILst, QStringLiteral("INCREMENTA"));
+    m_tela.ProcessMessages();
+}
+
+void TdmGerar::Fechar_Arquivo()
+{
+    if (!m_arquivo->aberto())
+        return;
+    const QString caminho = m_arquivo->caminho();
+    m_arquivo->fechar();
+
+    const QFileInfo info(caminho);
+    const QString tamanho = info.exists() ? QString::number(kilobytes(info.size())) + QStringLiteral(" Kb")
+                                          : QStringLiteral("1 Kb");
+    m_tela.linhaBarra(ILst, QStringLiteral("INCREMENTA"));
+    m_tela.ProcessMessages();
+    m_tela.linhaBarra(ILst, QStringLiteral("ESCONDER"));
+
+    m_tela.linhaSubItem(ILst, QString::number(Quantaslin(caminho)));
+    m_tela.linhaSubItem(ILst, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    m_tela.linhaSubItem(ILst, tamanho);
+
+    if (QtdErros > 0) {
+        m_tela.linhaImagem(ILst, 0);
+        m_tela.linhaSubItem(ILst, QString::number(QtdErros) + QStringLiteral(" REGISTROS COM ERROS!"));
+    } else if (tipoERRO == QLatin1String("ADVERTENCIA")) {
+        m_tela.linhaImagem(ILst, 4);
+        m_tela.linhaSubItem(ILst, QStringLiteral("COM ADVERTÊNCIA!"));
+    } else {
+        m_tela.linhaImagem(ILst, TemRegistro ? 1 : 2);
+        m_tela.linhaSubItem(ILst, QString());
+    }
+    QtdErros = 0;
+    QtdLinha = 0;
+    CDS.removeFiltro();
+}
+
+int TdmGerar::Quantaslin(const QString& NomeDoArquivo) { return ArquivoRemessa::contarLinhas(NomeDoArquivo); }
+
+// ---------------------------------------------------------------- selection of kinds
+
+void TdmGerar::MarcarDesmarcarTodos()
+{
+    const bool marcar = m_tela.gerenciaCheckBox(QStringLiteral("MARCADO?"), Controle::CheckBoxREM).toBool();
+    const int n = m_tela.gerenciaCheckList(QStringLiteral("CONTAGEM"), Controle::CheckREM).toInt();
+    for (int i = 0; i < n; ++i) {
+        const QString item = UpperAscii(m_tela.gerenciaCheckList(QStringLiteral("PEGA_ITEM"), Controle::CheckREM, i).toString());
+        if (item.right(8) == QLatin1String("(VETADO)") || item.right(14) == QLatin1String("(FOLHA PAGTO.)")) {
+            m_tela.gerenciaCheckList(QStringLiteral("HABILITAR"), Controle::CheckREM, i, false);
+            m_tela.gerenciaCheckList(QStringLiteral("MARCAR"), Controle::CheckREM, i, false);
+        } else {
+            m_tela.gerenciaCheckList(QStringLiteral("MARCAR"), Controle::CheckREM, i, marcar);
+        }
+    }
+}
+
+void TdmGerar::PreencheEscolheArq()
+{
+    m_tela.gerenciaCheckList(QStringLiteral("LIMPAR"), Controle::CheckREM);
+    const int ano = exercicio();
+    for (const DefinicaoGrupo* g : gruposEscolha()) {
+        if (!m_tela.gerenciaCheckBox(QStringLiteral("MARCADO?"), g->checkbox).toBool())
+            continue;
+        const int n = m_tela.gerenciaCheckList(QStringLiteral("CONTAGEM"), g->listaOculta).toInt();
+        for (int i = 0; i < n; ++i) {
+            const QString item = m_tela.gerenciaCheckList(QStringLiteral("PEGA_ITEM"), g->listaOculta, i).toString();
+            const QString nome = UpperAscii(item);
+            if (ano < 2019 && (nome == QLatin1String("EMPENHOUNIDADE") || nome == QLatin1String("UNIDADE")))
+                continue;
+            m_tela.gerenciaCheckList(QStringLiteral("ADD_ITEM"), Controle::CheckREM, item);
+        }
+    }
+    MarcarDesmarcarTodos();
+}
+
+bool TdmGerar::VerificaSeFazREM()
+{
+    if (PararProgresso)
+        return false;
+    const QString nome = ArqREM.left(ArqREM.size() - 4);
+    int i = -1;
+    for (const QString& sufixo : {QString(), QStringLiteral(" (Novo 2014)"), QStringLiteral(" (Folha Pagto.)"),
+                                  QStringLiteral(" (Vetado)")}) {
+        i = m_tela.gerenciaCheckList(QStringLiteral("PEGA_INDEX"), Controle::CheckREM, nome + sufixo).toInt();
+        if (i >= 0)
+            break;
+    }
+    const bool faz = i >= 0 && m_tela.gerenciaCheckList(QStringLiteral("MARCADO?"), Controle::CheckREM, i).toBool();
+    if (!faz)
+        m_tela.ProcessMessages();
+    return faz;
+}
+
+// ---------------------------------------------------------------- queries
+
+void TdmGerar::SQL(const QString& t, bool filter) { SQL(t, QVariantList(), filter); }
+
+void TdmGerar::SQL(const QString& t, const QVariantList& parametros, bool filter)
+{
+    const QString titulo = QStringLiteral("--********** ") + UpperAscii(ArqREM) + QStringLiteral(" **********");
+    for (const QString& linha : {titulo, QStringLiteral(" "), t, QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}) {
+        m_tela.gerenciaMemo(QStringLiteral("ADD_LINHA"), Controle::Memo1, linha);
+        m_logSQL << linha;
+    }
+    CDS.removeFiltro();
+    CDS.close();
+    CDS.setConexao(m_amb.conexao);
+    CDS.setCommandText(t);
+    CDS.setParametros(parametros);
+    CDS.open();
+    if (filter && !EMPRESA.isEmpty())
+        CDS.setFiltro(QStringLiteral("EMPRESA"), EMPRESA);
+    else
+        CDS.removeFiltro();
+    CDS.first();
+    if (!CDS.eof())
+        TemRegistro = true;
+    m_tela.linhaBarra(ILst, QStringLiteral("TOTAL"), CDS.isEmpty() ? 1 : CDS.recordCount() + 1);
+    m_tela.linhaBarra(ILst, QStringLiteral("MOSTRAR"));
+}
+
+// ---------------------------------------------------------------- the run
+
+void TdmGerar::lerExercicio()
+{
+    ClientDataSet cad(m_amb.conexao);
+    cad.open(QStringLiteral("SELECT MEXER FROM CADCLI"));
+    cad.first();
+    Mexer = cad.eof() ? QString() : cad.texto(QStringLiteral("MEXER")).trimmed();
+}
+
+void TdmGerar::preencherEntidades()
+{
+    m_tela.gerenciaCombos(QStringLiteral("LIMPAR"), Controle::CbEnt);
+    ClientDataSet emp(m_amb.conexao);
+    emp.open(QStringLiteral("SELECT * FROM TABEMPRESA"));
+    for (emp.first(); !emp.eof(); emp.next()) {
+        QString codigo = emp.texto(QStringLiteral("EMPRESA")).trimmed();
+        if (codigo.size() < 3)
+            codigo = ZeroEsquerda(codigo, 3);
+        m_tela.gerenciaCombos(QStringLiteral("ADD_ITEM"), Controle::CbEnt,
+                              (codigo + QStringLiteral(" - ") + emp.texto(QStringLiteral("NOME"))).toUpper());
+    }
+}
+
+QString TdmGerar::getCaminhoLogXML() const
+{
+    QString p = m_amb.pastaLog;
+    if (!p.endsWith(QLatin1Char('/')) && !p.endsWith(QLatin1Char('\\')))
+        p += QDir::separator();
+    return p;
+}
+
+void TdmGerar::resetarLog()
+{
+    const QString arquivo = getCaminhoLogXML() + QStringLiteral("LOG_ERROS.XML");
+    if (QFileInfo::exists(arquivo))
+        QFile::remove(arquivo);
+    m_log.definir();
+    m_log.salvarXML(arquivo);
+    m_log.limpar();
+    m_tela.logAlterado();
+}
+
+bool TdmGerar::botaoGerar()
+{
+    // One run at a time: a second press while a run is going (or still waiting for Cancel
+    // after an error) is ignored.
+    if (m_emExecucao || m_naPilha)
+        return false;
+    NaPilha pilha(m_naPilha);
+
+    lerExercicio();
+    m_tela.gerenciaPage(QStringLiteral("ATIVAR_ABA"), Controle::pageGeral, 0);
+    CDS.setOrdem(QString());
+    m_tela.gerenciaAbas(QStringLiteral("MOSTRAR"), Controle::tabErros, false);
+    m_tela.gerenciaLabels(QStringLiteral("MUDA_TEXTO"), Controle::LabContaErros, QStringLiteral("..."));
+    ErrosGeral = 0;
+    QtdErros = 0;
+
+    resetarLog();
+
+    if (m_tela.gerenciaCombos(QStringLiteral("PEGA_INDEX"), Controle::CbEnt).toInt() < 0) {
+        m_tela.mensagem(QStringLiteral("Selecione uma Entidade."), TipoMensagem::Informacao);
+        return false;
+    }
+    const QString pasta = m_tela.gerenciaCombos(QStringLiteral("PEGA_TEXTO"), Controle::EdPasta).toString();
+    if (pasta.trimmed().isEmpty() || !QFileInfo(getCaminho()).isDir()) {
+        m_tela.mensagem(QStringLiteral("Local onde o Arquivo será gerado Inexistente!"), TipoMensagem::Advertencia);
+        m_tela.escolherPasta();
+        return false;
+    }
+
+    m_arquivosVistos.clear();
+    if (m_amb.salvarParametros)
+        m_amb.salvarParametros();
+    EMPRESA = codigoEntidade(m_tela.gerenciaCombos(QStringLiteral("PEGA_TEXTO"), Controle::CbEnt).toString());
+    MES = QStringLiteral("'") + m_tela.gerenciaCombos(QStringLiteral("PEGA_TEXTO"), Controle::CbMes).toString().left(2)
+        + QStringLiteral("'");
+
+    m_emExecucao = true;
+    m_tela.navegacaoPrincipal(false);
+    m_tela.gerenciaPanels(QStringLiteral("ATIVAR"), Controle::pnSelecao, false);
+    m_tela.gerenciaListaArquivos(QStringLiteral("LIMPAR"), Controle::lstArqs);
+    m_tela.gerenciaProgressBar(QStringLiteral("TOTAL"), Controle::p1, 0);
+    PararProgresso = false;
+    m_tela.gerenciaMemo(QStringLiteral("LIMPAR"), Controle::Memo1);
+    m_logSQL.clear();
+
+    gerarGrupos();
+
+    if (PararProgresso) {
+        // cancelled: Cancel already gave the window back; no summary, no lock, no saved log
+        m_emExecucao = false;
+        return true;
+    }
+
+    const QString arquivoLog = getCaminhoLogXML() + QStringLiteral("LOG_ERROS.XML");
+    if (ErrosGeral > 0) {
+        m_tela.mensagem(QStringLiteral("Existem Arquivos Gerados com Erro!"), TipoMensagem::Erro);
+        m_tela.gerenciaAbas(QStringLiteral("MOSTRAR"), Controle::tabErros, true);
+        m_tela.gerenciaPage(QStringLiteral("ATIVAR_ABA"), Controle::pageGeral, 1);
+        m_log.salvarXML(arquivoLog);
+        m_log.primeiro();
+        m_tela.logAlterado();
+    } else if (m_log.vazio()) {
+        const QString trava = TravaDiario(MES.mid(1, 2), EMPRESA);
+        m_tela.mensagem(QStringLiteral("Arquivos Gerados com Sucesso!") + QChar(13) + trava, TipoMensagem::Informacao);
+        m_tela.gerenciaAbas(QStringLiteral("MOSTRAR"), Controle::tabErros, true);
+        m_log.salvarXML(arquivoLog);
+    } else {
+        m_tela.mensagem(QStringLiteral("Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!"),
+                        TipoMensagem::Advertencia);
+        m_tela.gerenciaAbas(QStringLiteral("MOSTRAR"), Controle::tabErros, true);
+        m_log.salvarXML(arquivoLog);
+    }
+
+    m_tela.gerenciaPanels(QStringLiteral("ATIVAR"), Controle::pnSelecao, true);
+    m_tela.navegacaoPrincipal(true);
+    m_emExecucao = false;
+    return true;
+}
+
+void TdmGerar::gerarGrupos()
+{
+    const int ano = exercicio();
+    const auto& tabela = tabelaExecucao();
+    for (const DefinicaoGrupo& g : gruposExecucao()) {
+        if (!m_tela.gerenciaCheckBox(QStringLiteral("MARCADO?"), g.checkbox).toBool())
+            continue;
+        TipoREM = g.tipoREM;
+        for (const PosicaoExecucao& p : tabela) {
+            if (p.grupo != g.grupo || !condicaoAtende(p.condicao, ano))
+                continue;
+            const auto& gs = m_amb.geradores.isEmpty() ? geradores() : m_amb.geradores;
+            const auto it = gs.constFind(p.kind());
+            if (it != gs.constEnd()) {
+                it.value()(*this);
+            } else {
+                // a kind without a generator in this build produces nothing
+                ArqREM = p.arquivo;
+                m_tela.ProcessMessages();
+            }
+        }
+    }
+}
+
+QString TdmGerar::TravaDiario(const QString& Mes, const QString& cod)
+{
+    ClientDataSet emp(m_amb.conexao);
+    emp.open(QStringLiteral("SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = ?"), {cod});
+    emp.first();
+    QString data = emp.eof() ? QString() : emp.texto(QStringLiteral("TRAVA")).trimmed();
+    if (data.size() > 10)
+        data = data.left(10);
+    if (data.isEmpty()) {
+        const QDate hoje = QDate::currentDate();
+        data = PegaDia(hoje.toString(QStringLiteral("MM")), QString::number(hoje.year())) + QLatin1Char('/')
+            + hoje.toString(QStringLiteral("MM/yyyy"));
+    }
+    const QDate d = QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
+    if (d.isValid() && d.month() < Mes.toInt()) {
+        m_amb.conexao->executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = ? WHERE EMPRESA = ?"), {d, cod});
+        return QStringLiteral("Contabilidade travada até o dia ") + data + QStringLiteral("!!!");
+    }
+    return {};
+}
+
+void TdmGerar::Cancelar()
+{
+    PararProgresso = true;
+    m_tela.cursorNormal();
+    m_tela.ProcessMessages();
+    m_tela.gerenciaPanels(QStringLiteral("ATIVAR"), Controle::pnSelecao, true);
+    m_tela.navegacaoPrincipal(true);
+    if (m_arquivo->aberto()) {
+        QtdErros = 0;
+        TemRegistro = true;
+        Fechar_Arquivo();
+    }
+    if (!m_naPilha)
+        m_emExecucao = false;
+    m_tela.mensagem(QStringLiteral("Progresso Cancelado"), TipoMensagem::Informacao);
+}
+
+void TdmGerar::encerrarAposErro()
+{
+    if (m_arquivo->aberto()) {
+        // the file stays as far as it was written; its row keeps the "being filled" image
+        try {
+            m_arquivo->fechar();
+        } catch (const ErroES&) {
+        }
+    }
+    PararProgresso = false;
+    m_tela.cursorNormal();
+    m_tela.gerenciaPanels(QStringLiteral("ATIVAR"), Controle::pnSelecao, true);
+    m_tela.navegacaoPrincipal(true);
+    m_emExecucao = false;
+}
+
+// ---------------------------------------------------------------- validation log
+
+void TdmGerar::Log(const QString& descricao, const QString& resolver, int registro)
+{
+    tipoERRO = Advertencia ? QStringLiteral("ADVERTENCIA") : QStringLiteral("ERRO");
+    if (!m_arquivosVistos.contains(ArqREM) && m_arquivosVistos.size() < 500) {
+        m_arquivosVistos << ArqREM;
+        m_tela.gerenciaCombos(QStringLiteral("ADD_ITEM"), Controle::comboXML, ArqREM);
+    }
+    if (!Advertencia) {
+        ++ErrosGeral;
+        ++QtdErros;
+        m_tela.gerenciaLabels(QStringLiteral("MUDA_TEXTO"), Controle::LabContaErros,
+                              QString::number(ErrosGeral)
+                                  + (ErrosGeral == 1 ? QStringLiteral(" Erro Encontrado.")
+                                                     : QStringLiteral(" Erros Encontrados.")));
+    }
+    EntradaLog e;
+    e.STATUS = tipoERRO;
+    e.TIPOARQUIVO = TipoREM;
+    e.ARQUIVO = ArqREM;
+    e.REGISTRO = registro;
+    e.DESCRICAO = descricao;
+    e.RESOLVER = resolver;
+    e.DATA = QDate::currentDate();
+    e.HORA = QTime::currentTime();
+    m_log.adicionar(e);
+    m_tela.logAlterado();
+    m_tela.ProcessMessages();
+    Advertencia = false;
+}
+
+bool TdmGerar::documentoValido(const QString& doc, const QString& tipo)
+{
+    return ::documentoValido(doc, tipo, &erroCPFouCNPJ);
+}

@@ -1,0 +1,486 @@
+#include "generation/LogErros.h"
+
+#include "generation/Excecoes.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+namespace {
+
+const QString kSTATUS = QStringLiteral("STATUS");
+const QString kTIPOARQUIVO = QStringLiteral("TIPOARQUIVO");
+const QString kARQUIVO = QStringLiteral("ARQUIVO");
+const QString kREGISTRO = QStringLiteral("REGISTRO");
+const QString kDESCRICAO = QStringLiteral("DESCRICAO");
+const QString kRESOLVER = QStringLiteral("RESOLVER");
+const QString kDATA = QStringLiteral("DATA");
+const QString kHORA = QStringLiteral("HORA");
+
+const QString kTipoTexto = QStringLiteral("string");
+const QString kTipoInteiro = QStringLiteral("i4");
+const QString kTipoData = QStringLiteral("date");
+const QString kTipoHora = QStringLiteral("time");
+
+// Dates travel as yyyymmdd; times as hh:mm:ss, with ".zzz" only when the time has milliseconds.
+const QString kFormatoData = QStringLiteral("yyyyMMdd");
+const QString kFormatoHora = QStringLiteral("HH:mm:ss");
+const QString kFormatoHoraMs = QStringLiteral("HH:mm:ss.zzz");
+
+int largura(const QString& campo)
+{
+    for (const LogErros::Campo& c : LogErros::campos())
+        if (c.nome == campo)
+            return c.largura;
+    return 0;
+}
+
+// The dataset's text fields hold at most their width.
+EntradaLog ajustarLarguras(EntradaLog e)
+{
+    auto cortar = [](QString& t, const QString& campo) {
+        const int n = largura(campo);
+        if (n > 0 && t.size() > n)
+            t.truncate(n);
+    };
+    cortar(e.STATUS, kSTATUS);
+    cortar(e.TIPOARQUIVO, kTIPOARQUIVO);
+    cortar(e.ARQUIVO, kARQUIVO);
+    cortar(e.DESCRICAO, kDESCRICAO);
+    cortar(e.RESOLVER, kRESOLVER);
+    return e;
+}
+
+const QCollator& colacao()
+{
+    static const QCollator c = [] {
+        QCollator col(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        col.setCaseSensitivity(Qt::CaseSensitive);
+        col.setNumericMode(false);
+        return col;
+    }();
+    return c;
+}
+
+template <typename T>
+int comparar(const T& a, const T& b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// Three-way comparison of two entries by one field; nullptr for an unknown field.
+using Comparador = int (*)(const EntradaLog&, const EntradaLog&);
+
+Comparador comparadorDe(const QString& campo)
+{
+    if (campo == kSTATUS)
+        return [](const EntradaLog& a, const EntradaLog& b) { return colacao().compare(a.STATUS, b.STATUS); };
+    if (campo == kTIPOARQUIVO)
+        return [](const EntradaLog& a, const EntradaLog& b) { return colacao().compare(a.TIPOARQUIVO, b.TIPOARQUIVO); };
+    if (campo == kARQUIVO)
+        return [](const EntradaLog& a, const EntradaLog& b) { return colacao().compare(a.ARQUIVO, b.ARQUIVO); };
+    if (campo == kREGISTRO)
+        return [](const EntradaLog& a, const EntradaLog& b) { return comparar(a.REGISTRO, b.REGISTRO); };
+    if (campo == kDESCRICAO)
+        return [](const EntradaLog& a, const EntradaLog& b) { return colacao().compare(a.DESCRICAO, b.DESCRICAO); };
+    if (campo == kRESOLVER)
+        return [](const EntradaLog& a, const EntradaLog& b) { return colacao().compare(a.RESOLVER, b.RESOLVER); };
+    // A null date or time sorts before every other value.
+    if (campo == kDATA)
+        return [](const EntradaLog& a, const EntradaLog& b) { return comparar(a.DATA, b.DATA); };
+    if (campo == kHORA)
+        return [](const EntradaLog& a, const EntradaLog& b) { return comparar(a.HORA, b.HORA); };
+    return nullptr;
+}
+
+QString nomeOrdem(const QString& campo, bool decrescente)
+{
+    return QStringLiteral("idx") + campo + (decrescente ? QStringLiteral("Dec") : QStringLiteral("Asc"));
+}
+
+// XML 1.0 cannot carry every character (control characters other than tab, line feed and
+// carriage return, unpaired surrogates, U+FFFE/U+FFFF, not even as references): such a
+// character is saved as U+FFFD, so that one stray byte from the database never makes the
+// whole log unreadable.
+QString textoXML(const QString& t)
+{
+    QString r;
+    r.reserve(t.size());
+    const int n = int(t.size());
+    for (int i = 0; i < n; ++i) {
+        const QChar c = t.at(i);
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < n && t.at(i + 1).isLowSurrogate()) {
+            r += c;
+            r += t.at(++i);
+            continue;
+        }
+        const bool valido = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF)
+            || (u >= 0xE000 && u <= 0xFFFD);
+        r += valido ? c : QChar(QChar::ReplacementCharacter);
+    }
+    return r;
+}
+
+QString nativo(const QString& caminho)
+{
+    return QDir::toNativeSeparators(caminho);
+}
+
+[[noreturn]] void falhaGravar(const QString& caminho, const QString& motivo)
+{
+    throw ErroES(QStringLiteral("Não foi possível gravar o arquivo de log \"%1\": %2")
+                     .arg(nativo(caminho), motivo),
+                 caminho);
+}
+
+[[noreturn]] void falhaLer(const QString& caminho, const QString& motivo)
+{
+    throw ErroES(QStringLiteral("Não foi possível ler o arquivo de log \"%1\": %2").arg(nativo(caminho), motivo),
+                 caminho);
+}
+
+[[noreturn]] void falhaFormato(const QString& caminho, const QString& detalhe)
+{
+    falhaLer(caminho, QStringLiteral("o arquivo está danificado ou não é um arquivo de log válido (%1).").arg(detalhe));
+}
+
+} // namespace
+
+const std::vector<LogErros::Campo>& LogErros::campos()
+{
+    static const std::vector<Campo> lista = {
+        {kSTATUS, kTipoTexto, 11},
+        {kTIPOARQUIVO, kTipoTexto, 50},
+        {kARQUIVO, kTipoTexto, 50},
+        {kREGISTRO, kTipoInteiro, 0},
+        {kDESCRICAO, kTipoTexto, 5000},
+        {kRESOLVER, kTipoTexto, 5000},
+        {kDATA, kTipoData, 0},
+        {kHORA, kTipoHora, 0},
+    };
+    return lista;
+}
+
+void LogErros::definir()
+{
+    m_entradas.clear();
+    m_ordem.clear();
+    m_cursor = -1;
+    m_ordemAtual.clear();
+    m_ordens.clear();
+    m_campoOrdem.clear();
+    m_decrescente = false;
+}
+
+void LogErros::adicionar(const EntradaLog& e)
+{
+    m_entradas.push_back(ajustarLarguras(e));
+    const int novo = int(m_entradas.size()) - 1;
+    if (m_campoOrdem.isEmpty())
+        m_ordem.push_back(novo);
+    else
+        aplicarOrdem();
+    m_cursor = posicaoNaOrdem(novo);
+}
+
+const EntradaLog& LogErros::entrada(int i) const
+{
+    if (i < 0 || i >= count())
+        throw std::out_of_range("LogErros::entrada: indice fora do intervalo");
+    return m_entradas[size_t(m_ordem[size_t(i)])];
+}
+
+std::vector<EntradaLog> LogErros::entradas() const
+{
+    std::vector<EntradaLog> r;
+    r.reserve(m_ordem.size());
+    for (int i : m_ordem)
+        r.push_back(m_entradas[size_t(i)]);
+    return r;
+}
+
+void LogErros::setCursor(int i)
+{
+    if (m_entradas.empty())
+        m_cursor = -1;
+    else
+        m_cursor = std::clamp(i, 0, count() - 1);
+}
+
+void LogErros::ORDENA_GRID(const QString& campo)
+{
+    const QString nome = campo.trimmed().toUpper();
+    if (!comparadorDe(nome))
+        return;
+    if (nome == m_campoOrdem) {
+        m_decrescente = !m_decrescente;
+    } else {
+        // The orders of the previous column give way to the two of this one.
+        m_campoOrdem = nome;
+        m_ordens = QStringList{nomeOrdem(nome, false), nomeOrdem(nome, true)};
+        m_decrescente = false;
+    }
+    m_ordemAtual = nomeOrdem(m_campoOrdem, m_decrescente);
+    aplicarOrdem();
+    primeiro();
+}
+
+void LogErros::aplicarOrdem()
+{
+    m_ordem.resize(m_entradas.size());
+    std::iota(m_ordem.begin(), m_ordem.end(), 0);
+    const Comparador cmp = comparadorDe(m_campoOrdem);
+    if (!cmp)
+        return;
+    const bool desc = m_decrescente;
+    // Stable: entries that compare equal keep the order in which they were made, both ways.
+    std::stable_sort(m_ordem.begin(), m_ordem.end(), [&](int a, int b) {
+        const int c = cmp(m_entradas[size_t(a)], m_entradas[size_t(b)]);
+        return desc ? c > 0 : c < 0;
+    });
+}
+
+int LogErros::posicaoNaOrdem(int indiceEntrada) const
+{
+    const auto it = std::find(m_ordem.begin(), m_ordem.end(), indiceEntrada);
+    return it == m_ordem.end() ? -1 : int(it - m_ordem.begin());
+}
+
+void LogErros::salvarXML(const QString& caminho) const
+{
+    // Written to a temporary file beside the target and renamed over it only when complete:
+    // a failed save leaves the previous file as it was.
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        falhaGravar(caminho, arquivo.errorString());
+
+    QXmlStreamWriter w(&arquivo);
+    w.setAutoFormatting(true);
+    w.setAutoFormattingIndent(1);
+    w.writeStartDocument(QStringLiteral("1.0"), true);
+    w.writeStartElement(QStringLiteral("DATAPACKET"));
+    w.writeAttribute(QStringLiteral("Version"), QStringLiteral("2.0"));
+
+    w.writeStartElement(QStringLiteral("METADATA"));
+    w.writeStartElement(QStringLiteral("FIELDS"));
+    for (const Campo& c : campos()) {
+        w.writeEmptyElement(QStringLiteral("FIELD"));
+        w.writeAttribute(QStringLiteral("attrname"), c.nome);
+        w.writeAttribute(QStringLiteral("fieldtype"), c.tipo);
+        if (c.tipo == kTipoTexto)
+            w.writeAttribute(QStringLiteral("WIDTH"), QString::number(c.largura));
+    }
+    w.writeEndElement(); // FIELDS
+    w.writeEmptyElement(QStringLiteral("PARAMS"));
+    w.writeEndElement(); // METADATA
+
+    // Rows go in the order the entries were made, whatever order the grid shows.
+    w.writeStartElement(QStringLiteral("ROWDATA"));
+    for (const EntradaLog& e : m_entradas) {
+        w.writeEmptyElement(QStringLiteral("ROW"));
+        w.writeAttribute(kSTATUS, textoXML(e.STATUS));
+        w.writeAttribute(kTIPOARQUIVO, textoXML(e.TIPOARQUIVO));
+        w.writeAttribute(kARQUIVO, textoXML(e.ARQUIVO));
+        w.writeAttribute(kREGISTRO, QString::number(e.REGISTRO));
+        w.writeAttribute(kDESCRICAO, textoXML(e.DESCRICAO));
+        w.writeAttribute(kRESOLVER, textoXML(e.RESOLVER));
+        // A null date or time is left out, as a null value of the data packet.
+        if (e.DATA.isValid())
+            w.writeAttribute(kDATA, e.DATA.toString(kFormatoData));
+        if (e.HORA.isValid())
+            w.writeAttribute(kHORA, e.HORA.toString(e.HORA.msec() ? kFormatoHoraMs : kFormatoHora));
+    }
+    w.writeEndElement(); // ROWDATA
+    w.writeEndElement(); // DATAPACKET
+    w.writeEndDocument();
+
+    if (w.hasError())
+        falhaGravar(caminho, arquivo.errorString());
+    if (!arquivo.commit())
+        falhaGravar(caminho, arquivo.errorString());
+}
+
+void LogErros::carregarXML(const QString& caminho)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.exists())
+        falhaLer(caminho, QStringLiteral("o arquivo não foi encontrado."));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        falhaLer(caminho, arquivo.errorString());
+
+    QXmlStreamReader r(&arquivo);
+    auto erroXML = [&]() {
+        falhaFormato(caminho, QStringLiteral("XML inválido na linha %1, coluna %2")
+                                  .arg(r.lineNumber())
+                                  .arg(r.columnNumber()));
+    };
+    auto inesperado = [&]() {
+        falhaFormato(caminho, QStringLiteral("elemento inesperado <%1> na linha %2")
+                                  .arg(r.name().toString())
+                                  .arg(r.lineNumber()));
+    };
+
+    if (!r.readNextStartElement()) {
+        if (r.hasError())
+            erroXML();
+        falhaFormato(caminho, QStringLiteral("arquivo vazio"));
+    }
+    if (r.name() != QLatin1String("DATAPACKET"))
+        inesperado();
+
+    QStringList camposLidos;
+    bool temMetadados = false;
+    bool temLinhas = false;
+    std::vector<EntradaLog> novas;
+
+    while (r.readNextStartElement()) {
+        if (r.name() == QLatin1String("METADATA")) {
+            temMetadados = true;
+            while (r.readNextStartElement()) {
+                if (r.name() == QLatin1String("FIELDS")) {
+                    while (r.readNextStartElement()) {
+                        if (r.name() != QLatin1String("FIELD"))
+                            inesperado();
+                        const QXmlStreamAttributes a = r.attributes();
+                        const QString nome = a.value(QLatin1String("attrname")).toString();
+                        const QString tipo = a.value(QLatin1String("fieldtype")).toString();
+                        const auto& lista = campos();
+                        const auto it = std::find_if(lista.begin(), lista.end(),
+                                                     [&](const Campo& c) { return c.nome == nome; });
+                        if (it == lista.end())
+                            falhaFormato(caminho, QStringLiteral("campo desconhecido \"%1\"").arg(nome));
+                        if (it->tipo != tipo)
+                            falhaFormato(caminho, QStringLiteral("tipo \"%1\" inválido para o campo %2").arg(tipo, nome));
+                        if (camposLidos.contains(nome))
+                            falhaFormato(caminho, QStringLiteral("campo %1 repetido").arg(nome));
+                        camposLidos << nome;
+                        r.skipCurrentElement();
+                    }
+                } else if (r.name() == QLatin1String("PARAMS")) {
+                    r.skipCurrentElement();
+                } else {
+                    inesperado();
+                }
+            }
+        } else if (r.name() == QLatin1String("ROWDATA")) {
+            temLinhas = true;
+            while (r.readNextStartElement()) {
+                if (r.name() != QLatin1String("ROW"))
+                    inesperado();
+                const int linha = int(novas.size()) + 1;
+                const QXmlStreamAttributes a = r.attributes();
+                EntradaLog e;
+                e.STATUS = a.value(kSTATUS).toString();
+                e.TIPOARQUIVO = a.value(kTIPOARQUIVO).toString();
+                e.ARQUIVO = a.value(kARQUIVO).toString();
+                e.DESCRICAO = a.value(kDESCRICAO).toString();
+                e.RESOLVER = a.value(kRESOLVER).toString();
+                if (a.hasAttribute(kREGISTRO)) {
+                    bool ok = false;
+                    e.REGISTRO = a.value(kREGISTRO).toInt(&ok);
+                    if (!ok)
+                        falhaFormato(caminho, QStringLiteral("valor inválido em REGISTRO no registro %1").arg(linha));
+                }
+                if (a.hasAttribute(kDATA)) {
+                    e.DATA = QDate::fromString(a.value(kDATA).toString(), kFormatoData);
+                    if (!e.DATA.isValid())
+                        falhaFormato(caminho, QStringLiteral("data inválida no registro %1").arg(linha));
+                }
+                if (a.hasAttribute(kHORA)) {
+                    const QString h = a.value(kHORA).toString();
+                    e.HORA = QTime::fromString(h, h.size() > 8 ? kFormatoHoraMs : kFormatoHora);
+                    if (!e.HORA.isValid())
+                        falhaFormato(caminho, QStringLiteral("hora inválida no registro %1").arg(linha));
+                }
+                novas.push_back(ajustarLarguras(std::move(e)));
+                r.skipCurrentElement();
+            }
+        } else {
+            inesperado();
+        }
+    }
+    // Reads to the end so that anything malformed after the packet is caught as well.
+    while (!r.atEnd())
+        r.readNext();
+    if (r.hasError())
+        erroXML();
+    if (!temMetadados || camposLidos.size() != qsizetype(campos().size()))
+        falhaFormato(caminho, QStringLiteral("lista de campos ausente ou incompleta"));
+    if (!temLinhas)
+        falhaFormato(caminho, QStringLiteral("dados ausentes"));
+
+    // Only a file read to the end replaces the log in memory.
+    definir();
+    m_entradas = std::move(novas);
+    m_ordem.resize(m_entradas.size());
+    std::iota(m_ordem.begin(), m_ordem.end(), 0);
+    primeiro();
+}
+
+bool documentoValido(const QString& doc, const QString& tipo, QString* erroCPFouCNPJ)
+{
+    int tamanho = 0;
+    if (tipo == QLatin1String("1")) {
+        tamanho = 14;
+        if (erroCPFouCNPJ)
+            *erroCPFouCNPJ = QStringLiteral("CNPJ");
+    } else if (tipo == QLatin1String("2")) {
+        tamanho = 11;
+        if (erroCPFouCNPJ)
+            *erroCPFouCNPJ = QStringLiteral("CPF");
+    } else {
+        return true;
+    }
+
+    // Digits count; the usual separators are dropped; anything else spoils the number.
+    QList<int> d;
+    for (const QChar c : doc) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9')
+            d.append(int(u - u'0'));
+        else if (u == u' ' || u == u'-' || u == u'.' || u == u'/' || u == u'_')
+            continue;
+        else
+            return false;
+    }
+    if (d.isEmpty())
+        return true;
+    if (d.size() != tamanho)
+        return false;
+    if (std::all_of(d.begin(), d.end(), [&](int x) { return x == d.first(); }))
+        return false;
+
+    if (tamanho == 11) {
+        int s1 = 0;
+        for (int i = 0; i < 9; ++i)
+            s1 += d[i] * (i + 1);
+        const int dv1 = s1 % 11 % 10;
+        int s2 = 0;
+        for (int i = 1; i < 9; ++i)
+            s2 += d[i] * i;
+        s2 += dv1 * 9;
+        const int dv2 = s2 % 11 % 10;
+        return d[9] == dv1 && d[10] == dv2;
+    }
+
+    static const int pesos1[12] = {6, 7, 8, 9, 2, 3, 4, 5, 6, 7, 8, 9};
+    static const int pesos2[13] = {5, 6, 7, 8, 9, 2, 3, 4, 5, 6, 7, 8, 9};
+    int s1 = 0;
+    for (int i = 0; i < 12; ++i)
+        s1 += d[i] * pesos1[i];
+    const int dv1 = s1 % 11 % 10;
+    int s2 = 0;
+    for (int i = 0; i < 13; ++i)
+        s2 += d[i] * pesos2[i];
+    const int dv2 = s2 % 11 % 10;
+    return d[12] == dv1 && d[13] == dv2;
+}

@@ -1,0 +1,148 @@
+// The field formatter: one value text becomes one fixed-width field.
+
+#include "generation/Decimal.h"
+#include "generation/DmGerar.h"
+#include "generation/Excecoes.h"
+#include "generation/Funcoes.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+namespace {
+
+QString formataNumero(const QString& campo, int tamanho)
+{
+    QString s;
+    s.reserve(campo.size());
+    for (QChar c : campo) {
+        switch (c.unicode()) {
+        case ' ': case '.': case '/': case 'x': case 'X': case '-':
+            break;
+        default:
+            s += c;
+        }
+    }
+    return ZeroEsquerda(s.left(tamanho), tamanho);
+}
+
+QString formataTexto(const QString& campo, int tamanho) { return Vazio(campo, tamanho).left(tamanho); }
+
+QChar semAcento(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u == 10 || u == 13 || u == 38)
+        return QLatin1Char(' ');
+    if (u == 92)
+        return QLatin1Char('/');
+    if (u < 192 || u > 252)
+        return c;
+    if (u <= 196) return QLatin1Char('A');
+    if (u == 199) return QLatin1Char('C');
+    if (u >= 200 && u <= 203) return QLatin1Char('E');
+    if (u >= 204 && u <= 207) return QLatin1Char('I');
+    if (u == 209) return QLatin1Char('N');
+    if (u >= 210 && u <= 214) return QLatin1Char('O');
+    if (u >= 217 && u <= 220) return QLatin1Char('U');
+    if (u >= 224 && u <= 228) return QLatin1Char('a');
+    if (u == 231) return QLatin1Char('c');
+    if (u >= 232 && u <= 235) return QLatin1Char('e');
+    if (u >= 236 && u <= 239) return QLatin1Char('i');
+    if (u == 241) return QLatin1Char('n');
+    if (u >= 242 && u <= 246) return QLatin1Char('o');
+    if (u >= 249 && u <= 252) return QLatin1Char('u');
+    return c;
+}
+
+// Day/month/year as the regional short date format reads it: one or two digits for day and
+// month, a two- or four-digit year.
+QDate lerData(const QString& texto)
+{
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})$"));
+    const auto m = re.match(texto.trimmed());
+    if (!m.hasMatch())
+        return {};
+    int ano = m.captured(3).toInt();
+    if (m.captured(3).size() == 2)
+        ano += ano < 50 ? 2000 : 1900;
+    return QDate(ano, m.captured(2).toInt(), m.captured(1).toInt());
+}
+
+QString formataData(const QString& campo)
+{
+    if (campo.trimmed().isEmpty())
+        return QStringLiteral("00000000");
+    const QDate d = lerData(campo);
+    if (!d.isValid())
+        throw ErroConversao(ErroConversao::Tipo::Data, campo);
+    return d.toString(QStringLiteral("yyyyMMdd"));
+}
+
+QString formataValor(const QString& campoOriginal, int tamanho)
+{
+    QString campo = campoOriginal.isEmpty() ? QStringLiteral("0") : campoOriginal;
+    auto valor = Decimal::ler(campo);
+    if (!valor)
+        throw ErroConversao(ErroConversao::Tipo::Numero, campoOriginal);
+    const bool negativo = valor->negativo();
+    if (negativo) {
+        campo = campo.trimmed().mid(1).left(16);
+        valor = Decimal::ler(campo);
+        if (!valor)
+            throw ErroConversao(ErroConversao::Tipo::Numero, campoOriginal);
+    }
+    // fixed point with four decimals, then two decimals half away from zero
+    const Decimal quatro = valor->arredondado(4, Decimal::Arredondamento::MeioParaPar);
+    QString r = ZeroEsquerda(quatro.texto(2), tamanho);
+    if (negativo && !r.isEmpty())
+        r[0] = QLatin1Char('-');
+    return r;
+}
+
+QString formataNdir(const QString& campo, int tamanho)
+{
+    QString s = campo;
+    s.remove(QLatin1Char('.'));
+    s.remove(QLatin1Char(','));
+    while (s.trimmed().size() < tamanho)
+        s += QLatin1Char('0');
+    return s;
+}
+
+QString formataV5(const QString& campo)
+{
+    QString s = campo;
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    const int ponto = s.left(s.size() - 1).indexOf(QLatin1Char('.'));
+    if (ponto >= 0) {
+        QString inteiro = s.left(ponto);
+        if (inteiro.size() < 10)
+            inteiro = ZeroEsquerda(inteiro, 10);
+        return inteiro + QLatin1Char('.') + s.mid(ponto + 1, 5);
+    }
+    return ZeroEsquerda(s, 10) + QStringLiteral(".00000");
+}
+
+} // namespace
+
+QString TdmGerar::Ret(const QString& Tipo, const QString& Campo, int Tamanho)
+{
+    if (Tipo == QLatin1String("N") || Tipo == QLatin1String("I"))
+        return formataNumero(Campo, Tamanho);
+    if (Tipo == QLatin1String("S"))
+        return formataTexto(Campo, Tamanho);
+    if (Tipo == QLatin1String("C")) {
+        QString s = Campo;
+        for (QChar& c : s)
+            c = semAcento(c);
+        return formataTexto(s, Tamanho);
+    }
+    if (Tipo == QLatin1String("D"))
+        return formataData(Campo);
+    if (Tipo == QLatin1String("V"))
+        return formataValor(Campo, Tamanho);
+    if (Tipo == QLatin1String("NDIR"))
+        return formataNdir(Campo, Tamanho);
+    if (Tipo == QLatin1String("V5"))
+        return formataV5(Campo);
+    return Campo;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The run table: the file kinds in the order a run calls them, with their group and the
+// fiscal-year condition; and the hidden lists of the five groups, which the tick list of
+// selectable kinds is rebuilt from.
+
+#include "generation/Tela.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+enum class Grupo { Orcamento, Contabil, Execucao, Juridico, Obras };
+
+enum class Condicao {
+    Sempre,
+    Ate2015,       // CONTAS: fiscal year 2015 or earlier
+    Desde2016,     // MOVCONDETALHE: fiscal year 2016 or later
+    Desde2019,     // selectable only from fiscal year 2019
+    Apenas2014,    // called only for fiscal year 2014
+};
+
+struct PosicaoExecucao {
+    int ordem;
+    QString arquivo;   // "ACAOGOVERNO.REM"
+    Grupo grupo;
+    Condicao condicao;
+    QString kind() const { return arquivo.left(arquivo.size() - 4); }
+};
+
+struct DefinicaoGrupo {
+    Grupo grupo;
+    QString caption;     // the group checkbox's caption
+    QString tipoREM;     // what the run sets TipoREM to
+    Controle checkbox;
+    Controle listaOculta;
+    QStringList entradas;  // the hidden list's entries, in order
+};
+
+const std::vector<PosicaoExecucao>& tabelaExecucao();
+// The groups in the order of the run table.
+const std::vector<DefinicaoGrupo>& gruposExecucao();
+// The groups in the order the tick list is rebuilt ("CONTÁBIL" first).
+std::vector<const DefinicaoGrupo*> gruposEscolha();
+const DefinicaoGrupo& definicaoGrupo(Grupo g);
+bool condicaoAtende(Condicao c, int exercicio);
+// The twelve entries of the month list.
+const QStringList& mesesReferencia();

@@ -1,0 +1,140 @@
+#pragma once
+// A real yearly database with the suite's schema, an output folder, a table-definition folder
+// and the engine over an in-memory screen: a kind is run on its own, as the run calls it, and
+// its file, its row in the file list and its log entries are read back.
+
+#include "BancoTeste.h"
+#include "database/CriarBanco.h"
+#include "generation/DmGerar.h"
+#include "generation/TelaMemoria.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+inline QString pastaScripts()
+{
+    const QByteArray env = qgetenv("ZOMIR_DB_SCRIPTS");
+    return env.isEmpty() ? QStringLiteral(ZOMIR_DB_DIR) : QString::fromLocal8Bit(env);
+}
+
+// Text padded with spaces on the right to n characters (the court's text fields).
+inline QString esp(const QString& texto, int n) { return texto.leftJustified(n, QLatin1Char(' '), true); }
+inline QString esp(int n) { return QString(n, QLatin1Char(' ')); }
+inline QString zeros(int n) { return QString(n, QLatin1Char('0')); }
+
+// Lines as the file holds them: Windows-1252, each followed by CR LF.
+inline QByteArray linhasArquivo(const QStringList& linhas)
+{
+    QStringEncoder enc("windows-1252");
+    QByteArray r;
+    for (const QString& l : linhas)
+        r += QByteArray(enc.encode(l)) + "\r\n";
+    return r;
+}
+
+struct EntradaEsperada {
+    QString descricao;
+    QString resolver;
+    int registro;
+};
+
+class AmbienteKinds : public ::testing::Test {
+protected:
+    BancoTeste banco{QStringLiteral("TAVO.FDB")};
+    QTemporaryDir saida;
+    QTemporaryDir tabdef;
+    QTemporaryDir programa;
+    TelaMemoria tela;
+    TdmGerar::Ambiente amb;
+    std::unique_ptr<BancoTeste> pcasp;
+    std::unique_ptr<TdmGerar> dm;
+
+    void SetUp() override
+    {
+        executarArquivoScript(banco.conexao(), QDir(pastaScripts()).filePath(QStringLiteral("tavo_anual.sql")));
+        banco.executar(QStringLiteral(
+            "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODLO_TCE) VALUES (1, 'PREFEITURA MUNICIPAL', '020100');"
+            "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODLO_TCE) VALUES (2, 'CAMARA MUNICIPAL', '010100');"
+            "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODLO_TCE) VALUES (3, 'FUNDO MUNICIPAL', NULL);"));
+        amb.conexao = &banco.conexao();
+        amb.pastaTabDef = tabdef.path();
+        amb.pastaLog = programa.path();
+        tela.setPasta(saida.path());
+    }
+
+    // The chart-of-accounts database, with its schema, and the rows given.
+    void bancoPCASP(const QString& linhas)
+    {
+        pcasp = std::make_unique<BancoTeste>(QStringLiteral("TCE_PCASP.FDB"));
+        executarArquivoScript(pcasp->conexao(), QDir(pastaScripts()).filePath(QStringLiteral("tce_pcasp.sql")));
+        pcasp->executar(linhas);
+        amb.conexaoPCASP = &pcasp->conexao();
+    }
+
+    // The court's reference revenue file in the table-definition folder.
+    void arquivoReceitas()
+    {
+        QFile f(QDir(tabdef.path()).filePath(QStringLiteral("AM_RECEITAS_2015.xml")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                "<FIELD attrname=\"RECEITA\" fieldtype=\"string\" WIDTH=\"20\"/>"
+                "<FIELD attrname=\"NOME\" fieldtype=\"string\" WIDTH=\"200\"/></FIELDS></METADATA><ROWDATA>"
+                "<ROW RECEITA=\"11125000\" NOME=\"IPTU\"/><ROW RECEITA=\"17180121\" NOME=\"FPM\"/>"
+                "</ROWDATA></DATAPACKET>");
+    }
+
+    // The engine for one entity, month and fiscal year, with the kind ticked.
+    void rodar(const QString& kind, const std::function<void(TdmGerar&)>& gerador, int ano, int mes,
+               int empresa = 1, const QString& tipoREM = QStringLiteral("ORÇAMENTO"))
+    {
+        banco.executar(QStringLiteral("DELETE FROM CADCLI; INSERT INTO CADCLI (ID, MEXER, EST) VALUES (1, %1, 'AM');")
+                           .arg(ano));
+        tela.listas[Controle::CheckREM] = {{kind, true, true}};
+        dm = std::make_unique<TdmGerar>(tela, amb);
+        dm->Mexer = QString::number(ano);
+        dm->MES = QStringLiteral("'%1'").arg(mes, 2, 10, QLatin1Char('0'));
+        dm->EMPRESA = QString::number(empresa);
+        dm->TipoREM = tipoREM;
+        gerador(*dm);
+    }
+
+    QByteArray arquivo(const QString& kind) const
+    {
+        QFile f(QDir(saida.path()).filePath(kind.toLower() + QStringLiteral(".rem")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+    }
+
+    bool existe(const QString& kind) const
+    {
+        return QFile::exists(QDir(saida.path()).filePath(kind.toLower() + QStringLiteral(".rem")));
+    }
+
+    // State image of the last file row (1 written, 2 no rows, 0 with errors).
+    int imagem() const { return tela.arquivos.empty() ? -1 : tela.arquivos.back().imagem; }
+
+    void esperarLog(const QString& arquivoREM, const std::vector<EntradaEsperada>& esperadas) const
+    {
+        const auto entradas = dm->log().entradas();
+        ASSERT_EQ(entradas.size(), esperadas.size());
+        for (size_t i = 0; i < esperadas.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(entradas[i].STATUS, QStringLiteral("ERRO"));
+            EXPECT_EQ(entradas[i].ARQUIVO, arquivoREM);
+            EXPECT_EQ(entradas[i].TIPOARQUIVO, dm->TipoREM);
+            EXPECT_EQ(entradas[i].DESCRICAO, esperadas[i].descricao);
+            EXPECT_EQ(entradas[i].RESOLVER, esperadas[i].resolver);
+            EXPECT_EQ(entradas[i].REGISTRO, esperadas[i].registro);
+        }
+    }
+};
+
+// Lets gtest print QString and QByteArray values readably.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QByteArray& b, std::ostream* os) { *os << '"' << b.toStdString() << '"'; }
+QT_END_NAMESPACE

@@ -1,0 +1,561 @@
+// The engine end to end on a real embedded database: remittance files and their rows, the
+// run and its summaries, the selection of kinds, the diary lock and Cancel. The file kinds
+// here are small generators of the tests' own, written the way the real ones are.
+
+#include "BancoTeste.h"
+#include "generation/ArquivoRemessa.h"
+#include "generation/DmGerar.h"
+#include "generation/Excecoes.h"
+#include "generation/Layout.h"
+#include "generation/TabelaExecucao.h"
+#include "generation/TelaMemoria.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* kEsquema = R"(
+CREATE TABLE CADCLI (MEXER INTEGER, EST CHAR(2), CLNT1 VARCHAR(60));
+CREATE TABLE TABEMPRESA (EMPRESA INTEGER NOT NULL, NOME VARCHAR(60), TRAVA DATE, TRAVADIARIO DATE);
+CREATE TABLE ITENS (EMPRESA INTEGER, ORDEM INTEGER, DESCR VARCHAR(100), VALOR NUMERIC(18,2), DATA DATE);
+COMMIT;
+INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'Prefeitura Municipal de Teste');
+INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (2, 'Camara Municipal de Teste');
+INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1234, 'Fundo Municipal');
+)";
+
+QByteArray lerArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+}
+
+class Motor : public ::testing::Test {
+protected:
+    BancoTeste banco{QStringLiteral("TAVO2018.FDB"), QString::fromUtf8(kEsquema)};
+    QTemporaryDir saida;
+    QTemporaryDir programa;
+    TelaMemoria tela;
+    TdmGerar::Ambiente amb;
+    std::unique_ptr<TdmGerar> dm;
+    int salvamentos = 0;
+
+    void SetUp() override
+    {
+        ano(2018);
+        amb.conexao = &banco.conexao();
+        amb.pastaLog = programa.path();
+        amb.salvarParametros = [this] { ++salvamentos; };
+        // a kind that writes one line per ITENS row of the entity: description and amount
+        kind(QStringLiteral("DOTACAO"), [](TdmGerar& dm) {
+            static const Layout layout = {
+                {QStringLiteral("C"), 10, campo::texto(QStringLiteral("DESCR"))},
+                {QStringLiteral("V"), 6, campo::col(QStringLiteral("VALOR"))},
+                {QStringLiteral("-"), 4, campo::mexer()},
+            };
+            dm.ArqREM = QStringLiteral("DOTACAO.REM");
+            if (!dm.Cria_Arquivo())
+                return;
+            dm.SQL(QStringLiteral("SELECT * FROM ITENS ORDER BY ORDEM"));
+            int registro = 0;
+            while (!dm.CDS.eof()) {
+                ++registro;
+                if (dm.CDS.texto(QStringLiteral("DESCR")).startsWith(QLatin1String("ERRO")))
+                    dm.Log(QStringLiteral("DESCRIÇÃO COM ERRO"), QStringLiteral("MÓDULO TESTE"), registro);
+                if (dm.CDS.texto(QStringLiteral("DESCR")).startsWith(QLatin1String("AVISO"))) {
+                    dm.Advertencia = true;
+                    dm.Log(QStringLiteral("SÓ UM AVISO"), QStringLiteral("MÓDULO TESTE"), registro);
+                }
+                dm.GravaLinha(montarLinha(layout, dm));
+                dm.Incrementa();
+            }
+            dm.Fechar_Arquivo();
+        });
+        // a kind whose query never has rows
+        kind(QStringLiteral("ACAOGOVERNO"), [](TdmGerar& dm) {
+            dm.ArqREM = QStringLiteral("ACAOGOVERNO.REM");
+            if (!dm.Cria_Arquivo())
+                return;
+            dm.SQL(QStringLiteral("SELECT * FROM ITENS WHERE 1 = 0"));
+            dm.Fechar_Arquivo();
+        });
+    }
+
+    void ano(int a)
+    {
+        banco.executar(QStringLiteral("DELETE FROM CADCLI; INSERT INTO CADCLI VALUES (%1, 'AM', 'TESTE');").arg(a));
+    }
+
+    void kind(const QString& nome, std::function<void(TdmGerar&)> g) { amb.geradores[nome] = std::move(g); }
+
+    // Every kind of the run table that has no generator of the test's own writes a one-line
+    // file, so the tests see which kinds a run produced.
+    void todosOsKinds()
+    {
+        for (const PosicaoExecucao& p : tabelaExecucao()) {
+            if (amb.geradores.contains(p.kind()))
+                continue;
+            const QString arq = p.arquivo;
+            kind(p.kind(), [arq](TdmGerar& dm) {
+                dm.ArqREM = arq;
+                if (!dm.Cria_Arquivo())
+                    return;
+                dm.SQL(QStringLiteral("SELECT 1 AS EMPRESA FROM RDB$DATABASE"));
+                dm.GravaLinha(arq);
+                dm.Incrementa();
+                dm.Fechar_Arquivo();
+            });
+        }
+    }
+
+    void abrir(int entidade = 0, int mes = 0)
+    {
+        dm = std::make_unique<TdmGerar>(tela, amb);
+        tela.aoClicar = [this](Controle c) {
+            if (c == Controle::CheckBoxREM)
+                dm->MarcarDesmarcarTodos();
+            else
+                dm->PreencheEscolheArq();
+        };
+        dm->lerExercicio();
+        dm->preencherEntidades();
+        tela.gerenciaCombos(QStringLiteral("MUDA_INDEX"), Controle::CbEnt, entidade);
+        tela.gerenciaCombos(QStringLiteral("MUDA_INDEX"), Controle::CbMes, mes);
+        tela.setPasta(saida.path());
+        dm->PreencheEscolheArq();
+    }
+
+    void itens(const QString& valores)
+    {
+        banco.executar(valores);
+    }
+
+    QString caminho(const QString& arq) const { return saida.filePath(arq); }
+
+    QStringList arquivosGerados() const
+    {
+        QStringList r;
+        for (const auto& l : tela.arquivos)
+            r << l.arquivo;
+        return r;
+    }
+
+    QStringList escolhas() const
+    {
+        QStringList r;
+        for (const auto& i : tela.listas.value(Controle::CheckREM))
+            r << i.texto;
+        return r;
+    }
+
+    const TelaMemoria::LinhaArquivo& linha(const QString& arq) const
+    {
+        for (const auto& l : tela.arquivos)
+            if (l.arquivo == arq)
+                return l;
+        static TelaMemoria::LinhaArquivo nenhuma;
+        return nenhuma;
+    }
+
+    QStringList textosMensagens() const
+    {
+        QStringList r;
+        for (const auto& m : tela.mensagens)
+            r << m.texto;
+        return r;
+    }
+};
+
+TEST_F(Motor, WritesTheFileByteForByteAndCompletesItsRow)
+{
+    itens(QStringLiteral(
+        "INSERT INTO ITENS VALUES (1, 1, 'Ação & Cia', 1234.5, NULL);"
+        "INSERT INTO ITENS VALUES (1, 2, 'Linha\r\nDupla', -7, NULL);"
+        "INSERT INTO ITENS VALUES (2, 3, 'Outra entidade', 1, NULL);"
+        "INSERT INTO ITENS VALUES (1, 4, 'Preço €', 0, NULL);"));
+    QFile velho(caminho(QStringLiteral("dotacao.rem")));
+    ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
+    velho.write("conteudo antigo que deve sumir\r\n");
+    velho.close();
+
+    abrir();
+    ASSERT_TRUE(dm->botaoGerar());
+
+    // Windows-1252 bytes, CR LF after every line, only the chosen entity's rows
+    const QByteArray esperado = QByteArray("Acao   Cia1234.52018\r\n") + "LinhaDupla-07.002018\r\n"
+        + "Preco \x80   000.002018\r\n";
+    EXPECT_EQ(lerArquivo(caminho(QStringLiteral("dotacao.rem"))), esperado);
+    const auto& l = linha(QStringLiteral("dotacao.rem"));
+    EXPECT_EQ(l.imagem, 1);
+    EXPECT_EQ(l.subitens, (QStringList{QStringLiteral("Concluído!"), QStringLiteral("ORÇAMENTO"), QStringLiteral("3"),
+                                       QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+                                       QStringLiteral("0 Kb"), QString()}));
+    EXPECT_FALSE(l.barraVisivel);
+
+    // the kind without rows: a 0-byte file, "Sem Registros"
+    EXPECT_EQ(lerArquivo(caminho(QStringLiteral("acaogoverno.rem"))), QByteArray());
+    const auto& vazio = linha(QStringLiteral("acaogoverno.rem"));
+    EXPECT_EQ(vazio.imagem, 2);
+    EXPECT_EQ(vazio.subitens.mid(2, 1), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(vazio.subitens.value(4), QStringLiteral("0 Kb"));
+    // rows in creation order
+    EXPECT_EQ(arquivosGerados(), (QStringList{QStringLiteral("acaogoverno.rem"), QStringLiteral("dotacao.rem")}));
+    EXPECT_EQ(salvamentos, 1);
+}
+
+TEST_F(Motor, SizeColumnRoundsKilobytesHalfToEven)
+{
+    for (auto [linhas, largura, esperado] : {std::tuple{32, 46, "2 Kb"}, std::tuple{40, 62, "2 Kb"},
+                                             std::tuple{3, 20, "0 Kb"}, std::tuple{10, 100, "1 Kb"}}) {
+        kind(QStringLiteral("DOTACAO"), [=](TdmGerar& dm) {
+            dm.ArqREM = QStringLiteral("DOTACAO.REM");
+            if (!dm.Cria_Arquivo())
+                return;
+            dm.SQL(QStringLiteral("SELECT 1 AS EMPRESA FROM RDB$DATABASE"));
+            for (int i = 0; i < linhas; ++i)
+                dm.GravaLinha(QString(largura, QLatin1Char('x')));
+            dm.Fechar_Arquivo();
+        });
+        tela.arquivos.clear();
+        abrir();
+        ASSERT_TRUE(dm->botaoGerar());
+        const auto& l = linha(QStringLiteral("dotacao.rem"));
+        EXPECT_EQ(l.subitens.value(2), QString::number(linhas));
+        EXPECT_EQ(l.subitens.value(4), QString::fromLatin1(esperado)) << linhas << "x" << largura;
+        EXPECT_EQ(QFileInfo(caminho(QStringLiteral("dotacao.rem"))).size(), qint64(linhas) * (largura + 2));
+    }
+}
+
+TEST_F(Motor, ErrorsAndWarningsDecideRowStateLabelAndSummary)
+{
+    itens(QStringLiteral(
+        "INSERT INTO ITENS VALUES (1, 1, 'ok', 1, NULL);"
+        "INSERT INTO ITENS VALUES (1, 2, 'ok', 1, NULL);"
+        "INSERT INTO ITENS VALUES (1, 3, 'ERRO um', 1, NULL);"
+        "INSERT INTO ITENS VALUES (1, 4, 'AVISO', 1, NULL);"
+        "INSERT INTO ITENS VALUES (1, 5, 'ok', 1, NULL);"
+        "INSERT INTO ITENS VALUES (1, 6, 'ok', 1, NULL);"
+        "INSERT INTO ITENS VALUES (1, 7, 'ERRO dois', 1, NULL);"));
+    abrir();
+    tela.aoProcessar = [this] {
+        if (dm->ErrosGeral == 1 && tela.labels.value(Controle::LabContaErros) != QStringLiteral("1 Erro Encontrado."))
+            ADD_FAILURE() << "label after the first error: " << tela.labels.value(Controle::LabContaErros).toStdString();
+    };
+    ASSERT_TRUE(dm->botaoGerar());
+    tela.aoProcessar = nullptr;
+
+    EXPECT_EQ(tela.labels.value(Controle::LabContaErros), QStringLiteral("2 Erros Encontrados."));
+    const auto& l = linha(QStringLiteral("dotacao.rem"));
+    EXPECT_EQ(l.imagem, 0);
+    EXPECT_EQ(l.subitens.last(), QStringLiteral("2 REGISTROS COM ERROS!"));
+    EXPECT_EQ(textosMensagens(), QStringList{QStringLiteral("Existem Arquivos Gerados com Erro!")});
+    EXPECT_TRUE(tela.abasVisiveis.value(Controle::tabErros));
+    EXPECT_EQ(tela.paginaAtiva, 1);
+
+    ASSERT_EQ(dm->log().count(), 3);
+    const EntradaLog& e = dm->log().entrada(0);
+    EXPECT_EQ(e.STATUS, QStringLiteral("ERRO"));
+    EXPECT_EQ(e.ARQUIVO, QStringLiteral("DOTACAO.REM"));
+    EXPECT_EQ(e.TIPOARQUIVO, QStringLiteral("ORÇAMENTO"));
+    EXPECT_EQ(e.REGISTRO, 3);
+    EXPECT_EQ(dm->log().entrada(1).STATUS, QStringLiteral("ADVERTENCIA"));
+    EXPECT_EQ(dm->log().entrada(2).REGISTRO, 7);
+    EXPECT_EQ(tela.combos.value(Controle::comboXML).itens, QStringList{QStringLiteral("DOTACAO.REM")});
+    // the saved log holds the three entries
+    LogErros salvo;
+    salvo.carregarXML(programa.filePath(QStringLiteral("LOG_ERROS.XML")));
+    EXPECT_EQ(salvo.count(), 3);
+    // no lock after a run with errors
+    ClientDataSet emp(&banco.conexao());
+    emp.open(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"));
+    EXPECT_TRUE(emp.isNull(QStringLiteral("TRAVADIARIO")));
+}
+
+TEST_F(Motor, WarningsOnlyEndWithTheWarningSummaryAndTheNextFileStartsClean)
+{
+    itens(QStringLiteral("INSERT INTO ITENS VALUES (1, 1, 'AVISO', 1, NULL);"));
+    // a second kind after the warned one, with rows and no entries
+    kind(QStringLiteral("MOVDOTMENSAL"), [](TdmGerar& dm) {
+        dm.ArqREM = QStringLiteral("MOVDOTMENSAL.REM");
+        if (!dm.Cria_Arquivo())
+            return;
+        dm.SQL(QStringLiteral("SELECT 1 AS EMPRESA FROM RDB$DATABASE"));
+        dm.GravaLinha(QStringLiteral("x"));
+        dm.Incrementa();
+        dm.Fechar_Arquivo();
+    });
+    abrir();
+    ASSERT_TRUE(dm->botaoGerar());
+    EXPECT_EQ(linha(QStringLiteral("dotacao.rem")).imagem, 4);
+    EXPECT_EQ(linha(QStringLiteral("dotacao.rem")).subitens.last(), QStringLiteral("COM ADVERTÊNCIA!"));
+    EXPECT_EQ(linha(QStringLiteral("movdotmensal.rem")).imagem, 1);
+    EXPECT_EQ(linha(QStringLiteral("movdotmensal.rem")).subitens.last(), QString());
+    EXPECT_EQ(textosMensagens(),
+              QStringList{QStringLiteral("Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!")});
+    EXPECT_EQ(tela.labels.value(Controle::LabContaErros), QStringLiteral("..."));
+    ClientDataSet emp(&banco.conexao());
+    emp.open(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"));
+    EXPECT_TRUE(emp.isNull(QStringLiteral("TRAVADIARIO")));
+}
+
+TEST_F(Motor, CleanRunLocksTheDiaryOnlyWhenTheLockIsBehindTheMonth)
+{
+    // month 06 with TRAVA = 31/03/2018: locks at 31.03.2018
+    banco.executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2018-03-31' WHERE EMPRESA = 1;"));
+    abrir(0, 5);
+    ASSERT_TRUE(dm->botaoGerar());
+    EXPECT_EQ(textosMensagens(), QStringList{QStringLiteral("Arquivos Gerados com Sucesso!\rContabilidade travada até o dia 31/03/2018!!!")});
+    ClientDataSet emp(&banco.conexao());
+    emp.open(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"));
+    EXPECT_EQ(emp.texto(QStringLiteral("TRAVADIARIO")), QStringLiteral("31/03/2018"));
+    // a clean run leaves the empty log saved
+    LogErros salvo;
+    salvo.carregarXML(programa.filePath(QStringLiteral("LOG_ERROS.XML")));
+    EXPECT_TRUE(salvo.vazio());
+
+    // TRAVA = 30/06/2018: nothing changes, only the first line is shown
+    banco.executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2018-06-30', TRAVADIARIO = NULL WHERE EMPRESA = 1;"));
+    tela.mensagens.clear();
+    ASSERT_TRUE(dm->botaoGerar());
+    EXPECT_EQ(textosMensagens(), QStringList{QStringLiteral("Arquivos Gerados com Sucesso!\r")});
+    emp.open(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"));
+    EXPECT_TRUE(emp.isNull(QStringLiteral("TRAVADIARIO")));
+    EXPECT_EQ(dm->TravaDiario(QStringLiteral("06"), QStringLiteral("1")), QString());
+}
+
+TEST_F(Motor, SelectableKindsFollowTheFiscalYear)
+{
+    todosOsKinds();
+    // 2018: no CONTAS, no EMPENHOUNIDADE or UNIDADE; the vetoed entries are there, disabled and unticked
+    abrir();
+    QStringList lista = escolhas();
+    EXPECT_EQ(lista.first(), QStringLiteral("CONTAS"));   // the accounting group comes first
+    EXPECT_FALSE(lista.contains(QStringLiteral("EMPENHOUNIDADE")));
+    EXPECT_FALSE(lista.contains(QStringLiteral("UNIDADE")));
+    for (const auto& i : tela.listas.value(Controle::CheckREM)) {
+        const bool vetado = i.texto.endsWith(QLatin1String("(Vetado)"));
+        EXPECT_EQ(i.marcado, !vetado) << i.texto.toStdString();
+        EXPECT_EQ(i.habilitado, !vetado) << i.texto.toStdString();
+    }
+    ASSERT_TRUE(dm->botaoGerar());
+    QStringList gerados = arquivosGerados();
+    EXPECT_TRUE(gerados.contains(QStringLiteral("movcondetalhe.rem")));
+    EXPECT_FALSE(gerados.contains(QStringLiteral("contas.rem")));
+    EXPECT_FALSE(gerados.contains(QStringLiteral("unidade.rem")));
+    EXPECT_FALSE(gerados.contains(QStringLiteral("pagamentoretencaoempenho.rem")));
+    EXPECT_FALSE(gerados.contains(QStringLiteral("convenioempenho.rem")));
+    EXPECT_EQ(gerados.size(), 45);
+    // run-table order: the budget group first, then accounting, ..., works last
+    EXPECT_EQ(gerados.first(), QStringLiteral("acaogoverno.rem"));
+    EXPECT_EQ(gerados.indexOf(QStringLiteral("movcondetalhe.rem")), 5);
+    EXPECT_EQ(gerados.last(), QStringLiteral("obralocalizacao.rem"));
+
+    // 2015: CONTAS instead of MOVCONDETALHE
+    ano(2015);
+    tela.arquivos.clear();
+    abrir();
+    ASSERT_TRUE(dm->botaoGerar());
+    gerados = arquivosGerados();
+    EXPECT_TRUE(gerados.contains(QStringLiteral("contas.rem")));
+    EXPECT_FALSE(gerados.contains(QStringLiteral("movcondetalhe.rem")));
+
+    // 2019: EMPENHOUNIDADE and UNIDADE are selectable and produced
+    ano(2019);
+    tela.arquivos.clear();
+    abrir();
+    lista = escolhas();
+    EXPECT_TRUE(lista.contains(QStringLiteral("EMPENHOUNIDADE")));
+    EXPECT_TRUE(lista.contains(QStringLiteral("UNIDADE")));
+    ASSERT_TRUE(dm->botaoGerar());
+    gerados = arquivosGerados();
+    EXPECT_TRUE(gerados.contains(QStringLiteral("empenhounidade.rem")));
+    EXPECT_EQ(gerados.last(), QStringLiteral("unidade.rem"));
+}
+
+TEST_F(Motor, UntickedKindsAndGroupsGetNoFileAndOldFilesStay)
+{
+    todosOsKinds();
+    QFile velho(caminho(QStringLiteral("empenho.rem")));
+    ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
+    velho.write("antigo\r\n");
+    velho.close();
+    abrir();
+    const int i = tela.gerenciaCheckList(QStringLiteral("PEGA_INDEX"), Controle::CheckREM, QStringLiteral("empenho")).toInt();
+    ASSERT_GE(i, 0);
+    tela.gerenciaCheckList(QStringLiteral("MARCAR"), Controle::CheckREM, i, false);
+    tela.checkboxes[Controle::CkJurid] = false;   // unticked without a click: the list stays as it was
+    ASSERT_TRUE(dm->botaoGerar());
+    const QStringList gerados = arquivosGerados();
+    EXPECT_FALSE(gerados.contains(QStringLiteral("empenho.rem")));
+    EXPECT_FALSE(gerados.contains(QStringLiteral("contrato.rem")));
+    EXPECT_TRUE(gerados.contains(QStringLiteral("estornoempenho.rem")));
+    EXPECT_EQ(lerArquivo(caminho(QStringLiteral("empenho.rem"))), QByteArray("antigo\r\n"));
+
+    // clicking a group rebuilds the list: hand-made ticks are lost
+    tela.gerenciaCheckBox(QStringLiteral("CLICK"), Controle::CkJurid);
+    EXPECT_FALSE(escolhas().contains(QStringLiteral("CONTRATO")));
+    EXPECT_TRUE(tela.gerenciaCheckList(QStringLiteral("MARCADO?"), Controle::CheckREM,
+                                       tela.gerenciaCheckList(QStringLiteral("PEGA_INDEX"), Controle::CheckREM,
+                                                              QStringLiteral("EMPENHO")))
+                    .toBool());
+}
+
+TEST_F(Motor, PreconditionsStopTheRunBeforeAnyFile)
+{
+    // no entity chosen
+    abrir(-1);
+    EXPECT_FALSE(dm->botaoGerar());
+    EXPECT_EQ(textosMensagens(), QStringList{QStringLiteral("Selecione uma Entidade.")});
+    EXPECT_TRUE(QFile::exists(programa.filePath(QStringLiteral("LOG_ERROS.XML"))));
+
+    // a folder that does not exist, and an empty folder field (never the root of the drive)
+    for (const QString& pasta : {saida.filePath(QStringLiteral("nao/existe")), QString(), QStringLiteral("   ")}) {
+        tela.mensagens.clear();
+        tela.escolhasPasta = 0;
+        abrir();
+        tela.setPasta(pasta);
+        EXPECT_FALSE(dm->botaoGerar());
+        EXPECT_EQ(textosMensagens(), QStringList{QStringLiteral("Local onde o Arquivo será gerado Inexistente!")});
+        EXPECT_EQ(tela.escolhasPasta, 1);
+        EXPECT_TRUE(tela.arquivos.empty());
+    }
+    EXPECT_EQ(salvamentos, 0);
+    EXPECT_TRUE(tela.paineis.value(Controle::pnSelecao));
+}
+
+TEST_F(Motor, EntityCodesAboveNineHundredNinetyNineSelectTheRightEntity)
+{
+    itens(QStringLiteral("INSERT INTO ITENS VALUES (1234, 1, 'do fundo', 1, NULL);"
+                         "INSERT INTO ITENS VALUES (123, 2, 'de outra', 1, NULL);"));
+    abrir(2);
+    EXPECT_EQ(tela.combos.value(Controle::CbEnt).itens,
+              (QStringList{QStringLiteral("001 - PREFEITURA MUNICIPAL DE TESTE"),
+                           QStringLiteral("002 - CAMARA MUNICIPAL DE TESTE"), QStringLiteral("1234 - FUNDO MUNICIPAL")}));
+    ASSERT_TRUE(dm->botaoGerar());
+    EXPECT_EQ(dm->EMPRESA, QStringLiteral("1234"));
+    EXPECT_EQ(lerArquivo(caminho(QStringLiteral("dotacao.rem"))), QByteArray("do fundo  001.002018\r\n"));
+}
+
+TEST_F(Motor, CancelInTheMiddleOfAKindKeepsWhatWasWrittenAndSkipsTheRest)
+{
+    QString insercoes;
+    for (int i = 1; i <= 10; ++i)
+        insercoes += QStringLiteral("INSERT INTO ITENS VALUES (1, %1, 'linha %1', %1, NULL);").arg(i);
+    itens(insercoes);
+    todosOsKinds();
+    abrir();
+    tela.aoProcessar = [this] {
+        if (dm->ArqREM == QLatin1String("DOTACAO.REM") && dm->QtdLinha == 4 && !dm->PararProgresso)
+            dm->Cancelar();
+    };
+    ASSERT_TRUE(dm->botaoGerar());
+    tela.aoProcessar = nullptr;
+
+    EXPECT_EQ(textosMensagens(), QStringList{QStringLiteral("Progresso Cancelado")});
+    EXPECT_EQ(ArquivoRemessa::contarLinhas(caminho(QStringLiteral("dotacao.rem"))), 4);
+    // dotacao.rem is the third kind of the run; nothing after it
+    EXPECT_EQ(arquivosGerados(), (QStringList{QStringLiteral("acaogoverno.rem"), QStringLiteral("programatrabalho.rem"),
+                                              QStringLiteral("dotacao.rem")}));
+    EXPECT_EQ(linha(QStringLiteral("dotacao.rem")).imagem, 1);
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("movdotmensal.rem"))));
+    EXPECT_TRUE(tela.paineis.value(Controle::pnSelecao));
+    EXPECT_TRUE(tela.navegacao);
+    EXPECT_FALSE(dm->emExecucao());
+    // the log is not saved: LOG_ERROS.XML is the empty one of the run's start
+    LogErros salvo;
+    salvo.carregarXML(programa.filePath(QStringLiteral("LOG_ERROS.XML")));
+    EXPECT_TRUE(salvo.vazio());
+    // and a new run can start
+    tela.mensagens.clear();
+    ASSERT_TRUE(dm->botaoGerar());
+    EXPECT_EQ(ArquivoRemessa::contarLinhas(caminho(QStringLiteral("dotacao.rem"))), 10);
+}
+
+TEST_F(Motor, ASecondPressDuringARunStartsNothing)
+{
+    itens(QStringLiteral("INSERT INTO ITENS VALUES (1, 1, 'a', 1, NULL); INSERT INTO ITENS VALUES (1, 2, 'b', 1, NULL);"));
+    abrir();
+    int tentativas = 0;
+    tela.aoProcessar = [&] {
+        if (dm->ArqREM == QLatin1String("DOTACAO.REM") && tentativas == 0) {
+            ++tentativas;
+            EXPECT_FALSE(dm->botaoGerar());
+        }
+    };
+    ASSERT_TRUE(dm->botaoGerar());
+    EXPECT_EQ(tentativas, 1);
+    EXPECT_EQ(ArquivoRemessa::contarLinhas(caminho(QStringLiteral("dotacao.rem"))), 2);
+    EXPECT_EQ(tela.mensagens.size(), 1u);
+}
+
+TEST_F(Motor, AnErrorEndsTheRunAndTheWindowCanStartAgain)
+{
+    itens(QStringLiteral("INSERT INTO ITENS VALUES (1, 1, 'a', 1, NULL);"));
+    kind(QStringLiteral("MOVDOTMENSAL"), [](TdmGerar& dm) {
+        dm.ArqREM = QStringLiteral("MOVDOTMENSAL.REM");
+        if (!dm.Cria_Arquivo())
+            return;
+        dm.SQL(QStringLiteral("SELECT 1 AS EMPRESA, 'xx' AS DATA FROM RDB$DATABASE"));
+        dm.GravaLinha(TdmGerar::Ret(QStringLiteral("D"), dm.CDS.texto(QStringLiteral("DATA")), 8));
+    });
+    abrir();
+    try {
+        dm->botaoGerar();
+        FAIL() << "the conversion error did not reach the caller";
+    } catch (const ErroConversao& e) {
+        EXPECT_EQ(e.texto(), QStringLiteral("xx"));
+    }
+    // the file being generated keeps the "being filled" image; no summary; still running
+    EXPECT_EQ(linha(QStringLiteral("movdotmensal.rem")).imagem, 3);
+    EXPECT_TRUE(tela.mensagens.empty());
+    EXPECT_TRUE(dm->emExecucao());
+    EXPECT_FALSE(dm->botaoGerar());
+
+    dm->encerrarAposErro();
+    EXPECT_FALSE(dm->emExecucao());
+    EXPECT_TRUE(tela.paineis.value(Controle::pnSelecao));
+    EXPECT_TRUE(tela.navegacao);
+    amb.geradores.remove(QStringLiteral("MOVDOTMENSAL"));
+    abrir();
+    EXPECT_TRUE(dm->botaoGerar());
+}
+
+TEST_F(Motor, QueriesGoToTheQueryLog)
+{
+    abrir();
+    ASSERT_TRUE(dm->botaoGerar());
+    const QStringList& m = tela.memo;
+    const int i = m.indexOf(QStringLiteral("--********** DOTACAO.REM **********"));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(m.mid(i + 1, 5), (QStringList{QStringLiteral(" "), QStringLiteral("SELECT * FROM ITENS ORDER BY ORDEM"),
+                                            QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}));
+    EXPECT_EQ(dm->logSQL(), m);
+}
+
+TEST(Quantaslin, CountsLinesAsATextReaderDoes)
+{
+    QTemporaryDir dir;
+    const QString p = dir.filePath(QStringLiteral("f.rem"));
+    for (auto [conteudo, esperado] : {std::pair{"", 0}, std::pair{"\r\n", 0}, std::pair{"a\r\n", 1},
+                                      std::pair{"a\r\nb\r\nc\r\n", 3}, std::pair{"a\r\nb", 2}, std::pair{"a\nb\rc", 3},
+                                      std::pair{"\r\n\r\n", 2}}) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo);
+        f.close();
+        EXPECT_EQ(TdmGerar::Quantaslin(p), esperado) << conteudo;
+    }
+    EXPECT_EQ(TdmGerar::Quantaslin(dir.filePath(QStringLiteral("nao.rem"))), 0);
+}
+
+TEST(Windows1252, CharactersOutsideTheCodePageBecomeQuestionMarks)
+{
+    EXPECT_EQ(ArquivoRemessa::paraWindows1252(QString::fromUtf8("Ação€ºª中😀")), QByteArray("A\xe7\xe3o\x80\xba\xaa??"));
+    EXPECT_EQ(ArquivoRemessa::deWindows1252(QByteArray("A\xe7\xe3o\x80")), QString::fromUtf8("Ação€"));
+}
+
+} // namespace

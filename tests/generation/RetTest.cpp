@@ -1,0 +1,147 @@
+#include "generation/Decimal.h"
+#include "generation/DmGerar.h"
+#include "generation/Excecoes.h"
+#include "generation/Funcoes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CasoRet {
+    const char* tipo;
+    const char* valor;
+    int tamanho;
+    const char* esperado;
+};
+
+class RetCasos : public ::testing::TestWithParam<CasoRet> {};
+
+TEST_P(RetCasos, FormatsTheField)
+{
+    const CasoRet& c = GetParam();
+    EXPECT_EQ(TdmGerar::Ret(QString::fromUtf8(c.tipo), QString::fromUtf8(c.valor), c.tamanho), QString::fromUtf8(c.esperado))
+        << c.tipo << " '" << c.valor << "' " << c.tamanho;
+}
+
+INSTANTIATE_TEST_SUITE_P(Campos, RetCasos, ::testing::Values(
+    // numbers and codes: separators out, cut, zeros on the left
+    CasoRet{"N", "12.345.678/0001-90", 14, "12345678000190"},
+    CasoRet{"N", "123.456.789-09", 11, "12345678909"},
+    CasoRet{"N", "7", 3, "007"},
+    CasoRet{"N", "123", 2, "12"},
+    CasoRet{"N", "01 02", 6, "000102"},
+    CasoRet{"N", "", 4, "0000"},
+    CasoRet{"N", "1,5", 4, "01,5"},
+    CasoRet{"I", "4x4-X", 4, "0044"},
+    // free text
+    CasoRet{"S", "AB", 5, "AB   "},
+    CasoRet{"S", "ABCDE", 3, "ABC"},
+    CasoRet{"S", "  Ação", 7, "  Ação "},
+    CasoRet{"C", "Ação & Cia", 10, "Acao   Cia"},
+    CasoRet{"C", "ÀÁÂÃÄÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜ", 24, "AAAAACEEEEIIIINOOOOOUUUU"},
+    CasoRet{"C", "àáâãäçèéêëìíîïñòóôõöùúûü", 24, "aaaaaceeeeiiiinooooouuuu"},
+    CasoRet{"C", "a\\b\r\nºªÅß\tÿ", 12, "a/b  ºªÅß\tÿ "},
+    // dates
+    CasoRet{"D", "15/03/2018", 10, "20180315"},
+    CasoRet{"D", "", 8, "00000000"},
+    CasoRet{"D", "   ", 8, "00000000"},
+    CasoRet{"D", "1/2/2019", 8, "20190201"},
+    // amounts
+    CasoRet{"V", "1234,5", 16, "0000000001234.50"},
+    CasoRet{"V", "-7", 16, "-000000000007.00"},
+    CasoRet{"V", "-1234,56", 16, "-000000001234.56"},
+    CasoRet{"V", "", 16, "0000000000000.00"},
+    CasoRet{"V", "1234567,891", 16, "0000001234567.89"},
+    CasoRet{"V", "12345678901234", 16, "12345678901234.0"},
+    CasoRet{"V", "-7", 18, "-00000000000007.00"},
+    CasoRet{"V", "0,005", 16, "0000000000000.01"},
+    CasoRet{"V", "-0,005", 16, "-000000000000.01"},
+    CasoRet{"V", "2,675", 16, "0000000000002.68"},
+    CasoRet{"V", "0,00005", 16, "0000000000000.00"},
+    CasoRet{"V", "-1500", 16, "-000000001500.00"},
+    CasoRet{"V", "9999999999999999", 16, "9999999999999999"},
+    CasoRet{"V", "-99999999999999", 16, "-9999999999999.0"},
+    // digits with zeros appended, and five decimals
+    CasoRet{"NDIR", "1.2.3", 10, "1230000000"},
+    CasoRet{"NDIR", "12345678901", 5, "12345678901"},
+    CasoRet{"V5", "12,5", 0, "0000000012.5"},
+    CasoRet{"V5", "3", 0, "0000000003.00000"},
+    CasoRet{"V5", "1234,123456", 0, "0000001234.12345"},
+    CasoRet{"V5", "-3", 0, "00000000-3.00000"},
+    // unknown kinds pass through; kinds are case-sensitive
+    CasoRet{"X", "qualquer coisa", 3, "qualquer coisa"},
+    CasoRet{"n", "1.2", 5, "1.2"}));
+
+TEST(Ret, ConversionErrorsCarryTheOffendingText)
+{
+    for (const char* v : {"31/02/2018", "2018-03-15", "15/03/2018 10:00:00", "ontem"}) {
+        try {
+            TdmGerar::Ret(QStringLiteral("D"), QString::fromUtf8(v), 8);
+            FAIL() << "no error for " << v;
+        } catch (const ErroConversao& e) {
+            EXPECT_EQ(e.tipo(), ErroConversao::Tipo::Data);
+            EXPECT_EQ(e.texto(), QString::fromUtf8(v));
+        }
+    }
+    for (const char* v : {"12a", "1.234,56", "R$ 10", ","}) {
+        try {
+            TdmGerar::Ret(QStringLiteral("V"), QString::fromUtf8(v), 16);
+            FAIL() << "no error for " << v;
+        } catch (const ErroConversao& e) {
+            EXPECT_EQ(e.tipo(), ErroConversao::Tipo::Numero);
+            EXPECT_EQ(e.texto(), QString::fromUtf8(v));
+            EXPECT_TRUE(e.mensagem().contains(QString::fromUtf8(v)));
+        }
+    }
+}
+
+TEST(Funcoes, TextUtilities)
+{
+    EXPECT_EQ(ZeroEsquerda("12", 4), "0012");
+    EXPECT_EQ(ZeroEsquerda("12345", 3), "123");
+    EXPECT_EQ(Vazio("ab", 4), "ab  ");
+    EXPECT_EQ(Vazio("abcdef", 4), "abcdef");
+    EXPECT_EQ(TiraEnter("a\r\nb\nc\rd"), "abcd");
+    EXPECT_EQ(OnlyDigit("a1-2.3 b"), "123");
+    EXPECT_EQ(pegaNumero("x9y8"), "98");
+    EXPECT_TRUE(IsDigit("7"));
+    EXPECT_FALSE(IsDigit("a"));
+    EXPECT_FALSE(IsDigit("12"));
+    EXPECT_EQ(StrZero("A12-3", 6), "000123");
+    EXPECT_EQ(StrZero("1234567", 3), "567");
+    EXPECT_EQ(Replic(3, QLatin1Char('*')), "***");
+    EXPECT_EQ(Replic(0, QLatin1Char('*')), "");
+    EXPECT_EQ(Right("abcdef", 2), "ef");
+    EXPECT_EQ(Right("ab", 5), "ab");
+    EXPECT_EQ(Upper(QString::fromUtf8("ação x")), QString::fromUtf8("AçãO X"));
+    EXPECT_TRUE(Empty("   "));
+    EXPECT_TRUE(Empty(""));
+    EXPECT_FALSE(Empty(" a"));
+    EXPECT_EQ(IifStr(true, "a", "b"), "a");
+    EXPECT_EQ(IifStr(false, "a", "b"), "b");
+    EXPECT_EQ(PegaDia("02", "2016"), "29");
+    EXPECT_EQ(PegaDia("02", "2100"), "28");
+    EXPECT_EQ(PegaDia("02", "2000"), "29");
+    EXPECT_EQ(PegaDia("04", "2018"), "30");
+    EXPECT_EQ(PegaDia("12", "2018"), "31");
+    EXPECT_EQ(PegaDia("13", "2018"), "");
+    EXPECT_TRUE(AnoBiSexto(2016));
+    EXPECT_FALSE(AnoBiSexto(2100));
+    EXPECT_TRUE(AnoBiSexto(2000));
+}
+
+TEST(Decimal, ExactArithmeticAndRendering)
+{
+    const auto a = Decimal::ler(QStringLiteral("100,00"));
+    const auto b = Decimal::ler(QStringLiteral("-30,00"));
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ((*a + *b).textoCurto(), "70");
+    EXPECT_EQ((*a + *b).texto(2), "70.00");
+    // 0.1 + 0.2 is exactly 0.3 here
+    EXPECT_EQ((*Decimal::ler("0,1") + *Decimal::ler("0,2")).textoCurto(), "0,3");
+    EXPECT_EQ(Decimal::ler("1E3")->textoCurto(), "1000");
+    EXPECT_FALSE(Decimal::ler("1,2,3"));
+    EXPECT_FALSE(Decimal::ler(""));
+}
+
+} // namespace
