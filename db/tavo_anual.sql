@@ -25,7 +25,7 @@ CREATE TABLE CADCLI (
     FONE        VARCHAR(20),
     CGC         VARCHAR(18),
     PCASP       CHAR(1) DEFAULT 'S',
-    BLOQBANCO   CHAR(1) DEFAULT 'N',
+    BLOQBANCO   VARCHAR(1) DEFAULT 'N',
     BLOQNOME    VARCHAR(30),
     BLOQMSG     VARCHAR(200),
     CONSTRAINT PK_CADCLI PRIMARY KEY (ID)
@@ -278,7 +278,7 @@ CREATE TABLE RECALP (
 /* ------------------------------------------------------------------------------------------ */
 
 -- The court's chart of accounts as kept by the suite: account, title, level columns N1..N8,
--- nature, bookkeeping flag, financial-surplus indicator and account-detail specification.
+-- nature, bookkeeping flag, financial-surplus indicator and account-detail type text (ESPECIFIC).
 CREATE TABLE CONPLA_TCE (
     BALCO       VARCHAR(34) NOT NULL,
     TITCO       VARCHAR(300),
@@ -410,6 +410,7 @@ CREATE TABLE DESFOR_ATIV (
     CONSTRAINT PK_DESFOR_ATIV PRIMARY KEY (CODATIV, TABELA_CNAE)
 );
 
+-- Activities registered for each supplier.
 CREATE TABLE DESFOR_ATIVIDADES (
     CODIF       INTEGER NOT NULL,
     CODATIV     VARCHAR(10) NOT NULL,
@@ -777,8 +778,7 @@ CREATE TABLE DESFORCRC_LIC (
     CONSTRAINT FK_DESFORCRC_LIC_DESFORCRC FOREIGN KEY (CODCRC) REFERENCES DESFORCRC (CODCRC)
 );
 
--- Price quotations: the quotation, its items and the unit prices quoted by each supplier
--- (GANHOU names the supplier that won the item).
+-- Price quotations of purchasing.
 CREATE TABLE FCADORC (
     ID_CADORC   INTEGER NOT NULL,
     DATA        DATE,
@@ -786,6 +786,7 @@ CREATE TABLE FCADORC (
     CONSTRAINT PK_FCADORC PRIMARY KEY (ID_CADORC)
 );
 
+-- Items of a price quotation.
 CREATE TABLE ICADORC (
     ID_CADORC   INTEGER NOT NULL,
     ITEM        INTEGER NOT NULL,
@@ -796,6 +797,7 @@ CREATE TABLE ICADORC (
     CONSTRAINT FK_ICADORC_FCADORC FOREIGN KEY (ID_CADORC) REFERENCES FCADORC (ID_CADORC)
 );
 
+-- Unit prices quoted by each supplier for an item (GANHOU names the supplier that won it).
 CREATE TABLE VCADORC (
     ID_CADORC   INTEGER NOT NULL,
     ITEM        INTEGER NOT NULL,

@@ -1,29 +1,31 @@
 -- Chart-of-accounts database (TCE_PCASP.FDB): the courts' charts of accounts and classification
 -- tables, kept per state (UF) and fiscal year (ANO) for the whole suite.
 -- Dialect 3, default character set WIN1252 (the database itself is created by the program).
+-- Codes and flags are VARCHAR: this database is read without trimming CHAR columns, and a
+-- CHAR read through a UTF-8 conversation comes back padded beyond its declared length.
 
 SET SQL DIALECT 3;
 
 -- Per-state rules: whether the state follows the standard (SP) revenue, expense and chart rules,
 -- and the first fiscal year in which the state uses the PCASP chart.
 CREATE TABLE ESTADOS_PCASP (
-    UF          CHAR(2) NOT NULL,
+    UF          VARCHAR(2) NOT NULL,
     NOME        VARCHAR(40),
-    UTILIZA_RECEITA_PADRAO CHAR(1) DEFAULT 'N',
-    UTILIZA_DESPESA_PADRAO CHAR(1) DEFAULT 'N',
-    UTILIZA_PLANO_PADRAO   CHAR(1) DEFAULT 'N',
-    EXERC_INICIAL CHAR(4),
+    UTILIZA_RECEITA_PADRAO VARCHAR(1) DEFAULT 'N',
+    UTILIZA_DESPESA_PADRAO VARCHAR(1) DEFAULT 'N',
+    UTILIZA_PLANO_PADRAO   VARCHAR(1) DEFAULT 'N',
+    EXERC_INICIAL VARCHAR(4),
     CONSTRAINT PK_ESTADOS_PCASP PRIMARY KEY (UF)
 );
 
 -- The court's revenue codes by state and year, with the accounting events of each code.
 CREATE TABLE TABRECEITA (
-    UF          CHAR(2) NOT NULL,
+    UF          VARCHAR(2) NOT NULL,
     ANO         INTEGER NOT NULL,
     CODRE       VARCHAR(20) NOT NULL,
     DESCRICAO   VARCHAR(300),
     NIVEL       SMALLINT,
-    TIPO        CHAR(1),
+    TIPO        VARCHAR(1),
     CONTA_VARIACAO  VARCHAR(34),
     CONTA_COMPETEN  VARCHAR(34),
     FILTRO_VARIACAO VARCHAR(1000),
@@ -35,7 +37,7 @@ CREATE TABLE TABRECEITA (
 -- previous one (CODRE_ANT), by state and year.
 CREATE TABLE CORRELACAO_RECEITA (
     ID          INTEGER NOT NULL,
-    UF          CHAR(2) NOT NULL,
+    UF          VARCHAR(2) NOT NULL,
     ANO         INTEGER NOT NULL,
     CODRE_ATUAL VARCHAR(20) NOT NULL,
     CODRE_ANT   VARCHAR(20),
@@ -48,16 +50,16 @@ CREATE INDEX IDX_CORRELACAO_RECEITA_UF_ANO ON CORRELACAO_RECEITA (UF, ANO);
 -- Expense natures by state and year (CATEC without points; UF 'ZZ' holds the national table),
 -- with the accounting events of a commitment of that nature.
 CREATE TABLE TABCATEC (
-    UF          CHAR(2) NOT NULL,
-    ANO         CHAR(4) NOT NULL,
+    UF          VARCHAR(2) NOT NULL,
+    ANO         VARCHAR(4) NOT NULL,
     CATEC       VARCHAR(20) NOT NULL,
     NOME        VARCHAR(300),
-    CATEGORIA   CHAR(1),
-    GRUPO       CHAR(1),
-    MODALIDADE  CHAR(2),
-    ELEMENTO    CHAR(2),
-    DESDOBRO    CHAR(2),
-    TIPO        CHAR(1),
+    CATEGORIA   VARCHAR(1),
+    GRUPO       VARCHAR(1),
+    MODALIDADE  VARCHAR(2),
+    ELEMENTO    VARCHAR(2),
+    DESDOBRO    VARCHAR(2),
+    TIPO        VARCHAR(1),
     EMPENHO_DEBITO  VARCHAR(1000),
     EMPENHO_CREDITO VARCHAR(1000),
     CONTA_VARIACAO  VARCHAR(34),
@@ -68,12 +70,12 @@ CREATE TABLE TABCATEC (
 -- Accounting events: the accounts debited and credited by each event, by state and year.
 CREATE TABLE GRUPO (
     ID          INTEGER NOT NULL,
-    UF          CHAR(2) NOT NULL,
-    ANO         CHAR(4) NOT NULL,
+    UF          VARCHAR(2) NOT NULL,
+    ANO         VARCHAR(4) NOT NULL,
     EVENTO      VARCHAR(20) NOT NULL,
     GRUPO       INTEGER NOT NULL,
     CONTA       VARCHAR(34) NOT NULL,
-    D_C         CHAR(1),
+    D_C         VARCHAR(1),
     CONSTRAINT PK_GRUPO PRIMARY KEY (ID)
 );
 

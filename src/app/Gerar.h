@@ -43,6 +43,8 @@ public:
         QString arquivoIniUsuario;           // the user's suite settings file (text editor)
         bool modoDesign = false;             // shows the "SQL dos Arquivos" page
         std::function<void(bool)> navegacao; // enables/disables the main window's navigation bar
+        // The generators by kind name; empty means the ones of this build (tests plug their own).
+        QHash<QString, std::function<void(TdmGerar&)>> geradores;
     };
 
     explicit TFrmGerar(const Ambiente& ambiente, QWidget* parent = nullptr);

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
+#include <vector>
 
 namespace Imagens {
 
@@ -93,12 +94,25 @@ QImage imagemEstado(int indice, int lado) {
     return img;
 }
 
-QIcon estado(int indice) {
+namespace {
+QIcon desenharEstado(int indice) {
     QIcon ic;
     for (int lado : {16, 24, 32})
         ic.addPixmap(QPixmap::fromImage(imagemEstado(indice, lado)));
     return ic;
 }
+}  // namespace
+
+QIcon estado(int indice) {
+    // drawn once: every row of the file list asks for them
+    static std::vector<QIcon> icones;
+    if (icones.empty())
+        for (int i = 0; i < QuantidadeEstados; ++i)
+            icones.push_back(desenharEstado(i));
+    return indice >= 0 && indice < QuantidadeEstados ? icones[size_t(indice)] : QIcon();
+}
+
+void preparar() { estado(0); }
 
 QIcon iconeErro() { return estado(EstadoErro); }
 QIcon iconeAdvertencia() { return estado(EstadoAdvertencia); }

@@ -9,6 +9,9 @@
 
 namespace Imagens {
 
+// Draws the pictures the windows use often once, at start-up.
+void preparar();
+
 // State images of the file list (and its legend):
 // 0 "Criado com Erros", 1 "Gerado com Sucesso", 2 "Sem Registros", 3 "Sendo Preenchido",
 // 4 "Com Advertências".

@@ -1,6 +1,8 @@
 #include "app/Protecao.h"
 
 #include "app/Dialogos.h"
+#include "database/AppException.h"
+#include "database/Avisos.h"
 #include "generation/Excecoes.h"
 
 #include <QApplication>
@@ -8,8 +10,14 @@
 void tratarExcecaoGlobal(std::exception_ptr erro) {
     if (!erro)
         return;
+    // The global handler, once the configuration was first read; before that (or for an error
+    // of a kind it does not know) the message is shown here.
+    if (tratarExcecaoNaoTratada(erro))
+        return;
     try {
         std::rethrow_exception(erro);
+    } catch (const ErroAbortado&) {
+        // the user was already told why
     } catch (const ErroZomir& e) {
         Dialogos::mostrar(QApplication::activeWindow(), e.mensagem(), TipoMensagem::Erro, QStringLiteral("Erro"));
     } catch (const std::exception& e) {
@@ -41,4 +49,14 @@ bool Aplicacao::notify(QObject* receptor, QEvent* evento) {
         tratarExcecaoGlobal(std::current_exception());
         return false;
     }
+}
+
+void AvisosJanela::mensagem(const QString& texto, TipoMensagem tipo, const QString& titulo) {
+    Dialogos::mostrar(QApplication::activeWindow(), texto, tipo, titulo);
+}
+
+void AvisosJanela::encerrarPrograma() {
+    m_encerrar = true;
+    // Takes effect when control returns to the event loop (or at once, when it is not running).
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
 }

@@ -2,6 +2,8 @@
 // Errors that reach the top of an event: they go to the global handler, which shows one
 // message and lets the program go on. Every window event that can fail runs through here.
 
+#include "database/Avisos.h"
+
 #include <QApplication>
 #include <exception>
 #include <functional>
@@ -21,4 +23,16 @@ class Aplicacao : public QApplication {
 public:
     Aplicacao(int& argc, char** argv);
     bool notify(QObject* receptor, QEvent* evento) override;
+};
+
+// How the database side's messages reach the user in the desktop program: message boxes.
+class AvisosJanela : public IAvisos {
+public:
+    void mensagem(const QString& texto, TipoMensagem tipo, const QString& titulo) override;
+    void encerrarPrograma() override;
+    // Whether something asked the program to end.
+    bool encerrar() const { return m_encerrar; }
+
+private:
+    bool m_encerrar = false;
 };

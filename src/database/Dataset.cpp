@@ -90,7 +90,7 @@ void ClientDataSet::open()
 {
     close();
     if (!m_conexao)
-        throw ErroBanco(QStringLiteral("Consulta sem conexão com o banco de dados."));
+        throw ErroDataset(QStringLiteral("Consulta sem conexão com o banco de dados."));
     m_conexao->abrir();
     QSqlQuery q(m_conexao->banco());
     q.setForwardOnly(true);
@@ -102,15 +102,36 @@ void ClientDataSet::open()
     if (!q.exec())
         Conexao::lancar(q.lastError(), m_sql);
     const QSqlRecord rec = q.record();
+    // CHAR values come padded to the column's size in bytes of the conversation (4 per character
+    // in UTF-8): keep the declared number of characters, as the database holds the value.
+    const int bytesPorCaractere =
+        m_conexao->parametros().charset.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0 ? 4 : 1;
+    std::vector<int> larguraChar;
     for (int i = 0; i < rec.count(); ++i) {
         m_nomes << rec.fieldName(i);
         m_tipos.push_back(tipoDe(rec.field(i)));
+        larguraChar.push_back(m_tipos.back() == TipoCampo::TextoFixo && rec.field(i).length() > 0
+                                  ? rec.field(i).length() / bytesPorCaractere
+                                  : -1);
     }
     while (q.next()) {
         std::vector<QVariant> linha;
         linha.reserve(rec.count());
-        for (int i = 0; i < rec.count(); ++i)
-            linha.push_back(q.value(i));
+        for (int i = 0; i < rec.count(); ++i) {
+            QVariant v = q.value(i);
+            if (larguraChar[i] >= 0 && v.typeId() == QMetaType::QString) {
+                QString s = v.toString();
+                int conteudo = int(s.size());
+                while (conteudo > 0 && s.at(conteudo - 1) == QLatin1Char(' '))
+                    --conteudo;
+                const int n = std::max(larguraChar[i], conteudo);
+                if (s.size() > n) {
+                    s.truncate(n);
+                    v = s;
+                }
+            }
+            linha.push_back(v);
+        }
         m_linhas.push_back(std::move(linha));
     }
     if (q.lastError().isValid())
@@ -238,7 +259,7 @@ int ClientDataSet::indice(const QString& campo) const
     for (int i = 0; i < m_nomes.size(); ++i)
         if (m_nomes.at(i).compare(campo, Qt::CaseInsensitive) == 0)
             return i;
-    throw ErroBanco(QStringLiteral("Campo '%1' não encontrado.").arg(campo));
+    throw ErroDataset(QStringLiteral("Campo '%1' não encontrado.").arg(campo));
 }
 
 const QVariant& ClientDataSet::celula(const QString& campo) const

@@ -12,6 +12,8 @@
 //     TIME: hh:nn:ss;
 //   - CHAR: right-trimmed when the connection says so; VARCHAR and text BLOBs as stored.
 
+#include "generation/Excecoes.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -20,6 +22,13 @@
 #include <vector>
 
 class Conexao;
+
+// An error of the dataset layer itself, not of the database (an unknown column name, a query
+// without a connection). The global exception handler tells the two apart.
+class ErroDataset : public ErroBanco {
+public:
+    using ErroBanco::ErroBanco;
+};
 
 class ClientDataSet {
 public:

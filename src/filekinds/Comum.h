@@ -3,6 +3,21 @@
 // query, and for each row check the data, format the line from the kind's layout and write
 // it; then close the file. A kind is described by its query text, its layout (data) and its
 // checks (data); the walking is done here, once.
+//
+// A kind without preliminary steps is then three pieces and one call:
+//
+//     QString sqlDOTACAO(const TdmGerar& dm);          // text built from dm.MES / dm.Mexer only
+//     const Layout& layoutDOTACAO();                     // {kind, width, value} in court order
+//     void DOTACAO(TdmGerar& dm)
+//     {
+//         RegrasLinha r(layoutDOTACAO());
+//         r.antes = {{colunaVazia("FONCODIGO"), "MENSAGEM", "ONDE CORRIGIR"}};
+//         gerarArquivo(dm, "DOTACAO", sqlDOTACAO(dm), r);
+//     }
+//
+// A kind with a preliminary step calls iniciarArquivo, its step, dm.SQL, gravarLinhas and
+// dm.Fechar_Arquivo itself (see the revenue kinds). Values read from the data that go into
+// another statement are bound parameters (gerarArquivo's `parametros`, ClientDataSet::open).
 
 #include "generation/DmGerar.h"
 #include "generation/Layout.h"
@@ -25,6 +40,7 @@ using Verificacoes = std::vector<Verificacao>;
 // How the rows of a kind's query become lines.
 struct RegrasLinha {
     explicit RegrasLinha(const Layout& l) : layout(&l) {}
+    explicit RegrasLinha(Layout&&) = delete;   // the layout must outlive the walk
     const Layout* layout;
     Verificacoes antes;    // checked before the line is written
     Verificacoes depois;   // checked after the line is written

@@ -36,7 +36,7 @@ QString sqlCONTAS(const TdmGerar&)
                "B.CONTA, A.TIPO "
                "FROM CONPLA_TCE A "
                "LEFT JOIN DESCON B ON B.BALCO_TCE = A.BALCO "
-               "ORDER BY A.BALCO")
+               "ORDER BY A.BALCO, B.CONTA")
         .arg(nivel, superior);
 }
 

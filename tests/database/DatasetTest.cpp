@@ -51,3 +51,20 @@ TEST(Dataset, FiltersByColumnTextAndBindsParameters)
     ds.removeFiltro();
     EXPECT_EQ(ds.recordCount(), 3);
 }
+
+TEST(Dataset, UntrimmedCharKeepsItsDeclaredLength)
+{
+    BancoTeste b(QStringLiteral("T.FDB"), QStringLiteral(
+        "CREATE TABLE T (A CHAR(1), B CHAR(2), C CHAR(10));"
+        "COMMIT;"
+        "INSERT INTO T VALUES ('S', 'ÃB', 'AB');"));
+    ParametrosConexao p = b.conexao().parametros();
+    p.trimChar = false;
+    b.conexao().configurar(p);
+    ClientDataSet ds(&b.conexao());
+    ds.open(QStringLiteral("SELECT A, B, C, CAST('X' AS CHAR(3)) AS D FROM T"));
+    EXPECT_EQ(ds.texto("A"), "S");
+    EXPECT_EQ(ds.texto("B"), QString::fromUtf8("ÃB"));
+    EXPECT_EQ(ds.texto("C"), "AB        ");
+    EXPECT_EQ(ds.texto("D"), "X  ");
+}

@@ -53,14 +53,16 @@ protected:
     TdmGerar::Ambiente amb;
     std::unique_ptr<BancoTeste> pcasp;
     std::unique_ptr<TdmGerar> dm;
+    bool entidadesDeTeste = true;   // town hall 1, council 2, fund 3 (without court unit)
 
     void SetUp() override
     {
         executarArquivoScript(banco.conexao(), QDir(pastaScripts()).filePath(QStringLiteral("tavo_anual.sql")));
-        banco.executar(QStringLiteral(
-            "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODLO_TCE) VALUES (1, 'PREFEITURA MUNICIPAL', '020100');"
-            "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODLO_TCE) VALUES (2, 'CAMARA MUNICIPAL', '010100');"
-            "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODLO_TCE) VALUES (3, 'FUNDO MUNICIPAL', NULL);"));
+        if (entidadesDeTeste)
+            banco.executar(QStringLiteral(
+                "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODLO_TCE) VALUES (1, 'PREFEITURA MUNICIPAL', '020100');"
+                "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODLO_TCE) VALUES (2, 'CAMARA MUNICIPAL', '010100');"
+                "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODLO_TCE) VALUES (3, 'FUNDO MUNICIPAL', NULL);"));
         amb.conexao = &banco.conexao();
         amb.pastaTabDef = tabdef.path();
         amb.pastaLog = programa.path();

@@ -1,0 +1,148 @@
+// The desktop program: creates the connection module, the image list, the main window, the
+// base data module and the audit-log module, in this order, and runs the message loop.
+//
+//   ZOMIR2018 [--config PASTA] [argumento] [design]
+//
+// --config (or the environment variable ZOMIR_CONFIG) names the folder of TAVO.INI; by default
+// it is the program's folder. A second argument containing "design" shows the page with the
+// queries of the run.
+
+#include "app/Capturas.h"
+#include "app/Dialogos.h"
+#include "app/Imagens.h"
+#include "app/ParametrosGerar.h"
+#include "app/Principal.h"
+#include "app/Protecao.h"
+#include "database/BaseDados.h"
+#include "database/Configuracao.h"
+#include "database/DmBase.h"
+#include "database/DmNewLog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTextStream>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// The login page of the court's portal, unless the settings name another (key URL_ECONTAS of
+// section ZOMIR in ZOMIRPARAM.INI).
+const QString kEnderecoEContas = QStringLiteral("https://e-contas.tce.am.gov.br/");
+
+struct Opcoes {
+    QString config;
+    QString capturas;
+    QStringList posicionais;
+    QString erro;
+};
+
+Opcoes lerOpcoes(const QStringList& args) {
+    Opcoes o;
+    o.config = qEnvironmentVariable("ZOMIR_CONFIG");
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        auto valor = [&](const QString& nome, QString& destino) {
+            if (a == nome) {
+                if (i + 1 >= args.size()) {
+                    o.erro = QStringLiteral("Falta o valor da opção %1.").arg(nome);
+                    return true;
+                }
+                destino = args.at(++i);
+                return true;
+            }
+            if (a.startsWith(nome + QLatin1Char('='))) {
+                destino = a.mid(nome.size() + 1);
+                return true;
+            }
+            return false;
+        };
+        if (valor(QStringLiteral("--config"), o.config) || valor(QStringLiteral("--capturas"), o.capturas))
+            continue;
+        o.posicionais << a;
+    }
+    return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Aplicacao app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZOMIR2018"));
+    QApplication::setApplicationDisplayName(QStringLiteral("ZOMIR - E-Contas TCE-AM"));
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+
+    const Opcoes opcoes = lerOpcoes(QCoreApplication::arguments());
+    AvisosJanela avisosJanela;
+    definirAvisos(&avisosJanela);
+    if (!opcoes.erro.isEmpty()) {
+        Dialogos::mostrar(nullptr, opcoes.erro, TipoMensagem::Erro, QStringLiteral("Erro"));
+        return 2;
+    }
+    if (!opcoes.config.isEmpty()) {
+        if (!QFileInfo(opcoes.config).isDir()) {
+            Dialogos::mostrar(nullptr,
+                              QStringLiteral("Pasta de configuração inexistente: ") + QDir::toNativeSeparators(opcoes.config),
+                              TipoMensagem::Erro, QStringLiteral("Erro"));
+            return 2;
+        }
+        // TAVO.INI is read from there, as if the program were installed in it.
+        definirPastaPrograma(QDir(opcoes.config).absolutePath());
+    }
+    if (!opcoes.capturas.isEmpty()) {
+        Dialogos::setInterceptador([](const Dialogos::Mensagem& m) {
+            QTextStream(stdout) << "[mensagem] " << Dialogos::textoExibido(m.texto).replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                << Qt::endl;
+            return m.simNao ? int(Dialogos::Nao) : int(Dialogos::Ok);
+        });
+    }
+
+    // 1. the connection data module
+    std::unique_ptr<TDM> dm;
+    if (!protegido([&] { dm = std::make_unique<TDM>(); }) || avisosJanela.encerrar())
+        return 1;
+
+    // 2. the image list
+    Imagens::preparar();
+
+    // 3. the main window
+    TFrmPrincipal::Ambiente amb;
+    amb.conexao = &dm->Conexao;
+    amb.conexaoPCASP = &dm->ConexaoPCASP;
+    amb.caminhoDB = [](const QString& codigo) { return CaminhoDB(codigo); };
+    amb.pastaPrograma = QCoreApplication::applicationDirPath();
+    amb.versao = TdmNewLog::GetBuildInfo();
+    amb.modoDesign = opcoes.posicionais.size() >= 2 && opcoes.posicionais.at(1).contains(QLatin1String("design"));
+    amb.urlEContas = kEnderecoEContas;
+    protegido([&] {
+        amb.arquivoIniUsuario = ArquivoIni::localizar(camIniUsuario(QStringLiteral("TAVO.INI")), QStringLiteral("Tavo.ini"));
+        const QString url = lerValorIni(QDir(CaminhoDB(QStringLiteral("D"))).filePath(nomeArquivoParametros()),
+                                        QStringLiteral("ZOMIR"), QStringLiteral("URL_ECONTAS"));
+        if (!url.trimmed().isEmpty())
+            amb.urlEContas = url.trimmed();
+    });
+    TFrmPrincipal principal(amb);
+
+    // 4. the base data module, 5. the audit-log module
+    TdmBase dmBase(&dm->Conexao);
+    TdmNewLog dmNewLog;
+    dmNewLog.SetCnxProjeto(&dm->Conexao);
+
+    int codigo = 0;
+    if (!opcoes.capturas.isEmpty()) {
+        QTimer::singleShot(0, &principal, [&]() {
+            codigo = executarCapturas(principal, opcoes.capturas);
+            principal.close();
+            QCoreApplication::exit(codigo);
+        });
+        principal.show();
+    } else {
+        principal.showMaximized();
+    }
+    const int saida = app.exec();
+    definirAvisos(nullptr);
+    if (principal.encerrando() || avisosJanela.encerrar())
+        return 1;
+    return opcoes.capturas.isEmpty() ? saida : codigo;
+}

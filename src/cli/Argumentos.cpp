@@ -1,0 +1,37 @@
+#include "cli/Argumentos.h"
+
+std::optional<QString> Argumentos::ler(const QStringList& args, const QStringList& comValor, const QStringList& flags,
+                                       Argumentos& saida)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (!a.startsWith(QLatin1String("--"))) {
+            saida.posicionais << a;
+            continue;
+        }
+        QString nome = a.mid(2);
+        QString valor;
+        bool temValor = false;
+        const int igual = nome.indexOf(QLatin1Char('='));
+        if (igual >= 0) {
+            valor = nome.mid(igual + 1);
+            nome = nome.left(igual);
+            temValor = true;
+        }
+        if (flags.contains(nome)) {
+            if (temValor)
+                return QStringLiteral("A opção --%1 não recebe valor.").arg(nome);
+            saida.opcoes[nome] = QString();
+        } else if (comValor.contains(nome)) {
+            if (!temValor) {
+                if (i + 1 >= args.size())
+                    return QStringLiteral("A opção --%1 precisa de um valor.").arg(nome);
+                valor = args.at(++i);
+            }
+            saida.opcoes[nome] = valor;
+        } else {
+            return QStringLiteral("Opção desconhecida: %1").arg(a);
+        }
+    }
+    return std::nullopt;
+}

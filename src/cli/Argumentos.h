@@ -1,0 +1,20 @@
+#pragma once
+// Arguments of the command line, parsed without surprises: every option has one form,
+// "--opcao valor" or "--opcao=valor"; anything unknown is refused.
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct Argumentos {
+    QStringList posicionais;
+    QMap<QString, QString> opcoes;   // name without dashes -> value ("" for a flag)
+
+    // `comValor`: options that take a value; `flags`: options that take none.
+    // Returns an error text, or nothing when the arguments are well formed.
+    static std::optional<QString> ler(const QStringList& args, const QStringList& comValor, const QStringList& flags,
+                                      Argumentos& saida);
+    bool tem(const QString& o) const { return opcoes.contains(o); }
+    QString valor(const QString& o, const QString& padrao = {}) const { return opcoes.value(o, padrao); }
+};

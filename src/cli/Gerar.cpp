@@ -1,0 +1,198 @@
+#include "cli/Gerar.h"
+
+#include "cli/TelaTerminal.h"
+#include "database/Conexao.h"
+#include "database/AppException.h"
+#include "generation/DmGerar.h"
+#include "generation/Excecoes.h"
+#include "generation/Funcoes.h"
+#include "generation/TabelaExecucao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+const QStringList& nomesGrupos()
+{
+    static const QStringList g = {QStringLiteral("ORCAMENTO"), QStringLiteral("CONTABIL"), QStringLiteral("EXECUCAO"),
+                                  QStringLiteral("JURIDICO"), QStringLiteral("OBRAS")};
+    return g;
+}
+
+namespace {
+
+Controle checkboxDoGrupo(const QString& nome)
+{
+    static const QMap<QString, Controle> m = {
+        {QStringLiteral("ORCAMENTO"), Controle::CkOrcam}, {QStringLiteral("CONTABIL"), Controle::CkContab},
+        {QStringLiteral("EXECUCAO"), Controle::CkExecucao}, {QStringLiteral("JURIDICO"), Controle::CkJurid},
+        {QStringLiteral("OBRAS"), Controle::ckObras}};
+    return m.value(nome);
+}
+
+QString textoTipo(TipoMensagem t)
+{
+    switch (t) {
+    case TipoMensagem::Erro: return QStringLiteral("ERRO");
+    case TipoMensagem::Advertencia: return QStringLiteral("ATENÇÃO");
+    case TipoMensagem::Confirmacao: return QStringLiteral("CONFIRMAÇÃO");
+    default: return QStringLiteral("INFORMAÇÃO");
+    }
+}
+
+QString descricaoImagem(int imagem)
+{
+    switch (imagem) {
+    case 0: return QStringLiteral("Criado com Erros");
+    case 1: return QStringLiteral("Gerado com Sucesso");
+    case 2: return QStringLiteral("Sem Registros");
+    case 3: return QStringLiteral("Sendo Preenchido");
+    case 4: return QStringLiteral("Com Advertências");
+    default: return {};
+    }
+}
+
+void gravarSQL(const QString& caminho, const QStringList& linhas)
+{
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly))
+        throw ErroES(QStringLiteral("Não foi possível gravar o arquivo de SQL %1: %2").arg(caminho, f.errorString()), caminho);
+    f.write(linhas.join(QStringLiteral("\n")).toUtf8());
+    f.write("\n");
+    if (!f.commit())
+        throw ErroES(QStringLiteral("Não foi possível gravar o arquivo de SQL %1: %2").arg(caminho, f.errorString()), caminho);
+}
+
+} // namespace
+
+int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTextStream& out, QTextStream& err)
+{
+    TelaTerminal tela(p.progresso);
+    TdmGerar::Ambiente amb;
+    amb.conexao = &anual;
+    amb.conexaoPCASP = pcasp;
+    amb.pastaTabDef = p.pastaTabDef;
+    amb.pastaLog = p.pastaLog;
+    TdmGerar dm(tela, amb);
+    tela.ligar(&dm);
+    tela.aoClicar = [&dm](Controle c) {
+        if (c == Controle::CheckBoxREM)
+            dm.MarcarDesmarcarTodos();
+        else
+            dm.PreencheEscolheArq();
+    };
+    TelaTerminal::instalarInterrupcao();
+
+    try {
+        dm.lerExercicio();
+        dm.preencherEntidades();
+    } catch (const ErroBanco& e) {
+        err << "Não foi possível ler a instalação no banco de dados: " << TfrmAppException::classificar(e).texto << Qt::endl;
+        return SaidaRecusada;
+    }
+
+    // the entity by its code, whatever its length
+    const QStringList entidades = tela.combos.value(Controle::CbEnt).itens;
+    int indice = -1;
+    for (int i = 0; i < entidades.size(); ++i) {
+        const QString codigo = entidades.at(i).section(QStringLiteral(" - "), 0, 0).trimmed();
+        if (codigo.toLongLong() == p.entidade.toLongLong() && !OnlyDigit(codigo).isEmpty()) {
+            indice = i;
+            break;
+        }
+    }
+    if (indice < 0) {
+        err << "Entidade " << p.entidade << " não encontrada. Entidades cadastradas:" << Qt::endl;
+        for (const QString& e : entidades)
+            err << "  " << e << Qt::endl;
+        return SaidaRecusada;
+    }
+    tela.gerenciaCombos(QStringLiteral("MUDA_INDEX"), Controle::CbEnt, indice);
+    tela.gerenciaCombos(QStringLiteral("MUDA_INDEX"), Controle::CbMes, p.mes - 1);
+    tela.setPasta(p.pasta);
+
+    for (const QString& g : nomesGrupos())
+        tela.checkboxes[checkboxDoGrupo(g)] = p.grupos.isEmpty() || p.grupos.contains(g);
+    dm.PreencheEscolheArq();
+
+    if (!p.arquivos.isEmpty()) {
+        auto& lista = tela.listas[Controle::CheckREM];
+        QStringList naoEncontrados = p.arquivos;
+        for (auto& item : lista) {
+            const QString nome = UpperAscii(item.texto.section(QLatin1Char(' '), 0, 0));
+            const bool pedido = p.arquivos.contains(nome);
+            if (pedido)
+                naoEncontrados.removeAll(nome);
+            item.marcado = pedido && item.habilitado;
+        }
+        if (!naoEncontrados.isEmpty()) {
+            err << "Arquivos que não podem ser gerados com os grupos e o exercício escolhidos: "
+                << naoEncontrados.join(QStringLiteral(", ")) << Qt::endl;
+            return SaidaRecusada;
+        }
+    }
+
+    tela.aoMostrarMensagem = [&](const TelaMemoria::Mensagem&) { tela.limparProgresso(); };
+
+    bool iniciou = false;
+    try {
+        iniciou = dm.botaoGerar();
+    } catch (const ErroZomir& e) {
+        tela.limparProgresso();
+        dm.encerrarAposErro();
+        err << "A geração foi interrompida por um erro";
+        if (!dm.ArqREM.isEmpty())
+            err << " em " << dm.ArqREM;
+        err << ": " << TfrmAppException::classificar(e).texto << Qt::endl;
+        err << "Os arquivos gerados até aqui estão incompletos; corrija o problema e gere novamente." << Qt::endl;
+        if (!p.arquivoSQL.isEmpty())
+            gravarSQL(p.arquivoSQL, dm.logSQL());
+        return SaidaFalhou;
+    }
+    tela.limparProgresso();
+
+    if (!p.arquivoSQL.isEmpty()) {
+        try {
+            gravarSQL(p.arquivoSQL, dm.logSQL());
+        } catch (const ErroES& e) {
+            err << e.mensagem() << Qt::endl;
+        }
+    }
+
+    if (!iniciou) {
+        for (const auto& m : tela.mensagens)
+            err << m.texto << Qt::endl;
+        return SaidaRecusada;
+    }
+
+    // the file list
+    for (const auto& l : tela.arquivos) {
+        const QStringList& s = l.subitens;
+        out << QStringLiteral("%1 %2 linhas %3 %4")
+                   .arg(l.arquivo, -36)
+                   .arg(s.value(2), 7)
+                   .arg(s.value(4), 8)
+                   .arg(s.value(5).isEmpty() ? descricaoImagem(l.imagem) : s.value(5))
+            << Qt::endl;
+    }
+    // the log
+    const LogErros& log = dm.log();
+    if (!log.vazio()) {
+        out << Qt::endl << "LOG de Erros (" << log.count() << "):" << Qt::endl;
+        for (int i = 0; i < log.count(); ++i) {
+            const EntradaLog& e = log.entrada(i);
+            out << e.STATUS << "  " << e.ARQUIVO << "  linha " << e.REGISTRO << ": " << e.DESCRICAO << Qt::endl
+                << "    Como resolver: " << e.RESOLVER << Qt::endl;
+        }
+    }
+    // the summary
+    out << Qt::endl;
+    for (const auto& m : tela.mensagens) {
+        QString texto = m.texto;
+        texto.replace(QChar(13), QChar(10));
+        out << textoTipo(m.tipo) << ": " << texto.trimmed() << Qt::endl;
+    }
+    if (dm.PararProgresso)
+        return SaidaCancelada;
+    return dm.ErrosGeral > 0 ? SaidaComErros : SaidaLimpa;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// "zomir gerar": one generation run without a window.
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+class Conexao;
+
+struct PedidoGeracao {
+    QString entidade;      // entity code, digits
+    int mes = 0;           // 1..12
+    QString pasta;         // output folder
+    QStringList grupos;    // ORCAMENTO, CONTABIL, EXECUCAO, JURIDICO, OBRAS (empty: all)
+    QStringList arquivos;  // kind names (empty: every selectable kind of the chosen groups)
+    QString pastaLog;      // where LOG_ERROS.XML goes
+    QString arquivoSQL;    // where the query log goes (empty: nowhere)
+    QString pastaTabDef;   // the suite's table-definition folder
+    bool progresso = false;
+};
+
+// Exit status of the command.
+enum SaidaGeracao { SaidaLimpa = 0, SaidaComErros = 1, SaidaRecusada = 2, SaidaFalhou = 3, SaidaCancelada = 130 };
+
+// Runs the generation on open connections, printing to `out` (files, log, summary) and
+// `err` (refusals and failures). Returns the exit status.
+int executarGeracao(const PedidoGeracao& pedido, Conexao& anual, Conexao* pcasp, QTextStream& out, QTextStream& err);
+
+// The group names the command line accepts, in the run's order.
+const QStringList& nomesGrupos();

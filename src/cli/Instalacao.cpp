@@ -1,0 +1,65 @@
+#include "cli/Instalacao.h"
+
+#include "database/AppException.h"
+#include "database/Avisos.h"
+#include "database/BaseDados.h"
+#include "database/Configuracao.h"
+#include "generation/Excecoes.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Messages of the database side go to the terminal; a request to end the program is
+// remembered, and the command stops as refused.
+class AvisosTerminal : public IAvisos {
+public:
+    explicit AvisosTerminal(QTextStream& err) : m_err(err) {}
+    void mensagem(const QString& texto, TipoMensagem, const QString& titulo) override
+    {
+        QString t = texto;
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar(13), QChar(10));
+        m_err << (titulo.isEmpty() ? QString() : titulo + QStringLiteral(": ")) << t << Qt::endl;
+    }
+    void encerrarPrograma() override { encerrar = true; }
+    bool encerrar = false;
+
+private:
+    QTextStream& m_err;
+};
+
+} // namespace
+
+int gerarComInstalacao(const QString& pastaConfig, PedidoGeracao p, QTextStream& out, QTextStream& err)
+{
+    const QString pasta = QDir(pastaConfig).absolutePath() + QLatin1Char('/');
+    if (!QFileInfo(ArquivoIni::localizar(pasta, QStringLiteral("TAVO.INI"))).isFile()) {
+        err << "Arquivo de configuração TAVO.INI não encontrado em " << pasta << "." << Qt::endl
+            << "Use --config com a pasta que contém o TAVO.INI (crie uma instalação de demonstração com: zomir demo PASTA)."
+            << Qt::endl;
+        return SaidaRecusada;
+    }
+    definirPastaPrograma(pasta);
+    AvisosTerminal avisosTerminal(err);
+    IAvisos* anterior = definirAvisos(&avisosTerminal);
+    struct Restaurar {
+        IAvisos* a;
+        ~Restaurar() { definirAvisos(a); }
+    } restaurar{anterior};
+
+    std::unique_ptr<TDM> tdm;
+    try {
+        tdm = std::make_unique<TDM>();
+    } catch (const ErroAbortado&) {
+        return SaidaRecusada;
+    } catch (const ErroZomir& e) {
+        err << "Não foi possível abrir o banco de dados do exercício: "
+            << TfrmAppException::classificar(e).texto << Qt::endl;
+        return SaidaRecusada;
+    }
+    if (avisosTerminal.encerrar)
+        return SaidaRecusada;
+    p.pastaTabDef = CaminhoDB(QStringLiteral("TD"));
+    return executarGeracao(p, tdm->Conexao, &tdm->ConexaoPCASP, out, err);
+}

@@ -1,0 +1,69 @@
+#include "cli/TelaTerminal.h"
+
+#include "generation/DmGerar.h"
+
+#include <QDateTime>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+
+namespace {
+std::atomic<bool> g_interrompido{false};
+
+extern "C" void aoInterromper(int)
+{
+    if (g_interrompido.exchange(true))
+        std::_Exit(130);   // a second Ctrl+C ends at once
+}
+} // namespace
+
+TelaTerminal::TelaTerminal(bool progresso) : m_progresso(progresso) {}
+
+void TelaTerminal::instalarInterrupcao() { std::signal(SIGINT, aoInterromper); }
+
+void TelaTerminal::ProcessMessages()
+{
+    TelaMemoria::ProcessMessages();
+    if (g_interrompido.load() && m_dm && m_dm->emExecucao() && !m_dm->PararProgresso) {
+        limparProgresso();
+        m_dm->Cancelar();
+    }
+}
+
+void TelaTerminal::linhaBarra(int linha, const QString& op, int valor)
+{
+    TelaMemoria::linhaBarra(linha, op, valor);
+    if (op == QLatin1String("INCREMENTA") || op == QLatin1String("MOSTRAR"))
+        desenhar();
+}
+
+void TelaTerminal::linhaImagem(int linha, int imagem)
+{
+    TelaMemoria::linhaImagem(linha, imagem);
+    limparProgresso();
+}
+
+void TelaTerminal::desenhar()
+{
+    if (!m_progresso || arquivos.empty())
+        return;
+    const qint64 agora = QDateTime::currentMSecsSinceEpoch();
+    if (agora - m_ultimoDesenho < 100)
+        return;
+    m_ultimoDesenho = agora;
+    const LinhaArquivo& l = arquivos.back();
+    const int total = qMax(1, l.barraTotal);
+    const int pct = qMin(100, l.barraPosicao * 100 / total);
+    const int cheios = pct * 30 / 100;
+    const QByteArray barra = QByteArray(cheios, '#') + QByteArray(30 - cheios, '.');
+    std::fprintf(stderr, "\r%-36s [%s] %3d%%", l.arquivo.toLocal8Bit().constData(), barra.constData(), pct);
+    std::fflush(stderr);
+}
+
+void TelaTerminal::limparProgresso()
+{
+    if (!m_progresso)
+        return;
+    std::fprintf(stderr, "\r%-74s\r", "");
+    std::fflush(stderr);
+}

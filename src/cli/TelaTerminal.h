@@ -1,0 +1,29 @@
+#pragma once
+// The screen of the command line: the in-memory screen, plus a progress line on a terminal
+// and Ctrl+C turned into Cancel.
+
+#include "generation/TelaMemoria.h"
+
+#include <QTextStream>
+#include <functional>
+
+class TdmGerar;
+
+class TelaTerminal : public TelaMemoria {
+public:
+    explicit TelaTerminal(bool progresso);
+    void ligar(TdmGerar* dm) { m_dm = dm; }
+    // Installs the Ctrl+C handler (a run in progress is cancelled; otherwise the program ends).
+    static void instalarInterrupcao();
+
+    void ProcessMessages() override;
+    void linhaBarra(int linha, const QString& op, int valor = 0) override;
+    void linhaImagem(int linha, int imagem) override;
+    void limparProgresso();
+
+private:
+    void desenhar();
+    TdmGerar* m_dm = nullptr;
+    bool m_progresso;
+    qint64 m_ultimoDesenho = 0;
+};

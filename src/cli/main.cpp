@@ -1,0 +1,216 @@
+// zomir: the command line of the remittance generator.
+//   zomir gerar ...   one generation run, without a window
+//   zomir demo ...    creates a demonstration installation
+
+#include "cli/Argumentos.h"
+#include "cli/Gerar.h"
+#include "cli/Instalacao.h"
+#include "database/Demo.h"
+#include "generation/Excecoes.h"
+#include "generation/Funcoes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const char* kAjuda =
+    "zomir - gerador das remessas mensais (arquivos .REM) para o tribunal de contas\n"
+    "\n"
+    "Uso:\n"
+    "  zomir gerar --entidade N --mes MM --pasta SAIDA [opções]\n"
+    "  zomir demo PASTA [--ano AAAA] [--vazia] [--escala N]\n"
+    "  zomir --help | zomir gerar --help | zomir demo --help\n"
+    "\n"
+    "Comandos:\n"
+    "  gerar   gera os arquivos de remessa de uma entidade e de um mês de referência\n"
+    "  demo    cria uma instalação de demonstração (TAVO.INI e os dois bancos de dados)\n";
+
+const char* kAjudaGerar =
+    "Uso: zomir gerar --entidade N --mes MM --pasta SAIDA [opções]\n"
+    "\n"
+    "Gera, para a entidade e o mês de referência escolhidos, um arquivo .rem por tipo de\n"
+    "arquivo selecionado, na pasta de saída, e relata cada problema dos dados encontrado.\n"
+    "\n"
+    "Opções:\n"
+    "  --config PASTA     pasta que contém o TAVO.INI (padrão: a pasta do programa)\n"
+    "  --entidade N       código da entidade (coluna EMPRESA de TABEMPRESA)\n"
+    "  --mes MM           mês de referência, 01 a 12\n"
+    "  --pasta SAIDA      pasta onde os arquivos serão gravados (precisa existir)\n"
+    "  --grupos LISTA     grupos separados por vírgula: ORCAMENTO, CONTABIL, EXECUCAO,\n"
+    "                     JURIDICO, OBRAS (padrão: todos)\n"
+    "  --arquivos LISTA   tipos de arquivo separados por vírgula, por exemplo DOTACAO,EMPENHO\n"
+    "                     (padrão: todos os tipos selecionáveis dos grupos escolhidos)\n"
+    "  --log ARQUIVO      onde gravar o LOG_ERROS.XML (padrão: na pasta do programa)\n"
+    "  --sql ARQUIVO      grava as consultas executadas nesse arquivo\n"
+    "\n"
+    "Imprime uma linha por arquivo (nome, linhas, tamanho, situação), as entradas do log e a\n"
+    "mensagem final. Num terminal mostra o progresso; Ctrl+C cancela a geração.\n"
+    "\n"
+    "Código de saída:\n"
+    "  0    geração sem problemas, ou só com advertências\n"
+    "  1    arquivos gerados com erros no log\n"
+    "  2    geração recusada (argumentos inválidos, entidade inexistente, pasta de saída\n"
+    "       inexistente, configuração ou banco de dados não encontrado)\n"
+    "  3    geração interrompida por um erro (banco de dados, arquivo, conversão de valor)\n"
+    "  130  geração cancelada com Ctrl+C\n";
+
+const char* kAjudaDemo =
+    "Uso: zomir demo PASTA [--ano AAAA] [--vazia] [--escala N]\n"
+    "\n"
+    "Cria em PASTA uma instalação de demonstração: o TAVO.INI (modo local), o banco do\n"
+    "exercício em ARQ<ano>/TAVO<ano>.FDB, o banco do plano de contas em TABDEF/TCE_PCASP.FDB\n"
+    "e o arquivo de receitas de referência, com os dados de um município fictício.\n"
+    "\n"
+    "Opções:\n"
+    "  --ano AAAA     exercício (padrão 2018; 2019 também disponível)\n"
+    "  --vazia        só as tabelas e os registros da instalação, sem movimento\n"
+    "  --escala N     multiplica o movimento N vezes (para medir desempenho)\n";
+
+bool ehTerminal() { return isatty(fileno(stderr)); }
+
+int comandoDemo(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    Argumentos a;
+    if (auto erro = Argumentos::ler(args, {QStringLiteral("ano"), QStringLiteral("escala")},
+                                    {QStringLiteral("vazia"), QStringLiteral("help")}, a)) {
+        err << *erro << Qt::endl << kAjudaDemo;
+        return SaidaRecusada;
+    }
+    if (a.tem(QStringLiteral("help"))) {
+        out << kAjudaDemo;
+        return 0;
+    }
+    if (a.posicionais.size() != 1) {
+        err << "Informe a pasta da instalação de demonstração." << Qt::endl << kAjudaDemo;
+        return SaidaRecusada;
+    }
+    OpcoesDemo o;
+    o.pasta = QDir(a.posicionais.first()).absolutePath();
+    bool ok = true;
+    if (a.tem(QStringLiteral("ano")))
+        o.ano = a.valor(QStringLiteral("ano")).toInt(&ok);
+    if (!ok) {
+        err << "Ano inválido: " << a.valor(QStringLiteral("ano")) << Qt::endl;
+        return SaidaRecusada;
+    }
+    if (a.tem(QStringLiteral("escala")))
+        o.escala = a.valor(QStringLiteral("escala")).toInt(&ok);
+    if (!ok) {
+        err << "Escala inválida: " << a.valor(QStringLiteral("escala")) << Qt::endl;
+        return SaidaRecusada;
+    }
+    o.vazia = a.tem(QStringLiteral("vazia"));
+    try {
+        const ResultadoDemo r = criarDemo(o);
+        out << "Instalação de demonstração criada em " << o.pasta << Qt::endl
+            << "  " << r.tavoIni << Qt::endl
+            << "  " << r.bancoAnual << Qt::endl
+            << "  " << r.bancoPCASP << Qt::endl
+            << "  " << r.receitas << Qt::endl;
+    } catch (const ErroZomir& e) {
+        err << e.mensagem() << Qt::endl;
+        return SaidaRecusada;
+    }
+    return 0;
+}
+
+int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    Argumentos a;
+    const QStringList comValor = {QStringLiteral("config"), QStringLiteral("entidade"), QStringLiteral("mes"),
+                                  QStringLiteral("pasta"), QStringLiteral("grupos"), QStringLiteral("arquivos"),
+                                  QStringLiteral("log"), QStringLiteral("sql")};
+    if (auto erro = Argumentos::ler(args, comValor, {QStringLiteral("help")}, a)) {
+        err << *erro << Qt::endl << Qt::endl << kAjudaGerar;
+        return SaidaRecusada;
+    }
+    if (a.tem(QStringLiteral("help"))) {
+        out << kAjudaGerar;
+        return 0;
+    }
+    auto recusar = [&](const QString& msg) {
+        err << msg << Qt::endl << "Veja: zomir gerar --help" << Qt::endl;
+        return int(SaidaRecusada);
+    };
+    if (!a.posicionais.isEmpty())
+        return recusar(QStringLiteral("Argumento inesperado: %1").arg(a.posicionais.first()));
+    for (const char* o : {"entidade", "mes", "pasta"})
+        if (!a.tem(QString::fromLatin1(o)) || a.valor(QString::fromLatin1(o)).trimmed().isEmpty())
+            return recusar(QStringLiteral("Falta a opção --%1.").arg(QString::fromLatin1(o)));
+
+    PedidoGeracao p;
+    p.entidade = a.valor(QStringLiteral("entidade")).trimmed();
+    if (OnlyDigit(p.entidade) != p.entidade)
+        return recusar(QStringLiteral("Código de entidade inválido: %1").arg(p.entidade));
+    bool ok = false;
+    const QString mes = a.valor(QStringLiteral("mes")).trimmed();
+    p.mes = mes.toInt(&ok);
+    if (!ok || p.mes < 1 || p.mes > 12 || OnlyDigit(mes) != mes)
+        return recusar(QStringLiteral("Mês de referência inválido: %1 (use 01 a 12)").arg(mes));
+
+    p.pasta = QDir(a.valor(QStringLiteral("pasta"))).absolutePath();
+    if (!QFileInfo(p.pasta).isDir())
+        return recusar(QStringLiteral("Local onde o Arquivo será gerado Inexistente! (%1)").arg(p.pasta));
+
+    auto lista = [](const QString& t) {
+        QStringList r;
+        for (const QString& s : t.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            r << UpperAscii(s.trimmed());
+        r.removeAll(QString());
+        return r;
+    };
+    p.grupos = lista(a.valor(QStringLiteral("grupos")));
+    for (const QString& g : p.grupos)
+        if (!nomesGrupos().contains(g))
+            return recusar(QStringLiteral("Grupo desconhecido: %1 (use %2)").arg(g, nomesGrupos().join(QStringLiteral(", "))));
+    p.arquivos = lista(a.valor(QStringLiteral("arquivos")));
+    for (QString& k : p.arquivos)
+        if (k.endsWith(QLatin1String(".REM")))
+            k.chop(4);
+
+    const QString programa = QCoreApplication::applicationDirPath();
+    if (a.tem(QStringLiteral("log"))) {
+        const QFileInfo log(a.valor(QStringLiteral("log")));
+        if (log.isDir())
+            p.pastaLog = log.absoluteFilePath();
+        else if (log.fileName().compare(QLatin1String("LOG_ERROS.XML"), Qt::CaseInsensitive) == 0 && log.absoluteDir().exists())
+            p.pastaLog = log.absolutePath();
+        else
+            return recusar(QStringLiteral("--log deve ser uma pasta existente ou um caminho terminado em LOG_ERROS.XML: %1")
+                               .arg(a.valor(QStringLiteral("log"))));
+    } else {
+        p.pastaLog = programa;
+    }
+    p.arquivoSQL = a.valor(QStringLiteral("sql"));
+    p.progresso = ehTerminal();
+
+    const QString config = a.tem(QStringLiteral("config")) ? a.valor(QStringLiteral("config")) : programa;
+    return gerarComInstalacao(config, p, out, err);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")
+        || args.first() == QLatin1String("ajuda")) {
+        (args.isEmpty() ? err : out) << kAjuda;
+        return args.isEmpty() ? SaidaRecusada : 0;
+    }
+    const QString comando = args.takeFirst();
+    if (comando == QLatin1String("gerar"))
+        return comandoGerar(args, out, err);
+    if (comando == QLatin1String("demo"))
+        return comandoDemo(args, out, err);
+    err << "Comando desconhecido: " << comando << Qt::endl << Qt::endl << kAjuda;
+    return SaidaRecusada;
+}

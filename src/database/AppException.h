@@ -1,0 +1,46 @@
+#pragma once
+// The global handler of unhandled errors: every error that no code handled (database, dataset,
+// conversion, file) ends the operation in progress and reaches `AppException`, which shows one
+// message (through `avisos()`) and lets the program go on. It never ends the program.
+//
+// The handler is installed by the first look-up of the configuration folder
+// (`camIniUsuario` -> `verificaAppException`). The programs' event loops hand it what reached
+// them with `tratarExcecaoNaoTratada` (the desktop program from its QApplication::notify).
+
+#include "generation/Tela.h"
+
+#include <QString>
+#include <exception>
+
+// What the handler does with one error.
+struct RespostaExcecao {
+    bool mostrar = false;      // false: nothing is shown
+    QString texto;
+    TipoMensagem tipo = TipoMensagem::Informacao;
+    QString titulo;
+    bool reconectar = false;   // the yearly-database connection is closed and opened again
+};
+
+class TfrmAppException {
+public:
+    // Shows the message of the first matching rule and reconnects when the rule says so.
+    void AppException(const std::exception& E);
+    void AppException(std::exception_ptr E);
+
+    // The rules, without effects.
+    static RespostaExcecao classificar(const std::exception& E);
+    // Rule of the errors of the data-access layer (field, dataset and update errors).
+    static RespostaExcecao regraAcessoDados(const QString& texto);
+    // Rule of every other error (among them the database driver's).
+    static RespostaExcecao regraOutrosErros(const QString& texto);
+};
+
+// The one handler, created by `verificaAppException`; null before.
+extern TfrmAppException* frmAppException;
+
+// Creates the handler once and installs it.
+void verificaAppException();
+
+// Hands an error that reached an event loop to the installed handler. False when none is
+// installed (the caller handles the error itself).
+bool tratarExcecaoNaoTratada(std::exception_ptr E);

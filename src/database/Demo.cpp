@@ -1,0 +1,372 @@
+#include "database/Demo.h"
+
+#include "database/Conexao.h"
+#include "database/Configuracao.h"
+#include "database/CriarBanco.h"
+#include "generation/Excecoes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString kSchemaAnual = QStringLiteral("tavo_anual.sql");
+const QString kSchemaPCASP = QStringLiteral("tce_pcasp.sql");
+const QString kArquivoReceitas = QStringLiteral("AM_RECEITAS_2015.xml");
+constexpr int kEscalaMaxima = 1000;
+
+bool temSchemas(const QString& pasta)
+{
+    return !pasta.isEmpty() && QFileInfo::exists(QDir(pasta).filePath(kSchemaAnual))
+        && QFileInfo::exists(QDir(pasta).filePath(kSchemaPCASP));
+}
+
+QString pastaExecutavel()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    // No application object (a library caller or a test): the running binary's folder.
+    const QFileInfo exe(QStringLiteral("/proc/self/exe"));
+    return exe.exists() ? QFileInfo(exe.canonicalFilePath()).absolutePath() : QString();
+}
+
+QString lerTexto(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ErroES(QStringLiteral("Não foi possível ler o script %1.").arg(QDir::toNativeSeparators(caminho)),
+                     caminho);
+    return QString::fromUtf8(f.readAll());
+}
+
+// The court's reference revenue codes of the classification used up to 2017
+// (code, level, superior code, name).
+struct ReceitaReferencia {
+    const char* receita;
+    const char* nivel;
+    const char* superior;
+    const char* nome;
+};
+
+const ReceitaReferencia kReceitas[] = {
+    {"10000000", "1", "", "RECEITAS CORRENTES"},
+    {"11000000", "2", "10000000", "RECEITA TRIBUTÁRIA"},
+    {"11100000", "3", "11000000", "IMPOSTOS"},
+    {"11120000", "4", "11100000", "IMPOSTOS SOBRE O PATRIMÔNIO E A RENDA"},
+    {"11120200", "5", "11120000", "IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL URBANA - IPTU"},
+    {"11120431", "5", "11120000", "IMPOSTO DE RENDA RETIDO NAS FONTES SOBRE OS RENDIMENTOS DO TRABALHO"},
+    {"11120434", "5", "11120000", "IMPOSTO DE RENDA RETIDO NAS FONTES SOBRE OUTROS RENDIMENTOS"},
+    {"11120800", "5", "11120000", "IMPOSTO SOBRE TRANSMISSÃO INTER VIVOS DE BENS IMÓVEIS - ITBI"},
+    {"11130000", "4", "11100000", "IMPOSTOS SOBRE A PRODUÇÃO E A CIRCULAÇÃO"},
+    {"11130500", "5", "11130000", "IMPOSTO SOBRE SERVIÇOS DE QUALQUER NATUREZA - ISS"},
+    {"11200000", "3", "11000000", "TAXAS"},
+    {"11210000", "4", "11200000", "TAXAS PELO EXERCÍCIO DO PODER DE POLÍCIA"},
+    {"11210400", "5", "11210000", "TAXA DE LICENÇA PARA FUNCIONAMENTO"},
+    {"11220000", "4", "11200000", "TAXAS PELA PRESTAÇÃO DE SERVIÇOS"},
+    {"11220100", "5", "11220000", "TAXA DE COLETA DE LIXO"},
+    {"12000000", "2", "10000000", "RECEITA DE CONTRIBUIÇÕES"},
+    {"12203000", "5", "12000000", "CONTRIBUIÇÃO PARA O CUSTEIO DO SERVIÇO DE ILUMINAÇÃO PÚBLICA"},
+    {"13000000", "2", "10000000", "RECEITA PATRIMONIAL"},
+    {"13250000", "4", "13000000", "REMUNERAÇÃO DE DEPÓSITOS BANCÁRIOS"},
+    {"13250100", "5", "13250000", "RECEITA DE REMUNERAÇÃO DE DEPÓSITOS BANCÁRIOS DE RECURSOS VINCULADOS"},
+    {"13250200", "5", "13250000", "RECEITA DE REMUNERAÇÃO DE DEPÓSITOS BANCÁRIOS DE RECURSOS NÃO VINCULADOS"},
+    {"17000000", "2", "10000000", "TRANSFERÊNCIAS CORRENTES"},
+    {"17200000", "3", "17000000", "TRANSFERÊNCIAS INTERGOVERNAMENTAIS"},
+    {"17210000", "4", "17200000", "TRANSFERÊNCIAS DA UNIÃO"},
+    {"17210102", "5", "17210000", "COTA-PARTE DO FUNDO DE PARTICIPAÇÃO DOS MUNICÍPIOS - FPM"},
+    {"17210105", "5", "17210000", "COTA-PARTE DO IMPOSTO SOBRE A PROPRIEDADE TERRITORIAL RURAL - ITR"},
+    {"17213300", "5", "17210000", "TRANSFERÊNCIAS DE RECURSOS DO SISTEMA ÚNICO DE SAÚDE - SUS"},
+    {"17213500", "5", "17210000", "TRANSFERÊNCIAS DO SALÁRIO-EDUCAÇÃO"},
+    {"17220000", "4", "17200000", "TRANSFERÊNCIAS DOS ESTADOS"},
+    {"17220101", "5", "17220000", "COTA-PARTE DO ICMS"},
+    {"17220102", "5", "17220000", "COTA-PARTE DO IPVA"},
+    {"17240000", "4", "17200000", "TRANSFERÊNCIAS MULTIGOVERNAMENTAIS"},
+    {"17240100", "5", "17240000", "TRANSFERÊNCIAS DE RECURSOS DO FUNDEB"},
+    {"19000000", "2", "10000000", "OUTRAS RECEITAS CORRENTES"},
+    {"19110000", "4", "19000000", "MULTAS E JUROS DE MORA DOS TRIBUTOS"},
+    {"19900000", "4", "19000000", "RECEITAS DIVERSAS"},
+    {"20000000", "1", "", "RECEITAS DE CAPITAL"},
+    {"24000000", "2", "20000000", "TRANSFERÊNCIAS DE CAPITAL"},
+    {"24210000", "4", "24000000", "TRANSFERÊNCIAS DA UNIÃO"},
+    {"24220000", "4", "24000000", "TRANSFERÊNCIAS DOS ESTADOS"},
+    {"24710000", "4", "24000000", "TRANSFERÊNCIAS DE CONVÊNIOS DA UNIÃO"},
+};
+
+// Everything the creation made, undone in reverse order when it fails.
+class Desfazer {
+public:
+    ~Desfazer()
+    {
+        if (!m_confirmado)
+            executar();
+    }
+    void arquivo(const QString& c) { m_itens.push_back({c, false}); }
+    void pasta(const QString& c) { m_itens.push_back({c, true}); }
+    void confirmar() { m_confirmado = true; }
+
+private:
+    void executar() noexcept
+    {
+        for (auto it = m_itens.rbegin(); it != m_itens.rend(); ++it) {
+            if (it->pasta)
+                QDir().rmdir(it->caminho);    // only when empty: never takes what we did not make
+            else
+                QFile::remove(it->caminho);
+        }
+    }
+    struct Item {
+        QString caminho;
+        bool pasta;
+    };
+    std::vector<Item> m_itens;
+    bool m_confirmado = false;
+};
+
+// Creates `caminho` and each missing parent, recording the ones it made.
+void criarPasta(const QString& caminho, Desfazer& desfazer)
+{
+    QStringList faltando;
+    QString p = QDir::cleanPath(QDir(caminho).absolutePath());
+    while (!QFileInfo::exists(p)) {
+        faltando.prepend(p);
+        const QString pai = QFileInfo(p).absolutePath();
+        if (pai == p)
+            break;
+        p = pai;
+    }
+    for (const QString& nova : faltando) {
+        if (!QDir().mkdir(nova))
+            throw ErroES(QStringLiteral("Não é possível criar o diretório: %1").arg(QDir::toNativeSeparators(nova)),
+                         nova);
+        desfazer.pasta(nova);
+    }
+}
+
+// A configuration in local mode: no server; the database folder and the workstation folder are
+// both the installation folder.
+ConfigTavo configuracaoLocal(const QString& cam, int ano)
+{
+    ConfigTavo cfg;
+    cfg.Ano = QString::number(ano);
+    cfg.SO_Servidor = QStringLiteral("LINUX");
+    cfg.Caminho_Base_Dados = cam;
+    cfg.Diretorio_Servidor = cam;
+    return cfg;
+}
+
+// The folder of a path code as the program resolves it from that configuration.
+QString pastaDoCodigo(const QString& codigo, const ConfigTavo& cfg)
+{
+    OpcoesCaminho op;
+    op.barraDir = QLatin1Char('/');
+    op.criarPastas = false;
+    return resolverCaminho(codigo, cfg, op);
+}
+
+// Runs the demo scripts of `pasta` (*.sql in name order): "00_" scripts always, the others only
+// when the installation is not empty; scripts with "_mov" in the name once per lot.
+void carregarScripts(Conexao& c, const QString& pasta, const QString& prefixo, const OpcoesDemo& o,
+                     QStringList& carregados)
+{
+    const QStringList nomes = QDir(pasta).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (const QString& nome : nomes) {
+        if (o.vazia && !nome.startsWith(QStringLiteral("00_")))
+            continue;
+        const QString texto = lerTexto(QDir(pasta).filePath(nome));
+        const int lotes = nome.contains(QStringLiteral("_mov"), Qt::CaseInsensitive) ? o.escala : 1;
+        for (int lote = 1; lote <= lotes; ++lote) {
+            try {
+                executarScript(c, substituirTokensDemo(texto, o.ano, lote));
+            } catch (const ErroBanco& e) {
+                throw ErroBanco(QStringLiteral("Erro ao carregar os dados de demonstração (%1%2, lote %3): %4")
+                                    .arg(prefixo, nome)
+                                    .arg(lote)
+                                    .arg(e.textoBanco()),
+                                e.codigoNativo(), e.sql());
+            }
+        }
+        carregados << prefixo + nome;
+    }
+}
+
+std::unique_ptr<Conexao> criarBanco(const QString& caminho, const QString& usuario, const QString& senha,
+                                    Desfazer& desfazer)
+{
+    criarBancoFirebird(caminho, usuario, senha);
+    desfazer.arquivo(caminho);
+    auto c = std::make_unique<Conexao>(QStringLiteral("demo"));
+    ParametrosConexao p;
+    p.banco = caminho;
+    p.usuario = usuario;
+    p.senha = senha;
+    c->configurar(p);
+    c->abrir();
+    return c;
+}
+
+void escreverTavoIni(const QString& caminho, const ConfigTavo& cfg)
+{
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
+        throw ErroES(QStringLiteral("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(caminho)), caminho);
+    const QString texto = QStringLiteral("[TAVO]\n"
+                                         "Ano=%1\n"
+                                         "Servidor=%2\n"
+                                         "SO_Servidor=%3\n"
+                                         "Caminho_Base_Dados=%4\n"
+                                         "Diretorio_Servidor=%5\n"
+                                         "TERMINAL_SERVICES=N\n")
+                              .arg(cfg.Ano, cfg.Servidor, cfg.SO_Servidor, cfg.Caminho_Base_Dados,
+                                   cfg.Diretorio_Servidor);
+    f.write(texto.toUtf8());
+    if (!f.commit())
+        throw ErroES(QStringLiteral("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(caminho)), caminho);
+}
+
+} // namespace
+
+QString pastaScriptsBanco()
+{
+    QStringList candidatas;
+    const QByteArray env = qgetenv("ZOMIR_DB_SCRIPTS");
+    if (!env.isEmpty())
+        candidatas << QString::fromLocal8Bit(env);
+    const QString exe = pastaExecutavel();
+    if (!exe.isEmpty())
+        candidatas << QDir(exe).filePath(QStringLiteral("db"));
+#ifdef ZOMIR_DB_DIR
+    candidatas << QStringLiteral(ZOMIR_DB_DIR);
+#endif
+    for (const QString& c : candidatas)
+        if (temSchemas(c))
+            return QDir(c).absolutePath();
+    throw ErroZomir(QStringLiteral("Scripts do banco de dados não encontrados (procurados em: %1).")
+                        .arg(candidatas.join(QStringLiteral(", "))));
+}
+
+QString substituirTokensDemo(QString script, int ano, int lote)
+{
+    script.replace(QStringLiteral("{ANO_ANT}"), QString::number(ano - 1));
+    script.replace(QStringLiteral("{ANO}"), QString::number(ano));
+    script.replace(QStringLiteral("{LOTE}"), QString::number(lote));
+    return script;
+}
+
+void escreverReceitasReferencia(const QString& caminho)
+{
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly))
+        throw ErroES(QStringLiteral("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(caminho)), caminho);
+    QXmlStreamWriter w(&f);
+    w.writeStartDocument(QStringLiteral("1.0"), true);
+    w.writeStartElement(QStringLiteral("DATAPACKET"));
+    w.writeAttribute(QStringLiteral("Version"), QStringLiteral("2.0"));
+    w.writeStartElement(QStringLiteral("METADATA"));
+    w.writeStartElement(QStringLiteral("FIELDS"));
+    const struct {
+        const char* nome;
+        int largura;
+    } campos[] = {{"RECEITA", 20}, {"NOME", 200}, {"NIVEL", 1}, {"REC_SUPERIOR", 20}};
+    for (const auto& c : campos) {
+        w.writeEmptyElement(QStringLiteral("FIELD"));
+        w.writeAttribute(QStringLiteral("attrname"), QString::fromLatin1(c.nome));
+        w.writeAttribute(QStringLiteral("fieldtype"), QStringLiteral("string"));
+        w.writeAttribute(QStringLiteral("WIDTH"), QString::number(c.largura));
+    }
+    w.writeEndElement(); // FIELDS
+    w.writeEmptyElement(QStringLiteral("PARAMS"));
+    w.writeEndElement(); // METADATA
+    w.writeStartElement(QStringLiteral("ROWDATA"));
+    for (const ReceitaReferencia& r : kReceitas) {
+        w.writeEmptyElement(QStringLiteral("ROW"));
+        w.writeAttribute(QStringLiteral("RECEITA"), QString::fromUtf8(r.receita));
+        w.writeAttribute(QStringLiteral("NOME"), QString::fromUtf8(r.nome));
+        w.writeAttribute(QStringLiteral("NIVEL"), QString::fromUtf8(r.nivel));
+        if (*r.superior)
+            w.writeAttribute(QStringLiteral("REC_SUPERIOR"), QString::fromUtf8(r.superior));
+    }
+    w.writeEndElement(); // ROWDATA
+    w.writeEndElement(); // DATAPACKET
+    w.writeEndDocument();
+    if (w.hasError() || !f.commit())
+        throw ErroES(QStringLiteral("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(caminho)), caminho);
+}
+
+ResultadoDemo criarDemo(const OpcoesDemo& o)
+{
+    if (o.pasta.trimmed().isEmpty())
+        throw ErroZomir(QStringLiteral("Informe a pasta onde a demonstração será criada."));
+    if (o.pasta.contains(QLatin1Char('\n')) || o.pasta.contains(QLatin1Char('\r')))
+        throw ErroZomir(QStringLiteral("Nome de pasta inválido."));
+    if (o.ano < 2014 || o.ano > 2099)
+        throw ErroZomir(QStringLiteral("Exercício inválido: %1. Informe um ano entre 2014 e 2099.").arg(o.ano));
+    if (o.escala < 1 || o.escala > kEscalaMaxima)
+        throw ErroZomir(QStringLiteral("Escala inválida: %1. Informe um número entre 1 e %2.")
+                            .arg(o.escala)
+                            .arg(kEscalaMaxima));
+
+    const QString scripts = pastaScriptsBanco();
+    const QString usuario = o.usuario.isEmpty() ? usuarioBanco() : o.usuario;
+    const QString senha = o.senha.isEmpty() ? senhaBanco() : o.senha;
+
+    QString cam = QDir::cleanPath(QDir(o.pasta).absolutePath());
+    if (!cam.endsWith(QLatin1Char('/')))
+        cam += QLatin1Char('/');
+    // The folder may lie under a suite folder "TAVO_8": the program then looks for the table
+    // definitions there, written in upper case; a folder named otherwise would not be found.
+    const int i = cam.indexOf(QStringLiteral("TAVO_8"), 0, Qt::CaseInsensitive);
+    if (i >= 0 && cam.mid(i, 6) != QStringLiteral("TAVO_8"))
+        throw ErroZomir(QStringLiteral("A pasta %1 contém \"%2\": o sistema procura as tabelas do TCE em "
+                                       "\"TAVO_8\" (maiúsculas). Use uma pasta sem esse nome ou com \"TAVO_8\".")
+                            .arg(QDir::toNativeSeparators(cam), cam.mid(i, 6)));
+    const ConfigTavo cfg = configuracaoLocal(cam, o.ano);
+    const QString pastaAno = pastaDoCodigo(QStringLiteral("B"), cfg);
+    const QString tabdef = pastaDoCodigo(QStringLiteral("TB"), cfg);
+
+    ResultadoDemo r;
+    r.tavoIni = cam + QStringLiteral("TAVO.INI");
+    r.bancoAnual = pastaAno + QStringLiteral("TAVO%1.FDB").arg(o.ano);
+    r.bancoPCASP = tabdef + QStringLiteral("TCE_PCASP.FDB");
+    r.receitas = tabdef + kArquivoReceitas;
+
+    for (const QString& existente : {r.tavoIni, r.bancoAnual, r.bancoPCASP, r.receitas}) {
+        if (QFileInfo::exists(existente))
+            throw ErroZomir(QStringLiteral("A pasta %1 já contém uma instalação do TAVO (%2 existe).\n"
+                                           "Escolha uma pasta vazia para a demonstração.")
+                                .arg(QDir::toNativeSeparators(o.pasta), QDir::toNativeSeparators(existente)));
+    }
+
+    Desfazer desfazer;
+    criarPasta(cam, desfazer);
+    criarPasta(pastaAno, desfazer);
+    criarPasta(tabdef, desfazer);
+
+    {
+        auto anual = criarBanco(r.bancoAnual, usuario, senha, desfazer);
+        executarArquivoScript(*anual, QDir(scripts).filePath(kSchemaAnual));
+        carregarScripts(*anual, QDir(scripts).filePath(QStringLiteral("demo")), QString(), o, r.scripts);
+        anual->fechar();
+
+        auto pcasp = criarBanco(r.bancoPCASP, usuario, senha, desfazer);
+        executarArquivoScript(*pcasp, QDir(scripts).filePath(kSchemaPCASP));
+        carregarScripts(*pcasp, QDir(scripts).filePath(QStringLiteral("demo/pcasp")), QStringLiteral("pcasp/"), o,
+                        r.scripts);
+        pcasp->fechar();
+    }
+
+    escreverReceitasReferencia(r.receitas);
+    desfazer.arquivo(r.receitas);
+
+    // Last: the configuration file is what makes the folder an installation.
+    escreverTavoIni(r.tavoIni, cfg);
+    desfazer.arquivo(r.tavoIni);
+
+    desfazer.confirmar();
+    return r;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Demonstration installation: a folder laid out as the suite lays out a local installation
+// (TAVO.INI, the yearly database under ARQ<year>, the chart-of-accounts database and the court's
+// reference revenue file under TABDEF), filled with the fictional municipality of
+// Igarapé das Garças (AM), so that the program can be tried and tested end to end.
+
+#include <QString>
+#include <QStringList>
+
+struct OpcoesDemo {
+    QString pasta;              // folder of the installation; created when missing
+    int ano = 2018;             // fiscal year of the yearly database
+    bool vazia = false;         // only the schemas and the installation rows
+    int escala = 1;             // how many times the movement scripts are loaded (1..1000)
+    // Database user and password; empty takes the settings the program connects with
+    // (usuarioBanco(), senhaBanco()).
+    QString usuario;
+    QString senha;
+};
+
+struct ResultadoDemo {
+    QString tavoIni;            // DIR/TAVO.INI
+    QString bancoAnual;         // DIR/ARQ<ano>/TAVO<ano>.FDB
+    QString bancoPCASP;         // <TABDEF>/TCE_PCASP.FDB
+    QString receitas;           // <TABDEF>/AM_RECEITAS_2015.xml
+    QStringList scripts;        // demo scripts loaded, in order ("pcasp/" for the chart database)
+};
+
+// Creates the demonstration installation. Refuses (ErroZomir, Portuguese message) a folder that
+// already holds an installation and invalid options; on any failure removes every file and
+// folder it created and rethrows.
+ResultadoDemo criarDemo(const OpcoesDemo& o);
+
+// The folder of the SQL scripts (schemas and demo data): $ZOMIR_DB_SCRIPTS when set, else the
+// folder "db" beside the executable, else the source tree's db folder (build definition
+// ZOMIR_DB_DIR). Throws ErroZomir when none holds the schemas.
+QString pastaScriptsBanco();
+
+// Replaces the demo tokens {ANO}, {ANO_ANT} and {LOTE} by their integer values.
+QString substituirTokensDemo(QString script, int ano, int lote);
+
+// Writes the court's reference revenue file (client-dataset XML data packet with the fields
+// RECEITA, NOME, NIVEL and REC_SUPERIOR) at `caminho`. Throws ErroES.
+void escreverReceitasReferencia(const QString& caminho);

@@ -1,0 +1,154 @@
+#include "InstalacaoTeste.h"
+#include "database/AppException.h"
+#include "database/BaseDados.h"
+#include "database/TrataErros.h"
+#include "generation/Excecoes.h"
+#include "pcasp/IPCASP.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PCASPTeste : public IPCASP {
+public:
+    PCASPTeste(TDM& dm, QString est, QString mexer) : est(std::move(est)), mexer(std::move(mexer))
+    {
+        // creating the rules object already reads the chart-of-accounts database
+        dm.CdsPCasp.open(QStringLiteral("SELECT UF FROM ESTADOS_PCASP"));
+        uf = dm.CdsPCasp.texto(QStringLiteral("UF"));
+        dm.ConexaoPCASP.fechar();
+    }
+    QString est, mexer, uf;
+};
+
+} // namespace
+
+TEST(TDM, OpensBothDatabasesThroughTavoIniOnTheEmbeddedEngine)
+{
+    InstalacaoTeste inst;
+    inst.iniLocal();
+    inst.criarAnual();
+    inst.criarPCASP();
+
+    PCASPTeste* regras = nullptr;
+    {
+        TDM dm([&](TDM& m, const QString& est, const QString& mexer) {
+            auto p = std::make_shared<PCASPTeste>(m, est, mexer);
+            regras = p.get();
+            return p;
+        });
+        EXPECT_EQ(DM, &dm);
+        EXPECT_TRUE(dm.Conexao.conectado());
+        EXPECT_EQ(dm.Conexao.parametros().banco, inst.caminhoAnual());
+        EXPECT_EQ(dm.Conexao.parametros().usuario, usuarioBanco());
+        EXPECT_TRUE(dm.Conexao.trimChar());
+        EXPECT_EQ(dm.mexer(), QStringLiteral("2018"));
+        EXPECT_EQ(dm.est(), QStringLiteral("AM"));
+        EXPECT_EQ(dm.CdsCliente.texto(QStringLiteral("CLNT1")), QStringLiteral("PREFEITURA TESTE"));
+
+        ASSERT_NE(regras, nullptr);
+        EXPECT_EQ(dm.PCASP_OBJ.get(), regras);
+        EXPECT_EQ(regras->est, QStringLiteral("AM"));
+        EXPECT_EQ(regras->mexer, QStringLiteral("2018"));
+        EXPECT_EQ(regras->uf, QStringLiteral("AM"));
+        EXPECT_EQ(dm.ConexaoPCASP.parametros().banco, inst.caminhoPCASP());
+        EXPECT_FALSE(dm.ConexaoPCASP.trimChar());
+
+        // the chart-of-accounts connection opens again on demand
+        EXPECT_FALSE(dm.ConexaoPCASP.conectado());
+        dm.CdsPCASPAux.open(QStringLiteral("SELECT COUNT(*) AS N FROM ESTADOS_PCASP"));
+        EXPECT_EQ(dm.CdsPCASPAux.texto(QStringLiteral("N")), QStringLiteral("1"));
+
+        // the auxiliary datasets read the yearly database
+        dm.CdsAux.open(QStringLiteral("SELECT EST FROM CADCLI"));
+        EXPECT_EQ(dm.CdsAux.texto(QStringLiteral("EST")), QStringLiteral("AM"));
+        EXPECT_EQ(dm.qrAtualiza.ExecSQL(QStringLiteral("UPDATE CADCLI SET CLNT1 = ?"), {QStringLiteral("CÂMARA")}), 1);
+        dm.CdsAux2.open(QStringLiteral("SELECT CLNT1 FROM CADCLI"));
+        EXPECT_EQ(dm.CdsAux2.texto(QStringLiteral("CLNT1")), QStringLiteral("CÂMARA"));
+        EXPECT_EQ(dm.CdsLogo.commandText(), QStringLiteral("SELECT * FROM LOGO"));
+        dm.CdsLogo.open();
+        EXPECT_TRUE(dm.CdsLogo.isEmpty());
+
+        // the working folder
+        EXPECT_EQ(dm.VarLocalServidor, inst.cam + QStringLiteral("ZOMIR2014/"));
+        EXPECT_EQ(dm.VarLocalArquivos, dm.VarLocalServidor);
+        EXPECT_TRUE(QFileInfo(dm.VarLocalServidor).isDir());
+        EXPECT_TRUE(inst.avisos.avisos.isEmpty());
+        EXPECT_EQ(inst.avisos.encerramentos, 0);
+    }
+    EXPECT_EQ(DM, nullptr);
+}
+
+TEST(TDM, MissingChartOfAccountsDatabaseEndsTheProgram)
+{
+    InstalacaoTeste inst;
+    inst.iniLocal();
+    inst.criarAnual();
+    TDM dm;
+    EXPECT_EQ(dm.PCASP_OBJ, nullptr);
+    try {
+        dm.CdsPCasp.open(QStringLiteral("SELECT * FROM ESTADOS_PCASP"));
+        FAIL() << "the connection must not open";
+    } catch (const ErroAbortado& e) {
+        // the global handler shows nothing more for it
+        EXPECT_FALSE(TfrmAppException::classificar(e).mostrar);
+    }
+    EXPECT_FALSE(dm.ConexaoPCASP.conectado());
+    ASSERT_EQ(inst.avisos.avisos.size(), 1);
+    EXPECT_EQ(inst.avisos.avisos[0].texto,
+              QStringLiteral("Base de Dados com o plano de contas TCE/AM não encontrada TCE_PCASP.FDB!!! O Sistema será "
+                             "finalizado."));
+    EXPECT_EQ(inst.avisos.avisos[0].tipo, TipoMensagem::Erro);
+    EXPECT_EQ(inst.avisos.avisos[0].titulo, QStringLiteral("Erro na Base de Dados"));
+    EXPECT_EQ(inst.avisos.encerramentos, 1);
+}
+
+TEST(TDM, DriverCheckEndsTheProgramButTheSetUpGoesOn)
+{
+    EXPECT_TRUE(driverFirebirdDisponivel(QString()));
+    EXPECT_TRUE(driverFirebirdDisponivel(QStringLiteral("  ")));
+    EXPECT_TRUE(driverFirebirdDisponivel(QStringLiteral("FBCLIENT.DLL")));
+    EXPECT_TRUE(driverFirebirdDisponivel(QStringLiteral("C:\\Program Files\\Firebird\\fbclient.dll")));
+    EXPECT_FALSE(driverFirebirdDisponivel(QStringLiteral("nao_existe.dll")));
+
+    InstalacaoTeste inst;
+    inst.iniLocal(2018, QStringLiteral("DLL=nao_existe.dll\n"));
+    inst.criarAnual();
+    TDM dm;
+    ASSERT_EQ(inst.avisos.avisos.size(), 1);
+    EXPECT_EQ(inst.avisos.avisos[0].texto,
+              QStringLiteral("Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado "
+                             "(dbxfb.dlll) !!! \r\rSOLUÇÃO:\rFaça atualização do sistema utilizando o atualizador "
+                             "automático e marque a opção \"Biblioteca para Conexão Nova\" .\r\rO Sistema será "
+                             "finalizado."));
+    EXPECT_EQ(inst.avisos.avisos[0].titulo, QStringLiteral("Erro na Base de Dados"));
+    EXPECT_EQ(inst.avisos.encerramentos, 1);
+    EXPECT_TRUE(dm.Conexao.conectado());
+}
+
+TEST(TDM, FailuresToConnectReachTheCaller)
+{
+    InstalacaoTeste inst;
+    // yearly database missing: the engine's error, and no DM left behind
+    inst.iniLocal(2018);
+    try {
+        TDM dm;
+        FAIL() << "no yearly database";
+    } catch (const ErroBanco& e) {
+        EXPECT_TRUE(e.textoBanco().contains(inst.caminhoAnual())) << e.textoBanco().toStdString();
+    }
+    EXPECT_EQ(DM, nullptr);
+
+    // server mode: "host:path" goes to a server (none listens here)
+    inst.escreverIni(QStringLiteral("[TAVO]\nAno=2018\nServidor=127.0.0.1/3999\nSO_Servidor=LINUX\n"
+                                    "Caminho_Base_Dados=/dados/TAVO_8/\nDiretorio_Servidor=%1\n")
+                         .arg(inst.cam));
+    try {
+        TDM dm;
+        FAIL() << "no server";
+    } catch (const ErroBanco& e) {
+        EXPECT_TRUE(maiusculasErro(e.textoBanco()).contains(QStringLiteral("UNABLE TO COMPLETE NETWORK REQUEST TO HOST \"127.0.0.1\"")))
+            << e.textoBanco().toStdString();
+    }
+}

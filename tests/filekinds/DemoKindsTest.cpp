@@ -1,0 +1,134 @@
+// The demonstration data of the budget and accounting kinds: loaded with two lots into a fresh
+// database, every kind gives well-formed lines for January and for March, the town hall's runs
+// are clean, and each data check of these kinds fires on some row.
+
+#include "AmbienteKinds.h"
+
+#include "database/Demo.h"
+#include "filekinds/Contabil.h"
+#include "filekinds/Orcamento.h"
+
+#include <QDirIterator>
+
+namespace {
+
+QString lerScript(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+class DemoKinds : public AmbienteKinds {
+protected:
+    DemoKinds() { entidadesDeTeste = false; }
+
+    void SetUp() override
+    {
+        AmbienteKinds::SetUp();
+        const QDir demo(QDir(pastaScripts()).filePath(QStringLiteral("demo")));
+        for (const char* nome : {"00_base.sql", "10_orcamento.sql", "15_orcamento_mov.sql", "20_contabil.sql",
+                                 "25_contabil_mov.sql"}) {
+            const QString texto = lerScript(demo.filePath(QString::fromLatin1(nome)));
+            ASSERT_FALSE(texto.isEmpty()) << nome;
+            const int lotes = QString::fromLatin1(nome).contains(QLatin1String("_mov")) ? 2 : 1;
+            for (int lote = 1; lote <= lotes; ++lote)
+                banco.executar(substituirTokensDemo(texto, 2018, lote));
+        }
+        QString pcaspDemo;
+        for (const QString& f : QDir(demo.filePath(QStringLiteral("pcasp"))).entryList({QStringLiteral("*.sql")},
+                                                                                       QDir::Files, QDir::Name))
+            pcaspDemo += substituirTokensDemo(lerScript(demo.filePath(QStringLiteral("pcasp/") + f)), 2018, 1);
+        bancoPCASP(pcaspDemo);
+        escreverReceitasReferencia(QDir(tabdef.path()).filePath(QStringLiteral("AM_RECEITAS_2015.xml")));
+    }
+
+    // The lines of the file just produced, each checked against the layout's width.
+    int linhas(const QString& kind, int largura)
+    {
+        const QList<QByteArray> ls = arquivo(kind).split('\n');
+        int n = 0;
+        for (const QByteArray& l : ls) {
+            if (l.isEmpty())
+                continue;
+            EXPECT_TRUE(l.endsWith('\r'));
+            EXPECT_EQ(l.size() - 1, largura) << l.toStdString();
+            ++n;
+        }
+        return n;
+    }
+
+    QStringList mensagens() const
+    {
+        QStringList r;
+        for (const auto& e : dm->log().entradas())
+            r << e.DESCRICAO;
+        return r;
+    }
+};
+
+struct Caso {
+    const char* kind;
+    void (*gerador)(TdmGerar&);
+    int ano;
+    int largura;
+    bool soJaneiro;
+    const char* tipoREM;
+};
+
+const Caso kCasos[] = {
+    {"ACAOGOVERNO", ACAOGOVERNO, 2018, 358, true, "ORÇAMENTO"},
+    {"PROGRAMATRABALHO", PROGRAMATRABALHO, 2018, 369, true, "ORÇAMENTO"},
+    {"DOTACAO", DOTACAO, 2018, 96, true, "ORÇAMENTO"},
+    {"MOVDOTMENSAL", MOVDOTMENSAL, 2018, 158, false, "ORÇAMENTO"},
+    {"PREVISAORECEITA", PREVISAORECEITA, 2018, 41, true, "ORÇAMENTO"},
+    {"RECEITALANCADA", RECEITALANCADA, 2018, 48, false, "EXECUÇÃO ORÇAMENTÁRIA"},
+    {"UNIDADE", UNIDADE, 2019, 418, false, "OBRAS"},
+    {"CONTAS", CONTAS, 2015, 175, false, "CONTÁBEIS"},
+    {"MOVCONINICIAL", MOVCONINICIAL, 2018, 59, false, "CONTÁBEIS"},
+    {"MOVCONMENSAL", MOVCONMENSAL, 2018, 59, false, "CONTÁBEIS"},
+    {"MOVCONFINAL", MOVCONFINAL, 2018, 59, false, "CONTÁBEIS"},
+};
+
+} // namespace
+
+TEST_F(DemoKinds, TownHallGetsCleanLinesOfEveryKindInJanuaryAndMarch)
+{
+    for (const Caso& c : kCasos) {
+        const QString kind = QString::fromLatin1(c.kind);
+        for (int mes : {1, 3}) {
+            SCOPED_TRACE(std::string(c.kind) + " mes " + std::to_string(mes));
+            rodar(kind, c.gerador, c.ano, mes, 1, QString::fromUtf8(c.tipoREM));
+            const int n = linhas(kind, c.largura);
+            if (mes == 3 && c.soJaneiro)
+                EXPECT_EQ(n, 0);
+            else
+                EXPECT_GT(n, 0);
+            EXPECT_TRUE(dm->log().vazio()) << mensagens().join(QStringLiteral(" | ")).toStdString();
+        }
+    }
+}
+
+TEST_F(DemoKinds, EveryDataCheckFiresOnSomeRow)
+{
+    rodar(QStringLiteral("DOTACAO"), DOTACAO, 2018, 1, 3);
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("NÚMERO DA FONTE DE RECURSO NÃO PODE SER VAZIO")});
+
+    rodar(QStringLiteral("MOVDOTMENSAL"), MOVDOTMENSAL, 2018, 3, 3);
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("NÚMERO DA FONTE DE RECURSO NÃO PODE SER VAZIO")));
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("NÚMERO DO DECRETO NÃO PODE SER VAZIO")));
+
+    rodar(QStringLiteral("RECEITALANCADA"), RECEITALANCADA, 2018, 6, 1, QStringLiteral("EXECUÇÃO ORÇAMENTÁRIA"));
+    EXPECT_EQ(mensagens(),
+              QStringList{QStringLiteral("CÓDIGO DE RECEITA TCE NÃO PODE SER VAZIO. (RECEITA TAVO N° 1321.00.11)")});
+    EXPECT_EQ(arquivo(QStringLiteral("RECEITALANCADA")), QByteArray());
+
+    rodar(QStringLiteral("MOVCONMENSAL"), MOVCONMENSAL, 2018, 3, 3, QStringLiteral("CONTÁBEIS"));
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("CÓD. UNIDADE ORÇAMENTÁRIA VAZIO.")));
+    EXPECT_GT(linhas(QStringLiteral("MOVCONMENSAL"), 59), 0);
+}
+
+TEST_F(DemoKinds, From2019TheFundebDeductionOfTheFpmGoesOutWithTheOldCode)
+{
+    rodar(QStringLiteral("PREVISAORECEITA"), PREVISAORECEITA, 2019, 1);
+    EXPECT_TRUE(arquivo(QStringLiteral("PREVISAORECEITA")).contains("020101917210102      0000001300000.002019"));
+}

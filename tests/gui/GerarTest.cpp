@@ -1,0 +1,603 @@
+// The generation window over a demo installation: opening, settings, the tick list, a run
+// with its file list, Cancel, errors, the log grid and the editor.
+
+#include "SuporteGui.h"
+
+#include "app/Gerar.h"
+#include "app/ModeloLog.h"
+#include "generation/DmGerar.h"
+#include "generation/Excecoes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+using Geradores = QHash<QString, std::function<void(TdmGerar&)>>;
+
+class JanelaGerar : public ::testing::Test {
+protected:
+    InstalacaoDemo inst;
+    CaixasGravadas caixas;
+    PreviasGravadas previas;
+    std::vector<bool> navegacao;
+    QString iniUsuario;
+
+    TFrmGerar::Ambiente ambiente(bool design = false, Geradores g = {}) {
+        TFrmGerar::Ambiente a;
+        a.conexao = &inst.anual();
+        a.conexaoPCASP = &inst.pcasp();
+        a.pastaTabDef = inst.caminhoDB(QStringLiteral("TD"));
+        a.pastaPrograma = inst.pastaPrograma();
+        a.arquivoParametros = QDir(inst.caminhoDB(QStringLiteral("D"))).filePath(QStringLiteral("ZOMIRPARAM.INI"));
+        a.arquivoIniUsuario = iniUsuario.isEmpty() ? QDir(inst.pasta()).filePath(QStringLiteral("Tavo.ini")) : iniUsuario;
+        a.modoDesign = design;
+        a.navegacao = [this](bool v) { navegacao.push_back(v); };
+        a.geradores = std::move(g);
+        return a;
+    }
+
+    std::unique_ptr<TFrmGerar> abrir(bool design = false, Geradores g = {}) {
+        auto f = std::make_unique<TFrmGerar>(ambiente(design, std::move(g)));
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->resize(1200, 800);
+        f->show();
+        EXPECT_TRUE(f->aberto());
+        return f;
+    }
+
+    QString parametros() const {
+        return QDir(inst.caminhoDB(QStringLiteral("D"))).filePath(QStringLiteral("ZOMIRPARAM.INI"));
+    }
+
+    void escreverParametros(const QByteArray& conteudo) {
+        QFile f(parametros());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    }
+
+    // Only the given group ticked (the tick list follows).
+    static void somenteGrupo(TFrmGerar& f, QCheckBox* grupo) {
+        for (QCheckBox* c : {f.CkOrcam, f.CkContab, f.CkExecucao, f.CkJurid, f.ckObras})
+            if (c->isChecked() != (c == grupo))
+                c->click();
+    }
+
+    static QStringList itensMarcados(const TFrmGerar& f) {
+        QStringList r;
+        for (int i = 0; i < f.CheckREM->count(); ++i)
+            if (f.CheckREM->item(i)->checkState() == Qt::Checked)
+                r << f.CheckREM->item(i)->text();
+        return r;
+    }
+
+    static QStringList itens(const TFrmGerar& f) {
+        QStringList r;
+        for (int i = 0; i < f.CheckREM->count(); ++i)
+            r << f.CheckREM->item(i)->text();
+        return r;
+    }
+
+    QString saida(const QString& nome) const { return QDir(inst.pastaSaida()).filePath(nome); }
+};
+
+// A generator over a query of `linhas` rows that writes one line per row; `aCada` runs after
+// each line with the line's number.
+std::function<void(TdmGerar&)> geradorDeTeste(const QString& kind, int linhas,
+                                               std::function<void(TdmGerar&, int)> aCada = {}) {
+    return [=](TdmGerar& dm) {
+        dm.ArqREM = kind + QStringLiteral(".REM");
+        if (!dm.Cria_Arquivo())
+            return;
+        dm.SQL(QStringLiteral("SELECT FIRST %1 R.RDB$RELATION_ID AS ID FROM RDB$RELATIONS R ORDER BY 1").arg(linhas),
+               false);
+        int n = 0;
+        while (!dm.CDS.eof()) {
+            ++n;
+            dm.GravaLinha(QStringLiteral("%1 LINHA %2").arg(kind).arg(n, 4, 10, QLatin1Char('0')));
+            if (aCada)
+                aCada(dm, n);
+            dm.Incrementa();
+        }
+        dm.Fechar_Arquivo();
+    };
+}
+
+}  // namespace
+
+TEST_F(JanelaGerar, PrimeiraAberturaSemParametros) {
+    auto f = abrir();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Gerar Arquivos E-CONTAS"));
+    EXPECT_EQ(f->EdPasta->text(), QString());
+    ASSERT_GE(f->CbEnt->count(), 3);
+    EXPECT_EQ(f->CbEnt->currentIndex(), 0);
+    EXPECT_EQ(f->CbEnt->itemText(0), QStringLiteral("001 - PREFEITURA MUNICIPAL DE IGARAPÉ DAS GARÇAS"));
+    EXPECT_EQ(f->CbMes->currentText(), QStringLiteral("01 - Janeiro "));
+    EXPECT_EQ(f->CbMes->count(), 12);
+    for (QCheckBox* c : {f->CkOrcam, f->CkContab, f->CkExecucao, f->CkJurid, f->ckObras})
+        EXPECT_TRUE(c->isChecked()) << c->text().toStdString();
+    EXPECT_EQ(f->CkOrcam->text(), QStringLiteral("ORÇAMENTO"));
+    EXPECT_EQ(f->CkExecucao->text(), QStringLiteral("EXECUÇÃO ORÇAMENTÁRIA"));
+    EXPECT_FALSE(f->CheckVazio->isVisible());
+    EXPECT_FALSE(f->CheckPastasAuto->isVisible());
+    EXPECT_EQ(f->LabContaErros->text(), QStringLiteral("..."));
+
+    // pages: the log and the query log hidden, the generation page in front
+    EXPECT_EQ(f->pageGeral->currentWidget(), f->tabGerar);
+    EXPECT_FALSE(f->pageGeral->isTabVisible(f->pageGeral->indexOf(f->tabErros)));
+    EXPECT_FALSE(f->pageGeral->isTabVisible(f->pageGeral->indexOf(f->tabSQL)));
+    EXPECT_TRUE(f->pageGeral->isTabVisible(f->pageGeral->indexOf(f->tabEscolha)));
+    EXPECT_EQ(f->pageGeral->tabText(0), QStringLiteral("Gerador de Arquivos E-CONTAS"));
+    EXPECT_EQ(f->pageGeral->tabText(2), QStringLiteral("Escolha os Arquivos"));
+
+    // the tick list: the accounting group first, no 2019 kinds in 2018, the vetoed entry off
+    const QStringList lista = itens(*f);
+    ASSERT_FALSE(lista.isEmpty());
+    EXPECT_EQ(lista.first(), QStringLiteral("CONTAS"));
+    EXPECT_FALSE(lista.contains(QStringLiteral("EMPENHOUNIDADE")));
+    EXPECT_FALSE(lista.contains(QStringLiteral("UNIDADE")));
+    const int vetado = lista.indexOf(QStringLiteral("PAGAMENTORETENCAOEMPENHO (Vetado)"));
+    ASSERT_GE(vetado, 0);
+    EXPECT_EQ(f->CheckREM->item(vetado)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(f->CheckREM->item(vetado)->flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(itensMarcados(*f).size(), lista.size() - 2);   // the two vetoed entries
+}
+
+TEST_F(JanelaGerar, ArgumentoDesignMostraSQLDosArquivos) {
+    auto f = abrir(true);
+    EXPECT_TRUE(f->pageGeral->isTabVisible(f->pageGeral->indexOf(f->tabSQL)));
+    EXPECT_EQ(f->pageGeral->tabText(f->pageGeral->indexOf(f->tabSQL)), QStringLiteral("SQL dos Arquivos"));
+    EXPECT_TRUE(f->Memo1->isReadOnly());
+}
+
+TEST_F(JanelaGerar, RestauraParametrosDoArquivo) {
+    escreverParametros("[ZOMIR]\r\nCAMINHO=/dados/remessas/\r\nENTIDADE=1\r\nREFERENCIA=11\r\nVAZIO=1\r\n"
+                       "CKORCA=1\r\nCKCONT=0\r\nCKJURI=0\r\nCKEXEC=1\r\n");
+    auto f = abrir();
+    EXPECT_EQ(f->EdPasta->text(), QStringLiteral("/dados/remessas/"));
+    EXPECT_EQ(f->CbEnt->currentIndex(), 1);
+    EXPECT_EQ(f->CbMes->currentText(), QStringLiteral("12 - Dezembro"));
+    EXPECT_TRUE(f->CheckVazio->isChecked());
+    EXPECT_TRUE(f->CkOrcam->isChecked());
+    EXPECT_FALSE(f->CkContab->isChecked());
+    EXPECT_FALSE(f->CkJurid->isChecked());
+    EXPECT_TRUE(f->CkExecucao->isChecked());
+    EXPECT_TRUE(f->ckObras->isChecked());
+    // the tick list follows the groups restored
+    EXPECT_FALSE(itens(*f).contains(QStringLiteral("CONTAS")));
+    EXPECT_FALSE(itens(*f).contains(QStringLiteral("CONTRATO")));
+    EXPECT_TRUE(itens(*f).contains(QStringLiteral("DOTACAO")));
+    EXPECT_EQ(itens(*f).first(), QStringLiteral("ACAOGOVERNO"));
+}
+
+TEST_F(JanelaGerar, EntidadeAlemDoFimDeixaSemEntidadeEGerarRecusa) {
+    escreverParametros("[ZOMIR]\nENTIDADE=40\nCAMINHO=" + inst.pastaSaida().toUtf8() + "/\n");
+    auto f = abrir();
+    EXPECT_EQ(f->CbEnt->currentIndex(), -1);
+    EXPECT_EQ(f->CbMes->currentIndex(), 0);   // absent month: January
+    f->btnGerar->click();
+    EXPECT_EQ(caixas.textos(), QStringList{QStringLiteral("Selecione uma Entidade.")});
+    EXPECT_EQ(caixas.caixas.at(0).tipo, TipoMensagem::Informacao);
+    EXPECT_TRUE(QDir(inst.pastaSaida()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(f->lstArqs->topLevelItemCount(), 0);
+}
+
+TEST_F(JanelaGerar, PastaVaziaOuInexistenteEhRecusadaEAbreOSeletor) {
+    auto f = abrir();
+    int escolhas = 0;
+    const QString nova = QDir(inst.pastaSaida()).filePath(QStringLiteral("REMESSAS"));
+    ASSERT_TRUE(QDir().mkpath(nova));
+    f->escolherDiretorio = [&](const QString&) {
+        ++escolhas;
+        return nova;
+    };
+    for (const QString& pasta : {QString(), QStringLiteral("/nao/existe/E-CONTAS/")}) {
+        caixas.caixas.clear();
+        f->EdPasta->setText(pasta);
+        f->btnGerar->click();
+        EXPECT_EQ(caixas.textos(), QStringList{QStringLiteral("Local onde o Arquivo será gerado Inexistente!")});
+        EXPECT_EQ(caixas.caixas.at(0).tipo, TipoMensagem::Advertencia);
+        // the chooser put the folder with its delimiter into the field
+        EXPECT_EQ(f->EdPasta->text(), nova + QLatin1Char('/'));
+    }
+    EXPECT_EQ(escolhas, 2);
+    EXPECT_TRUE(QDir(nova).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(JanelaGerar, BotaoDaPastaComecaNoCampoEAcrescentaODelimitador) {
+    auto f = abrir();
+    QString inicial = QStringLiteral("<nenhum>");
+    f->escolherDiretorio = [&](const QString& i) {
+        inicial = i;
+        return QStringLiteral("/srv/REMESSAS");
+    };
+    f->EdPasta->setText(QStringLiteral("/srv/ANTIGA/"));
+    f->btnAbre->click();
+    EXPECT_EQ(inicial, QStringLiteral("/srv/ANTIGA/"));
+    EXPECT_EQ(f->EdPasta->text(), QStringLiteral("/srv/REMESSAS/"));
+    // a cancelled dialog changes nothing
+    f->escolherDiretorio = [](const QString&) { return QString(); };
+    f->btnAbre->click();
+    EXPECT_EQ(f->EdPasta->text(), QStringLiteral("/srv/REMESSAS/"));
+}
+
+TEST_F(JanelaGerar, MarcarDesmarcarTodosPoupaOsVetados) {
+    auto f = abrir();
+    f->CheckBoxREM->click();   // untick all
+    EXPECT_TRUE(itensMarcados(*f).isEmpty());
+    f->CheckBoxREM->click();   // tick all again
+    const QStringList marcados = itensMarcados(*f);
+    EXPECT_FALSE(marcados.contains(QStringLiteral("PAGAMENTORETENCAOEMPENHO (Vetado)")));
+    EXPECT_FALSE(marcados.contains(QStringLiteral("CONVENIOEMPENHO (Vetado)")));
+    EXPECT_TRUE(marcados.contains(QStringLiteral("EMPENHO")));
+    // a group click rebuilds the list: ticks made by hand are lost
+    const int i = itens(*f).indexOf(QStringLiteral("EMPENHO"));
+    f->CheckREM->item(i)->setCheckState(Qt::Unchecked);
+    f->ckObras->click();
+    EXPECT_TRUE(itensMarcados(*f).contains(QStringLiteral("EMPENHO")));
+    EXPECT_FALSE(itens(*f).contains(QStringLiteral("OBRA")));
+}
+
+TEST_F(JanelaGerar, ObrasVoltaMarcadoAoReabrirOsOutrosGruposFicam) {
+    {
+        auto f = abrir({}, {{QStringLiteral("OBRA"), geradorDeTeste(QStringLiteral("OBRA"), 1)}});
+        f->EdPasta->setText(inst.pastaSaida());
+        f->CbMes->setCurrentIndex(4);
+        f->ckObras->click();
+        f->CkContab->click();
+        f->btnGerar->click();   // the settings are saved at the start of a run
+        EXPECT_TRUE(QFileInfo::exists(parametros()));
+        f->close();
+    }
+    const QString texto = QString::fromUtf8(lerArquivo(parametros()));
+    EXPECT_TRUE(texto.contains(QStringLiteral("CKCONT=0\r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("CKORCA=1\r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("REFERENCIA=4\r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("VAZIO=0\r\n")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("OBRAS")));
+    auto f = abrir();
+    EXPECT_TRUE(f->ckObras->isChecked());
+    EXPECT_FALSE(f->CkContab->isChecked());
+    EXPECT_TRUE(f->CkOrcam->isChecked());
+    EXPECT_EQ(f->CbMes->currentIndex(), 4);
+    EXPECT_EQ(f->EdPasta->text(), inst.pastaSaida());
+}
+
+TEST_F(JanelaGerar, GeracaoDoDemoProduzArquivosLinhasEContador) {
+    auto f = abrir(true);
+    f->EdPasta->setText(inst.pastaSaida() + QLatin1Char('/'));
+    f->CbMes->setCurrentIndex(0);
+    f->btnGerar->click();
+    ASSERT_FALSE(f->gerando());
+    TdmGerar* dm = f->dm();
+
+    // every row is a file of the folder, none left "being filled"
+    const int linhas = f->lstArqs->topLevelItemCount();
+    ASSERT_GT(linhas, 0);
+    // the rows are the files of the folder, one each
+    QStringList nomes;
+    for (int i = 0; i < linhas; ++i)
+        nomes << f->lstArqs->topLevelItem(i)->text(0);
+    QStringList arquivos = QDir(inst.pastaSaida()).entryList(QDir::Files);
+    nomes.sort();
+    arquivos.sort();
+    EXPECT_EQ(nomes, arquivos);
+    for (int i = 0; i < linhas; ++i) {
+        QTreeWidgetItem* it = f->lstArqs->topLevelItem(i);
+        SCOPED_TRACE(it->text(0).toStdString());
+        EXPECT_TRUE(QFileInfo::exists(saida(it->text(0))));
+        EXPECT_EQ(it->text(0), it->text(0).toLower());
+        EXPECT_TRUE(it->text(0).endsWith(QStringLiteral(".rem")));
+        const int imagem = it->data(0, Qt::UserRole).toInt();
+        EXPECT_NE(imagem, 3);
+        EXPECT_EQ(it->text(1), QStringLiteral("Concluído!"));
+        EXPECT_FALSE(it->text(2).isEmpty());
+        EXPECT_EQ(it->text(3).toInt(), linhasDe(lerArquivo(saida(it->text(0)))).size());
+        EXPECT_TRUE(it->text(5).endsWith(QStringLiteral(" Kb")));
+        EXPECT_EQ(f->barraDaLinha(i), nullptr);   // the row's bar is gone when the file closes
+        if (imagem == 0) {
+            EXPECT_TRUE(it->text(6).endsWith(QStringLiteral(" REGISTROS COM ERROS!")));
+            EXPECT_EQ(it->background(0).color(), QColor(255, 230, 230));
+        } else {
+            EXPECT_EQ(it->text(6), QString());
+            EXPECT_EQ(it->background(0).style(), Qt::NoBrush);
+        }
+        if (imagem == 2) {
+            EXPECT_EQ(QFileInfo(saida(it->text(0))).size(), 0);
+        }
+    }
+    // January: the opening-only kinds have rows
+    EXPECT_GT(QFileInfo(saida(QStringLiteral("acaogoverno.rem"))).size(), 0);
+    EXPECT_FALSE(QFileInfo::exists(saida(QStringLiteral("contas.rem"))));
+
+    // the counter and the summary agree with the log
+    ASSERT_FALSE(caixas.caixas.empty());
+    const QString resumo = caixas.caixas.back().texto;
+    if (dm->ErrosGeral > 0) {
+        EXPECT_EQ(f->LabContaErros->text(),
+                  QString::number(dm->ErrosGeral)
+                      + (dm->ErrosGeral == 1 ? QStringLiteral(" Erro Encontrado.") : QStringLiteral(" Erros Encontrados.")));
+        EXPECT_EQ(resumo, QStringLiteral("Existem Arquivos Gerados com Erro!"));
+        EXPECT_EQ(f->pageGeral->currentWidget(), f->tabErros);
+        EXPECT_EQ(f->gridLog->model()->rowCount(), dm->log().count());
+        EXPECT_GT(f->comboXML->count(), 1);
+        EXPECT_EQ(f->comboXML->itemText(0), QStringLiteral("TODOS"));
+    } else {
+        EXPECT_EQ(f->LabContaErros->text(), QStringLiteral("..."));
+        EXPECT_TRUE(resumo.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!")));
+    }
+    EXPECT_TRUE(f->pageGeral->isTabVisible(f->pageGeral->indexOf(f->tabErros)));
+    EXPECT_TRUE(QFileInfo::exists(QDir(inst.pastaPrograma()).filePath(QStringLiteral("LOG_ERROS.XML"))));
+    // idle again, with the navigation bar given back
+    EXPECT_TRUE(f->pnSelecao->isEnabled());
+    ASSERT_GE(navegacao.size(), 2u);
+    EXPECT_FALSE(navegacao.front());
+    EXPECT_TRUE(navegacao.back());
+    // the query log of the design page
+    EXPECT_TRUE(f->Memo1->toPlainText().contains(QStringLiteral("--********** ACAOGOVERNO.REM **********")));
+}
+
+TEST_F(JanelaGerar, CancelarNoMeioDoEmpenho) {
+    TFrmGerar* janela = nullptr;
+    Geradores g;
+    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 20, [&](TdmGerar&, int n) {
+        if (n == 3)   // the user presses Cancel while the third line is being written
+            QMetaObject::invokeMethod(janela->btnCancelar, &QPushButton::click, Qt::QueuedConnection);
+    });
+    g[QStringLiteral("LIQUIDACAO")] = geradorDeTeste(QStringLiteral("LIQUIDACAO"), 5);
+    auto f = abrir(false, g);
+    janela = f.get();
+    somenteGrupo(*f, f->CkExecucao);
+    f->EdPasta->setText(inst.pastaSaida());
+    QFile antigo(saida(QStringLiteral("liquidacao.rem")));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("ANTIGO\r\n");
+    antigo.close();
+
+    f->btnGerar->click();
+
+    const QStringList linhas = linhasDe(lerArquivo(saida(QStringLiteral("empenho.rem"))));
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("EMPENHO LINHA 0001"), QStringLiteral("EMPENHO LINHA 0002"),
+                                   QStringLiteral("EMPENHO LINHA 0003")}));
+    EXPECT_EQ(lerArquivo(saida(QStringLiteral("liquidacao.rem"))), QByteArray("ANTIGO\r\n"));
+    EXPECT_EQ(caixas.textos(), QStringList{QStringLiteral("Progresso Cancelado")});
+    ASSERT_EQ(f->lstArqs->topLevelItemCount(), 1);
+    EXPECT_EQ(f->lstArqs->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 1);
+    EXPECT_EQ(f->lstArqs->topLevelItem(0)->text(3), QStringLiteral("3"));
+    EXPECT_TRUE(f->pnSelecao->isEnabled());
+    EXPECT_TRUE(navegacao.back());
+    EXPECT_FALSE(f->gerando());
+    EXPECT_FALSE(f->dm()->emExecucao());
+    // no summary: the log tab stays hidden and the log file is the empty one of the start
+    EXPECT_FALSE(f->pageGeral->isTabVisible(f->pageGeral->indexOf(f->tabErros)));
+    // and Cancel when idle closes the window
+    f->btnCancelar->click();
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(JanelaGerar, SegundoCliqueEmGerarDuranteAExecucaoNaoIniciaOutra) {
+    TFrmGerar* janela = nullptr;
+    int execucoes = 0;
+    Geradores g;
+    g[QStringLiteral("EMPENHO")] = [&](TdmGerar& dm) {
+        ++execucoes;
+        geradorDeTeste(QStringLiteral("EMPENHO"), 4, [&](TdmGerar&, int n) {
+            if (n == 2)
+                janela->btnGerar->click();
+        })(dm);
+    };
+    auto f = abrir(false, g);
+    janela = f.get();
+    somenteGrupo(*f, f->CkExecucao);
+    f->EdPasta->setText(inst.pastaSaida());
+    f->btnGerar->click();
+    EXPECT_EQ(execucoes, 1);
+    EXPECT_EQ(linhasDe(lerArquivo(saida(QStringLiteral("empenho.rem")))).size(), 4);
+    EXPECT_EQ(f->lstArqs->topLevelItemCount(), 1);
+    EXPECT_EQ(caixas.textos().size(), 1);   // the one summary
+}
+
+TEST_F(JanelaGerar, ErroNoMeioDaExecucaoEhMostradoEAJanelaVoltaAoRepouso) {
+    bool falhar = true;
+    Geradores g;
+    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 6, [&](TdmGerar&, int n) {
+        if (falhar && n == 2)
+            throw ErroBanco(QStringLiteral("Dynamic SQL Error\nSQL error code = -206\nColumn unknown\nX.Y"),
+                            QStringLiteral("-206"));
+    });
+    g[QStringLiteral("LIQUIDACAO")] = geradorDeTeste(QStringLiteral("LIQUIDACAO"), 2);
+    auto f = abrir(false, g);
+    somenteGrupo(*f, f->CkExecucao);
+    f->EdPasta->setText(inst.pastaSaida());
+    f->btnGerar->click();
+
+    ASSERT_EQ(caixas.caixas.size(), 1u);
+    EXPECT_TRUE(caixas.caixas.at(0).texto.contains(QStringLiteral("Column unknown")) ||
+                caixas.caixas.at(0).texto.contains(QStringLiteral("X.Y")))
+        << caixas.caixas.at(0).texto.toStdString();
+    EXPECT_FALSE(f->gerando());
+    EXPECT_FALSE(f->dm()->emExecucao());
+    EXPECT_TRUE(f->pnSelecao->isEnabled());
+    EXPECT_TRUE(navegacao.back());
+    EXPECT_FALSE(QFileInfo::exists(saida(QStringLiteral("liquidacao.rem"))));
+    // the file stays as far as it was written, its row still "being filled"
+    EXPECT_EQ(linhasDe(lerArquivo(saida(QStringLiteral("empenho.rem")))).size(), 2);
+    EXPECT_EQ(f->lstArqs->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 3);
+
+    // the user starts again, and this time the run completes
+    falhar = false;
+    caixas.caixas.clear();
+    f->btnGerar->click();
+    EXPECT_EQ(linhasDe(lerArquivo(saida(QStringLiteral("empenho.rem")))).size(), 6);
+    EXPECT_TRUE(QFileInfo::exists(saida(QStringLiteral("liquidacao.rem"))));
+    ASSERT_FALSE(caixas.caixas.empty());
+    EXPECT_TRUE(caixas.caixas.back().texto.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!")));
+}
+
+TEST_F(JanelaGerar, FalhaAoGravarParametrosImpedeAExecucao) {
+    auto f = abrir({}, {{QStringLiteral("EMPENHO"), geradorDeTeste(QStringLiteral("EMPENHO"), 2)}});
+    ASSERT_TRUE(QDir().mkpath(parametros()));   // a folder where the settings file should be
+    somenteGrupo(*f, f->CkExecucao);
+    f->EdPasta->setText(inst.pastaSaida());
+    f->btnGerar->click();
+    ASSERT_EQ(caixas.caixas.size(), 1u);
+    EXPECT_TRUE(caixas.caixas.at(0).texto.contains(QStringLiteral("Não foi possível gravar as configurações")));
+    EXPECT_FALSE(QFileInfo::exists(saida(QStringLiteral("empenho.rem"))));
+    EXPECT_TRUE(f->pnSelecao->isEnabled());
+    EXPECT_FALSE(f->dm()->emExecucao());
+}
+
+TEST_F(JanelaGerar, GradeDoLogOrdenaFiltraEMostraACelula) {
+    Geradores g;
+    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 8, [](TdmGerar& dm, int n) {
+        if (n == 3 || n == 7 || n == 5)
+            dm.Log(QStringLiteral("CREDOR SEM CPF NA LINHA %1").arg(n), QStringLiteral("Cadastro de credores"), n);
+        if (n == 6) {
+            dm.Advertencia = true;
+            dm.Log(QStringLiteral("AVISO NA LINHA 6"), QStringLiteral("Conferir"), 6);
+        }
+    });
+    auto f = abrir(false, g);
+    somenteGrupo(*f, f->CkExecucao);
+    f->EdPasta->setText(inst.pastaSaida());
+    f->btnGerar->click();
+    EXPECT_EQ(f->LabContaErros->text(), QStringLiteral("3 Erros Encontrados."));
+    ASSERT_EQ(f->pageGeral->currentWidget(), f->tabErros);
+    QAbstractItemModel* m = f->gridLog->model();
+    ASSERT_EQ(m->rowCount(), 4);
+    for (int c = 0; c < ModeloLog::NumColunas; ++c)
+        EXPECT_FALSE(m->headerData(c, Qt::Horizontal).toString().isEmpty());
+    EXPECT_EQ(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral("N.º da Linha"));
+    EXPECT_EQ(m->data(m->index(0, ModeloLog::ColLinha), Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    EXPECT_EQ(m->data(m->index(0, ModeloLog::ColMSG), Qt::DisplayRole), QVariant());
+    EXPECT_FALSE(m->data(m->index(0, ModeloLog::ColMSG), Qt::DecorationRole).isNull());
+
+    auto coluna = [&](int col) {
+        QStringList r;
+        for (int i = 0; i < m->rowCount(); ++i)
+            r << m->index(i, col).data().toString();
+        return r;
+    };
+    EXPECT_EQ(coluna(ModeloLog::ColLinha), (QStringList{"3", "5", "6", "7"}));
+    emit f->gridLog->horizontalHeader()->sectionClicked(ModeloLog::ColLinha);
+    EXPECT_EQ(coluna(ModeloLog::ColLinha), (QStringList{"3", "5", "6", "7"}));
+    EXPECT_EQ(f->dm()->log().ordemAtual(), QStringLiteral("idxREGISTROAsc"));
+    emit f->gridLog->horizontalHeader()->sectionClicked(ModeloLog::ColLinha);
+    EXPECT_EQ(coluna(ModeloLog::ColLinha), (QStringList{"7", "6", "5", "3"}));
+    EXPECT_EQ(f->dm()->log().ordemAtual(), QStringLiteral("idxREGISTRODec"));
+    EXPECT_EQ(f->dm()->log().ordens(), (QStringList{"idxREGISTROAsc", "idxREGISTRODec"}));
+    EXPECT_EQ(f->gridLog->currentIndex().row(), 0);   // the cursor on the first entry
+    emit f->gridLog->horizontalHeader()->sectionClicked(ModeloLog::ColDescricao);
+    EXPECT_EQ(coluna(ModeloLog::ColDescricao).first(), QStringLiteral("AVISO NA LINHA 6"));
+    EXPECT_EQ(f->dm()->log().ordens(), (QStringList{"idxDESCRICAOAsc", "idxDESCRICAODec"}));
+
+    // a click on a cell puts its full text in the memo under the grid
+    const QModelIndex celula = m->index(1, ModeloLog::ColResolver);
+    f->gridLog->setCurrentIndex(celula);
+    emit f->gridLog->clicked(celula);
+    EXPECT_EQ(f->memoLog->toPlainText(), QStringLiteral("Cadastro de credores"));
+
+    // the filter lists
+    EXPECT_EQ(f->comboFiltro->currentText(), QStringLiteral("Erros e Advertências"));
+    f->comboFiltro->setCurrentIndex(1);
+    EXPECT_EQ(m->rowCount(), 1);
+    f->comboFiltro->setCurrentIndex(0);
+    EXPECT_EQ(m->rowCount(), 3);
+    f->comboFiltro->setCurrentIndex(3);
+    EXPECT_EQ(m->rowCount(), 4);
+    EXPECT_EQ(f->comboXML->count(), 2);
+    EXPECT_EQ(f->comboXML->itemText(1), QStringLiteral("EMPENHO.REM"));
+    f->comboXML->setCurrentIndex(1);
+    EXPECT_EQ(m->rowCount(), 4);
+
+    // the row of the file: errors and a warning
+    QTreeWidgetItem* it = f->lstArqs->topLevelItem(0);
+    EXPECT_EQ(it->data(0, Qt::UserRole).toInt(), 0);
+    EXPECT_EQ(it->text(6), QStringLiteral("3 REGISTROS COM ERROS!"));
+}
+
+TEST_F(JanelaGerar, ImprimirComLogVazioAvisaEComEntradasAbreARevisao) {
+    Geradores g;
+    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 3, [](TdmGerar& dm, int n) {
+        if (n == 2)
+            dm.Log(QStringLiteral("PROBLEMA"), QStringLiteral("SOLUÇÃO"), n);
+    });
+    auto f = abrir(false, g);
+    f->btnImprimir->click();
+    EXPECT_EQ(caixas.textos(), QStringList{QStringLiteral("Não há registros para Imprimir!!!")});
+    EXPECT_TRUE(previas.previas.empty());
+
+    somenteGrupo(*f, f->CkExecucao);
+    f->EdPasta->setText(inst.pastaSaida());
+    f->btnGerar->click();
+    f->btnImprimir->click();
+    ASSERT_EQ(previas.previas.size(), 1u);
+    ASSERT_EQ(previas.previas.at(0).size(), 1u);
+    EXPECT_EQ(previas.previas.at(0).at(0).DESCRICAO, QStringLiteral("PROBLEMA"));
+    EXPECT_EQ(previas.entidades.at(0).nome, QStringLiteral("PREFEITURA MUNICIPAL DE IGARAPÉ DAS GARÇAS"));
+    EXPECT_EQ(previas.entidades.at(0).cnpj, QStringLiteral("04.851.327/0001-28"));
+}
+
+TEST_F(JanelaGerar, DuploCliqueAbreOArquivoNoEditorConfigurado) {
+    QTemporaryDir dir;
+    const QString recebido = dir.filePath(QStringLiteral("recebido.txt"));
+    const QString editor = dir.filePath(QStringLiteral("editor com espaço.sh"));
+    {
+        QFile e(editor);
+        ASSERT_TRUE(e.open(QIODevice::WriteOnly));
+        e.write(QStringLiteral("#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '%1.tmp' && mv '%1.tmp' '%1'\n")
+                    .arg(recebido)
+                    .toUtf8());
+        e.close();
+        e.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    iniUsuario = dir.filePath(QStringLiteral("Tavo.ini"));
+    {
+        QFile ini(iniUsuario);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(("[TAVO]\r\nAno=2018\r\n[DRAKE2013]\r\nBLOCO_NOTAS=" + editor + "\r\n").toUtf8());
+    }
+    auto f = abrir({}, {{QStringLiteral("EMPENHO"), geradorDeTeste(QStringLiteral("EMPENHO"), 2)}});
+    somenteGrupo(*f, f->CkExecucao);
+    const QString pasta = QDir(inst.pastaSaida()).filePath(QStringLiteral("pasta; rm -rf $HOME"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    f->EdPasta->setText(pasta);
+    f->btnGerar->click();
+    ASSERT_EQ(f->lstArqs->topLevelItemCount(), 1);
+    emit f->lstArqs->itemDoubleClicked(f->lstArqs->topLevelItem(0), 0);
+
+    QElapsedTimer t;
+    t.start();
+    while (!QFileInfo::exists(recebido) && t.elapsed() < 20000)
+        QThread::msleep(20);
+    // one argument: the file's full path, as it is, whatever characters it holds
+    EXPECT_EQ(QString::fromUtf8(lerArquivo(recebido)), QStringLiteral("1|") + pasta + QStringLiteral("/empenho.rem"));
+}
+
+TEST_F(JanelaGerar, DuploCliqueSemEditorNaoFazNada) {
+    auto f = abrir({}, {{QStringLiteral("EMPENHO"), geradorDeTeste(QStringLiteral("EMPENHO"), 1)}});
+    somenteGrupo(*f, f->CkExecucao);
+    f->EdPasta->setText(inst.pastaSaida());
+    f->btnGerar->click();
+    caixas.caixas.clear();
+    f->abrirArquivo(0);
+    f->abrirArquivo(5);   // no such row
+    EXPECT_TRUE(caixas.caixas.empty());
+}
