@@ -91,14 +91,14 @@ int executarCapturas(TFrmPrincipal& principal, const QString& pasta) {
         emit gerar->gridLog->clicked(i);
     }
     esperar(200);
-    ok &= salvar(&principal, dir.filePath(QStringLiteral("log.png")), err);
+    ok &= salvar(&principal, dir.filePath(QStringLiteral("log-erros.png")), err);
 
     const TdmGerar* dm = gerar->dm();
     if (dm && !dm->log().vazio()) {
         DadosEntidade dados;
         protegido([&] { dados = lerDadosEntidade(*dm->CDS.conexao()); });
         try {
-            RelatorioLog(dm->log().entradas(), dados).gerarPdf(dir.filePath(QStringLiteral("relatorio.pdf")));
+            RelatorioLog(dm->log().entradas(), dados).gerarPdf(dir.filePath(QStringLiteral("relatorio-log.pdf")));
         } catch (const std::exception& e) {
             err << e.what() << Qt::endl;
             ok = false;

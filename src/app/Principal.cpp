@@ -36,19 +36,22 @@
 
 namespace {
 
-// The status bar's scrolling text.
+// The status bar's scrolling text: it starts in place and runs to the left, coming back in
+// from the right.
 class Letreiro : public QLabel {
 public:
     explicit Letreiro(const QString& texto, QWidget* pai = nullptr) : QLabel(texto, pai) {
-        setMinimumWidth(260);
-        setMaximumWidth(320);
+        setMinimumWidth(300);
         auto* t = new QTimer(this);
         connect(t, &QTimer::timeout, this, [this]() {
-            const int largura = fontMetrics().horizontalAdvance(text());
-            m_desloc = (m_desloc + 2) % (largura + width());
+            QFont f = font();
+            f.setBold(true);
+            const int largura = QFontMetrics(f).horizontalAdvance(text());
+            if (--m_x < -largura)
+                m_x = width();
             update();
         });
-        t->start(60);
+        t->start(50);
     }
 
 protected:
@@ -58,11 +61,11 @@ protected:
         QFont f = font();
         f.setBold(true);
         p.setFont(f);
-        p.drawText(QRect(width() - m_desloc, 0, 2000, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+        p.drawText(QRect(m_x, 0, 2000, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
     }
 
 private:
-    int m_desloc = 0;
+    int m_x = 6;
 };
 
 QLabel* painelStatus(QWidget* pai, const QString& nome, int largura = 0) {
@@ -241,14 +244,12 @@ void TFrmPrincipal::atualizarRelogio() {
 
 void TFrmPrincipal::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
-    if (!m_verificado) {
-        m_verificado = true;
-        // after the window has painted itself
+    if (!m_verificado && !m_agendado) {
+        m_agendado = true;
+        // after the window has painted itself; only once, whoever runs them first
         QTimer::singleShot(0, this, [this]() {
-            bool ok = false;
-            const bool semErro = protegido([&] { ok = verificacoesIniciais(); });
-            (void)semErro;
-            (void)ok;
+            if (!m_verificado)
+                protegido([this] { verificacoesIniciais(); });
         });
     }
 }

@@ -93,5 +93,6 @@ private:
     QTimer* m_relogio = nullptr;
     CorDoFoco* m_corDoFoco = nullptr;
     bool m_verificado = false;
+    bool m_agendado = false;
     bool m_encerrando = false;
 };

@@ -243,16 +243,25 @@ int RelatorioLog::renderizar(QPrinter* impressora) const {
         p.drawImage(QRectF(caixaLogo.topLeft(), tam), logo);
         const double xt = 66 * u;
         p.setPen(Qt::black);
-        p.setFont(fNome);
-        const double hNome = QFontMetricsF(fNome, impressora).height();
-        p.drawText(QRectF(xt, 0, W - xt - 110 * u, hNome), Qt::AlignLeft | Qt::AlignVCenter, m_entidade.nome);
         p.setFont(fCorpo);
         const double hCorpo = QFontMetricsF(fCorpo, impressora).height();
+        const QString pagina = QStringLiteral("Página: %1 de %2").arg(n + 1).arg(total);
+        const double largPagina = QFontMetricsF(fCorpo, impressora).horizontalAdvance(pagina) + 12 * u;
+        // the entity's name in 14 pt, smaller when it does not fit beside the page number
+        QFont fNomeAjustada = fNome;
+        const double largNome = W - xt - largPagina;
+        while (fNomeAjustada.pointSizeF() > 9
+               && QFontMetricsF(fNomeAjustada, impressora).horizontalAdvance(m_entidade.nome) > largNome)
+            fNomeAjustada.setPointSizeF(fNomeAjustada.pointSizeF() - 0.5);
+        const double hNome = QFontMetricsF(fNome, impressora).height();
+        p.setFont(fNomeAjustada);
+        p.drawText(QRectF(xt, 0, largNome, hNome), Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetricsF(fNomeAjustada, impressora).elidedText(m_entidade.nome, Qt::ElideRight, largNome));
+        p.setFont(fCorpo);
         p.drawText(QRectF(xt, hNome + 2 * u, W - xt, hCorpo), Qt::AlignLeft | Qt::AlignVCenter, m_entidade.endereco);
         p.drawText(QRectF(xt, hNome + hCorpo + 4 * u, W - xt, hCorpo), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("CNPJ: ") + m_entidade.cnpj);
-        p.drawText(QRectF(W - 110 * u, 0, 110 * u, hCorpo), Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("Página: %1 de %2").arg(n + 1).arg(total));
+        p.drawText(QRectF(W - largPagina, 0, largPagina, hCorpo), Qt::AlignRight | Qt::AlignVCenter, pagina);
         p.setFont(fTitulo);
         p.drawText(QRectF(0, 62 * u, W, 16 * u), Qt::AlignHCenter | Qt::AlignVCenter,
                    QStringLiteral("ARQUIVO DE LOG DA GERAÇÃO DOS ARQUIVOS"));

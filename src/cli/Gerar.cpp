@@ -143,7 +143,9 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         err << "A geração foi interrompida por um erro";
         if (!dm.ArqREM.isEmpty())
             err << " em " << dm.ArqREM;
-        err << ": " << TfrmAppException::classificar(e).texto << Qt::endl;
+        QString texto = TfrmAppException::classificar(e).texto;
+        texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar(13), QChar(10));
+        err << ":\n" << texto << Qt::endl;
         err << "Os arquivos gerados até aqui estão incompletos; corrija o problema e gere novamente." << Qt::endl;
         if (!p.arquivoSQL.isEmpty())
             gravarSQL(p.arquivoSQL, dm.logSQL());

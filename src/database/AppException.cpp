@@ -7,6 +7,7 @@
 #include "generation/Excecoes.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <memory>
 
 TfrmAppException* frmAppException = nullptr;

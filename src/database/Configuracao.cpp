@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringDecoder>
+#include <algorithm>
 #include <ini.h>
 
 namespace {

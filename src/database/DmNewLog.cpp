@@ -33,7 +33,10 @@ void TdmNewLog::SetCnxProjeto(Conexao* conexao) { m_insert.setConexao(conexao); 
 
 void TdmNewLog::Gravar(const QString& usuario, const QString& acao, const QString& tabela, const QString& log)
 {
-    m_insert.setParametros({usuario, acao, tabela.isEmpty() ? QVariant() : QVariant(tabela.toUpper()), log,
+    // The engine types the USUARIO parameter after the column it ends in, so a longer name
+    // would be refused before the statement could cut it: it goes already cut, the same way.
+    const QString usuarioCortado = usuario.trimmed().left(30).trimmed();
+    m_insert.setParametros({usuarioCortado, acao, tabela.isEmpty() ? QVariant() : QVariant(tabela.toUpper()), log,
                             QString()});
     m_insert.ExecSQL();
 }

@@ -4,6 +4,7 @@
 #include "database/Conexao.h"
 #include "database/Dataset.h"
 
+#include <algorithm>
 #include <memory>
 
 QString maiusculasErro(const QString& texto)

@@ -14,6 +14,10 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QAction>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTimer>
 
 namespace {
 
@@ -229,4 +233,29 @@ TEST(Aguarde, JanelaSemBordaNoTopoComTextosEProgressoECursorDeEspera) {
     EXPECT_EQ(a.LblAviso->text(), QStringLiteral("Aditivos de Contratos"));
     a.hide();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(RelatorioLog, RevisaoAbreMaximizadaEm80PorCento) {
+    std::vector<EntradaLog> entradas = {entrada(QStringLiteral("A.REM"), 1, QStringLiteral("X"), QStringLiteral("Y"))};
+    double zoom = 0;
+    bool maximizada = false;
+    bool temSalvarPdf = false;
+    QTimer::singleShot(0, [&]() {
+        // runs inside the preview's own loop
+        QTimer::singleShot(200, [&]() {
+            auto* dlg = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            maximizada = dlg->windowState() & Qt::WindowMaximized;
+            if (auto* w = dlg->findChild<QPrintPreviewWidget*>())
+                zoom = w->zoomFactor();
+            for (QAction* a : dlg->findChildren<QAction*>())
+                temSalvarPdf |= a->text() == QStringLiteral("Salvar PDF");
+            dlg->reject();
+        });
+    });
+    RelatorioLog(entradas, entidade()).visualizar(nullptr);
+    EXPECT_TRUE(maximizada);
+    EXPECT_NEAR(zoom, 0.8, 0.001);
+    EXPECT_TRUE(temSalvarPdf);
 }
