@@ -430,9 +430,15 @@ void TFrmGerar::closeEvent(QCloseEvent* e) {
     // The run holds the data module on the call stack: the window goes only when it is idle.
     if (m_gerando) {
         e->ignore();
+        mensagem(mensagemGerando(), TipoMensagem::Informacao);
         return;
     }
     QWidget::closeEvent(e);
+}
+
+QString TFrmGerar::mensagemGerando() {
+    return QStringLiteral("Há uma geração de arquivos em andamento.\rAguarde o término ou clique em \"Cancelar\" antes "
+                          "de fechar a janela.");
 }
 
 // ------------------------------------------------------------------ settings

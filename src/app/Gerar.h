@@ -57,6 +57,8 @@ public:
     TdmGerar* dm() const { return m_dm.get(); }
     // Whether a run is on the call stack (the window cannot close then).
     bool gerando() const { return m_gerando; }
+    // What the user is told when a close is refused because a run is going.
+    static QString mensagemGerando();
 
     // Commands.
     void gerar();                        // "&Gerar Arquivos"

@@ -399,6 +399,7 @@ TFrmGerar* TFrmPrincipal::abrirGerador() {
     a.arquivoIniUsuario = m_amb.arquivoIniUsuario;
     a.modoDesign = m_amb.modoDesign;
     a.navegacao = [this](bool ativa) { GrPrinc->setEnabled(ativa); };
+    a.geradores = m_amb.geradores;
     auto* frm = new TFrmGerar(a);
     QMdiSubWindow* sub = mdi->addSubWindow(frm);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -454,6 +455,7 @@ void TFrmPrincipal::closeEvent(QCloseEvent* e) {
     // A run in progress keeps the window (and the program) open.
     if (TFrmGerar* g = gerador(); g && g->gerando()) {
         e->ignore();
+        Dialogos::mostrar(this, TFrmGerar::mensagemGerando(), TipoMensagem::Informacao);
         return;
     }
     mdi->closeAllSubWindows();

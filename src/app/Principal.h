@@ -3,6 +3,7 @@
 // supplier panel and the status bar; the start checks that run when it is first shown; and
 // its commands (generation window, saved log, court portal, reference windows, "Sair").
 
+#include <QHash>
 #include <QMainWindow>
 #include <functional>
 
@@ -15,6 +16,7 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class TFrmGerar;
+class TdmGerar;
 
 class TFrmPrincipal : public QMainWindow {
     Q_OBJECT
@@ -32,6 +34,8 @@ public:
         // The reference windows, when this build has them (shown modally).
         std::function<void(QWidget*)> abrirEntidades;
         std::function<void(QWidget*)> abrirReceitas;
+        // The generators of the generation window; empty means the ones of this build.
+        QHash<QString, std::function<void(TdmGerar&)>> geradores;
     };
 
     explicit TFrmPrincipal(const Ambiente& ambiente, QWidget* parent = nullptr);

@@ -102,6 +102,14 @@ int main(int argc, char** argv) {
     std::unique_ptr<TDM> dm;
     if (!protegido([&] { dm = std::make_unique<TDM>(); }) || avisosJanela.encerrar())
         return 1;
+    // The chart-of-accounts database must be reachable from the start (its connection set-up
+    // ends the program when it is not).
+    protegido([&] {
+        dm->ConexaoPCASP.abrir();
+        dm->ConexaoPCASP.fechar();
+    });
+    if (avisosJanela.encerrar())
+        return 1;
 
     // 2. the image list
     Imagens::preparar();

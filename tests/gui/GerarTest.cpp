@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -165,6 +166,11 @@ TEST_F(JanelaGerar, ArgumentoDesignMostraSQLDosArquivos) {
     EXPECT_TRUE(f->pageGeral->isTabVisible(f->pageGeral->indexOf(f->tabSQL)));
     EXPECT_EQ(f->pageGeral->tabText(f->pageGeral->indexOf(f->tabSQL)), QStringLiteral("SQL dos Arquivos"));
     EXPECT_TRUE(f->Memo1->isReadOnly());
+    // Ctrl+A selects the whole query log
+    f->Memo1->setPlainText(QStringLiteral("SELECT 1\nFROM RDB$DATABASE"));
+    QKeyEvent ctrlA(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(f->Memo1, &ctrlA);
+    EXPECT_EQ(f->Memo1->textCursor().selectedText(), QStringLiteral("SELECT 1\u2029FROM RDB$DATABASE"));
 }
 
 TEST_F(JanelaGerar, RestauraParametrosDoArquivo) {
@@ -414,6 +420,28 @@ TEST_F(JanelaGerar, SegundoCliqueEmGerarDuranteAExecucaoNaoIniciaOutra) {
     EXPECT_EQ(caixas.textos().size(), 1);   // the one summary
 }
 
+TEST_F(JanelaGerar, FecharDuranteAExecucaoEhRecusadoComAviso) {
+    TFrmGerar* janela = nullptr;
+    bool fechou = true;
+    Geradores g;
+    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 4, [&](TdmGerar&, int n) {
+        if (n == 2)
+            fechou = janela->close();
+    });
+    auto f = abrir(false, g);
+    janela = f.get();
+    somenteGrupo(*f, f->CkExecucao);
+    f->EdPasta->setText(inst.pastaSaida());
+    f->btnGerar->click();
+    EXPECT_FALSE(fechou);
+    EXPECT_TRUE(f->isVisible());
+    ASSERT_EQ(caixas.caixas.size(), 2u);
+    EXPECT_EQ(caixas.caixas.at(0).texto, TFrmGerar::mensagemGerando());
+    EXPECT_TRUE(caixas.caixas.at(1).texto.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!")));
+    EXPECT_EQ(linhasDe(lerArquivo(saida(QStringLiteral("empenho.rem")))).size(), 4);
+    EXPECT_TRUE(f->close());
+}
+
 TEST_F(JanelaGerar, ErroNoMeioDaExecucaoEhMostradoEAJanelaVoltaAoRepouso) {
     bool falhar = true;
     Geradores g;
@@ -428,10 +456,10 @@ TEST_F(JanelaGerar, ErroNoMeioDaExecucaoEhMostradoEAJanelaVoltaAoRepouso) {
     f->EdPasta->setText(inst.pastaSaida());
     f->btnGerar->click();
 
+    // the global handler's message for an unknown column
     ASSERT_EQ(caixas.caixas.size(), 1u);
-    EXPECT_TRUE(caixas.caixas.at(0).texto.contains(QStringLiteral("Column unknown")) ||
-                caixas.caixas.at(0).texto.contains(QStringLiteral("X.Y")))
-        << caixas.caixas.at(0).texto.toStdString();
+    EXPECT_EQ(caixas.caixas.at(0).titulo, QStringLiteral("ERRO DE ESTRUTURA"));
+    EXPECT_TRUE(caixas.caixas.at(0).texto.contains(QStringLiteral("X.Y"))) << caixas.caixas.at(0).texto.toStdString();
     EXPECT_FALSE(f->gerando());
     EXPECT_FALSE(f->dm()->emExecucao());
     EXPECT_TRUE(f->pnSelecao->isEnabled());

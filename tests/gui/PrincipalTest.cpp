@@ -30,8 +30,11 @@ protected:
     CaixasGravadas caixas;
     PreviasGravadas previas;
 
+    QHash<QString, std::function<void(TdmGerar&)>> geradores;
+
     std::unique_ptr<TFrmPrincipal> criar() {
         TFrmPrincipal::Ambiente a;
+        a.geradores = geradores;
         a.conexao = &inst.anual();
         a.conexaoPCASP = &inst.pcasp();
         a.caminhoDB = [this](const QString& c) { return inst.caminhoDB(c); };
@@ -196,6 +199,44 @@ TEST_F(JanelaPrincipal, GeradorMensalAbreMaximizadoESubstituiOAnterior) {
     EXPECT_TRUE(f->GrPrinc->isEnabled());
 }
 
+TEST_F(JanelaPrincipal, DuranteAExecucaoANavegacaoFicaDesligadaEOProgramaNaoFecha) {
+    relacionarReceitas();
+    TFrmPrincipal* janela = nullptr;
+    bool navegacaoDuranteExecucao = true;
+    bool fechou = true;
+    geradores[QStringLiteral("EMPENHO")] = [&](TdmGerar& dm) {
+        dm.ArqREM = QStringLiteral("EMPENHO.REM");
+        if (!dm.Cria_Arquivo())
+            return;
+        dm.SQL(QStringLiteral("SELECT 1 AS N FROM RDB$DATABASE"), false);
+        navegacaoDuranteExecucao = janela->GrPrinc->isEnabled();
+        fechou = janela->close();
+        janela->btnSair->click();
+        dm.GravaLinha(QStringLiteral("X"));
+        dm.Incrementa();
+        dm.Fechar_Arquivo();
+    };
+    auto f = criar();
+    janela = f.get();
+    f->show();
+    ASSERT_TRUE(f->verificacoesIniciais());
+    TFrmGerar* g = f->abrirGerador();
+    for (QCheckBox* c : {g->CkOrcam, g->CkContab, g->CkJurid, g->ckObras})
+        c->click();
+    g->EdPasta->setText(inst.pastaSaida());
+    g->btnGerar->click();
+    EXPECT_FALSE(navegacaoDuranteExecucao);
+    EXPECT_FALSE(fechou);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->gerador(), g);
+    EXPECT_TRUE(f->GrPrinc->isEnabled());
+    // told twice (the window's close and "Sair"), then the run's summary
+    ASSERT_EQ(caixas.caixas.size(), 3u);
+    EXPECT_EQ(caixas.caixas.at(0).texto, TFrmGerar::mensagemGerando());
+    EXPECT_EQ(caixas.caixas.at(1).texto, TFrmGerar::mensagemGerando());
+    EXPECT_TRUE(caixas.caixas.at(2).texto.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!")));
+}
+
 TEST_F(JanelaPrincipal, LogDeErrosSemArquivoVazioEComEntradas) {
     auto f = criar();
     const QString xml = QDir(inst.pastaPrograma()).filePath(QStringLiteral("LOG_ERROS.XML"));
@@ -294,18 +335,20 @@ TEST_F(JanelaPrincipal, EnderecoDoEContasInvalidoNaoEhAberto) {
 TEST_F(JanelaPrincipal, ControleComFocoFicaVerdeClaro) {
     auto f = criar();
     f->show();
-    f->activateWindow();
     TFrmGerar* g = f->abrirGerador();
     ASSERT_NE(g, nullptr);
-    QApplication::setActiveWindow(f.get());
-    g->EdPasta->setFocus();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), g->EdPasta);
+    const QColor normal = g->EdPasta->palette().color(QPalette::Base);
+    ASSERT_NE(normal, CorDoFoco::cor());
+    // the focus moves as the window system reports it
+    emit qApp->focusChanged(nullptr, g->EdPasta);
     EXPECT_EQ(g->EdPasta->palette().color(QPalette::Base), CorDoFoco::cor());
-    g->CbMes->setFocus();
-    QCoreApplication::processEvents();
+    emit qApp->focusChanged(g->EdPasta, g->CbMes);
     EXPECT_EQ(g->CbMes->palette().color(QPalette::Base), CorDoFoco::cor());
-    EXPECT_NE(g->EdPasta->palette().color(QPalette::Base), CorDoFoco::cor());
+    EXPECT_EQ(g->EdPasta->palette().color(QPalette::Base), normal);
+    // a control that is not for input does not take the colour
+    emit qApp->focusChanged(g->CbMes, g->btnGerar);
+    EXPECT_EQ(g->CbMes->palette().color(QPalette::Base), normal);
+    EXPECT_NE(g->btnGerar->palette().color(QPalette::Base), CorDoFoco::cor());
 }
 
 namespace {
