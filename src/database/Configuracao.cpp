@@ -1,4 +1,5 @@
 #include "database/Configuracao.h"
+#include "generation/Funcoes.h"
 
 #include "database/AppException.h"
 #include "generation/Excecoes.h"
@@ -17,14 +18,7 @@ namespace {
 QString g_pastaPrograma;
 
 // Upper case for the letters a to z only, as the suite compares codes and phrases.
-QString maiusculasAscii(const QString& s)
-{
-    QString r = s;
-    for (QChar& c : r)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 32);
-    return r;
-}
+QString maiusculasAscii(const QString& s) { return UpperAscii(s); }
 
 QString chaveIni(const QString& secao, const QString& chave)
 {

@@ -3,18 +3,12 @@
 #include "database/Avisos.h"
 #include "database/Conexao.h"
 #include "database/Dataset.h"
+#include "generation/Funcoes.h"
 
 #include <algorithm>
 #include <memory>
 
-QString maiusculasErro(const QString& texto)
-{
-    QString r = texto;
-    for (QChar& c : r)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 32);
-    return r;
-}
+QString maiusculasErro(const QString& texto) { return UpperAscii(texto); }
 
 QString RETORNA(const QString& Msg, int I)
 {
