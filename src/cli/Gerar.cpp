@@ -73,6 +73,7 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     amb.conexaoPCASP = pcasp;
     amb.pastaTabDef = p.pastaTabDef;
     amb.pastaLog = p.pastaLog;
+    amb.nomeArquivoLog = p.nomeLog;
     TdmGerar dm(tela, amb);
     tela.ligar(&dm);
     tela.aoClicar = [&dm](Controle c) {

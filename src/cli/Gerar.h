@@ -13,7 +13,8 @@ struct PedidoGeracao {
     QString pasta;         // output folder
     QStringList grupos;    // ORCAMENTO, CONTABIL, EXECUCAO, JURIDICO, OBRAS (empty: all)
     QStringList arquivos;  // kind names (empty: every selectable kind of the chosen groups)
-    QString pastaLog;      // where LOG_ERROS.XML goes
+    QString pastaLog;      // where the saved log goes
+    QString nomeLog = QStringLiteral("LOG_ERROS.XML");
     QString arquivoSQL;    // where the query log goes (empty: nowhere)
     QString pastaTabDef;   // the suite's table-definition folder
     bool progresso = false;

@@ -45,7 +45,8 @@ const char* kAjudaGerar =
     "                     JURIDICO, OBRAS (padrão: todos)\n"
     "  --arquivos LISTA   tipos de arquivo separados por vírgula, por exemplo DOTACAO,EMPENHO\n"
     "                     (padrão: todos os tipos selecionáveis dos grupos escolhidos)\n"
-    "  --log ARQUIVO      onde gravar o LOG_ERROS.XML (padrão: na pasta do programa)\n"
+    "  --log ARQUIVO      onde gravar o log de erros: um arquivo, ou uma pasta onde será gravado o\n"
+    "                     LOG_ERROS.XML (padrão: LOG_ERROS.XML na pasta do programa)\n"
     "  --sql ARQUIVO      grava as consultas executadas nesse arquivo\n"
     "\n"
     "Imprime uma linha por arquivo (nome, linhas, tamanho, situação), as entradas do log e a\n"
@@ -175,14 +176,16 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
 
     const QString programa = QCoreApplication::applicationDirPath();
     if (a.tem(QStringLiteral("log"))) {
+        // a folder (the log keeps its name there) or a file path in an existing folder
         const QFileInfo log(a.valor(QStringLiteral("log")));
-        if (log.isDir())
+        if (log.isDir()) {
             p.pastaLog = log.absoluteFilePath();
-        else if (log.fileName().compare(QLatin1String("LOG_ERROS.XML"), Qt::CaseInsensitive) == 0 && log.absoluteDir().exists())
+        } else if (!log.fileName().isEmpty() && log.absoluteDir().exists()) {
             p.pastaLog = log.absolutePath();
-        else
-            return recusar(QStringLiteral("--log deve ser uma pasta existente ou um caminho terminado em LOG_ERROS.XML: %1")
-                               .arg(a.valor(QStringLiteral("log"))));
+            p.nomeLog = log.fileName();
+        } else {
+            return recusar(QStringLiteral("A pasta do arquivo de log não existe: %1").arg(a.valor(QStringLiteral("log"))));
+        }
     } else {
         p.pastaLog = programa;
     }

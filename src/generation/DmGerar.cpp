@@ -265,7 +265,7 @@ QString TdmGerar::getCaminhoLogXML() const
 
 void TdmGerar::resetarLog()
 {
-    const QString arquivo = getCaminhoLogXML() + QStringLiteral("LOG_ERROS.XML");
+    const QString arquivo = arquivoLogXML();
     if (QFileInfo::exists(arquivo))
         QFile::remove(arquivo);
     m_log.definir();
@@ -327,7 +327,7 @@ bool TdmGerar::botaoGerar()
         return true;
     }
 
-    const QString arquivoLog = getCaminhoLogXML() + QStringLiteral("LOG_ERROS.XML");
+    const QString arquivoLog = arquivoLogXML();
     if (ErrosGeral > 0) {
         m_tela.mensagem(QStringLiteral("Existem Arquivos Gerados com Erro!"), TipoMensagem::Erro);
         m_tela.gerenciaAbas(QStringLiteral("MOSTRAR"), Controle::tabErros, true);

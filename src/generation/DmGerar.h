@@ -24,6 +24,7 @@ public:
         Conexao* conexaoPCASP = nullptr;   // the chart-of-accounts database
         QString pastaTabDef;               // table-definition folder of the suite (reference files)
         QString pastaLog;                  // where LOG_ERROS.XML goes (the program folder)
+        QString nomeArquivoLog = QStringLiteral("LOG_ERROS.XML");
         std::function<void()> salvarParametros;  // saves the window's settings (may throw)
         // The generators by kind name; empty means the ones of this build.
         QHash<QString, std::function<void(TdmGerar&)>> geradores;
@@ -91,6 +92,8 @@ public:
     LogErros& log() { return m_log; }
     const LogErros& log() const { return m_log; }
     QString getCaminhoLogXML() const;
+    // The saved log's full path (the folder of getCaminhoLogXML and the log's file name).
+    QString arquivoLogXML() const { return getCaminhoLogXML() + m_amb.nomeArquivoLog; }
     QStringList arquivosVistos() const { return m_arquivosVistos; }
 
     // --- access for the generators ---

@@ -2,6 +2,7 @@
 
 #include "database/Conexao.h"
 #include "database/Configuracao.h"
+#include "generation/LogErros.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,12 +99,18 @@ TEST_F(Zomir, JanuaryOfTheTownHallProducesTheBudgetAndAccountingFiles)
 
 TEST_F(Zomir, ErrorsInTheDataGiveExitOneAndAreListed)
 {
+    const QString log = saida.filePath(QStringLiteral("marco.xml"));
     const Resultado r = gerar({QStringLiteral("--entidade"), QStringLiteral("3"), QStringLiteral("--mes"),
-                               QStringLiteral("03")});
+                               QStringLiteral("03"), QStringLiteral("--log"), log});
     EXPECT_EQ(r.codigo, 1) << r.saida.toStdString() << r.erros.toStdString();
     EXPECT_TRUE(r.saida.contains(QStringLiteral("ERRO: Existem Arquivos Gerados com Erro!")));
     EXPECT_TRUE(r.saida.contains(QStringLiteral("REGISTROS COM ERROS!")));
     EXPECT_TRUE(r.saida.contains(QStringLiteral("Como resolver: ")));
+    // the log went to the file named, with the entries listed
+    LogErros salvo;
+    salvo.carregarXML(log);
+    EXPECT_GT(salvo.count(), 0);
+    EXPECT_TRUE(r.saida.contains(QStringLiteral("LOG de Erros (%1):").arg(salvo.count())));
 }
 
 TEST_F(Zomir, GroupsAndKindsNarrowTheRun)
