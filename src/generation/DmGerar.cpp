@@ -314,8 +314,8 @@ bool TdmGerar::botaoGerar()
     m_tela.navegacaoPrincipal(false);
     m_tela.gerenciaPanels(QStringLiteral("ATIVAR"), Controle::pnSelecao, false);
     m_tela.gerenciaListaArquivos(QStringLiteral("LIMPAR"), Controle::lstArqs);
-    m_tela.gerenciaProgressBar(QStringLiteral("TOTAL"), Controle::p1, 0);
     PararProgresso = false;
+    m_tela.gerenciaProgressBar(QStringLiteral("TOTAL"), Controle::p1, kindsDaExecucao());
     m_tela.gerenciaMemo(QStringLiteral("LIMPAR"), Controle::Memo1);
     m_logSQL.clear();
 
@@ -351,6 +351,23 @@ bool TdmGerar::botaoGerar()
     m_tela.navegacaoPrincipal(true);
     m_emExecucao = false;
     return true;
+}
+
+int TdmGerar::kindsDaExecucao()
+{
+    const int ano = exercicio();
+    int total = 0;
+    const QString arqAnterior = ArqREM;
+    for (const PosicaoExecucao& p : tabelaExecucao()) {
+        if (!m_tela.gerenciaCheckBox(QStringLiteral("MARCADO?"), definicaoGrupo(p.grupo).checkbox).toBool()
+            || !condicaoAtende(p.condicao, ano))
+            continue;
+        ArqREM = p.arquivo;
+        if (VerificaSeFazREM())
+            ++total;
+    }
+    ArqREM = arqAnterior;
+    return total;
 }
 
 void TdmGerar::gerarGrupos()

@@ -109,6 +109,8 @@ public:
 private:
     void resetarLog();
     void gerarGrupos();
+    // How many files the run about to start will create (the parts of the overall bar).
+    int kindsDaExecucao();
 
     ITela& m_tela;
     Ambiente m_amb;

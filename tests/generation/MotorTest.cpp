@@ -349,6 +349,9 @@ TEST_F(Motor, SelectableKindsFollowTheFiscalYear)
     EXPECT_FALSE(gerados.contains(QStringLiteral("pagamentoretencaoempenho.rem")));
     EXPECT_FALSE(gerados.contains(QStringLiteral("convenioempenho.rem")));
     EXPECT_EQ(gerados.size(), 45);
+    // the overall bar has one part per file and ends full
+    EXPECT_EQ(tela.barraTotal.value(Controle::p1), 45);
+    EXPECT_EQ(tela.barraPosicao.value(Controle::p1), 45);
     // run-table order: the budget group first, then accounting, ..., works last
     EXPECT_EQ(gerados.first(), QStringLiteral("acaogoverno.rem"));
     EXPECT_EQ(gerados.indexOf(QStringLiteral("movcondetalhe.rem")), 5);
