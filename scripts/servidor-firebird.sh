@@ -33,9 +33,26 @@ ESPERA=20   # seconds for the server to answer
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 
+# The server this run started: ended again when "iniciar" fails after starting it, so that no
+# server is left behind without a state file that names it.
+PID_NOVO=""
+ao_sair() {
+  local rc=$?
+  if [ "$rc" -ne 0 ] && [ -n "$PID_NOVO" ] && vivo "$PID_NOVO"; then
+    $SUDO kill "$PID_NOVO" 2>/dev/null || true
+    echo "servidor-firebird: o servidor iniciado (processo $PID_NOVO) foi encerrado." >&2
+  fi
+}
+trap ao_sair EXIT
+
 falha() {
   echo "servidor-firebird: $*" >&2
   exit 1
+}
+
+# True when the process `pid` exists (also when it belongs to another account).
+vivo() {
+  ps -p "$1" >/dev/null 2>&1
 }
 
 # True when something accepts connections on HOST:PORTA.
@@ -89,7 +106,7 @@ senha_sysdba() {
   printf '%s' "$texto"
 }
 
-# Runs the statements of stdin as SYSDBA on a scratch database made through the server
+# Runs the statements `sql` as SYSDBA on a scratch database made through the server
 # (CREATE/ALTER/DROP USER need an attachment; the server's own security database refuses
 # remote attachments). The scratch database is dropped at the end.
 como_sysdba() {
@@ -110,6 +127,11 @@ SQL
 }
 
 iniciar() {
+  # The user name goes into SQL as an identifier and both values into the state file's lines.
+  [[ "$USUARIO" =~ ^[A-Za-z][A-Za-z0-9_]{0,30}$ ]] ||
+    falha "nome de usuário inválido em ZOMIR_SERVIDOR_USUARIO: use letras, dígitos e _ (até 31)."
+  [[ -n "$SENHA" && "$SENHA" != *$'\n'* ]] ||
+    falha "senha inválida em ZOMIR_SERVIDOR_SENHA: informe uma senha numa linha só."
   command -v timeout >/dev/null || falha "falta o programa timeout (pacote coreutils)."
   instalar
   command -v isql-fb >/dev/null || falha "falta o programa isql-fb (pacote firebird3.0-utils)."
@@ -134,21 +156,31 @@ iniciar() {
     # (localhost in the package's firebird.conf); without it, on 127.0.0.1:3050 only.
     $SUDO setsid "$SERVIDOR" >>"$LOG" 2>&1 </dev/null &
     pid=$!
+    PID_NOVO=$pid
     local inicio=$SECONDS
     until responde; do
-      if ! kill -0 "$pid" 2>/dev/null; then
+      if ! vivo "$pid"; then
+        # The package's own service may have been starting meanwhile and taken the port.
+        sleep 1
+        if responde; then
+          echo "Outro servidor Firebird passou a responder em $HOST:$PORTA; será usado como está."
+          pid=""
+          PID_NOVO=""
+          break
+        fi
         falha "o servidor terminou logo após iniciar. Últimas linhas de $LOG e do registro do Firebird:
 $(tail -n 20 "$LOG" 2>/dev/null)
 $(tail -n 20 /var/log/firebird/firebird3.0.log 2>/dev/null)"
       fi
       if [ $((SECONDS - inicio)) -ge "$ESPERA" ]; then
-        $SUDO kill "$pid" 2>/dev/null || true
         falha "o servidor não respondeu em $HOST:$PORTA em $ESPERA s. Últimas linhas de $LOG:
 $(tail -n 20 "$LOG" 2>/dev/null)"
       fi
       sleep 0.2
     done
-    echo "Servidor respondendo em $HOST:$PORTA após $((SECONDS - inicio)) s (processo $pid)."
+    if [ -n "$pid" ]; then
+      echo "Servidor respondendo em $HOST:$PORTA após $((SECONDS - inicio)) s (processo $pid)."
+    fi
   fi
 
   como_sysdba "CREATE OR ALTER USER $USUARIO PASSWORD '$(literal_sql "$SENHA")';"
@@ -168,6 +200,7 @@ ZOMIR_SERVIDOR_SENHA=$SENHA
 ZOMIR_SERVIDOR_PID=$pid
 EOF
   mv -f "$novo" "$ESTADO"
+  PID_NOVO=""
   echo "Estado gravado em $ESTADO."
 }
 
@@ -181,7 +214,7 @@ parar() {
   usuario="$(valor_estado ZOMIR_SERVIDOR_USUARIO)"
 
   # The tests' user goes away with the tests (best effort: the server may be gone already).
-  if [ -n "$usuario" ] && responde; then
+  if [[ "$usuario" =~ ^[A-Za-z][A-Za-z0-9_]{0,30}$ ]] && responde; then
     ( como_sysdba "DROP USER $usuario;" ) >/dev/null 2>&1 || echo "Aviso: não foi possível remover o usuário $usuario." >&2
   fi
 
@@ -189,12 +222,11 @@ parar() {
     echo "O servidor em $HOST:$PORTA não foi iniciado por este script: continua em execução."
   elif eh_servidor "$pid"; then
     $SUDO kill "$pid" 2>/dev/null || true
-    local i
-    for i in $(seq 1 50); do
-      kill -0 "$pid" 2>/dev/null || break
+    local limite=$((SECONDS + 10))
+    while vivo "$pid" && [ "$SECONDS" -lt "$limite" ]; do
       sleep 0.2
     done
-    if kill -0 "$pid" 2>/dev/null; then
+    if vivo "$pid"; then
       $SUDO kill -KILL "$pid" 2>/dev/null || true
       echo "Servidor Firebird (processo $pid) não terminou em 10 s: encerrado à força." >&2
     else
@@ -204,6 +236,8 @@ parar() {
     echo "O processo $pid não é mais o servidor Firebird: nada a encerrar."
   fi
   rm -f "$ESTADO"
+  # The server's own output is kept only when it said something.
+  [ -s "$LOG" ] || rm -f "$LOG"
 }
 
 case "${1:-}" in

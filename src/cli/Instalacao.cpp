@@ -54,8 +54,9 @@ int gerarComInstalacao(const QString& pastaConfig, PedidoGeracao p, QTextStream&
     } catch (const ErroAbortado&) {
         return SaidaRecusada;
     } catch (const ErroZomir& e) {
-        err << "Não foi possível abrir o banco de dados do exercício: "
-            << TfrmAppException::classificar(e).texto << Qt::endl;
+        QString texto = TfrmAppException::classificar(e).texto;
+        texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar(13), QChar(10));
+        err << "Não foi possível abrir o banco de dados do exercício:\n" << texto << Qt::endl;
         return SaidaRecusada;
     }
     if (avisosTerminal.encerrar)

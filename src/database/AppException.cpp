@@ -271,6 +271,13 @@ RespostaExcecao TfrmAppException::regraOutrosErros(const QString& texto)
         r.reconectar = true;
         return r;
     }
+    // A server that refuses the configured user or password answers in English only.
+    if (U.contains(QLatin1String("YOUR USER NAME AND PASSWORD ARE NOT DEFINED"))) {
+        return resposta(QStringLiteral("O servidor de banco de dados recusou o usuário ou a senha configurados.\r"
+                                       "Peça ao responsável pelo sistema para conferir o usuário e a senha do banco "
+                                       "de dados (ZOMIR_USUARIO_BANCO e ZOMIR_SENHA_BANCO).\r\rErro:")
+                        + texto);
+    }
     return resposta(QStringLiteral("O seguinte erro ocorreu...\rErro:") + texto);
 }
 

@@ -341,7 +341,8 @@ TEST_F(ModoServidor, AWrongPasswordIsRefusedByTheServerAndNeverShown)
         EXPECT_TRUE(r.mostrar);
         EXPECT_FALSE(r.reconectar);
         EXPECT_EQ(r.titulo, QStringLiteral("Atenção"));
-        EXPECT_TRUE(r.texto.startsWith(QStringLiteral("O seguinte erro ocorreu...\rErro:"))) << r.texto.toStdString();
+        EXPECT_TRUE(r.texto.startsWith(QStringLiteral("O servidor de banco de dados recusou o usuário ou a senha configurados.")))
+            << r.texto.toStdString();
         ASSERT_TRUE(tratarExcecaoNaoTratada(std::current_exception()));
         ASSERT_EQ(avisos.avisos.size(), 1);
         EXPECT_EQ(avisos.avisos.at(0).texto, r.texto);
