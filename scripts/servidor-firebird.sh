@@ -2,7 +2,7 @@
 # A Firebird server on this machine for the tests of server mode (test_servidor).
 #
 #   scripts/servidor-firebird.sh iniciar   installs the server when missing, starts it on
-#                                          127.0.0.1:3050 unless one already answers there,
+#                                          localhost:3050 unless one already answers there,
 #                                          creates (or resets) the tests' database user and
 #                                          writes the state file the tests read
 #   scripts/servidor-firebird.sh parar     removes the tests' user, ends the server only if this
@@ -20,7 +20,9 @@
 # The SYSDBA password is read from the file the package keeps and never goes on a command line.
 set -euo pipefail
 
-HOST=127.0.0.1
+# The name the package's firebird.conf binds to (RemoteBindAddress = localhost): 127.0.0.1 or ::1,
+# whichever the machine resolves it to first.
+HOST=localhost
 PORTA=3050   # the server's default port (RemoteServicePort of firebird.conf)
 ESTADO="${ZOMIR_SERVIDOR_ESTADO:-/tmp/zomir-servidor-firebird.env}"
 USUARIO="${ZOMIR_SERVIDOR_USUARIO:-ZOMIR_TESTE}"
@@ -80,7 +82,8 @@ literal_sql() {
 }
 
 instalar() {
-  local pacotes=(firebird3.0-server firebird3.0-utils) faltam=() p
+  # netbase gives /etc/services, where the server looks up its port (gds_db).
+  local pacotes=(firebird3.0-server firebird3.0-utils netbase procps) faltam=() p
   for p in "${pacotes[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltam+=("$p")
   done
@@ -153,7 +156,7 @@ iniciar() {
     echo "Iniciando $SERVIDOR em $HOST:$PORTA (registro em $LOG)..."
     # In a session of its own, so that signals meant for the caller's terminal do not end it.
     # No "-p": with it the server listens on every interface, ignoring RemoteBindAddress
-    # (localhost in the package's firebird.conf); without it, on 127.0.0.1:3050 only.
+    # (localhost in the package's firebird.conf); without it, on the loopback address only.
     $SUDO setsid "$SERVIDOR" >>"$LOG" 2>&1 </dev/null &
     pid=$!
     PID_NOVO=$pid
