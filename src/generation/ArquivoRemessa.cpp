@@ -37,17 +37,24 @@ ArquivoRemessa::~ArquivoRemessa()
 
 QByteArray ArquivoRemessa::paraWindows1252(const QString& texto)
 {
-    QByteArray r;
-    r.reserve(texto.size());
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
-        char32_t u = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) {
-            u = QChar::surrogateToUcs4(c, texto.at(i + 1));
-            ++i;
+    QByteArray r(texto.size(), Qt::Uninitialized);
+    char* saida = r.data();
+    const QChar* c = texto.constData();
+    const QChar* fim = c + texto.size();
+    qsizetype n = 0;
+    for (; c < fim; ++c) {
+        char32_t u = c->unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {   // the common case: one byte, same number
+            saida[n++] = char(u);
+            continue;
         }
-        r.append(byteDe(u));
+        if (c->isHighSurrogate() && c + 1 < fim && (c + 1)->isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(*c, *(c + 1));
+            ++c;
+        }
+        saida[n++] = byteDe(u);
     }
+    r.truncate(n);
     return r;
 }
 
