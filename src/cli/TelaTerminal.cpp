@@ -21,6 +21,8 @@ TelaTerminal::TelaTerminal(bool progresso) : m_progresso(progresso) {}
 
 void TelaTerminal::instalarInterrupcao() { std::signal(SIGINT, aoInterromper); }
 
+void TelaTerminal::limparInterrupcao() { g_interrompido.store(false); }
+
 void TelaTerminal::ProcessMessages()
 {
     TelaMemoria::ProcessMessages();

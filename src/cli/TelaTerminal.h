@@ -15,6 +15,8 @@ public:
     void ligar(TdmGerar* dm) { m_dm = dm; }
     // Installs the Ctrl+C handler (a run in progress is cancelled; otherwise the program ends).
     static void instalarInterrupcao();
+    // Forgets a Ctrl+C already pressed (for a caller that runs more than once).
+    static void limparInterrupcao();
 
     void ProcessMessages() override;
     void linhaBarra(int linha, const QString& op, int valor = 0) override;

@@ -2,7 +2,11 @@
 
 #include "database/Conexao.h"
 #include "database/Configuracao.h"
+#include "cli/Instalacao.h"
+#include "cli/TelaTerminal.h"
 #include "generation/LogErros.h"
+
+#include <csignal>
 
 #include <QDir>
 #include <QFile>
@@ -220,3 +224,30 @@ TEST(ZomirAjuda, HelpIsInPortugueseAndUsageErrorsExitTwo)
 }
 
 } // namespace
+
+// Ctrl+C during a run cancels it as the Cancel button does: the open file is closed with
+// what it holds, later kinds are skipped, and the command ends with status 130.
+TEST_F(Zomir, CtrlCCancelsTheRun)
+{
+    QTemporaryDir log;
+    PedidoGeracao p;
+    p.entidade = QStringLiteral("1");
+    p.mes = 1;
+    p.pasta = saida.path();
+    p.pastaLog = log.path();
+    QString textoSaida, textoErros;
+    QTextStream out(&textoSaida), err(&textoErros);
+    TelaTerminal::instalarInterrupcao();
+    std::raise(SIGINT);   // pressed before the first file: noticed at the run's first pause
+    const int codigo = gerarComInstalacao(demo(), p, out, err);
+    TelaTerminal::limparInterrupcao();
+    std::signal(SIGINT, SIG_DFL);
+    EXPECT_EQ(codigo, SaidaCancelada) << textoSaida.toStdString() << textoErros.toStdString();
+    EXPECT_TRUE(textoSaida.contains(QStringLiteral("Progresso Cancelado"))) << textoSaida.toStdString();
+    EXPECT_FALSE(textoSaida.contains(QStringLiteral("Arquivos Gerados com Sucesso")));
+    EXPECT_LE(QDir(saida.path()).entryList({QStringLiteral("*.rem")}, QDir::Files).size(), 1);
+    // the log of the run's start stays as it was: empty
+    LogErros salvo;
+    salvo.carregarXML(QDir(log.path()).filePath(QStringLiteral("LOG_ERROS.XML")));
+    EXPECT_TRUE(salvo.vazio());
+}
