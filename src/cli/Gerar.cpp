@@ -88,7 +88,8 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         dm.lerExercicio();
         dm.preencherEntidades();
     } catch (const ErroBanco& e) {
-        err << "Não foi possível ler a instalação no banco de dados: " << TfrmAppException::classificar(e).texto << Qt::endl;
+        err << "Não foi possível ler a instalação no banco de dados:\n" << textoTerminal(TfrmAppException::classificar(e).texto)
+            << Qt::endl;
         return SaidaRecusada;
     }
 
@@ -96,8 +97,8 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     const QStringList entidades = tela.combos.value(Controle::CbEnt).itens;
     int indice = -1;
     for (int i = 0; i < entidades.size(); ++i) {
-        const QString codigo = entidades.at(i).section(QStringLiteral(" - "), 0, 0).trimmed();
-        if (codigo.toLongLong() == p.entidade.toLongLong() && !OnlyDigit(codigo).isEmpty()) {
+        const QString codigo = TdmGerar::codigoEntidade(entidades.at(i));
+        if (!codigo.isEmpty() && codigo.toLongLong() == p.entidade.toLongLong()) {
             indice = i;
             break;
         }
@@ -144,9 +145,7 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         err << "A geração foi interrompida por um erro";
         if (!dm.ArqREM.isEmpty())
             err << " em " << dm.ArqREM;
-        QString texto = TfrmAppException::classificar(e).texto;
-        texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar(13), QChar(10));
-        err << ":\n" << texto << Qt::endl;
+        err << ":\n" << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
         err << "Os arquivos gerados até aqui estão incompletos; corrija o problema e gere novamente." << Qt::endl;
         if (!p.arquivoSQL.isEmpty())
             gravarSQL(p.arquivoSQL, dm.logSQL());
@@ -191,9 +190,7 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     // the summary
     out << Qt::endl;
     for (const auto& m : tela.mensagens) {
-        QString texto = m.texto;
-        texto.replace(QChar(13), QChar(10));
-        out << textoTipo(m.tipo) << ": " << texto.trimmed() << Qt::endl;
+        out << textoTipo(m.tipo) << ": " << textoTerminal(m.texto).trimmed() << Qt::endl;
     }
     if (dm.PararProgresso)
         return SaidaCancelada;

@@ -1,5 +1,7 @@
 #include "cli/Instalacao.h"
 
+#include "cli/TelaTerminal.h"
+
 #include "database/AppException.h"
 #include "database/Avisos.h"
 #include "database/BaseDados.h"
@@ -18,9 +20,7 @@ public:
     explicit AvisosTerminal(QTextStream& err) : m_err(err) {}
     void mensagem(const QString& texto, TipoMensagem, const QString& titulo) override
     {
-        QString t = texto;
-        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar(13), QChar(10));
-        m_err << (titulo.isEmpty() ? QString() : titulo + QStringLiteral(": ")) << t << Qt::endl;
+        m_err << (titulo.isEmpty() ? QString() : titulo + QStringLiteral(": ")) << textoTerminal(texto) << Qt::endl;
     }
     void encerrarPrograma() override { encerrar = true; }
     bool encerrar = false;
@@ -54,9 +54,8 @@ int gerarComInstalacao(const QString& pastaConfig, PedidoGeracao p, QTextStream&
     } catch (const ErroAbortado&) {
         return SaidaRecusada;
     } catch (const ErroZomir& e) {
-        QString texto = TfrmAppException::classificar(e).texto;
-        texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar(13), QChar(10));
-        err << "Não foi possível abrir o banco de dados do exercício:\n" << texto << Qt::endl;
+        err << "Não foi possível abrir o banco de dados do exercício:\n"
+            << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
         return SaidaRecusada;
     }
     if (avisosTerminal.encerrar)

@@ -17,6 +17,11 @@ extern "C" void aoInterromper(int)
 }
 } // namespace
 
+QString textoTerminal(QString texto)
+{
+    return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar(13), QChar(10));
+}
+
 TelaTerminal::TelaTerminal(bool progresso) : m_progresso(progresso) {}
 
 void TelaTerminal::instalarInterrupcao() { std::signal(SIGINT, aoInterromper); }

@@ -9,6 +9,9 @@
 
 class TdmGerar;
 
+// A message written for a message box ("\r" between lines) as lines of a terminal.
+QString textoTerminal(QString texto);
+
 class TelaTerminal : public TelaMemoria {
 public:
     explicit TelaTerminal(bool progresso);

@@ -17,8 +17,6 @@ namespace {
 
 QString g_pastaPrograma;
 
-// Upper case for the letters a to z only, as the suite compares codes and phrases.
-QString maiusculasAscii(const QString& s) { return UpperAscii(s); }
 
 QString chaveIni(const QString& secao, const QString& chave)
 {
@@ -197,7 +195,7 @@ QString cortarTavo8(const QString& valor)
 {
     static const QString alvo = QStringLiteral("TAVO_8");
     for (int i = 0; i < valor.size(); ++i)
-        if (maiusculasAscii(valor.mid(i, alvo.size())) == alvo)
+        if (UpperAscii(valor.mid(i, alvo.size())) == alvo)
             return valor.left(i) + alvo;
     return valor;
 }
@@ -228,7 +226,7 @@ QString comBarra(const QString& s, const QString& barra) { return s.endsWith(bar
 
 QString resolverCaminho(const QString& TipoInformado, const ConfigTavo& cfg, const OpcoesCaminho& o)
 {
-    const QString Tipo = maiusculasAscii(TipoInformado);
+    const QString Tipo = UpperAscii(TipoInformado);
     const QString& Ano = cfg.Ano;
     const QString& Ser = cfg.Servidor;
     const QString& SerFOTO = cfg.ServidorFOTOS;
@@ -264,7 +262,7 @@ QString resolverCaminho(const QString& TipoInformado, const ConfigTavo& cfg, con
         const int inicio = std::max({int(t.lastIndexOf(QLatin1Char('\\'))), int(t.lastIndexOf(QLatin1Char('/'))),
                                      int(t.lastIndexOf(QLatin1Char(':')))});
         const int ponto = t.lastIndexOf(QLatin1Char('.'));
-        return ponto > inicio && maiusculasAscii(t.mid(ponto)) == QLatin1String(".FDB");
+        return ponto > inicio && UpperAscii(t.mid(ponto)) == QLatin1String(".FDB");
     };
 
     if (!Ser.isEmpty()) {

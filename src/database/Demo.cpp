@@ -4,6 +4,7 @@
 #include "database/Configuracao.h"
 #include "database/CriarBanco.h"
 #include "generation/Excecoes.h"
+#include "generation/PacoteDados.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -264,25 +265,11 @@ void escreverReceitasReferencia(const QString& caminho)
     if (!f.open(QIODevice::WriteOnly))
         throw ErroES(QStringLiteral("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(caminho)), caminho);
     QXmlStreamWriter w(&f);
-    w.writeStartDocument(QStringLiteral("1.0"), true);
-    w.writeStartElement(QStringLiteral("DATAPACKET"));
-    w.writeAttribute(QStringLiteral("Version"), QStringLiteral("2.0"));
-    w.writeStartElement(QStringLiteral("METADATA"));
-    w.writeStartElement(QStringLiteral("FIELDS"));
-    const struct {
-        const char* nome;
-        int largura;
-    } campos[] = {{"RECEITA", 20}, {"NOME", 200}, {"NIVEL", 1}, {"REC_SUPERIOR", 20}};
-    for (const auto& c : campos) {
-        w.writeEmptyElement(QStringLiteral("FIELD"));
-        w.writeAttribute(QStringLiteral("attrname"), QString::fromLatin1(c.nome));
-        w.writeAttribute(QStringLiteral("fieldtype"), QStringLiteral("string"));
-        w.writeAttribute(QStringLiteral("WIDTH"), QString::number(c.largura));
-    }
-    w.writeEndElement(); // FIELDS
-    w.writeEmptyElement(QStringLiteral("PARAMS"));
-    w.writeEndElement(); // METADATA
-    w.writeStartElement(QStringLiteral("ROWDATA"));
+    iniciarPacoteDados(w, std::initializer_list<CampoPacote>{
+                              {QStringLiteral("RECEITA"), QStringLiteral("string"), 20},
+                              {QStringLiteral("NOME"), QStringLiteral("string"), 200},
+                              {QStringLiteral("NIVEL"), QStringLiteral("string"), 1},
+                              {QStringLiteral("REC_SUPERIOR"), QStringLiteral("string"), 20}});
     for (const ReceitaReferencia& r : kReceitas) {
         w.writeEmptyElement(QStringLiteral("ROW"));
         w.writeAttribute(QStringLiteral("RECEITA"), QString::fromUtf8(r.receita));
@@ -291,9 +278,7 @@ void escreverReceitasReferencia(const QString& caminho)
         if (*r.superior)
             w.writeAttribute(QStringLiteral("REC_SUPERIOR"), QString::fromUtf8(r.superior));
     }
-    w.writeEndElement(); // ROWDATA
-    w.writeEndElement(); // DATAPACKET
-    w.writeEndDocument();
+    encerrarPacoteDados(w);
     if (w.hasError() || !f.commit())
         throw ErroES(QStringLiteral("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(caminho)), caminho);
 }

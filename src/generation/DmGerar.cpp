@@ -23,17 +23,6 @@ struct NaPilha {
     ~NaPilha() { flag = false; }
 };
 
-// The entity code of an entity entry ("005 - NOME" gives "5"; the code is read up to the
-// separator, whatever its length).
-QString codigoEntidade(const QString& entrada)
-{
-    const int sep = entrada.indexOf(QStringLiteral(" - "));
-    const QString codigo = OnlyDigit(sep >= 0 ? entrada.left(sep) : entrada.left(3));
-    bool ok = false;
-    const qlonglong n = codigo.toLongLong(&ok);
-    return ok ? QString::number(n) : QString();
-}
-
 // bytes / 1024, rounded to the nearest whole number, halves to even
 qint64 kilobytes(qint64 bytes)
 {
@@ -59,6 +48,16 @@ int TdmGerar::mes() const
     QString m = MES;
     m.remove(QLatin1Char('\''));
     return m.trimmed().toInt();
+}
+
+QString TdmGerar::codigoEntidade(const QString& entrada)
+{
+    // "005 - NOME" gives "5": the code is read up to the separator, whatever its length
+    const int sep = entrada.indexOf(QStringLiteral(" - "));
+    const QString codigo = OnlyDigit(sep >= 0 ? entrada.left(sep) : entrada.left(3));
+    bool ok = false;
+    const qlonglong n = codigo.toLongLong(&ok);
+    return ok ? QString::number(n) : QString();
 }
 
 // ---------------------------------------------------------------- remittance files

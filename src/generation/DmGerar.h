@@ -80,6 +80,8 @@ public:
     // Leaves the running state after an error ended the run: closes the open file and
     // gives the selection panel and the navigation bar back.
     void encerrarAposErro();
+    // The entity code of an entry of the entity list ("005 - NOME" gives "5").
+    static QString codigoEntidade(const QString& entrada);
     // Reads MEXER from the installation record.
     void lerExercicio();
     // Fills the entity list from TABEMPRESA.

@@ -266,25 +266,9 @@ void LogErros::salvarXML(const QString& caminho) const
     QXmlStreamWriter w(&arquivo);
     w.setAutoFormatting(true);
     w.setAutoFormattingIndent(1);
-    w.writeStartDocument(QStringLiteral("1.0"), true);
-    w.writeStartElement(QStringLiteral("DATAPACKET"));
-    w.writeAttribute(QStringLiteral("Version"), QStringLiteral("2.0"));
-
-    w.writeStartElement(QStringLiteral("METADATA"));
-    w.writeStartElement(QStringLiteral("FIELDS"));
-    for (const Campo& c : campos()) {
-        w.writeEmptyElement(QStringLiteral("FIELD"));
-        w.writeAttribute(QStringLiteral("attrname"), c.nome);
-        w.writeAttribute(QStringLiteral("fieldtype"), c.tipo);
-        if (c.tipo == kTipoTexto)
-            w.writeAttribute(QStringLiteral("WIDTH"), QString::number(c.largura));
-    }
-    w.writeEndElement(); // FIELDS
-    w.writeEmptyElement(QStringLiteral("PARAMS"));
-    w.writeEndElement(); // METADATA
+    iniciarPacoteDados(w, campos());
 
     // Rows go in the order the entries were made, whatever order the grid shows.
-    w.writeStartElement(QStringLiteral("ROWDATA"));
     for (const EntradaLog& e : m_entradas) {
         w.writeEmptyElement(QStringLiteral("ROW"));
         w.writeAttribute(kSTATUS, textoXML(e.STATUS));
@@ -299,9 +283,7 @@ void LogErros::salvarXML(const QString& caminho) const
         if (e.HORA.isValid())
             w.writeAttribute(kHORA, e.HORA.toString(e.HORA.msec() ? kFormatoHoraMs : kFormatoHora));
     }
-    w.writeEndElement(); // ROWDATA
-    w.writeEndElement(); // DATAPACKET
-    w.writeEndDocument();
+    encerrarPacoteDados(w);
 
     if (w.hasError())
         falhaGravar(caminho, arquivo.errorString());

@@ -3,6 +3,8 @@
 // REGISTRO, DESCRICAO, RESOLVER, DATA, HORA), its named sort orders, and its saved form
 // LOG_ERROS.XML (a client-dataset XML data packet).
 
+#include "generation/PacoteDados.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -23,7 +25,7 @@ struct EntradaLog {
 class LogErros {
 public:
     // The field list, in order, with type and width as saved in the data packet.
-    struct Campo { QString nome; QString tipo; int largura; };
+    using Campo = CampoPacote;
     static const std::vector<Campo>& campos();
 
     // Defines the dataset afresh: no entries, no orders, cursor on nothing.

@@ -1,0 +1,45 @@
+#pragma once
+// The client-dataset XML data packet (DATAPACKET version 2.0: METADATA with the field list,
+// ROWDATA with one ROW per record, whose attributes carry the values), as this program writes
+// it for the validation log and the court's reference files.
+
+#include <QString>
+#include <QXmlStreamWriter>
+#include <initializer_list>
+
+struct CampoPacote {
+    QString nome;
+    QString tipo;       // "string", "i4", "date", "time", ...
+    int largura = 0;    // WIDTH of a string field; 0 writes none
+};
+
+// Writes the XML declaration, opens DATAPACKET, writes METADATA with the fields and opens
+// ROWDATA: the caller then writes one empty ROW element per record.
+template <typename Campos>
+void iniciarPacoteDados(QXmlStreamWriter& w, const Campos& campos)
+{
+    w.writeStartDocument(QStringLiteral("1.0"), true);
+    w.writeStartElement(QStringLiteral("DATAPACKET"));
+    w.writeAttribute(QStringLiteral("Version"), QStringLiteral("2.0"));
+    w.writeStartElement(QStringLiteral("METADATA"));
+    w.writeStartElement(QStringLiteral("FIELDS"));
+    for (const CampoPacote& c : campos) {
+        w.writeEmptyElement(QStringLiteral("FIELD"));
+        w.writeAttribute(QStringLiteral("attrname"), c.nome);
+        w.writeAttribute(QStringLiteral("fieldtype"), c.tipo);
+        if (c.largura > 0)
+            w.writeAttribute(QStringLiteral("WIDTH"), QString::number(c.largura));
+    }
+    w.writeEndElement(); // FIELDS
+    w.writeEmptyElement(QStringLiteral("PARAMS"));
+    w.writeEndElement(); // METADATA
+    w.writeStartElement(QStringLiteral("ROWDATA"));
+}
+
+// Closes ROWDATA, DATAPACKET and the document.
+inline void encerrarPacoteDados(QXmlStreamWriter& w)
+{
+    w.writeEndElement(); // ROWDATA
+    w.writeEndElement(); // DATAPACKET
+    w.writeEndDocument();
+}
