@@ -1,4 +1,5 @@
 #include "app/Gerar.h"
+#include "filekinds/Geradores.h"
 
 #include "app/Dialogos.h"
 #include "app/Imagens.h"
@@ -394,7 +395,7 @@ void TFrmGerar::abrir() {
     a.pastaTabDef = m_amb.pastaTabDef;
     a.pastaLog = m_amb.pastaPrograma;
     a.salvarParametros = [this]() { salvarParametros(); };
-    a.geradores = m_amb.geradores;
+    a.geradores = m_amb.geradores.isEmpty() ? geradores() : m_amb.geradores;
     m_dm = std::make_unique<TdmGerar>(*this, a);
     modeloLog->setLog(&m_dm->log());
 

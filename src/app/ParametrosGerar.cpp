@@ -1,6 +1,6 @@
 #include "app/ParametrosGerar.h"
 
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <QDir>
 #include <QFile>

@@ -335,7 +335,7 @@ int TFrmPrincipal::SEQTERMO_CONTRATOSADITAMENTO() {
     if (pendentes.isEmpty())
         return 0;
 
-    auto aguarde = std::make_unique<TFrmAguarde>(this);
+    auto aguarde = std::make_unique<TFrmAguarde>(Imagens::aguarde(48), this);
     aguarde->show();
     aguarde->definirTextos(QStringLiteral("Aditivos de Contratos"), QStringLiteral("Aguarde: Atualizando sequência de dados."));
     aguarde->definirTotal(pendentes.recordCount());

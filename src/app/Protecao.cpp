@@ -3,7 +3,7 @@
 #include "app/Dialogos.h"
 #include "database/AppException.h"
 #include "database/Avisos.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <QApplication>
 

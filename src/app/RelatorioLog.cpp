@@ -3,7 +3,7 @@
 #include "app/Imagens.h"
 #include "database/Conexao.h"
 #include "database/Dataset.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <QAction>
 #include <QFileDialog>

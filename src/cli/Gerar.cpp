@@ -1,11 +1,12 @@
 #include "cli/Gerar.h"
 
 #include "cli/TelaTerminal.h"
+#include "filekinds/Geradores.h"
 #include "database/Conexao.h"
 #include "database/AppException.h"
 #include "generation/DmGerar.h"
-#include "generation/Excecoes.h"
-#include "generation/Funcoes.h"
+#include "comum/Excecoes.h"
+#include "comum/Funcoes.h"
 #include "generation/TabelaExecucao.h"
 
 #include <QDir>
@@ -69,6 +70,7 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
 {
     TelaTerminal tela(p.progresso);
     TdmGerar::Ambiente amb;
+    amb.geradores = geradores();
     amb.conexao = &anual;
     amb.conexaoPCASP = pcasp;
     amb.pastaTabDef = p.pastaTabDef;

@@ -6,7 +6,7 @@
 #include "database/Avisos.h"
 #include "database/BaseDados.h"
 #include "database/Configuracao.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <QDir>
 #include <QFileInfo>

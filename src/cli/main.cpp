@@ -6,8 +6,8 @@
 #include "cli/Gerar.h"
 #include "cli/Instalacao.h"
 #include "database/Demo.h"
-#include "generation/Excecoes.h"
-#include "generation/Funcoes.h"
+#include "comum/Excecoes.h"
+#include "comum/Funcoes.h"
 
 #include <QCoreApplication>
 #include <QDir>

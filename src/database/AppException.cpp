@@ -4,7 +4,7 @@
 #include "database/BaseDados.h"
 #include "database/Dataset.h"
 #include "database/TrataErros.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <QRegularExpression>
 #include <algorithm>

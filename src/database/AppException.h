@@ -7,7 +7,7 @@
 // (`camIniUsuario` -> `verificaAppException`). The programs' event loops hand it what reached
 // them with `tratarExcecaoNaoTratada` (the desktop program from its QApplication::notify).
 
-#include "generation/Tela.h"
+#include "comum/Mensagens.h"
 
 #include <QString>
 #include <exception>

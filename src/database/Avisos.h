@@ -3,8 +3,8 @@
 // error translator and the global exception handler never touch a window: the desktop program
 // plugs in message boxes, the command line its terminal, the tests a recorder.
 
-#include "generation/Excecoes.h"
-#include "generation/Tela.h"
+#include "comum/Excecoes.h"
+#include "comum/Mensagens.h"
 
 #include <QList>
 #include <QString>

@@ -2,8 +2,7 @@
 
 #include "database/Avisos.h"
 #include "database/Configuracao.h"
-#include "generation/Excecoes.h"
-#include "pcasp/IPCASP.h"
+#include "comum/Excecoes.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "database/ComandoSQL.h"
 
 #include "database/Conexao.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 int ComandoSQL::ExecSQL()
 {

@@ -1,6 +1,6 @@
 #include "database/Conexao.h"
 
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <QAtomicInt>
 #include <QSqlDatabase>

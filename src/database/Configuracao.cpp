@@ -1,8 +1,8 @@
 #include "database/Configuracao.h"
-#include "generation/Funcoes.h"
+#include "comum/Funcoes.h"
 
 #include "database/AppException.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <QCoreApplication>
 #include <QDir>

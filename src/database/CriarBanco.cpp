@@ -1,7 +1,7 @@
 #include "database/CriarBanco.h"
 
 #include "database/Conexao.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "database/Dataset.h"
 
 #include "database/Conexao.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>

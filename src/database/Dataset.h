@@ -12,7 +12,7 @@
 //     TIME: hh:nn:ss;
 //   - CHAR: right-trimmed when the connection says so; VARCHAR and text BLOBs as stored.
 
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <QDate>
 #include <QString>

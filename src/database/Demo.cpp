@@ -3,8 +3,8 @@
 #include "database/Conexao.h"
 #include "database/Configuracao.h"
 #include "database/CriarBanco.h"
-#include "generation/Excecoes.h"
-#include "generation/PacoteDados.h"
+#include "comum/Excecoes.h"
+#include "comum/PacoteDados.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "database/Avisos.h"
 #include "database/Conexao.h"
 #include "database/Dataset.h"
-#include "generation/Funcoes.h"
+#include "comum/Funcoes.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "database/Conexao.h"
 #include "database/Dataset.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <QDir>
 #include <QFile>

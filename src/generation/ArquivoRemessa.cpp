@@ -1,6 +1,6 @@
 #include "generation/ArquivoRemessa.h"
 
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <array>
 

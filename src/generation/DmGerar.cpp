@@ -1,10 +1,9 @@
 #include "generation/DmGerar.h"
 
 #include "database/Conexao.h"
-#include "filekinds/Geradores.h"
 #include "generation/ArquivoRemessa.h"
-#include "generation/Excecoes.h"
-#include "generation/Funcoes.h"
+#include "comum/Excecoes.h"
+#include "comum/Funcoes.h"
 #include "generation/TabelaExecucao.h"
 
 #include <QDate>
@@ -380,7 +379,7 @@ void TdmGerar::gerarGrupos()
         for (const PosicaoExecucao& p : tabela) {
             if (p.grupo != g.grupo || !condicaoAtende(p.condicao, ano))
                 continue;
-            const auto& gs = m_amb.geradores.isEmpty() ? geradores() : m_amb.geradores;
+            const auto& gs = m_amb.geradores;
             const auto it = gs.constFind(p.kind());
             if (it != gs.constEnd()) {
                 it.value()(*this);

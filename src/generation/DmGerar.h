@@ -26,7 +26,7 @@ public:
         QString pastaLog;                  // where LOG_ERROS.XML goes (the program folder)
         QString nomeArquivoLog = QStringLiteral("LOG_ERROS.XML");
         std::function<void()> salvarParametros;  // saves the window's settings (may throw)
-        // The generators by kind name; empty means the ones of this build.
+        // The generators by kind name, handed in by the front end (src/filekinds builds them).
         QHash<QString, std::function<void(TdmGerar&)>> geradores;
     };
 

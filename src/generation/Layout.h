@@ -4,7 +4,7 @@
 // row by walking its layout; a test checks every layout against its table.
 
 #include "generation/DmGerar.h"
-#include "generation/Funcoes.h"
+#include "comum/Funcoes.h"
 
 #include <QString>
 #include <functional>

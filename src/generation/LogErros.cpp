@@ -1,6 +1,6 @@
 #include "generation/LogErros.h"
 
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <QCollator>
 #include <QDir>

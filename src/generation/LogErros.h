@@ -3,7 +3,7 @@
 // REGISTRO, DESCRICAO, RESOLVER, DATA, HORA), its named sort orders, and its saved form
 // LOG_ERROS.XML (a client-dataset XML data packet).
 
-#include "generation/PacoteDados.h"
+#include "comum/PacoteDados.h"
 
 #include <QDate>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "generation/Decimal.h"
 #include "generation/DmGerar.h"
-#include "generation/Excecoes.h"
-#include "generation/Funcoes.h"
+#include "comum/Excecoes.h"
+#include "comum/Funcoes.h"
 
 #include <QDate>
 #include <QRegularExpression>

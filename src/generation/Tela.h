@@ -8,6 +8,8 @@
 // and, where needed, a value. An operation name a screen does not know does nothing and
 // returns an empty value.
 
+#include "comum/Mensagens.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -24,8 +26,6 @@ enum class Controle {
     LabContaErros, LabErroIgnorado,
     btnAbre, pnSelecao, Memo1,
 };
-
-enum class TipoMensagem { Advertencia, Erro, Informacao, Confirmacao };
 
 class ITela {
 public:

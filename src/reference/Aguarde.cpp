@@ -1,7 +1,5 @@
 #include "reference/Aguarde.h"
 
-#include "app/Imagens.h"
-
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -13,7 +11,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-TFrmAguarde::TFrmAguarde(QWidget* parent)
+TFrmAguarde::TFrmAguarde(const QImage& imagem, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("Aguarde...."));
     setObjectName(QStringLiteral("FrmAguarde"));
@@ -27,7 +25,7 @@ TFrmAguarde::TFrmAguarde(QWidget* parent)
     auto* figura = new QLabel(this);
     figura->setObjectName(QStringLiteral("Image1"));
     figura->setFixedSize(48, 48);
-    figura->setPixmap(QPixmap::fromImage(Imagens::aguarde(48)));
+    figura->setPixmap(QPixmap::fromImage(imagem.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 
     QFont fAviso(QStringLiteral("Tahoma"));
     fAviso.setPointSize(12);

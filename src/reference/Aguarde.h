@@ -4,6 +4,7 @@
 // edge. It reads nothing by itself: the caller sets the texts and drives the progress.
 // While it is shown the mouse cursor is the wait cursor.
 
+#include <QImage>
 #include <QWidget>
 
 class QLabel;
@@ -12,7 +13,8 @@ class QProgressBar;
 class TFrmAguarde : public QWidget {
     Q_OBJECT
 public:
-    explicit TFrmAguarde(QWidget* parent = nullptr);
+    // `figura` is the picture shown at the left (48 by 48).
+    explicit TFrmAguarde(const QImage& figura, QWidget* parent = nullptr);
     ~TFrmAguarde() override;
 
     QLabel* LblAviso = nullptr;     // headline

@@ -2,7 +2,7 @@
 #include "database/AppException.h"
 #include "database/BaseDados.h"
 #include "database/Dataset.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <gtest/gtest.h>
 

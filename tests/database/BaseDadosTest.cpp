@@ -2,7 +2,7 @@
 #include "database/AppException.h"
 #include "database/BaseDados.h"
 #include "database/TrataErros.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 #include "pcasp/IPCASP.h"
 
 #include <QFileInfo>

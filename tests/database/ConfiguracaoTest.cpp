@@ -1,7 +1,7 @@
 #include "InstalacaoTeste.h"
 #include "database/AppException.h"
 #include "database/Configuracao.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 #include "BancoTeste.h"
 #include "database/Dataset.h"
 #include "database/TrataErros.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <QThread>
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "database/Configuracao.h"
 #include "database/Dataset.h"
 #include "database/Demo.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <QDir>
 #include <QDirIterator>

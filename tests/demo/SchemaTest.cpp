@@ -6,7 +6,7 @@
 #include "database/CriarBanco.h"
 #include "database/Dataset.h"
 #include "database/Demo.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

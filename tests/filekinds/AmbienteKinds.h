@@ -5,6 +5,7 @@
 
 #include "BancoTeste.h"
 #include "database/CriarBanco.h"
+#include "filekinds/Geradores.h"
 #include "generation/DmGerar.h"
 #include "generation/TelaMemoria.h"
 
@@ -50,7 +51,7 @@ protected:
     QTemporaryDir tabdef;
     QTemporaryDir programa;
     TelaMemoria tela;
-    TdmGerar::Ambiente amb;
+    TdmGerar::Ambiente amb{.geradores = geradores()};
     std::unique_ptr<BancoTeste> pcasp;
     std::unique_ptr<TdmGerar> dm;
     bool entidadesDeTeste = true;   // town hall 1, council 2, fund 3 (without court unit)

@@ -5,7 +5,7 @@
 
 #include "filekinds/Geradores.h"
 #include "filekinds/Orcamento.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "BancoTeste.h"
 #include "generation/ArquivoRemessa.h"
 #include "generation/DmGerar.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 #include "generation/Layout.h"
 #include "generation/TabelaExecucao.h"
 #include "generation/TelaMemoria.h"

@@ -1,7 +1,7 @@
 #include "generation/Decimal.h"
 #include "generation/DmGerar.h"
-#include "generation/Excecoes.h"
-#include "generation/Funcoes.h"
+#include "comum/Excecoes.h"
+#include "comum/Funcoes.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "app/Gerar.h"
 #include "app/ModeloLog.h"
 #include "generation/DmGerar.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <QApplication>
 #include <QCheckBox>

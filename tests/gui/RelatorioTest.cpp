@@ -2,8 +2,9 @@
 
 #include "SuporteGui.h"
 
+#include "app/Imagens.h"
 #include "app/ParametrosGerar.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 #include "reference/Aguarde.h"
 
 #include <QApplication>
@@ -212,7 +213,7 @@ TEST(ParametrosGerar, ValorIlegivelMantemPadraoEChavesSemDiferencaDeCaixa) {
 // ------------------------------------------------------------------ wait window
 
 TEST(Aguarde, JanelaSemBordaNoTopoComTextosEProgressoECursorDeEspera) {
-    TFrmAguarde a;
+    TFrmAguarde a(Imagens::aguarde(48));
     EXPECT_TRUE(a.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(a.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(a.size(), QSize(682, 99));

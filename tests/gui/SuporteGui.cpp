@@ -2,7 +2,7 @@
 
 #include "app/Protecao.h"
 #include "database/Configuracao.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 #include "generation/LogErros.h"
 
 #include <QDir>

@@ -14,7 +14,7 @@
 #include "database/Configuracao.h"
 #include "database/Demo.h"
 #include "database/TrataErros.h"
-#include "generation/Excecoes.h"
+#include "comum/Excecoes.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,4 +1,4 @@
-#include "generation/Funcoes.h"
+#include "comum/Funcoes.h"
 
 QString ZeroEsquerda(const QString& texto, int n)
 {
