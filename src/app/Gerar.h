@@ -137,6 +137,7 @@ public:
     void cursorNormal() override;
     void navegacaoPrincipal(bool ativa) override;
     void logAlterado() override;
+    void kindSemGerador(const QString& arquivo) override;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -105,9 +105,11 @@ void TdmGerar::GravaLinha(const QString& Linha)
     ++QtdLinha;
 }
 
-void TdmGerar::Incrementa()
+void TdmGerar::Incrementa() { Incrementa(CDS); }
+
+void TdmGerar::Incrementa(ClientDataSet& ds)
 {
-    CDS.next();
+    ds.next();
     m_tela.linhaBarra(ILst, QStringLiteral("INCREMENTA"));
     m_tela.ProcessMessages();
 }
@@ -384,8 +386,10 @@ void TdmGerar::gerarGrupos()
             if (it != gs.constEnd()) {
                 it.value()(*this);
             } else {
-                // a kind without a generator in this build produces nothing
+                // A kind without a generator in this build: its row says so, no file is written.
                 ArqREM = p.arquivo;
+                if (VerificaSeFazREM())
+                    m_tela.kindSemGerador(ArqREM.toLower());
                 m_tela.ProcessMessages();
             }
         }

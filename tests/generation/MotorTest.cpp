@@ -53,9 +53,9 @@ protected:
         // a kind that writes one line per ITENS row of the entity: description and amount
         kind(QStringLiteral("DOTACAO"), [](TdmGerar& dm) {
             static const Layout layout = {
-                {QStringLiteral("C"), 10, campo::texto(QStringLiteral("DESCR"))},
-                {QStringLiteral("V"), 6, campo::col(QStringLiteral("VALOR"))},
-                {QStringLiteral("-"), 4, campo::mexer()},
+                {TipoRet::C, 10, QStringLiteral("DESCR"), campo::texto(QStringLiteral("DESCR"))},
+                {TipoRet::V, 6, QStringLiteral("VALOR"), campo::col(QStringLiteral("VALOR"))},
+                {TipoRet::Literal, 4, QStringLiteral("Mexer"), campo::mexer()},
             };
             dm.ArqREM = QStringLiteral("DOTACAO.REM");
             if (!dm.Cria_Arquivo())
