@@ -1,6 +1,7 @@
 #include "filekinds/Geradores.h"
 
 #include "filekinds/Contabil.h"
+#include "filekinds/Contratos.h"
 #include "filekinds/Orcamento.h"
 
 const std::vector<const Kinds*>& tabelasKinds()
@@ -8,6 +9,7 @@ const std::vector<const Kinds*>& tabelasKinds()
     static const std::vector<const Kinds*> t = {
         &kindsOrcamento(),
         &kindsContabil(),
+        &kindsContratos(),
     };
     return t;
 }
@@ -56,7 +58,6 @@ const QStringList& kindsNaoConstruidos()
         QStringLiteral("TRANSFERENCIAVOLUNTARIA"), QStringLiteral("CONVENENTETV"), QStringLiteral("CERTIDAOTV"),
         QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"),
         // contracts, bidding, waivers, adhesions
-        QStringLiteral("CONTRATO"), QStringLiteral("CONTRATOEMPENHO"), QStringLiteral("PUBLICACAO"),
         QStringLiteral("LICITACAO"), QStringLiteral("ITEMLICITACAO"), QStringLiteral("LICITACAOHISTORICO"),
         QStringLiteral("COTACAO"), QStringLiteral("PARTICIPANTELICITACAO"), QStringLiteral("CERTIDAOLICITACAO"),
         QStringLiteral("LICITACAOEMPENHO"), QStringLiteral("LICITACAODISPENSA"), QStringLiteral("ITEMLICITACAODISPENSA"),

@@ -30,6 +30,11 @@ const std::map<QString, TabelaCorte>& tabelas()
         {QStringLiteral("MOVCONINICIAL"), {{1, 7, 11, 20, 21, 37, 53, 59}, 59}},
         {QStringLiteral("MOVCONMENSAL"), {{1, 7, 11, 20, 21, 37, 53, 59}, 59}},
         {QStringLiteral("MOVCONFINAL"), {{1, 7, 11, 20, 21, 37, 53, 59}, 59}},
+        {QStringLiteral("CONTRATO"),
+         {{1, 7, 23, 39, 47, 347, 365, 369, 372, 373, 387, 437, 445, 451, 459, 460, 520, 528, 536, 596, 604, 612, 672, 680, 688, 748, 756, 764, 824, 832, 840, 900, 908, 916, 976, 984, 992, 994, 1010, 1012, 1013, 1014, 1028, 1029, 1031, 1049},
+          1054}},
+        {QStringLiteral("CONTRATOEMPENHO"), {{1, 17, 27, 31}, 36}},
+        {QStringLiteral("PUBLICACAO"), {{1, 19, 27}, 76}},
     };
     return t;
 }
