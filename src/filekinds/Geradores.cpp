@@ -2,6 +2,7 @@
 
 #include "filekinds/Contabil.h"
 #include "filekinds/Contratos.h"
+#include "filekinds/Licitacao.h"
 #include "filekinds/Orcamento.h"
 
 const std::vector<const Kinds*>& tabelasKinds()
@@ -10,6 +11,7 @@ const std::vector<const Kinds*>& tabelasKinds()
         &kindsOrcamento(),
         &kindsContabil(),
         &kindsContratos(),
+        &kindsLicitacao(),
     };
     return t;
 }
@@ -58,9 +60,7 @@ const QStringList& kindsNaoConstruidos()
         QStringLiteral("TRANSFERENCIAVOLUNTARIA"), QStringLiteral("CONVENENTETV"), QStringLiteral("CERTIDAOTV"),
         QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"),
         // contracts, bidding, waivers, adhesions
-        QStringLiteral("LICITACAO"), QStringLiteral("ITEMLICITACAO"), QStringLiteral("LICITACAOHISTORICO"),
-        QStringLiteral("COTACAO"), QStringLiteral("PARTICIPANTELICITACAO"), QStringLiteral("CERTIDAOLICITACAO"),
-        QStringLiteral("LICITACAOEMPENHO"), QStringLiteral("LICITACAODISPENSA"), QStringLiteral("ITEMLICITACAODISPENSA"),
+        QStringLiteral("LICITACAODISPENSA"), QStringLiteral("ITEMLICITACAODISPENSA"),
         QStringLiteral("CERTIDAODISPENSA"), QStringLiteral("DISPENSAEMPENHO"), QStringLiteral("ITEMADESAOATA"),
         QStringLiteral("ADESAOATALICITACAO"), QStringLiteral("ADESAOATAEMPENHO"),
     };

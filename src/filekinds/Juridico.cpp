@@ -168,6 +168,17 @@ QString primeiraPublicacao(const QString& a, const QString& coluna, const QStrin
 
 QString publicacaoDiarioOficial() { return QStringLiteral("UPPER(Z.TIPOPUBL) LIKE '%DIÁRIO OFICIAL%'"); }
 
+QString resultadoItem(const QString& b, const QString& a, const TabelaCodigos& tabela, bool qualquerLinha)
+{
+    return QStringLiteral("(SELECT FIRST 1 %1 FROM CADPRO_STATUS ST WHERE ST.NUMLIC = %2.NUMLIC AND ST.SESSAO = %3 "
+                          "%4ORDER BY CASE WHEN ST.ITEM = %5.ITEM THEN 0 WHEN ST.LOTELIC = %5.LOTELIC THEN 1 ELSE 2 END, "
+                          "ST.ID)")
+        .arg(casoEm(QStringLiteral("ST.ACEITO"), tabela, QStringLiteral("1")), b, sessaoMaisRecente(b),
+             qualquerLinha ? QString()
+                           : QStringLiteral("AND (ST.ITEM = %1.ITEM OR ST.LOTELIC = %1.LOTELIC) ").arg(a),
+             a);
+}
+
 } // namespace sqlJuridico
 
 Verificacao verificacaoUnidadeMedida()

@@ -66,6 +66,11 @@ QString tipoLicitacao(const QString& cadlic);
 QString primeiraPublicacao(const QString& cadlic, const QString& coluna, const QString& condicao = QString());
 // The condition on a publication being in the official gazette.
 QString publicacaoDiarioOficial();
+// The result of an item (alias of CADPROLIC) in the latest session of its process (alias of
+// CADLIC), mapped by `tabela` (others give '1'): the item's own result row first, then its
+// lot's, then (when `qualquerLinha`) any row of the process. NULL when none is found.
+QString resultadoItem(const QString& cadlic, const QString& cadprolic, const TabelaCodigos& tabela,
+                      bool qualquerLinha);
 } // namespace sqlJuridico
 
 // --- checks and texts shared by several kinds ---

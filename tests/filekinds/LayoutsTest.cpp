@@ -35,6 +35,13 @@ const std::map<QString, TabelaCorte>& tabelas()
           1054}},
         {QStringLiteral("CONTRATOEMPENHO"), {{1, 17, 27, 31}, 36}},
         {QStringLiteral("PUBLICACAO"), {{1, 19, 27}, 76}},
+        {QStringLiteral("LICITACAO"), {{1, 7, 25, 27, 28, 30, 31, 331, 332, 348, 349}, 354}},
+        {QStringLiteral("LICITACAOHISTORICO"), {{1, 7, 25, 41, 49, 55}, 62}},
+        {QStringLiteral("ITEMLICITACAO"), {{1, 19, 35, 43, 48, 348, 364, 372, 380, 410, 412}, 421}},
+        {QStringLiteral("COTACAO"), {{1, 2, 20, 36, 44, 45, 59, 64, 80, 81, 97}, 106}},
+        {QStringLiteral("PARTICIPANTELICITACAO"), {{1, 19, 33, 34, 84, 85, 99}, 99}},
+        {QStringLiteral("CERTIDAOLICITACAO"), {{1, 19, 20, 34, 36, 37, 97, 105}, 112}},
+        {QStringLiteral("LICITACAOEMPENHO"), {{1, 19, 29, 33, 39}, 39}},
     };
     return t;
 }
