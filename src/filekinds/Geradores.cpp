@@ -2,6 +2,7 @@
 
 #include "filekinds/Contabil.h"
 #include "filekinds/Contratos.h"
+#include "filekinds/Dispensa.h"
 #include "filekinds/Licitacao.h"
 #include "filekinds/Orcamento.h"
 
@@ -12,6 +13,7 @@ const std::vector<const Kinds*>& tabelasKinds()
         &kindsContabil(),
         &kindsContratos(),
         &kindsLicitacao(),
+        &kindsDispensa(),
     };
     return t;
 }
@@ -60,8 +62,7 @@ const QStringList& kindsNaoConstruidos()
         QStringLiteral("TRANSFERENCIAVOLUNTARIA"), QStringLiteral("CONVENENTETV"), QStringLiteral("CERTIDAOTV"),
         QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"),
         // contracts, bidding, waivers, adhesions
-        QStringLiteral("LICITACAODISPENSA"), QStringLiteral("ITEMLICITACAODISPENSA"),
-        QStringLiteral("CERTIDAODISPENSA"), QStringLiteral("DISPENSAEMPENHO"), QStringLiteral("ITEMADESAOATA"),
+        QStringLiteral("ITEMADESAOATA"),
         QStringLiteral("ADESAOATALICITACAO"), QStringLiteral("ADESAOATAEMPENHO"),
     };
     return l;

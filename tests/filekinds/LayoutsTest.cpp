@@ -42,6 +42,10 @@ const std::map<QString, TabelaCorte>& tabelas()
         {QStringLiteral("PARTICIPANTELICITACAO"), {{1, 19, 33, 34, 84, 85, 99}, 99}},
         {QStringLiteral("CERTIDAOLICITACAO"), {{1, 19, 20, 34, 36, 37, 97, 105}, 112}},
         {QStringLiteral("LICITACAOEMPENHO"), {{1, 19, 29, 33, 39}, 39}},
+        {QStringLiteral("LICITACAODISPENSA"), {{1, 7, 25, 33, 34, 35, 335, 585, 835, 843, 893, 909, 910}, 915}},
+        {QStringLiteral("ITEMLICITACAODISPENSA"), {{1, 19, 20, 34, 84, 384, 400, 410, 440, 456}, 457}},
+        {QStringLiteral("CERTIDAODISPENSA"), {{1, 19, 20, 34, 36, 37, 97, 105}, 112}},
+        {QStringLiteral("DISPENSAEMPENHO"), {{1, 19, 29, 33, 39}, 39}},
     };
     return t;
 }
