@@ -1,5 +1,6 @@
 #include "filekinds/Geradores.h"
 
+#include "filekinds/Adesao.h"
 #include "filekinds/Contabil.h"
 #include "filekinds/Contratos.h"
 #include "filekinds/Dispensa.h"
@@ -14,6 +15,7 @@ const std::vector<const Kinds*>& tabelasKinds()
         &kindsContratos(),
         &kindsLicitacao(),
         &kindsDispensa(),
+        &kindsAdesao(),
     };
     return t;
 }
@@ -61,9 +63,6 @@ const QStringList& kindsNaoConstruidos()
         QStringLiteral("OBRA"), QStringLiteral("OBRAMEDICAO"), QStringLiteral("OBRALOCALIZACAO"),
         QStringLiteral("TRANSFERENCIAVOLUNTARIA"), QStringLiteral("CONVENENTETV"), QStringLiteral("CERTIDAOTV"),
         QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"),
-        // contracts, bidding, waivers, adhesions
-        QStringLiteral("ITEMADESAOATA"),
-        QStringLiteral("ADESAOATALICITACAO"), QStringLiteral("ADESAOATAEMPENHO"),
     };
     return l;
 }

@@ -46,6 +46,9 @@ const std::map<QString, TabelaCorte>& tabelas()
         {QStringLiteral("ITEMLICITACAODISPENSA"), {{1, 19, 20, 34, 84, 384, 400, 410, 440, 456}, 457}},
         {QStringLiteral("CERTIDAODISPENSA"), {{1, 19, 20, 34, 36, 37, 97, 105}, 112}},
         {QStringLiteral("DISPENSAEMPENHO"), {{1, 19, 29, 33, 39}, 39}},
+        {QStringLiteral("ADESAOATALICITACAO"), {{1, 7, 25, 43, 61, 69, 77, 83, 91, 93, 107, 108, 110}, 115}},
+        {QStringLiteral("ITEMADESAOATA"), {{1, 7, 25, 43, 59, 64, 80, 110, 410, 420}, 433}},
+        {QStringLiteral("ADESAOATAEMPENHO"), {{1, 19, 37, 47, 51}, 56}},
     };
     return t;
 }
