@@ -303,6 +303,16 @@ bool TdmGerar::botaoGerar()
         return false;
     }
 
+    // The fiscal year goes into every query and every line: anything but four digits would
+    // give files the court rejects.
+    if (Mexer.size() != 4 || OnlyDigit(Mexer) != Mexer) {
+        m_tela.mensagem(QStringLiteral("O exercício da instalação (MEXER em CADCLI) deve ter quatro dígitos; "
+                                       "encontrado: '%1'.\rCorrija o cadastro da instalação antes de gerar os arquivos.")
+                            .arg(Mexer),
+                        TipoMensagem::Erro);
+        return false;
+    }
+
     m_arquivosVistos.clear();
     if (m_amb.salvarParametros)
         m_amb.salvarParametros();

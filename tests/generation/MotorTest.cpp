@@ -430,6 +430,25 @@ TEST_F(Motor, PreconditionsStopTheRunBeforeAnyFile)
     EXPECT_TRUE(tela.paineis.value(Controle::pnSelecao));
 }
 
+TEST_F(Motor, AFiscalYearThatIsNotFourDigitsIsRefusedBeforeAnyFile)
+{
+    todosOsKinds();
+    for (int exercicio : {18, 20189, 0}) {
+        SCOPED_TRACE(exercicio);
+        ano(exercicio);
+        tela.mensagens.clear();
+        abrir();
+        EXPECT_FALSE(dm->botaoGerar());
+        ASSERT_EQ(tela.mensagens.size(), 1u);
+        EXPECT_TRUE(tela.mensagens[0].texto.startsWith(
+            QStringLiteral("O exercício da instalação (MEXER em CADCLI) deve ter quatro dígitos")));
+        EXPECT_EQ(tela.mensagens[0].tipo, TipoMensagem::Erro);
+        EXPECT_TRUE(tela.arquivos.empty());
+        EXPECT_FALSE(dm->emExecucao());
+    }
+    EXPECT_EQ(salvamentos, 0);
+}
+
 TEST_F(Motor, EntityCodesAboveNineHundredNinetyNineSelectTheRightEntity)
 {
     itens(QStringLiteral("INSERT INTO ITENS VALUES (1234, 1, 'do fundo', 1, NULL);"
