@@ -603,20 +603,20 @@ QTreeWidgetItem* TFrmGerar::itemDaLinha(int linha) const {
 
 QProgressBar* TFrmGerar::barraDaLinha(int linha) const { return m_barras.value(itemDaLinha(linha), nullptr); }
 
-void TFrmGerar::gerenciaListaArquivos(const QString& op, Controle c) {
-    if (op == QLatin1String("LIMPAR") && c == Controle::lstArqs) {
+void TFrmGerar::gerenciaListaArquivos(Op op, Controle c) {
+    if (op == Op::LIMPAR && c == Controle::lstArqs) {
         m_barras.clear();
         lstArqs->clear();
     }
 }
 
-void TFrmGerar::gerenciaPanels(const QString& op, Controle c, bool valor) {
-    if (op == QLatin1String("ATIVAR") && c == Controle::pnSelecao)
+void TFrmGerar::gerenciaPanels(Op op, Controle c, bool valor) {
+    if (op == Op::ATIVAR && c == Controle::pnSelecao)
         pnSelecao->setEnabled(valor);
 }
 
-void TFrmGerar::gerenciaLabels(const QString& op, Controle c, const QString& valor) {
-    if (op != QLatin1String("MUDA_TEXTO"))
+void TFrmGerar::gerenciaLabels(Op op, Controle c, const QString& valor) {
+    if (op != Op::MUDA_TEXTO)
         return;
     if (c == Controle::LabContaErros)
         LabContaErros->setText(valor);
@@ -624,36 +624,36 @@ void TFrmGerar::gerenciaLabels(const QString& op, Controle c, const QString& val
         LabErroIgnorado->setText(valor);
 }
 
-QVariant TFrmGerar::gerenciaCombos(const QString& op, Controle c, const QVariant& valor) {
+QVariant TFrmGerar::gerenciaCombos(Op op, Controle c, const QVariant& valor) {
     if (c == Controle::EdPasta) {
-        if (op == QLatin1String("PEGA_TEXTO"))
+        if (op == Op::PEGA_TEXTO)
             return EdPasta->text();
-        if (op == QLatin1String("MUDA_TEXTO") || op == QLatin1String("ADD_ITEM"))
+        if (op == Op::MUDA_TEXTO || op == Op::ADD_ITEM)
             EdPasta->setText(valor.toString());
         return {};
     }
     QComboBox* cb = combo(c);
     if (!cb)
         return {};
-    if (op == QLatin1String("LIMPAR")) {
+    if (op == Op::LIMPAR) {
         cb->clear();
         if (c == Controle::comboXML)
             cb->addItem(QStringLiteral("TODOS"));
-    } else if (op == QLatin1String("ADD_ITEM")) {
+    } else if (op == Op::ADD_ITEM) {
         cb->addItem(valor.toString());
-    } else if (op == QLatin1String("MUDA_INDEX")) {
+    } else if (op == Op::MUDA_INDEX) {
         const int i = valor.toInt();
         cb->setCurrentIndex(i >= 0 && i < cb->count() ? i : -1);
-    } else if (op == QLatin1String("PEGA_INDEX")) {
+    } else if (op == Op::PEGA_INDEX) {
         return cb->currentIndex();
-    } else if (op == QLatin1String("PEGA_TEXTO")) {
+    } else if (op == Op::PEGA_TEXTO) {
         return cb->currentIndex() >= 0 ? cb->currentText() : QString();
     }
     return {};
 }
 
-void TFrmGerar::gerenciaPage(const QString& op, Controle c, int indice) {
-    if (op != QLatin1String("ATIVAR_ABA"))
+void TFrmGerar::gerenciaPage(Op op, Controle c, int indice) {
+    if (op != Op::ATIVAR_ABA)
         return;
     QWidget* pagina = nullptr;
     if (c == Controle::pageGeral)
@@ -666,21 +666,21 @@ void TFrmGerar::gerenciaPage(const QString& op, Controle c, int indice) {
         pageGeral->setCurrentWidget(pagina);
 }
 
-void TFrmGerar::gerenciaAbas(const QString& op, Controle c, bool valor) {
-    if (op != QLatin1String("MOSTRAR"))
+void TFrmGerar::gerenciaAbas(Op op, Controle c, bool valor) {
+    if (op != Op::MOSTRAR)
         return;
     QWidget* pagina = c == Controle::tabErros ? tabErros : c == Controle::tabSQL ? tabSQL : nullptr;
     if (pagina)
         pageGeral->setTabVisible(pageGeral->indexOf(pagina), valor);
 }
 
-QVariant TFrmGerar::gerenciaCheckBox(const QString& op, Controle c) {
+QVariant TFrmGerar::gerenciaCheckBox(Op op, Controle c) {
     QCheckBox* cb = caixa(c);
     if (!cb)
         return {};
-    if (op == QLatin1String("MARCADO?"))
+    if (op == Op::MARCADO)
         return cb->isChecked();
-    if (op == QLatin1String("CLICK") && m_dm) {
+    if (op == Op::CLICK && m_dm) {
         if (c == Controle::CheckBoxREM)
             m_dm->MarcarDesmarcarTodos();
         else if (c != Controle::CheckVazio)
@@ -689,33 +689,33 @@ QVariant TFrmGerar::gerenciaCheckBox(const QString& op, Controle c) {
     return {};
 }
 
-QVariant TFrmGerar::gerenciaCheckList(const QString& op, Controle c, const QVariant& valor, const QVariant& valor2) {
+QVariant TFrmGerar::gerenciaCheckList(Op op, Controle c, const QVariant& valor, const QVariant& valor2) {
     if (c == Controle::CheckREM) {
-        if (op == QLatin1String("LIMPAR")) {
+        if (op == Op::LIMPAR) {
             CheckREM->clear();
-        } else if (op == QLatin1String("CONTAGEM")) {
+        } else if (op == Op::CONTAGEM) {
             return CheckREM->count();
-        } else if (op == QLatin1String("ADD_ITEM")) {
+        } else if (op == Op::ADD_ITEM) {
             auto* item = new QListWidgetItem(valor.toString(), CheckREM);
             item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setCheckState(Qt::Unchecked);
-        } else if (op == QLatin1String("PEGA_ITEM")) {
+        } else if (op == Op::PEGA_ITEM) {
             const int i = valor.toInt();
             return i >= 0 && i < CheckREM->count() ? CheckREM->item(i)->text() : QString();
-        } else if (op == QLatin1String("PEGA_INDEX")) {
+        } else if (op == Op::PEGA_INDEX) {
             const QString t = valor.toString();
             for (int i = 0; i < CheckREM->count(); ++i)
                 if (CheckREM->item(i)->text().compare(t, Qt::CaseInsensitive) == 0)
                     return i;
             return -1;
-        } else if (op == QLatin1String("MARCADO?")) {
+        } else if (op == Op::MARCADO) {
             const int i = valor.toInt();
             return i >= 0 && i < CheckREM->count() && CheckREM->item(i)->checkState() == Qt::Checked;
-        } else if (op == QLatin1String("MARCAR")) {
+        } else if (op == Op::MARCAR) {
             const int i = valor.toInt();
             if (i >= 0 && i < CheckREM->count())
                 CheckREM->item(i)->setCheckState(valor2.toBool() ? Qt::Checked : Qt::Unchecked);
-        } else if (op == QLatin1String("HABILITAR")) {
+        } else if (op == Op::HABILITAR) {
             const int i = valor.toInt();
             if (i >= 0 && i < CheckREM->count()) {
                 QListWidgetItem* it = CheckREM->item(i);
@@ -727,45 +727,45 @@ QVariant TFrmGerar::gerenciaCheckList(const QString& op, Controle c, const QVari
     if (!m_listasOcultas.contains(c))
         return {};
     QStringList& lista = m_listasOcultas[c];
-    if (op == QLatin1String("LIMPAR")) {
+    if (op == Op::LIMPAR) {
         lista.clear();
-    } else if (op == QLatin1String("CONTAGEM")) {
+    } else if (op == Op::CONTAGEM) {
         return int(lista.size());
-    } else if (op == QLatin1String("ADD_ITEM")) {
+    } else if (op == Op::ADD_ITEM) {
         lista << valor.toString();
-    } else if (op == QLatin1String("PEGA_ITEM")) {
+    } else if (op == Op::PEGA_ITEM) {
         const int i = valor.toInt();
         return i >= 0 && i < lista.size() ? lista.at(i) : QString();
-    } else if (op == QLatin1String("PEGA_INDEX")) {
+    } else if (op == Op::PEGA_INDEX) {
         for (int i = 0; i < lista.size(); ++i)
             if (lista.at(i).compare(valor.toString(), Qt::CaseInsensitive) == 0)
                 return i;
         return -1;
-    } else if (op == QLatin1String("MARCADO?")) {
+    } else if (op == Op::MARCADO) {
         return false;
     }
     return {};
 }
 
-void TFrmGerar::gerenciaProgressBar(const QString& op, Controle c, int valor) {
+void TFrmGerar::gerenciaProgressBar(Op op, Controle c, int valor) {
     if (c != Controle::p1)
         return;
-    if (op == QLatin1String("TOTAL")) {
+    if (op == Op::TOTAL) {
         p1->setRange(0, qMax(0, valor));
         p1->setValue(0);
-    } else if (op == QLatin1String("INCREMENTA")) {
+    } else if (op == Op::INCREMENTA) {
         if (p1->value() >= p1->maximum())
             p1->setMaximum(p1->value() + 1);
         p1->setValue(p1->value() + 1);
     }
 }
 
-void TFrmGerar::gerenciaMemo(const QString& op, Controle c, const QString& valor) {
+void TFrmGerar::gerenciaMemo(Op op, Controle c, const QString& valor) {
     if (c != Controle::Memo1)
         return;
-    if (op == QLatin1String("LIMPAR"))
+    if (op == Op::LIMPAR)
         Memo1->clear();
-    else if (op == QLatin1String("ADD_LINHA"))
+    else if (op == Op::ADD_LINHA)
         Memo1->appendPlainText(valor);
 }
 
@@ -815,12 +815,12 @@ void TFrmGerar::linhaImagem(int linha, int imagem) {
     }
 }
 
-void TFrmGerar::linhaBarra(int linha, const QString& op, int valor) {
+void TFrmGerar::linhaBarra(int linha, Op op, int valor) {
     QTreeWidgetItem* item = itemDaLinha(linha);
     if (!item)
         return;
     QProgressBar* barra = m_barras.value(item, nullptr);
-    if (op == QLatin1String("CRIAR")) {
+    if (op == Op::CRIAR) {
         if (barra)
             return;
         barra = new QProgressBar;
@@ -838,11 +838,11 @@ void TFrmGerar::linhaBarra(int linha, const QString& op, int valor) {
     }
     if (!barra)
         return;
-    if (op == QLatin1String("MOSTRAR")) {
+    if (op == Op::MOSTRAR) {
         if (!lstArqs->itemWidget(item, ColunaBarra))
             lstArqs->setItemWidget(item, ColunaBarra, barra);   // the list now owns the bar
         barra->setVisible(true);
-    } else if (op == QLatin1String("ESCONDER")) {
+    } else if (op == Op::ESCONDER) {
         barra->setVisible(false);
         if (lstArqs->itemWidget(item, ColunaBarra) == barra) {
             lstArqs->removeItemWidget(item, ColunaBarra);   // deletes the bar
@@ -850,10 +850,10 @@ void TFrmGerar::linhaBarra(int linha, const QString& op, int valor) {
             delete barra;
         }
         m_barras.remove(item);
-    } else if (op == QLatin1String("TOTAL")) {
+    } else if (op == Op::TOTAL) {
         barra->setRange(0, qMax(1, valor));
         barra->setValue(0);
-    } else if (op == QLatin1String("INCREMENTA")) {
+    } else if (op == Op::INCREMENTA) {
         if (barra->value() < barra->maximum())
             barra->setValue(barra->value() + 1);
     }
