@@ -54,8 +54,9 @@ void TdmEntidade::aplicar(const ConjuntoAlteravel::Alteracao& a)
         if (!a.mudou(campos, c))
             continue;
         sets << c + QStringLiteral(" = ?");
+        // a unit or audit code cleared in the grid is stored as absent
         const QString v = a.atual(campos, c);
-        parametros << (v.isNull() ? QVariant() : QVariant(v));
+        parametros << (v.isEmpty() ? QVariant() : QVariant(v));
     }
     if (sets.isEmpty())
         return;
