@@ -111,7 +111,7 @@ int comandoEntidades(const QStringList& argsOriginais, QTextStream& out, QTextSt
     for (int i = 0; i < argsOriginais.size(); ++i) {
         const QString& a = argsOriginais.at(i);
         if (a == QLatin1String("--unidade")) {
-            if (i + 1 >= argsOriginais.size())
+            if (i + 1 >= argsOriginais.size() || argsOriginais.at(i + 1).startsWith(QLatin1String("--")))
                 return recusar(QStringLiteral("A opção --unidade precisa de um valor."));
             unidades << argsOriginais.at(++i);
         } else if (a.startsWith(QLatin1String("--unidade="))) {
