@@ -9,6 +9,10 @@
 #include "app/RelatorioLog.h"
 #include "database/Dataset.h"
 #include "generation/DmGerar.h"
+#include "reference/FrmConfigREC.h"
+#include "reference/FrmEntidade.h"
+#include "reference/FrmPesqRec.h"
+#include "reference/Grade.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,6 +42,49 @@ bool salvar(QWidget* w, const QString& arquivo, QTextStream& err) {
         return false;
     }
     return true;
+}
+
+// The reference windows: the entities, the revenue settings after the automatic relation, and
+// the court revenue lookup over them with a search typed.
+bool capturarReferencias(TFrmPrincipal& principal, const QDir& dir, QTextStream& err) {
+    bool ok = true;
+    {
+        TFrmEntidade entidades(nullptr, &principal);
+        entidades.show();
+        esperar(200);
+        if (entidades.DBGrid1)
+            entidades.DBGrid1->irPara(1, 2);
+        esperar(100);
+        ok &= salvar(&entidades, dir.filePath(QStringLiteral("entidades.png")), err);
+    }
+    TFrmConfigREC receitas({}, &principal);
+    receitas.show();
+    esperar(200);
+    if (!receitas.dm() || !receitas.dm()->CdsConfigRec.ativo()) {
+        err << "A janela de receitas não abriu a lista." << Qt::endl;
+        return false;
+    }
+    receitas.btnAutomaticoClick();
+    const int linha = receitas.dm()->CdsConfigRec.localizar(QStringLiteral("CODRE"), QStringLiteral("1719.97.11"));
+    receitas.DbgFichas->irPara(qMax(0, linha), 0);
+    esperar(200);
+    ok &= salvar(&receitas, dir.filePath(QStringLiteral("receitas.png")), err);
+
+    Tfrm_pesq_rec pesquisa(&receitas);
+    bool preenchida = false;
+    protegido([&] {
+        const TdmConfigREC::ListaPesquisa lista = receitas.dm()->listaPesquisa(qMax(0, linha));
+        pesquisa.preencher(lista.linhas);
+        preenchida = true;
+    });
+    if (!preenchida)
+        return false;
+    pesquisa.show();
+    pesquisa.Edit1->setText(QStringLiteral("TRANSFER"));
+    pesquisa.DBREC->irPara(0);
+    esperar(200);
+    ok &= salvar(&pesquisa, dir.filePath(QStringLiteral("pesquisa-receita.png")), err);
+    return ok;
 }
 
 }  // namespace
@@ -107,6 +154,8 @@ int executarCapturas(TFrmPrincipal& principal, const QString& pasta) {
         err << "A geração não registrou problemas: sem relatório para capturar." << Qt::endl;
         ok = false;
     }
+    ok &= capturarReferencias(principal, dir, err);
+
     Dialogos::setInterceptador({});
     out << "Capturas salvas em " << QDir::toNativeSeparators(pasta) << Qt::endl;
     return ok ? 0 : 1;

@@ -118,9 +118,8 @@ GradeReferencia::GradeReferencia(ConjuntoAlteravel& conjunto, std::vector<Coluna
     m_pintor = new PintorLinhas(impar, par, selecionada, this);
     setModel(m_modelo);
     setItemDelegate(m_pintor);
-    verticalHeader()->setVisible(true);
+    verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
-    verticalHeader()->setFixedWidth(12);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setHighlightSections(false);
     QFont ft = horizontalHeader()->font();

@@ -183,6 +183,8 @@ struct FalhaDeGravacao {
     const char* mensagem;   // part of the translated message
 };
 
+void PrintTo(const FalhaDeGravacao& f, std::ostream* os) { *os << f.nome; }
+
 class SaveThatFailsHalfWay : public Referencia, public ::testing::WithParamInterface<FalhaDeGravacao> {};
 
 TEST_P(SaveThatFailsHalfWay, StoresNothingAndKeepsTheEditsPending) {
@@ -248,6 +250,8 @@ struct CasoAutomatico {
     // FICHA -> court code expected after the automatic relation
     std::map<int, QString> esperado;
 };
+
+void PrintTo(const CasoAutomatico& c, std::ostream* os) { *os << "fiscal year " << c.ano; }
 
 class AutomaticRelation : public Referencia, public ::testing::WithParamInterface<CasoAutomatico> {};
 
