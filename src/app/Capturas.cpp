@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -44,47 +45,62 @@ bool salvar(QWidget* w, const QString& arquivo, QTextStream& err) {
     return true;
 }
 
-// The reference windows: the entities, the revenue settings after the automatic relation, and
-// the court revenue lookup over them with a search typed.
+// The reference windows, opened as the user opens them (the main window's buttons, F3 in the
+// revenue settings): the entities, the revenue settings after the automatic relation, and the
+// court revenue lookup with a search typed.
 bool capturarReferencias(TFrmPrincipal& principal, const QDir& dir, QTextStream& err) {
     bool ok = true;
-    {
-        TFrmEntidade entidades(nullptr, &principal);
-        entidades.show();
-        esperar(200);
-        if (entidades.DBGrid1)
-            entidades.DBGrid1->irPara(1, 2);
+    bool entidades = false, receitas = false, pesquisa = false;
+    principal.GrPrinc->abrirGrupo(1);
+    QTimer::singleShot(300, &principal, [&]() {
+        auto* f = qobject_cast<TFrmEntidade*>(QApplication::activeModalWidget());
+        if (!f)
+            return;
+        entidades = true;
+        if (f->DBGrid1)
+            f->DBGrid1->irPara(1, 2);
         esperar(100);
-        ok &= salvar(&entidades, dir.filePath(QStringLiteral("entidades.png")), err);
-    }
-    TFrmConfigREC receitas({}, &principal);
-    receitas.show();
-    esperar(200);
-    if (!receitas.dm() || !receitas.dm()->CdsConfigRec.ativo()) {
-        err << "A janela de receitas não abriu a lista." << Qt::endl;
-        return false;
-    }
-    receitas.btnAutomaticoClick();
-    const int linha = receitas.dm()->CdsConfigRec.localizar(QStringLiteral("CODRE"), QStringLiteral("1719.97.11"));
-    receitas.DbgFichas->irPara(qMax(0, linha), 0);
-    esperar(200);
-    ok &= salvar(&receitas, dir.filePath(QStringLiteral("receitas.png")), err);
-
-    Tfrm_pesq_rec pesquisa(&receitas);
-    bool preenchida = false;
-    protegido([&] {
-        const TdmConfigREC::ListaPesquisa lista = receitas.dm()->listaPesquisa(qMax(0, linha));
-        pesquisa.preencher(lista.linhas);
-        preenchida = true;
+        ok &= salvar(f, dir.filePath(QStringLiteral("entidades.png")), err);
+        f->reject();
     });
-    if (!preenchida)
-        return false;
-    pesquisa.show();
-    pesquisa.Edit1->setText(QStringLiteral("TRANSFER"));
-    pesquisa.DBREC->irPara(0);
-    esperar(200);
-    ok &= salvar(&pesquisa, dir.filePath(QStringLiteral("pesquisa-receita.png")), err);
-    return ok;
+    principal.btnEntidades->click();
+
+    QTimer::singleShot(300, &principal, [&]() {
+        auto* f = qobject_cast<TFrmConfigREC*>(QApplication::activeModalWidget());
+        if (!f || !f->dm() || !f->dm()->CdsConfigRec.ativo()) {
+            if (f)
+                f->reject();
+            return;
+        }
+        receitas = true;
+        f->btnAutomaticoClick();
+        const int linha = f->dm()->CdsConfigRec.localizar(QStringLiteral("CODRE"), QStringLiteral("1719.97.11"));
+        f->DbgFichas->irPara(qMax(0, linha), 0);
+        esperar(200);
+        ok &= salvar(f, dir.filePath(QStringLiteral("receitas.png")), err);
+        QTimer::singleShot(300, f, [&]() {
+            auto* p = qobject_cast<Tfrm_pesq_rec*>(QApplication::activeModalWidget());
+            if (!p)
+                return;
+            pesquisa = true;
+            p->Edit1->setText(QStringLiteral("TRANSFER"));
+            p->DBREC->irPara(0);
+            esperar(200);
+            ok &= salvar(p, dir.filePath(QStringLiteral("pesquisa-receita.png")), err);
+            p->reject();
+        });
+        f->pesquisar();
+        f->reject();
+    });
+    principal.btnReceitas->click();
+
+    if (!entidades)
+        err << "A janela de entidades não abriu pelo botão \"Entidades\"." << Qt::endl;
+    if (!receitas)
+        err << "A janela de receitas não abriu pelo botão \"Receitas\" (ou não leu a lista)." << Qt::endl;
+    if (!pesquisa)
+        err << "A pesquisa da receita do TCE não abriu pelo F3." << Qt::endl;
+    return ok && entidades && receitas && pesquisa;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
+#include <functional>
 
 const char* const kAjudaReceitas =
     "Uso: zomir receitas --config PASTA [--importar ARQUIVO] [--automatico] [--exportar ARQUIVO] [--gravar]\n"
@@ -92,6 +93,28 @@ void pendentes(int n, QTextStream& out)
     if (n > 0)
         out << n << (n == 1 ? " alteração não gravada" : " alterações não gravadas")
             << " (use --gravar para gravar)." << Qt::endl;
+}
+
+// The end of both commands: without --gravar, says what is pending; with it, saves through the
+// window's save (all or nothing) and tells a failed save by its exit status.
+int concluir(bool gravar, const ConjuntoAlteravel& cds, const std::function<bool()>& salvar, const AvisosComando& avisos,
+             QTextStream& out, QTextStream& err)
+{
+    if (!gravar) {
+        pendentes(cds.ChangeCount(), out);
+        return SaidaLimpa;
+    }
+    bool gravou = false;
+    try {
+        gravou = salvar();
+    } catch (const ErroZomir& e) {
+        err << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
+    }
+    if (!gravou || avisos.encerrar) {
+        err << "Nada foi gravado." << Qt::endl;
+        return SaidaFalhou;
+    }
+    return SaidaLimpa;
 }
 
 } // namespace
@@ -196,21 +219,7 @@ int comandoEntidades(const QStringList& argsOriginais, QTextStream& out, QTextSt
             out << QStringLiteral("%1  %2  %3").arg(cds.valor(i, EMPRESA), 7).arg(unidade, -19).arg(cds.valor(i, QStringLiteral("NOME")))
                 << Qt::endl;
         }
-        if (!gravar) {
-            pendentes(cds.ChangeCount(), out);
-            return int(SaidaLimpa);
-        }
-        bool gravou = false;
-        try {
-            gravou = dm.botaoOK();
-        } catch (const ErroZomir& e) {
-            err << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
-        }
-        if (!gravou || avisosComando.encerrar) {
-            err << "Nada foi gravado." << Qt::endl;
-            return int(SaidaFalhou);
-        }
-        return int(SaidaLimpa);
+        return concluir(gravar, cds, [&] { return dm.botaoOK(); }, avisosComando, out, err);
     });
 }
 
@@ -309,20 +318,6 @@ int comandoReceitas(const QStringList& args, QTextStream& out, QTextStream& err)
                 return int(SaidaFalhou);
             }
         }
-        if (!gravar) {
-            pendentes(cds.ChangeCount(), out);
-            return int(SaidaLimpa);
-        }
-        bool gravou = false;
-        try {
-            gravou = dm.botaoConfirmar();
-        } catch (const ErroZomir& e) {
-            err << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
-        }
-        if (!gravou || avisosComando.encerrar) {
-            err << "Nada foi gravado." << Qt::endl;
-            return int(SaidaFalhou);
-        }
-        return int(SaidaLimpa);
+        return concluir(gravar, cds, [&] { return dm.botaoConfirmar(); }, avisosComando, out, err);
     });
 }

@@ -14,12 +14,8 @@
 #include <QVBoxLayout>
 
 TFrmConfigREC::TFrmConfigREC(const AmbienteConfigREC& ambiente, QWidget* parent) : QDialog(parent), m_amb(ambiente) {
-    setObjectName(QStringLiteral("FrmConfigREC"));
-    setWindowTitle(QStringLiteral("Configurar Receitas (TAVO x TCE)"));
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSize(8);
-    setFont(f);
-    resize(898, 516);
+    configurarJanela(*this, QStringLiteral("FrmConfigREC"), QStringLiteral("Configurar Receitas (TAVO x TCE)"),
+                     QStringLiteral("Tahoma"), QSize(898, 516), false);
 
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);

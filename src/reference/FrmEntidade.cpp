@@ -9,14 +9,8 @@
 #include <QVBoxLayout>
 
 TFrmEntidade::TFrmEntidade(Conexao* conexao, QWidget* parent) : QDialog(parent), m_conexao(conexao) {
-    setObjectName(QStringLiteral("FrmEntidade"));
-    setWindowTitle(QStringLiteral("Entidades"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSize(8);
-    setFont(f);
-    resize(531, 340);
+    configurarJanela(*this, QStringLiteral("FrmEntidade"), QStringLiteral("Entidades"), QStringLiteral("Verdana"),
+                     QSize(531, 340), true);
 
     m_corpo = new QWidget(this);
     auto* raiz = new QVBoxLayout(this);

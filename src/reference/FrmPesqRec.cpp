@@ -10,14 +10,8 @@
 #include <QVBoxLayout>
 
 Tfrm_pesq_rec::Tfrm_pesq_rec(QWidget* parent) : QDialog(parent), m_dm(std::make_unique<TdmPesqRec>()) {
-    setObjectName(QStringLiteral("frm_pesq_rec"));
-    setWindowTitle(QStringLiteral("Pesquisa da Receita do TCE"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSize(8);
-    setFont(f);
-    resize(788, 371);
+    configurarJanela(*this, QStringLiteral("frm_pesq_rec"), QStringLiteral("Pesquisa da Receita do TCE"),
+                     QStringLiteral("Tahoma"), QSize(788, 371), true);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0x00, 0x80, 0x80));

@@ -5,6 +5,19 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+void configurarJanela(QDialog& janela, const QString& nome, const QString& titulo, const QString& fonte, QSize tamanho,
+                      bool soMenuDoSistema) {
+    janela.setObjectName(nome);
+    janela.setWindowTitle(titulo);
+    if (soMenuDoSistema)
+        janela.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowCloseButtonHint);
+    QFont f(fonte);
+    f.setPointSize(8);
+    janela.setFont(f);
+    janela.resize(tamanho);
+}
+
 FaixaTitulo::FaixaTitulo(const QString& texto, QColor de, QColor ate, QWidget* parent)
     : QWidget(parent), m_texto(texto), m_de(de), m_ate(ate) {
     setObjectName(QStringLiteral("pnTitulo"));

@@ -6,11 +6,17 @@
 #include "reference/dados/ConjuntoAlteravel.h"
 
 #include <QAbstractTableModel>
+#include <QDialog>
 #include <QColor>
 #include <QHash>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QWidget>
+
+// A reference window's name, caption, font (8 points) and client size; `soMenuDoSistema` leaves
+// only the system menu and the close box among the border icons.
+void configurarJanela(QDialog& janela, const QString& nome, const QString& titulo, const QString& fonte, QSize tamanho,
+                      bool soMenuDoSistema);
 
 // A strip with a horizontal gradient and a caption in white bold Tahoma 11.
 class FaixaTitulo : public QWidget {

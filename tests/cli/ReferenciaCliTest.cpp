@@ -1,31 +1,20 @@
 // "zomir entidades" and "zomir receitas" on a demo installation: what they list, what they
 // refuse (exit status 2, a Portuguese message, nothing written) and what they store.
 
+#include "ComandoZomir.h"
 #include "database/Conexao.h"
 #include "database/Configuracao.h"
 #include "database/Dataset.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Resultado {
-    int codigo = -1;
-    QString saida;
-    QString erros;
-};
+using Resultado = ResultadoZomir;
 
-Resultado zomir(const QStringList& args)
-{
-    QProcess p;
-    p.start(qEnvironmentVariable("ZOMIR_BIN", QStringLiteral(ZOMIR_BIN_DIR)) + QStringLiteral("/zomir"), args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
+Resultado zomir(const QStringList& args) { return executarZomir(args); }
 
 class ComandosDeReferencia : public ::testing::Test {
 protected:
@@ -49,16 +38,7 @@ protected:
     {
         Conexao c(QStringLiteral("verificacao"));
         c.configurar(parametrosBanco(demo() + QStringLiteral("/ARQ2018/TAVO2018.FDB"), true));
-        ClientDataSet ds(&c);
-        ds.open(sql);
-        QStringList r;
-        for (ds.first(); !ds.eof(); ds.next()) {
-            QStringList l;
-            for (const QString& campo : ds.campos())
-                l << (ds.isNull(campo) ? QStringLiteral("<null>") : ds.texto(campo));
-            r << l.join(QLatin1Char('|'));
-        }
-        return r;
+        return linhasDaConsulta(c, sql);
     }
     static QStringList entidades() { return linhas(QStringLiteral("SELECT EMPRESA, CODLO_TCE FROM TABEMPRESA ORDER BY 1")); }
     static QStringList receitas() { return linhas(QStringLiteral("SELECT CODRE, COD_TCE FROM RECTAB ORDER BY 1")); }

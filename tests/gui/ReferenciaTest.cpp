@@ -3,6 +3,8 @@
 
 #include "SuporteGui.h"
 
+#include "ComandoZomir.h"
+
 #include "app/Principal.h"
 #include "app/Protecao.h"
 #include "comum/PacoteDados.h"
@@ -22,7 +24,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -56,18 +57,7 @@ QString valorNoBanco(Conexao& c, const QString& sql, const QVariantList& p = {})
                                                                                      : ds.texto(ds.campos().first());
 }
 
-QStringList linhasDoBanco(Conexao& c, const QString& sql) {
-    ClientDataSet ds(&c);
-    ds.open(sql);
-    QStringList r;
-    for (ds.first(); !ds.eof(); ds.next()) {
-        QStringList l;
-        for (const QString& campo : ds.campos())
-            l << (ds.isNull(campo) ? QStringLiteral("<null>") : ds.texto(campo));
-        r << l.join(QLatin1Char('|'));
-    }
-    return r;
-}
+QStringList linhasDoBanco(Conexao& c, const QString& sql) { return linhasDaConsulta(c, sql); }
 
 QString unidade(Conexao& c, int empresa) {
     return valorNoBanco(c, QStringLiteral("SELECT CODLO_TCE FROM TABEMPRESA WHERE EMPRESA = ?"), {empresa});
@@ -82,18 +72,9 @@ int linhaDaFicha(const ConjuntoAlteravel& cds, int ficha) {
     return cds.localizar(QStringLiteral("FICHA"), QString::number(ficha));
 }
 
-struct Processo {
-    int codigo = -1;
-    QString saida, erros;
-};
+using Processo = ResultadoZomir;
 
-Processo zomir(const QStringList& args) {
-    QProcess p;
-    p.start(qEnvironmentVariable("ZOMIR_BIN", QStringLiteral(ZOMIR_BIN_DIR)) + QStringLiteral("/zomir"), args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
+Processo zomir(const QStringList& args) { return executarZomir(args); }
 
 class Referencia : public ::testing::Test {
 protected:
