@@ -472,8 +472,11 @@ TEST_F(Referencia, MissingReferenceFileIsReportedAndLeavesTheListEmpty) {
     ASSERT_EQ(caixas.caixas.size(), 1u);
     EXPECT_TRUE(caixas.textos().first().contains(QStringLiteral("AM_RECEITAS_2015.xml")));
     EXPECT_EQ(f->DbgFichas->model()->rowCount(), 0);
-    f->btnAutomatico->click();   // nothing to do on a closed list... it opens it
-    f->BtnConfirma->click();
+    EXPECT_FALSE(f->dm()->CdsConfigRec.ativo());
+    // F3 and Delete on the closed list do nothing
+    tecla(f->DbgFichas, Qt::Key_F3);
+    tecla(f->DbgFichas, Qt::Key_Delete);
+    EXPECT_EQ(caixas.caixas.size(), 1u);
 }
 
 // ---------------------------------------------------------------------------------------------
