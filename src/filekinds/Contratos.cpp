@@ -84,7 +84,7 @@ const Layout& layoutCONTRATO()
             {D, 8, "DTPUBL", campo::col("DTPUBL")},
             {C, 1, "RECEBE", campo::col("RECEBE")},
         };
-        // seven groups reserved for the contract's guarantees, sent empty
+        // seven groups of a text and two dates that the layout reserves, sent empty
         for (int g = 1; g <= 7; ++g) {
             r.push_back({C, 60, QStringLiteral("GRUPO%1_TEXTO").arg(g), campo::branco()});
             r.push_back({D, 8, QStringLiteral("GRUPO%1_DATA1").arg(g), campo::branco()});
