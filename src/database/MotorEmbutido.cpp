@@ -1,0 +1,147 @@
+#include "database/MotorEmbutido.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <mutex>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
+namespace {
+
+QString g_pastaTravas;
+
+bool podeGravar(const QString& pasta)
+{
+#ifdef Q_OS_WIN
+    return QFileInfo(pasta).isWritable();
+#else
+    return ::access(QFile::encodeName(pasta).constData(), W_OK | X_OK) == 0;
+#endif
+}
+
+// A local database path: no "host:" in front (a Windows drive letter is not a host).
+bool bancoLocal(const QString& banco)
+{
+    const int doisPontos = banco.indexOf(QLatin1Char(':'));
+    return doisPontos < 0 || (doisPontos == 1 && banco.size() > 2);
+}
+
+QString descreverPrograma(const QString& nome)
+{
+    if (nome.compare(QLatin1String("ZOMIR2018"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("o programa ZOMIR2018 (área de trabalho)");
+    if (nome == QLatin1String("zomir"))
+        return QStringLiteral("a linha de comando zomir");
+    return QStringLiteral("o programa %1").arg(nome);
+}
+
+} // namespace
+
+QString escolherPastaTravas(const QString& definida, const QString& padrao, const QString& propria)
+{
+    if (!definida.isEmpty())
+        return definida;
+    const QFileInfo info(padrao);
+    if (info.exists() ? podeGravar(padrao) : podeGravar(info.absolutePath()))
+        return padrao;
+    return propria;
+}
+
+void prepararMotorEmbutido()
+{
+    static std::once_flag umaVez;
+    std::call_once(umaVez, [] {
+#ifdef Q_OS_WIN
+        g_pastaTravas = qEnvironmentVariable("FIREBIRD_LOCK");
+#else
+        const QString padrao = QStringLiteral("/tmp/firebird");
+        g_pastaTravas = escolherPastaTravas(qEnvironmentVariable("FIREBIRD_LOCK"), padrao, QString());
+        if (!g_pastaTravas.isEmpty())
+            return;
+        // the user's own runtime folder (made by Qt with owner-only access), or a folder of
+        // the user's in the temporary folder
+        QString propria = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (propria.isEmpty() || !podeGravar(propria))
+            propria = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (propria.isEmpty())
+            propria = QDir::tempPath() + QStringLiteral("/firebird-") + QString::number(::getuid());
+        propria += QStringLiteral("/firebird");
+        QDir().mkpath(propria);
+        QFile::setPermissions(propria, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        g_pastaTravas = propria;
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(propria));
+#endif
+    });
+}
+
+QString pastaTravasMotor()
+{
+    prepararMotorEmbutido();
+    return g_pastaTravas;
+}
+
+QString programaComArquivoAberto(const QString& arquivo)
+{
+#ifdef Q_OS_LINUX
+    const QString alvo = QFileInfo(arquivo).canonicalFilePath();
+    if (alvo.isEmpty())
+        return {};
+    const QString proprio = QString::number(::getpid());
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString& pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (pid == proprio || pid.toLongLong() <= 0)
+            continue;
+        const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+        for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+            if (fd.symLinkTarget() != alvo)
+                continue;
+            QString nome = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid))).fileName();
+            if (nome.isEmpty()) {
+                QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+                if (comm.open(QIODevice::ReadOnly))
+                    nome = QString::fromLocal8Bit(comm.readAll()).trimmed();
+            }
+            return QStringLiteral("%1, processo %2").arg(descreverPrograma(nome), pid);
+        }
+    }
+#else
+    Q_UNUSED(arquivo);
+#endif
+    return {};
+}
+
+QString mensagemFalhaAbertura(const QString& banco, const QString& erroMotor)
+{
+    if (!bancoLocal(banco))
+        return {};
+    const QString nativo = QDir::toNativeSeparators(banco);
+    if (erroMotor.contains(QLatin1String("Database already opened with engine instance"))
+        || erroMotor.contains(QLatin1String("incompatible with current"))) {
+        const QString quem = programaComArquivoAberto(banco);
+        return QStringLiteral("O banco de dados %1 está aberto por %2.\r"
+                              "O motor embutido do Firebird não deixa dois programas usarem o mesmo banco ao mesmo "
+                              "tempo: feche o outro programa (ou espere a geração dele terminar) e tente de novo.\r"
+                              "Para usar os dois ao mesmo tempo, use um servidor Firebird (chave Servidor do TAVO.INI).")
+            .arg(nativo, quem.isEmpty() ? QStringLiteral("outro programa") : quem);
+    }
+    if (erroMotor.contains(QLatin1String("No such file or directory")) && !QFileInfo::exists(banco)) {
+        return QStringLiteral("Banco de dados não encontrado: %1\r"
+                              "Esse caminho vem das chaves Caminho_Base_Dados e Diretorio_Servidor do TAVO.INI. "
+                              "Se a instalação foi movida ou copiada, corrija essas chaves no TAVO.INI para a nova pasta, "
+                              "ou recrie a demonstração com: zomir demo PASTA")
+            .arg(nativo);
+    }
+    if (erroMotor.contains(QLatin1String("Permission denied"))) {
+        const QString pasta = QDir::toNativeSeparators(pastaTravasMotor());
+        return QStringLiteral("Permissão negada ao abrir o banco de dados %1.\r"
+                              "O usuário precisa poder ler e gravar o arquivo do banco e a sua pasta%2.")
+            .arg(nativo, erroMotor.contains(pastaTravasMotor())
+                             ? QStringLiteral(", e a pasta de travas do Firebird %1").arg(pasta)
+                             : QString());
+    }
+    return {};
+}
