@@ -279,8 +279,11 @@ void TFrmGerar::montarPaginaLog() {
     btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
     btnImprimir->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     connect(btnImprimir, &QPushButton::clicked, this, [this]() { protegido([this] { imprimirLOG(); }); });
+    LabCaminhoLog = new QLabel;
+    LabCaminhoLog->setObjectName(QStringLiteral("LabCaminhoLog"));
+    LabCaminhoLog->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* baixo = new QHBoxLayout;
-    baixo->addStretch(1);
+    baixo->addWidget(LabCaminhoLog, 1);
     baixo->addWidget(btnImprimir);
 
     auto* l = new QVBoxLayout(tabErros);

@@ -353,3 +353,9 @@ void TFrmGerar::logAlterado() {
             gridLog->setCurrentIndex(i);
     }
 }
+
+void TFrmGerar::kindSemGerador(const QString& arquivo) {
+    // Not a file of this run: said on the query-log page.
+    gerenciaMemo(Op::ADD_LINHA, Controle::Memo1,
+                 QStringLiteral("-- %1 não gerado: tipo de arquivo indisponível nesta versão").arg(arquivo));
+}

@@ -182,6 +182,8 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
                    .arg(s.value(5).isEmpty() ? descricaoImagem(l.imagem) : s.value(5))
             << Qt::endl;
     }
+    for (const QString& a : tela.semGerador)
+        out << QStringLiteral("%1 não gerado: tipo de arquivo indisponível nesta versão").arg(a, -36) << Qt::endl;
     // the log
     const LogErros& log = dm.log();
     if (!log.vazio()) {

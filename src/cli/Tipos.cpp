@@ -1,10 +1,7 @@
 #include "cli/Tipos.h"
 
-#include "filekinds/Contabil.h"
-#include "filekinds/Orcamento.h"
+#include "filekinds/Geradores.h"
 #include "generation/TabelaExecucao.h"
-
-#include <QHash>
 
 namespace {
 
@@ -20,28 +17,19 @@ QString exercicios(Condicao c)
     return {};
 }
 
-// The line width of every kind built so far, from the kinds' own definitions.
-QHash<QString, int> larguras()
-{
-    QHash<QString, int> l;
-    for (const auto& lista : {layoutsOrcamento(), layoutsContabil()})
-        for (const LayoutArquivo& k : lista)
-            l.insert(k.tipo, k.largura);
-    return l;
-}
-
 } // namespace
 
 QStringList linhasTipos()
 {
-    const QHash<QString, int> largura = larguras();
     QStringList r;
     const QString formato = QStringLiteral("%1 %2 %3 %4");
     r << formato.arg(QStringLiteral("TIPO"), -32).arg(QStringLiteral("GRUPO"), -22).arg(QStringLiteral("EXERCÍCIOS"), -15)
              .arg(QStringLiteral("LARGURA"));
     for (const PosicaoExecucao& p : tabelaExecucao()) {
         const QString kind = p.kind();
-        const QString l = largura.contains(kind) ? QString::number(largura.value(kind)) : QStringLiteral("desconhecida");
+        // the width from the kind's definition; a kind not built yet has none
+        const Kind* k = kindPorNome(kind);
+        const QString l = k ? QString::number(k->largura) : QStringLiteral("desconhecida");
         r << formato.arg(kind, -32).arg(definicaoGrupo(p.grupo).caption, -22).arg(exercicios(p.condicao), -15).arg(l);
     }
     return r;

@@ -105,9 +105,11 @@ void TdmGerar::GravaLinha(const QString& Linha)
     ++QtdLinha;
 }
 
-void TdmGerar::Incrementa()
+void TdmGerar::Incrementa() { Incrementa(CDS); }
+
+void TdmGerar::Incrementa(ClientDataSet& ds)
 {
-    CDS.next();
+    ds.next();
     m_tela.linhaBarra(ILst, Op::INCREMENTA);
     m_tela.ProcessMessages();
 }
@@ -301,6 +303,16 @@ bool TdmGerar::botaoGerar()
         return false;
     }
 
+    // The fiscal year goes into every query and every line: anything but four digits would
+    // give files the court rejects.
+    if (Mexer.size() != 4 || OnlyDigit(Mexer) != Mexer) {
+        m_tela.mensagem(QStringLiteral("O exercício da instalação (MEXER em CADCLI) deve ter quatro dígitos; "
+                                       "encontrado: '%1'.\rCorrija o cadastro da instalação antes de gerar os arquivos.")
+                            .arg(Mexer),
+                        TipoMensagem::Erro);
+        return false;
+    }
+
     m_arquivosVistos.clear();
     if (m_amb.salvarParametros)
         m_amb.salvarParametros();
@@ -384,8 +396,10 @@ void TdmGerar::gerarGrupos()
             if (it != gs.constEnd()) {
                 it.value()(*this);
             } else {
-                // a kind without a generator in this build produces nothing
+                // A kind without a generator in this build: its row says so, no file is written.
                 ArqREM = p.arquivo;
+                if (VerificaSeFazREM())
+                    m_tela.kindSemGerador(ArqREM.toLower());
                 m_tela.ProcessMessages();
             }
         }

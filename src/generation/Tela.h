@@ -105,4 +105,6 @@ public:
     virtual void navegacaoPrincipal(bool ativa) = 0;
     // The log changed (entries added, order or cursor moved): the grid refreshes.
     virtual void logAlterado() = 0;
+    // A ticked kind that this build cannot produce (no generator): no file is written for it.
+    virtual void kindSemGerador(const QString& arquivo) = 0;
 };

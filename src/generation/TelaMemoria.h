@@ -79,4 +79,6 @@ public:
     void cursorNormal() override {}
     void navegacaoPrincipal(bool ativa) override { navegacao = ativa; }
     void logAlterado() override { ++alteracoesLog; }
+    void kindSemGerador(const QString& arquivo) override { semGerador << arquivo; }
+    QStringList semGerador;   // kinds ticked but not produced by this build
 };

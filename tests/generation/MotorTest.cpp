@@ -53,9 +53,9 @@ protected:
         // a kind that writes one line per ITENS row of the entity: description and amount
         kind(QStringLiteral("DOTACAO"), [](TdmGerar& dm) {
             static const Layout layout = {
-                {QStringLiteral("C"), 10, campo::texto(QStringLiteral("DESCR"))},
-                {QStringLiteral("V"), 6, campo::col(QStringLiteral("VALOR"))},
-                {QStringLiteral("-"), 4, campo::mexer()},
+                {TipoRet::C, 10, QStringLiteral("DESCR"), campo::texto(QStringLiteral("DESCR"))},
+                {TipoRet::V, 6, QStringLiteral("VALOR"), campo::col(QStringLiteral("VALOR"))},
+                {TipoRet::Literal, 4, QStringLiteral("Mexer"), campo::mexer()},
             };
             dm.ArqREM = QStringLiteral("DOTACAO.REM");
             if (!dm.Cria_Arquivo())
@@ -428,6 +428,25 @@ TEST_F(Motor, PreconditionsStopTheRunBeforeAnyFile)
     }
     EXPECT_EQ(salvamentos, 0);
     EXPECT_TRUE(tela.paineis.value(Controle::pnSelecao));
+}
+
+TEST_F(Motor, AFiscalYearThatIsNotFourDigitsIsRefusedBeforeAnyFile)
+{
+    todosOsKinds();
+    for (int exercicio : {18, 20189, 0}) {
+        SCOPED_TRACE(exercicio);
+        ano(exercicio);
+        tela.mensagens.clear();
+        abrir();
+        EXPECT_FALSE(dm->botaoGerar());
+        ASSERT_EQ(tela.mensagens.size(), 1u);
+        EXPECT_TRUE(tela.mensagens[0].texto.startsWith(
+            QStringLiteral("O exercício da instalação (MEXER em CADCLI) deve ter quatro dígitos")));
+        EXPECT_EQ(tela.mensagens[0].tipo, TipoMensagem::Erro);
+        EXPECT_TRUE(tela.arquivos.empty());
+        EXPECT_FALSE(dm->emExecucao());
+    }
+    EXPECT_EQ(salvamentos, 0);
 }
 
 TEST_F(Motor, EntityCodesAboveNineHundredNinetyNineSelectTheRightEntity)
