@@ -162,7 +162,7 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         try {
             gravarSQL(p.arquivoSQL, dm.logSQL());
         } catch (const ErroES& e) {
-            err << e.mensagem() << Qt::endl;
+            err << erroSistemaPt(e.mensagem()) << Qt::endl;
         }
     }
 

@@ -33,10 +33,10 @@ bool bancoLocal(const QString& banco)
 QString descreverPrograma(const QString& nome)
 {
     if (nome.compare(QLatin1String("ZOMIR2018"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("o programa ZOMIR2018 (área de trabalho)");
+        return QStringLiteral("pelo programa ZOMIR2018 (área de trabalho)");
     if (nome == QLatin1String("zomir"))
-        return QStringLiteral("a linha de comando zomir");
-    return QStringLiteral("o programa %1").arg(nome);
+        return QStringLiteral("pela linha de comando zomir");
+    return QStringLiteral("pelo programa %1").arg(nome);
 }
 
 } // namespace
@@ -122,11 +122,11 @@ QString mensagemFalhaAbertura(const QString& banco, const QString& erroMotor)
     if (erroMotor.contains(QLatin1String("Database already opened with engine instance"))
         || erroMotor.contains(QLatin1String("incompatible with current"))) {
         const QString quem = programaComArquivoAberto(banco);
-        return QStringLiteral("O banco de dados %1 está aberto por %2.\r"
+        return QStringLiteral("O banco de dados %1 está aberto %2.\r"
                               "O motor embutido do Firebird não deixa dois programas usarem o mesmo banco ao mesmo "
                               "tempo: feche o outro programa (ou espere a geração dele terminar) e tente de novo.\r"
                               "Para usar os dois ao mesmo tempo, use um servidor Firebird (chave Servidor do TAVO.INI).")
-            .arg(nativo, quem.isEmpty() ? QStringLiteral("outro programa") : quem);
+            .arg(nativo, quem.isEmpty() ? QStringLiteral("por outro programa") : quem);
     }
     if (erroMotor.contains(QLatin1String("No such file or directory")) && !QFileInfo::exists(banco)) {
         return QStringLiteral("Banco de dados não encontrado: %1\r"

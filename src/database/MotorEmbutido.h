@@ -20,8 +20,8 @@ QString pastaTravasMotor();
 // can be used (writable, or absent under a writable parent); otherwise `propria`.
 QString escolherPastaTravas(const QString& definida, const QString& padrao, const QString& propria);
 
-// The program (name and process id) that has the file open, as far as this user may see;
-// empty when none is found.
+// The program that has the file open, as far as this user may see, worded to follow "aberto"
+// ("pelo programa ZOMIR2018 (área de trabalho), processo 123"); empty when none is found.
 QString programaComArquivoAberto(const QString& arquivo);
 
 // Portuguese texts for an engine refusal on a local database file, or empty when the refusal
