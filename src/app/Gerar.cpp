@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -264,6 +265,10 @@ void TFrmGerar::ordenarLog(int coluna) {
         return;
     m_dm->log().ORDENA_GRID(campo);
     m_dm->log().primeiro();
+    // the sorted column shows its arrow ("...Dec": descending)
+    const bool decrescente = m_dm->log().ordemAtual().endsWith(QLatin1String("Dec"));
+    gridLog->horizontalHeader()->setSortIndicator(coluna, decrescente ? Qt::DescendingOrder : Qt::AscendingOrder);
+    gridLog->horizontalHeader()->setSortIndicatorShown(true);
     logAlterado();
 }
 

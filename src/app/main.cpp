@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTextStream>
 #include <QTimer>
 #include <memory>
@@ -150,6 +151,10 @@ int main(int argc, char** argv) {
         });
         principal.show();
     } else {
+        // Without a window manager "maximized" means nothing: the window takes the screen's
+        // free area itself, so that it opens at a usable size either way.
+        if (const QScreen* tela = principal.screen())
+            principal.setGeometry(tela->availableGeometry());
         principal.showMaximized();
     }
     const int saida = app.exec();

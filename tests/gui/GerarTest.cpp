@@ -532,6 +532,10 @@ TEST_F(JanelaGerar, GradeDoLogOrdenaFiltraEMostraACelula) {
     emit f->gridLog->horizontalHeader()->sectionClicked(ModeloLog::ColLinha);
     EXPECT_EQ(coluna(ModeloLog::ColLinha), (QStringList{"7", "6", "5", "3"}));
     EXPECT_EQ(f->dm()->log().ordemAtual(), QStringLiteral("idxREGISTRODec"));
+    // the sorted column shows its arrow
+    EXPECT_TRUE(f->gridLog->horizontalHeader()->isSortIndicatorShown());
+    EXPECT_EQ(f->gridLog->horizontalHeader()->sortIndicatorSection(), int(ModeloLog::ColLinha));
+    EXPECT_EQ(f->gridLog->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
     EXPECT_EQ(f->dm()->log().ordens(), (QStringList{"idxREGISTROAsc", "idxREGISTRODec"}));
     EXPECT_EQ(f->gridLog->currentIndex().row(), 0);   // the cursor on the first entry
     emit f->gridLog->horizontalHeader()->sectionClicked(ModeloLog::ColDescricao);
@@ -619,6 +623,28 @@ TEST_F(JanelaGerar, DuploCliqueAbreOArquivoNoEditorConfigurado) {
         QThread::msleep(20);
     // one argument: the file's full path, as it is, whatever characters it holds
     EXPECT_EQ(QString::fromUtf8(lerArquivo(recebido)), QStringLiteral("1|") + pasta + QStringLiteral("/empenho.rem"));
+}
+
+// Every name of "Escolha os Arquivos" shows whole (no "TRANSFERE..."), in a wide window and in
+// a narrow one; the log tab says where the log is saved.
+TEST_F(JanelaGerar, EscolhaMostraOsNomesInteirosEOLogDizOndeFica) {
+    auto f = abrir();
+    EXPECT_EQ(f->LabCaminhoLog->text(),
+              QStringLiteral("LOG gravado em: ") + QDir::toNativeSeparators(QDir(inst.pastaPrograma()).filePath(QStringLiteral("LOG_ERROS.XML"))));
+    f->pageGeral->setCurrentWidget(f->tabEscolha);
+    for (const QSize tamanho : {QSize(1200, 800), QSize(700, 600)}) {
+        f->resize(tamanho);
+        QApplication::processEvents();
+        ASSERT_GT(f->CheckREM->count(), 40);
+        bool temLongo = false;
+        for (int i = 0; i < f->CheckREM->count(); ++i) {
+            QListWidgetItem* it = f->CheckREM->item(i);
+            temLongo |= it->text().startsWith(QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"));
+            const int texto = f->CheckREM->fontMetrics().horizontalAdvance(it->text());
+            EXPECT_GE(f->CheckREM->visualItemRect(it).width(), texto + 20) << it->text().toStdString();
+        }
+        EXPECT_TRUE(temLongo);
+    }
 }
 
 TEST_F(JanelaGerar, DuploCliqueSemEditorAbreComOAplicativoPadraoOuDizOndeConfigurar) {
