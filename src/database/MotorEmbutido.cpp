@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <mutex>
 
 #ifndef Q_OS_WIN
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -62,16 +62,23 @@ void prepararMotorEmbutido()
         g_pastaTravas = escolherPastaTravas(qEnvironmentVariable("FIREBIRD_LOCK"), padrao, QString());
         if (!g_pastaTravas.isEmpty())
             return;
-        // the user's own runtime folder (made by Qt with owner-only access), or a folder of
-        // the user's in the temporary folder
-        QString propria = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (propria.isEmpty() || !podeGravar(propria))
-            propria = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (propria.isEmpty())
+        // the user's own runtime folder, or a folder of the user's in the temporary folder
+        QString propria;
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (!runtime.isEmpty() && podeGravar(runtime)) {
+            propria = runtime + QStringLiteral("/firebird");
+            QDir().mkpath(propria);
+        } else {
             propria = QDir::tempPath() + QStringLiteral("/firebird-") + QString::number(::getuid());
-        propria += QStringLiteral("/firebird");
-        QDir().mkpath(propria);
-        QFile::setPermissions(propria, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            ::mkdir(QFile::encodeName(propria).constData(), 0700);
+        }
+        // only a folder of this user's own, closed to the others, is taken
+        struct stat st {};
+        if (::lstat(QFile::encodeName(propria).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) {
+            g_pastaTravas = padrao;   // the engine's default stays; its refusal names the folder
+            return;
+        }
+        ::chmod(QFile::encodeName(propria).constData(), 0700);
         g_pastaTravas = propria;
         qputenv("FIREBIRD_LOCK", QFile::encodeName(propria));
 #endif

@@ -5,7 +5,8 @@
 // The engine keeps its lock files in one folder (FIREBIRD_LOCK, by default /tmp/firebird).
 // The server package makes that folder for its own user and group only, so an ordinary user
 // outside the group could not open any database. When the folder cannot be written, the
-// program points the engine at a folder of the user's own (the per-user runtime folder).
+// program points the engine at a folder of the user's own (in XDG_RUNTIME_DIR, or
+// /tmp/firebird-<uid>, owner only).
 // Two engines never share a database file in this mode: each takes an exclusive lock on the
 // file itself, so the second program to open it is refused and told which program holds it.
 

@@ -162,6 +162,7 @@ TEST(PrimeiraHoraUsuarioComum, DemoAndRunWorkForAUserWhoIsNotRoot)
     EXPECT_EQ(r.codigo, 0) << r.saida.toStdString() << r.erros.toStdString();
     EXPECT_TRUE(QFileInfo(saidaUsuario + QStringLiteral("/dotacao.rem")).isFile());
     EXPECT_TRUE(r.saida.contains(QStringLiteral("LOG de erros gravado em ") + saidaUsuario + QStringLiteral("/LOG_ERROS.XML")));
+    EXPECT_FALSE(r.erros.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << r.erros.toStdString();   // no noise in English
     QDir(raiz).removeRecursively();
 }
 
