@@ -12,7 +12,10 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QGraphicsView>
 #include <QPrintPreviewWidget>
+#include <QScrollBar>
+#include <QScreen>
 #include <memory>
 #include <QPrinter>
 #include <QTextLayout>
@@ -382,6 +385,9 @@ void RelatorioLog::visualizar(QWidget* pai) const {
             previa->setZoomMode(QPrintPreviewWidget::CustomZoom);
             previa->setZoomFactor(0.8);
             previa->setCurrentPage(1);
+            // the first page from its top (the header)
+            if (auto* vista = previa->findChild<QGraphicsView*>())
+                vista->verticalScrollBar()->setValue(vista->verticalScrollBar()->minimum());
             *ajustando = false;
         };
         const QMetaObject::Connection c =
@@ -392,6 +398,9 @@ void RelatorioLog::visualizar(QWidget* pai) const {
             QObject::disconnect(c);
         });
     }
+    // maximized; without a window manager it takes the screen's free area itself
+    if (const QScreen* tela = dlg.screen())
+        dlg.setGeometry(tela->availableGeometry());
     dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
     dlg.exec();
 }

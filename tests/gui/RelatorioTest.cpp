@@ -16,7 +16,9 @@
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QAction>
+#include <QGraphicsView>
 #include <QPrintPreviewDialog>
+#include <QScrollBar>
 #include <QPrinter>
 #include <QPrintPreviewWidget>
 #include <QTimer>
@@ -249,6 +251,7 @@ TEST(RelatorioLog, RevisaoAbreMaximizadaEm80PorCento) {
     const int paginasPdf = RelatorioLog(entradas, entidade()).renderizar(&pdf);
     ASSERT_GT(paginasPdf, 2);
     int paginas = 0, pagina = 0;
+    bool noTopo = false;
     double zoom = 0;
     bool maximizada = false;
     bool temSalvarPdf = false;
@@ -263,6 +266,8 @@ TEST(RelatorioLog, RevisaoAbreMaximizadaEm80PorCento) {
                 zoom = w->zoomFactor();
                 paginas = w->pageCount();
                 pagina = w->currentPage();
+                if (auto* vista = w->findChild<QGraphicsView*>())
+                    noTopo = vista->verticalScrollBar()->value() == vista->verticalScrollBar()->minimum();
             }
             for (QAction* a : dlg->findChildren<QAction*>())
                 temSalvarPdf |= a->text() == QStringLiteral("Salvar PDF");
@@ -276,4 +281,5 @@ TEST(RelatorioLog, RevisaoAbreMaximizadaEm80PorCento) {
     // each page once, the same pages as the PDF, on the first page
     EXPECT_EQ(paginas, paginasPdf);
     EXPECT_EQ(pagina, 1);
+    EXPECT_TRUE(noTopo);
 }
