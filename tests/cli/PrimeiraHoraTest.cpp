@@ -7,6 +7,7 @@
 #include "filekinds/Geradores.h"
 #include "generation/TabelaExecucao.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -70,13 +71,16 @@ protected:
 
 TEST_F(PrimeiraHora, LogGoesNextToTheRemittanceFilesAndTheRunSaysWhere)
 {
+    // a log next to the program (of another program's run) is left as it is
+    const QFileInfo junto(binario(QStringLiteral("LOG_ERROS.XML")));
+    const QDateTime antes = junto.exists() ? junto.lastModified() : QDateTime();
     const Resultado r = zomir(argsGerar(demo(), saida.path()));
     ASSERT_EQ(r.codigo, 0) << r.saida.toStdString() << r.erros.toStdString();
     const QString log = QDir(saida.path()).filePath(QStringLiteral("LOG_ERROS.XML"));
     EXPECT_TRUE(QFileInfo(log).isFile());
     EXPECT_TRUE(r.saida.contains(QStringLiteral("LOG de erros gravado em ") + log)) << r.saida.toStdString();
-    // nothing was written next to the program
-    EXPECT_FALSE(QFileInfo::exists(binario(QStringLiteral("LOG_ERROS.XML"))));
+    const QFileInfo depois(binario(QStringLiteral("LOG_ERROS.XML")));
+    EXPECT_EQ(depois.exists() ? depois.lastModified() : QDateTime(), antes);
 }
 
 // Two real processes: the desktop program holds the yearly database on the embedded engine;
