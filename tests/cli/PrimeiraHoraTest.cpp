@@ -153,9 +153,15 @@ TEST(PrimeiraHoraUsuarioComum, DemoAndRunWorkForAUserWhoIsNotRoot)
     QDir(raiz).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(raiz));
     ASSERT_EQ(executar(QStringLiteral("chown"), {usuario, raiz}).codigo, 0);
-    // the program's folder is root's: the user cannot write there
+    // a copy of the program (with its db scripts) in a folder of root's that the user can reach
+    // but not write, wherever the build folder lies
+    const QString programa = QStringLiteral("/tmp/zomir-programa-%1").arg(::getpid());
+    QDir(programa).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(programa));
+    ASSERT_EQ(executar(QStringLiteral("cp"), {QStringLiteral("-r"), binario(QStringLiteral("zomir")), binario(QStringLiteral("db")), programa}).codigo, 0);
+    ASSERT_EQ(executar(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("go+rX,go-w"), programa}).codigo, 0);
     auto comoUsuario = [&](const QStringList& args) {
-        return executar(runuser, QStringList{QStringLiteral("-u"), usuario, QStringLiteral("--"), binario(QStringLiteral("zomir"))} + args);
+        return executar(runuser, QStringList{QStringLiteral("-u"), usuario, QStringLiteral("--"), programa + QStringLiteral("/zomir")} + args);
     };
     const QString demoUsuario = raiz + QStringLiteral("/demo");
     const QString saidaUsuario = raiz + QStringLiteral("/saida");
@@ -167,7 +173,9 @@ TEST(PrimeiraHoraUsuarioComum, DemoAndRunWorkForAUserWhoIsNotRoot)
     EXPECT_TRUE(QFileInfo(saidaUsuario + QStringLiteral("/dotacao.rem")).isFile());
     EXPECT_TRUE(r.saida.contains(QStringLiteral("LOG de erros gravado em ") + saidaUsuario + QStringLiteral("/LOG_ERROS.XML")));
     EXPECT_FALSE(r.erros.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << r.erros.toStdString();   // no noise in English
+    EXPECT_FALSE(QFileInfo::exists(programa + QStringLiteral("/LOG_ERROS.XML")));
     QDir(raiz).removeRecursively();
+    QDir(programa).removeRecursively();
 }
 
 // A copied tree whose build folder was configured for the original: the build script
