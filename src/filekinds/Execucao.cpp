@@ -84,7 +84,8 @@ QString sqlEMPENHO(const TdmGerar& dm)
                "WHERE B.EXTRA = 'N' AND COALESCE(A.REFORCO, 'N') = 'N' AND ")
                .arg(unidadePartes(QStringLiteral("B")), numeroEmpenho(QStringLiteral("A")), tipo,
                     tipoFornecedor(QStringLiteral("C"))) +
-           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND A.VADEM > 0 AND A.TPEM <> 'RD'");
+           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND A.VADEM > 0 AND A.TPEM <> 'RD' AND ") +
+           filtroEmpresa(QStringLiteral("B.EMPRESA"), dm);
 }
 
 const Layout& layoutEMPENHO()
@@ -153,7 +154,7 @@ QString sqlESTORNOEMPENHO(const TdmGerar& dm)
                "LEFT JOIN DESPES C ON C.PKEMP = A.PKEMPA "
                "WHERE B.EXTRA = 'N' AND A.TPEM IN ('AN', 'DA') AND A.VADEM < 0 AND ")
                .arg(unidadePartes(QStringLiteral("B"))) +
-           mesAno(QStringLiteral("A.DATAE"), dm);
+           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("B.EMPRESA"), dm);
 }
 
 const Layout& layoutESTORNOEMPENHO()
@@ -238,9 +239,10 @@ QString sqlEMPENHOUNIDADE(const TdmGerar& dm)
                           "OR (%1 = '12.361' AND NOT %2) "
                           "OR (%1 = '12.362' AND NOT %3) "
                           "OR %1 = '12.366' "
-                          "OR B.FUNCAO = '06') "
+                          "OR B.FUNCAO = '06') AND %4"
                           "ORDER BY 3")
-               .arg(fs, temSub.arg(QStringLiteral("12.362")), temSub.arg(QStringLiteral("12.361")));
+               .arg(fs, temSub.arg(QStringLiteral("12.362")), temSub.arg(QStringLiteral("12.361")),
+                    filtroEmpresa(QStringLiteral("B.EMPRESA"), dm));
 }
 
 const Layout& layoutEMPENHOUNIDADE()
