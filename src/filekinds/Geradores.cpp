@@ -4,6 +4,7 @@
 #include "filekinds/Contabil.h"
 #include "filekinds/Contratos.h"
 #include "filekinds/Dispensa.h"
+#include "filekinds/Execucao.h"
 #include "filekinds/Licitacao.h"
 #include "filekinds/Orcamento.h"
 
@@ -16,6 +17,7 @@ const std::vector<const Kinds*>& tabelasKinds()
         &kindsLicitacao(),
         &kindsDispensa(),
         &kindsAdesao(),
+        &kindsExecucao(),
     };
     return t;
 }
@@ -53,12 +55,6 @@ const QStringList& kindsNaoConstruidos()
     static const QStringList l = {
         // accounting
         QStringLiteral("MOVCONDETALHE"),
-        // budget execution
-        QStringLiteral("EMPENHO"), QStringLiteral("ESTORNOEMPENHO"), QStringLiteral("REFORCOEMPENHO"),
-        QStringLiteral("EMPENHOUNIDADE"), QStringLiteral("LIQUIDACAO"), QStringLiteral("ANULACAOLIQUIDACAO"),
-        QStringLiteral("NOTAFISCAL"), QStringLiteral("CANCELAMENTONOTAFISCAL"), QStringLiteral("LIQUIDACAONOTAFISCAL"),
-        QStringLiteral("PAGAMENTOMENSAL"), QStringLiteral("ANULACAOPAGAMENTOMENSAL"), QStringLiteral("RETENCAOEMPENHO"),
-        QStringLiteral("PAGAMENTORETENCAOEMPENHO"),
         // works and voluntary transfers
         QStringLiteral("OBRA"), QStringLiteral("OBRAMEDICAO"), QStringLiteral("OBRALOCALIZACAO"),
         QStringLiteral("TRANSFERENCIAVOLUNTARIA"), QStringLiteral("CONVENENTETV"), QStringLiteral("CERTIDAOTV"),
