@@ -1,6 +1,7 @@
 #include "filekinds/Geradores.h"
 
 #include "filekinds/Contabil.h"
+#include "filekinds/ContabilDetalhe.h"
 #include "filekinds/Orcamento.h"
 
 const std::vector<const Kinds*>& tabelasKinds()
@@ -8,6 +9,7 @@ const std::vector<const Kinds*>& tabelasKinds()
     static const std::vector<const Kinds*> t = {
         &kindsOrcamento(),
         &kindsContabil(),
+        &kindsContabilDetalhe(),
     };
     return t;
 }
@@ -43,8 +45,6 @@ const QHash<QString, Gerador>& geradores()
 const QStringList& kindsNaoConstruidos()
 {
     static const QStringList l = {
-        // accounting
-        QStringLiteral("MOVCONDETALHE"),
         // budget execution
         QStringLiteral("EMPENHO"), QStringLiteral("ESTORNOEMPENHO"), QStringLiteral("REFORCOEMPENHO"),
         QStringLiteral("EMPENHOUNIDADE"), QStringLiteral("LIQUIDACAO"), QStringLiteral("ANULACAOLIQUIDACAO"),

@@ -30,6 +30,9 @@ const std::map<QString, TabelaCorte>& tabelas()
         {QStringLiteral("MOVCONINICIAL"), {{1, 7, 11, 20, 21, 37, 53, 59}, 59}},
         {QStringLiteral("MOVCONMENSAL"), {{1, 7, 11, 20, 21, 37, 53, 59}, 59}},
         {QStringLiteral("MOVCONFINAL"), {{1, 7, 11, 20, 21, 37, 53, 59}, 59}},
+        {QStringLiteral("MOVCONDETALHE"),
+         {{1, 3, 9, 27, 77, 79, 88, 104, 120, 130, 134, 140, 150, 156, 164, 165, 179, 194, 195, 245, 247, 255, 259, 269, 285, 305, 320, 370, 390, 396, 402, 403, 423, 443, 463, 513, 563, 613, 617},
+          623}},
     };
     return t;
 }
