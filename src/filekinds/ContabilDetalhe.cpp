@@ -56,7 +56,8 @@ QString sqlMOVCONDETALHE(const TdmGerar& dm)
                          "FROM (SELECT DISTINCT A.UG AS EMPRESA, A.BALCO FROM CONDIA_TCE A "
                          "LEFT JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
                          "WHERE B.ESPECIFIC IS NOT NULL AND TRIM(B.ESPECIFIC) <> '' AND ")
-        + mesAno(QStringLiteral("A.DATAE"), dm) + filtroIEDetalhe(dm, QStringLiteral("A"))
+        + mesAno(QStringLiteral("A.DATAE"), dm)
+        + filtroIEDetalhe(dm, QStringLiteral("A"))
         + QStringLiteral("AND (COALESCE(A.DEBIT,0) <> 0 OR COALESCE(A.CREDI,0) <> 0) AND ")
         + filtroEmpresa(QStringLiteral("A.UG"), dm)
         + QStringLiteral(") X INNER JOIN CONPLA_TCE B ON B.BALCO = X.BALCO ORDER BY 1,2");
@@ -94,11 +95,14 @@ QString sqlContaCorrente(const TdmGerar& dm, int tipo, const CamposDetalhe& camp
         sql += campos.select + QStringLiteral(", ");
     sql += QStringLiteral(
                "     SUM(CONDIA_TCE.DEBIT) AS DEBITO, SUM(CONDIA_TCE.CREDI) AS CREDITO "
-               "FROM CONDIA_TCE "
+               // The chart first: the type's accounts lead to their entries through the index
+               // on the account (an entry without a chart row has no type, so the inner join
+               // keeps the same entries).
+               "FROM CONPLA_TCE "
+               "INNER JOIN CONDIA_TCE ON CONDIA_TCE.BALCO = CONPLA_TCE.BALCO "
                "LEFT JOIN RECTAB ON RECTAB.CODRE = CONDIA_TCE.CODRE "
                "LEFT JOIN DESFOR ON DESFOR.CODIF = CONDIA_TCE.CODIF "
                "LEFT JOIN TABEMPRESA ENT ON ENT.EMPRESA = CONDIA_TCE.UG "
-               "LEFT JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO "
                "LEFT JOIN TABEMPRESA F ON F.CODIF = CONDIA_TCE.CODIF "
                "LEFT JOIN CADCONV CV ON CV.NUMCONV = CONDIA_TCE.NUMCONV AND CV.ANO = CONDIA_TCE.ANO_CONV "
                "LEFT JOIN DESFOR DF_CONC ON DF_CONC.CODIF = CV.CODIF_CONC "
