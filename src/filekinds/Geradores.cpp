@@ -2,6 +2,7 @@
 
 #include "filekinds/Contabil.h"
 #include "filekinds/ContabilDetalhe.h"
+#include "filekinds/Execucao.h"
 #include "filekinds/Orcamento.h"
 
 const std::vector<const Kinds*>& tabelasKinds()
@@ -10,6 +11,7 @@ const std::vector<const Kinds*>& tabelasKinds()
         &kindsOrcamento(),
         &kindsContabil(),
         &kindsContabilDetalhe(),
+        &kindsExecucao(),
     };
     return t;
 }
@@ -45,12 +47,6 @@ const QHash<QString, Gerador>& geradores()
 const QStringList& kindsNaoConstruidos()
 {
     static const QStringList l = {
-        // budget execution
-        QStringLiteral("EMPENHO"), QStringLiteral("ESTORNOEMPENHO"), QStringLiteral("REFORCOEMPENHO"),
-        QStringLiteral("EMPENHOUNIDADE"), QStringLiteral("LIQUIDACAO"), QStringLiteral("ANULACAOLIQUIDACAO"),
-        QStringLiteral("NOTAFISCAL"), QStringLiteral("CANCELAMENTONOTAFISCAL"), QStringLiteral("LIQUIDACAONOTAFISCAL"),
-        QStringLiteral("PAGAMENTOMENSAL"), QStringLiteral("ANULACAOPAGAMENTOMENSAL"), QStringLiteral("RETENCAOEMPENHO"),
-        QStringLiteral("PAGAMENTORETENCAOEMPENHO"),
         // works and voluntary transfers
         QStringLiteral("OBRA"), QStringLiteral("OBRAMEDICAO"), QStringLiteral("OBRALOCALIZACAO"),
         QStringLiteral("TRANSFERENCIAVOLUNTARIA"), QStringLiteral("CONVENENTETV"), QStringLiteral("CERTIDAOTV"),
