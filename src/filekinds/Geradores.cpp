@@ -4,6 +4,7 @@
 #include "filekinds/Contabil.h"
 #include "filekinds/Contratos.h"
 #include "filekinds/Dispensa.h"
+#include "filekinds/ContabilDetalhe.h"
 #include "filekinds/Execucao.h"
 #include "filekinds/Licitacao.h"
 #include "filekinds/Orcamento.h"
@@ -17,6 +18,7 @@ const std::vector<const Kinds*>& tabelasKinds()
         &kindsLicitacao(),
         &kindsDispensa(),
         &kindsAdesao(),
+        &kindsContabilDetalhe(),
         &kindsExecucao(),
     };
     return t;
@@ -53,8 +55,6 @@ const QHash<QString, Gerador>& geradores()
 const QStringList& kindsNaoConstruidos()
 {
     static const QStringList l = {
-        // accounting
-        QStringLiteral("MOVCONDETALHE"),
         // works and voluntary transfers
         QStringLiteral("OBRA"), QStringLiteral("OBRAMEDICAO"), QStringLiteral("OBRALOCALIZACAO"),
         QStringLiteral("TRANSFERENCIAVOLUNTARIA"), QStringLiteral("CONVENENTETV"), QStringLiteral("CERTIDAOTV"),

@@ -49,6 +49,9 @@ const std::map<QString, TabelaCorte>& tabelas()
         {QStringLiteral("ADESAOATALICITACAO"), {{1, 7, 25, 43, 61, 69, 77, 83, 91, 93, 107, 108, 110}, 115}},
         {QStringLiteral("ITEMADESAOATA"), {{1, 7, 25, 43, 59, 64, 80, 110, 410, 420}, 433}},
         {QStringLiteral("ADESAOATAEMPENHO"), {{1, 19, 37, 47, 51}, 56}},
+        {QStringLiteral("MOVCONDETALHE"),
+         {{1, 3, 9, 27, 77, 79, 88, 104, 120, 130, 134, 140, 150, 156, 164, 165, 179, 194, 195, 245, 247, 255, 259, 269, 285, 305, 320, 370, 390, 396, 402, 403, 423, 443, 463, 513, 563, 613, 617},
+          623}},
         // budget execution
         {QStringLiteral("EMPENHO"),
          {{1, 4, 8, 14, 24, 25, 26, 28, 30, 40, 47, 57, 61, 77, 717, 718, 726, 744, 760, 768, 769, 819, 833, 867,
