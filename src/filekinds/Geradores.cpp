@@ -1,13 +1,17 @@
 #include "filekinds/Geradores.h"
 
 #include "filekinds/Contabil.h"
+#include "filekinds/Obras.h"
 #include "filekinds/Orcamento.h"
+#include "filekinds/Transferencias.h"
 
 const std::vector<const Kinds*>& tabelasKinds()
 {
     static const std::vector<const Kinds*> t = {
         &kindsOrcamento(),
         &kindsContabil(),
+        &kindsObras(),
+        &kindsTransferencias(),
     };
     return t;
 }
@@ -51,10 +55,6 @@ const QStringList& kindsNaoConstruidos()
         QStringLiteral("NOTAFISCAL"), QStringLiteral("CANCELAMENTONOTAFISCAL"), QStringLiteral("LIQUIDACAONOTAFISCAL"),
         QStringLiteral("PAGAMENTOMENSAL"), QStringLiteral("ANULACAOPAGAMENTOMENSAL"), QStringLiteral("RETENCAOEMPENHO"),
         QStringLiteral("PAGAMENTORETENCAOEMPENHO"),
-        // works and voluntary transfers
-        QStringLiteral("OBRA"), QStringLiteral("OBRAMEDICAO"), QStringLiteral("OBRALOCALIZACAO"),
-        QStringLiteral("TRANSFERENCIAVOLUNTARIA"), QStringLiteral("CONVENENTETV"), QStringLiteral("CERTIDAOTV"),
-        QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"),
         // contracts, bidding, waivers, adhesions
         QStringLiteral("CONTRATO"), QStringLiteral("CONTRATOEMPENHO"), QStringLiteral("PUBLICACAO"),
         QStringLiteral("LICITACAO"), QStringLiteral("ITEMLICITACAO"), QStringLiteral("LICITACAOHISTORICO"),
