@@ -5,15 +5,7 @@
 
 #include "AmbienteKinds.h"
 
-#include "database/Demo.h"
-
 namespace {
-
-QString lerScript(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 class DemoObrasTransferencias : public AmbienteKinds {
 protected:
@@ -22,16 +14,10 @@ protected:
     void SetUp() override
     {
         AmbienteKinds::SetUp();
-        const QDir demo(QDir(pastaScripts()).filePath(QStringLiteral("demo")));
         // the budget (allocations of the commitments) and the bank accounts come first
-        for (const char* nome : {"00_base.sql", "10_orcamento.sql", "20_contabil.sql", "50_obras_transferencias.sql",
-                                 "55_obras_transferencias_mov.sql"}) {
-            const QString texto = lerScript(demo.filePath(QString::fromLatin1(nome)));
-            ASSERT_FALSE(texto.isEmpty()) << nome;
-            const int lotes = QString::fromLatin1(nome).contains(QLatin1String("_mov")) ? 2 : 1;
-            for (int lote = 1; lote <= lotes; ++lote)
-                banco.executar(substituirTokensDemo(texto, 2018, lote));
-        }
+        carregarDemo({QStringLiteral("00_base.sql"), QStringLiteral("10_orcamento.sql"), QStringLiteral("20_contabil.sql"),
+                      QStringLiteral("50_obras_transferencias.sql"), QStringLiteral("55_obras_transferencias_mov.sql")},
+                     2018, 2);
     }
 
     // The lines of the file just produced, each checked against the kind's width.
@@ -50,16 +36,12 @@ protected:
 
     QStringList gerar(const QString& kind, int mes, const QString& tipoREM)
     {
-        const Kind* k = kindPorNome(kind);
-        EXPECT_NE(k, nullptr);
-        if (!k)
-            return {};
-        rodar(kind, [k](TdmGerar& d) { k->gerar(d, *k); }, 2018, mes, 1, tipoREM);
+        rodarKind(kind, 2018, mes, 1, tipoREM);
         QStringList mensagens;
         for (const auto& e : dm->log().entradas())
             mensagens << e.DESCRICAO;
         EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(QStringLiteral(" | ")).toStdString();
-        return linhas(*k);
+        return linhas(*kindPorNome(kind));
     }
 };
 

@@ -64,9 +64,7 @@ protected:
 
     void gerar(const QString& kind, int mes, int empresa = 1)
     {
-        const Kind* k = kindPorNome(kind);
-        ASSERT_NE(k, nullptr);
-        rodar(kind, [k](TdmGerar& d) { k->gerar(d, *k); }, 2018, mes, empresa, QStringLiteral("ATOS JURÍDICOS"));
+        rodarKind(kind, 2018, mes, empresa, QStringLiteral("ATOS JURÍDICOS"));
     }
 };
 
