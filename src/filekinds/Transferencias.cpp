@@ -24,6 +24,11 @@ QString cnpjConvenente(const QString& alias)
 // Decimals of the counterpart amount's text.
 constexpr int kCasasContrapartida = 2;
 
+ValorCampo contrapartida()
+{
+    return [](const Linha& l) { return textoContrapartida(l.texto(QStringLiteral("VALORCONTRAPARTIDA"))); };
+}
+
 } // namespace
 
 QString tipoTransfAditamento()
@@ -43,9 +48,9 @@ QString textoContrapartida(const QString& valor)
 
 QString sqlTRANSFERENCIAVOLUNTARIA(const TdmGerar& dm)
 {
-    // The grantor (CONC) is joined as the suite's layout does, but left: its columns feed no
-    // field, and an agreement whose grantor is not registered must still be reported (its
-    // recipient, certificates and commitments are).
+    // The grantor (CONC) is a left join: its columns feed no field, and an agreement whose
+    // grantor is not registered must still be reported (its recipient, certificates and
+    // commitments are).
     return QStringLiteral(
                "SELECT DISTINCT '3' AS TIPO_TRANSF, A.EMPRESA, A.NUMCONV AS CONVENIO, "
                "CAST('' AS VARCHAR(20)) AS CONVENIO_SUPERIOR, A.ANO, ENT.CODLO_TCE AS UNIDADE, "
@@ -83,8 +88,6 @@ QString sqlTRANSFERENCIAVOLUNTARIA(const TdmGerar& dm)
 
 const Layout& layoutTRANSFERENCIAVOLUNTARIA()
 {
-    const auto contrapartida = campo::calc(
-        [](const Linha& l) { return textoContrapartida(l.texto(QStringLiteral("VALORCONTRAPARTIDA"))); });
     static const Layout l = {
         {N, 6, "UNIDADE", campo::col("UNIDADE")},
         {N, 14, "CNPJ_CONVENENTE", campo::col("CNPJ_CONVENENTE")},
@@ -106,8 +109,8 @@ const Layout& layoutTRANSFERENCIAVOLUNTARIA()
         {V, 18, "VALOR", campo::col("VALOR")},
         {N, 1, "TIPO_CONTRAPARTIDA", campo::col("TIPO_CONTRAPARTIDA")},
         {C, 300, "brancos", campo::branco()},
-        {C, 18, "VALORCONTRAPARTIDA", contrapartida},
-        {C, 18, "VALORCONTRAPARTIDA", contrapartida},
+        {C, 18, "VALORCONTRAPARTIDA", contrapartida()},
+        {C, 18, "VALORCONTRAPARTIDA", contrapartida()},
         {C, 50, "brancos", campo::branco()},
         {C, 60, "brancos", campo::branco()},
         {C, 11, "brancos", campo::branco()},
