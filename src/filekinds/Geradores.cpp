@@ -1,6 +1,7 @@
 #include "filekinds/Geradores.h"
 
 #include "filekinds/Contabil.h"
+#include "filekinds/Execucao.h"
 #include "filekinds/Obras.h"
 #include "filekinds/Orcamento.h"
 #include "filekinds/Transferencias.h"
@@ -10,6 +11,7 @@ const std::vector<const Kinds*>& tabelasKinds()
     static const std::vector<const Kinds*> t = {
         &kindsOrcamento(),
         &kindsContabil(),
+        &kindsExecucao(),
         &kindsObras(),
         &kindsTransferencias(),
     };
@@ -49,12 +51,6 @@ const QStringList& kindsNaoConstruidos()
     static const QStringList l = {
         // accounting
         QStringLiteral("MOVCONDETALHE"),
-        // budget execution
-        QStringLiteral("EMPENHO"), QStringLiteral("ESTORNOEMPENHO"), QStringLiteral("REFORCOEMPENHO"),
-        QStringLiteral("EMPENHOUNIDADE"), QStringLiteral("LIQUIDACAO"), QStringLiteral("ANULACAOLIQUIDACAO"),
-        QStringLiteral("NOTAFISCAL"), QStringLiteral("CANCELAMENTONOTAFISCAL"), QStringLiteral("LIQUIDACAONOTAFISCAL"),
-        QStringLiteral("PAGAMENTOMENSAL"), QStringLiteral("ANULACAOPAGAMENTOMENSAL"), QStringLiteral("RETENCAOEMPENHO"),
-        QStringLiteral("PAGAMENTORETENCAOEMPENHO"),
         // contracts, bidding, waivers, adhesions
         QStringLiteral("CONTRATO"), QStringLiteral("CONTRATOEMPENHO"), QStringLiteral("PUBLICACAO"),
         QStringLiteral("LICITACAO"), QStringLiteral("ITEMLICITACAO"), QStringLiteral("LICITACAOHISTORICO"),
