@@ -5,6 +5,8 @@
 
 #include "filekinds/Transferencias.h"
 
+#include <algorithm>
+
 namespace {
 
 // Agreements of June 2018:
@@ -163,15 +165,21 @@ TEST_F(Transferencias, CertidaoTvGivesEachCertificateOfEachAgreementAndAmendment
 
 TEST_F(Transferencias, TransferenciaVoluntariaEmpenhoTakesEveryEntryChargedToAGrantedAgreement)
 {
+    // the query asks for no order: the lines are compared whole, in the order of the text
+    const auto ordenadas = [](const QByteArray& bytes) {
+        QList<QByteArray> l = bytes.split('\n');
+        std::sort(l.begin(), l.end());
+        return l;
+    };
     gerar(QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"), 6);
-    EXPECT_EQ(arquivo(QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO")),
-              linhasArquivo({
+    EXPECT_EQ(ordenadas(arquivo(QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"))),
+              ordenadas(linhasArquivo({
                   esp("001/2018", 20) + esp("00123", 10) + "2018" "020103" "1" "003" "2018" + zeros(14),
                   // the court form of the number when there is one
                   esp("002/2018", 20) + esp("124/2018", 10) + "2018" "020103" "1" "003" "2018" + zeros(14),
                   // an annulment charged to the agreement too
                   esp("001/2018", 20) + esp("00125", 10) + "2018" "020103" "1" "003" "2018" + zeros(14),
-              }));
+              })));
     EXPECT_TRUE(dm->log().vazio());
 
     gerar(QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"), 6, 2);
