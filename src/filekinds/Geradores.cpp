@@ -1,7 +1,11 @@
 #include "filekinds/Geradores.h"
 
+#include "filekinds/Adesao.h"
 #include "filekinds/Contabil.h"
+#include "filekinds/Contratos.h"
+#include "filekinds/Dispensa.h"
 #include "filekinds/Execucao.h"
+#include "filekinds/Licitacao.h"
 #include "filekinds/Obras.h"
 #include "filekinds/Orcamento.h"
 #include "filekinds/Transferencias.h"
@@ -11,6 +15,10 @@ const std::vector<const Kinds*>& tabelasKinds()
     static const std::vector<const Kinds*> t = {
         &kindsOrcamento(),
         &kindsContabil(),
+        &kindsContratos(),
+        &kindsLicitacao(),
+        &kindsDispensa(),
+        &kindsAdesao(),
         &kindsExecucao(),
         &kindsObras(),
         &kindsTransferencias(),
@@ -51,13 +59,6 @@ const QStringList& kindsNaoConstruidos()
     static const QStringList l = {
         // accounting
         QStringLiteral("MOVCONDETALHE"),
-        // contracts, bidding, waivers, adhesions
-        QStringLiteral("CONTRATO"), QStringLiteral("CONTRATOEMPENHO"), QStringLiteral("PUBLICACAO"),
-        QStringLiteral("LICITACAO"), QStringLiteral("ITEMLICITACAO"), QStringLiteral("LICITACAOHISTORICO"),
-        QStringLiteral("COTACAO"), QStringLiteral("PARTICIPANTELICITACAO"), QStringLiteral("CERTIDAOLICITACAO"),
-        QStringLiteral("LICITACAOEMPENHO"), QStringLiteral("LICITACAODISPENSA"), QStringLiteral("ITEMLICITACAODISPENSA"),
-        QStringLiteral("CERTIDAODISPENSA"), QStringLiteral("DISPENSAEMPENHO"), QStringLiteral("ITEMADESAOATA"),
-        QStringLiteral("ADESAOATALICITACAO"), QStringLiteral("ADESAOATAEMPENHO"),
     };
     return l;
 }
