@@ -251,3 +251,40 @@ TEST_F(Zomir, CtrlCCancelsTheRun)
     salvo.carregarXML(QDir(log.path()).filePath(QStringLiteral("LOG_ERROS.XML")));
     EXPECT_TRUE(salvo.vazio());
 }
+
+// The works of April and the voluntary transfers of May and June of the demo: every file
+// written, with the line length of its table.
+TEST_F(Zomir, WorksAndTransfersOfTheirMonthsHaveTheirLineLengths)
+{
+    const struct {
+        const char* mes;
+        std::map<QString, int> larguras;
+    } casos[] = {
+        {"04", {{QStringLiteral("obra.rem"), 944}, {QStringLiteral("obramedicao.rem"), 284},
+                {QStringLiteral("obralocalizacao.rem"), 484}}},
+        {"05", {{QStringLiteral("transferenciavoluntaria.rem"), 1247}, {QStringLiteral("convenentetv.rem"), 130},
+                {QStringLiteral("certidaotv.rem"), 90}, {QStringLiteral("transferenciavoluntariaempenho.rem"), 62}}},
+        {"06", {{QStringLiteral("transferenciavoluntaria.rem"), 1247}, {QStringLiteral("convenentetv.rem"), 130},
+                {QStringLiteral("certidaotv.rem"), 90}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mes);
+        QTemporaryDir pasta;
+        QStringList arquivos;
+        for (const auto& [arquivo, largura] : c.larguras)
+            arquivos << arquivo;
+        const Resultado r = zomir({QStringLiteral("gerar"), QStringLiteral("--config"), demo(), QStringLiteral("--pasta"),
+                                   pasta.path(), QStringLiteral("--log"), pasta.path(), QStringLiteral("--entidade"),
+                                   QStringLiteral("1"), QStringLiteral("--mes"), QString::fromLatin1(c.mes),
+                                   QStringLiteral("--arquivos"), arquivos.join(QLatin1Char(','))});
+        ASSERT_EQ(r.codigo, 0) << r.saida.toStdString() << r.erros.toStdString();
+        for (const auto& [arquivo, largura] : c.larguras) {
+            const QStringList linhas = linhasDe(pasta.filePath(arquivo));
+            EXPECT_FALSE(linhas.isEmpty()) << arquivo.toStdString();
+            for (const QString& l : linhas) {
+                ASSERT_TRUE(l.endsWith(QLatin1Char('\r'))) << arquivo.toStdString();
+                EXPECT_EQ(l.size() - 1, largura) << arquivo.toStdString();
+            }
+        }
+    }
+}
