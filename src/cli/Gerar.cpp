@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <csignal>
 
 const QStringList& nomesGrupos()
 {
@@ -84,7 +85,25 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         else
             dm.PreencheEscolheArq();
     };
+    // from here a signal cancels the run instead of ending the program
     TelaTerminal::instalarInterrupcao();
+    TelaTerminal::definirCancelavel(true);
+    struct FimCancelavel {
+        ~FimCancelavel() { TelaTerminal::definirCancelavel(false); }
+    } fimCancelavel;
+
+    // one output line per file, as the window's list shows it
+    auto listarArquivos = [&] {
+        for (const auto& l : tela.arquivos) {
+            const QStringList& s = l.subitens;
+            out << QStringLiteral("%1 %2 linhas %3 %4")
+                       .arg(l.arquivo, -36)
+                       .arg(s.value(2), 7)
+                       .arg(s.value(4), 8)
+                       .arg(s.value(5).isEmpty() ? descricaoImagem(l.imagem) : s.value(5))
+                << Qt::endl;
+        }
+    };
 
     try {
         dm.lerExercicio();
@@ -143,12 +162,14 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         iniciou = dm.botaoGerar();
     } catch (const ErroZomir& e) {
         tela.limparProgresso();
-        dm.encerrarAposErro();
+        const QString texto = textoTerminal(TfrmAppException::classificar(e).texto);
+        dm.encerrarAposErro(texto.section(QLatin1Char('\n'), 0, 0));
+        listarArquivos();
         err << "A geração foi interrompida por um erro";
         if (!dm.ArqREM.isEmpty())
             err << " em " << dm.ArqREM;
-        err << ":\n" << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
-        err << "Os arquivos gerados até aqui estão incompletos; corrija o problema e gere novamente." << Qt::endl;
+        err << ":\n" << texto << Qt::endl;
+        err << "O arquivo que estava sendo gerado foi descartado; corrija o problema e gere novamente." << Qt::endl;
         if (!p.arquivoSQL.isEmpty())
             gravarSQL(p.arquivoSQL, dm.logSQL());
         return SaidaFalhou;
@@ -169,16 +190,7 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         return SaidaRecusada;
     }
 
-    // the file list
-    for (const auto& l : tela.arquivos) {
-        const QStringList& s = l.subitens;
-        out << QStringLiteral("%1 %2 linhas %3 %4")
-                   .arg(l.arquivo, -36)
-                   .arg(s.value(2), 7)
-                   .arg(s.value(4), 8)
-                   .arg(s.value(5).isEmpty() ? descricaoImagem(l.imagem) : s.value(5))
-            << Qt::endl;
-    }
+    listarArquivos();
     // the log
     const LogErros& log = dm.log();
     if (!log.vazio()) {
@@ -195,6 +207,6 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         out << textoTipo(m.tipo) << ": " << textoTerminal(m.texto).trimmed() << Qt::endl;
     }
     if (dm.PararProgresso)
-        return SaidaCancelada;
+        return TelaTerminal::sinalRecebido() == SIGTERM ? SaidaTerminada : SaidaCancelada;
     return dm.ErrosGeral > 0 ? SaidaComErros : SaidaLimpa;
 }

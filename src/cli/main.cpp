@@ -5,6 +5,7 @@
 #include "cli/Argumentos.h"
 #include "cli/Gerar.h"
 #include "cli/Instalacao.h"
+#include "cli/TelaTerminal.h"
 #include "database/Demo.h"
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
@@ -58,7 +59,8 @@ const char* kAjudaGerar =
     "  2    geração recusada (argumentos inválidos, entidade inexistente, pasta de saída\n"
     "       inexistente, configuração ou banco de dados não encontrado)\n"
     "  3    geração interrompida por um erro (banco de dados, arquivo, conversão de valor)\n"
-    "  130  geração cancelada com Ctrl+C\n";
+    "  130  geração cancelada com Ctrl+C\n"
+    "  143  geração cancelada pelo sinal SIGTERM\n";
 
 const char* kAjudaDemo =
     "Uso: zomir demo PASTA [--ano AAAA] [--vazia] [--escala N]\n"
@@ -122,6 +124,9 @@ int comandoDemo(const QStringList& args, QTextStream& out, QTextStream& err)
 
 int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
 {
+    // Ctrl+C and SIGTERM end the program at once until the run is under way (a connection
+    // that waits for its server included); then they cancel it.
+    TelaTerminal::instalarInterrupcao();
     Argumentos a;
     const QStringList comValor = {QStringLiteral("config"), QStringLiteral("entidade"), QStringLiteral("mes"),
                                   QStringLiteral("pasta"), QStringLiteral("grupos"), QStringLiteral("arquivos"),

@@ -110,6 +110,11 @@ void TdmGerar::Incrementa()
     CDS.next();
     m_tela.linhaBarra(ILst, QStringLiteral("INCREMENTA"));
     m_tela.ProcessMessages();
+    // after Cancel the running kind stops at once: its walk finds no further row
+    if (PararProgresso && CDS.active() && !CDS.eof()) {
+        CDS.last();
+        CDS.next();
+    }
 }
 
 void TdmGerar::Fechar_Arquivo()
@@ -143,6 +148,21 @@ void TdmGerar::Fechar_Arquivo()
     QtdErros = 0;
     QtdLinha = 0;
     CDS.removeFiltro();
+}
+
+void TdmGerar::interromperArquivo(const QString& situacao)
+{
+    if (!m_arquivo->aberto())
+        return;
+    m_arquivo->descartar();
+    m_tela.linhaBarra(ILst, QStringLiteral("ESCONDER"));
+    m_tela.linhaSubItem(ILst, QStringLiteral("0"));
+    m_tela.linhaSubItem(ILst, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    m_tela.linhaSubItem(ILst, QStringLiteral("0 Kb"));
+    m_tela.linhaImagem(ILst, 0);
+    m_tela.linhaSubItem(ILst, situacao);
+    QtdErros = 0;
+    QtdLinha = 0;
 }
 
 int TdmGerar::Quantaslin(const QString& NomeDoArquivo) { return ArquivoRemessa::contarLinhas(NomeDoArquivo); }
@@ -420,25 +440,17 @@ void TdmGerar::Cancelar()
     m_tela.ProcessMessages();
     m_tela.gerenciaPanels(QStringLiteral("ATIVAR"), Controle::pnSelecao, true);
     m_tela.navegacaoPrincipal(true);
-    if (m_arquivo->aberto()) {
-        QtdErros = 0;
-        TemRegistro = true;
-        Fechar_Arquivo();
-    }
+    // the file being written is not complete: it is removed, never left looking complete
+    interromperArquivo(QStringLiteral("Cancelado"));
     if (!m_naPilha)
         m_emExecucao = false;
     m_tela.mensagem(QStringLiteral("Progresso Cancelado"), TipoMensagem::Informacao);
 }
 
-void TdmGerar::encerrarAposErro()
+void TdmGerar::encerrarAposErro(const QString& erro)
 {
-    if (m_arquivo->aberto()) {
-        // the file stays as far as it was written; its row keeps the "being filled" image
-        try {
-            m_arquivo->fechar();
-        } catch (const ErroES&) {
-        }
-    }
+    // the file being written when the error came is removed; its row names the error
+    interromperArquivo(erro.isEmpty() ? QStringLiteral("Interrompido por erro") : erro);
     PararProgresso = false;
     m_tela.cursorNormal();
     m_tela.gerenciaPanels(QStringLiteral("ATIVAR"), Controle::pnSelecao, true);
@@ -450,6 +462,11 @@ void TdmGerar::encerrarAposErro()
 
 void TdmGerar::Log(const QString& descricao, const QString& resolver, int registro)
 {
+    // Pending messages run first: after a Cancel pressed now nothing more is logged, as the
+    // rows are not written.
+    m_tela.ProcessMessages();
+    if (PararProgresso)
+        return;
     tipoERRO = Advertencia ? QStringLiteral("ADVERTENCIA") : QStringLiteral("ERRO");
     if (!m_arquivosVistos.contains(ArqREM) && m_arquivosVistos.size() < 500) {
         m_arquivosVistos << ArqREM;
@@ -474,7 +491,6 @@ void TdmGerar::Log(const QString& descricao, const QString& resolver, int regist
     e.HORA = QTime::currentTime();
     m_log.adicionar(e);
     m_tela.logAlterado();
-    m_tela.ProcessMessages();
     Advertencia = false;
 }
 

@@ -77,9 +77,9 @@ public:
     QString TravaDiario(const QString& Mes, const QString& cod);
     void Cancelar();                 // the "Cancela&r" button while a run is in progress
     bool emExecucao() const { return m_emExecucao; }
-    // Leaves the running state after an error ended the run: closes the open file and
-    // gives the selection panel and the navigation bar back.
-    void encerrarAposErro();
+    // Leaves the running state after an error ended the run: removes the file being
+    // written (its row shows `erro`) and gives the selection panel and the navigation bar back.
+    void encerrarAposErro(const QString& erro = {});
     // The entity code of an entry of the entity list ("005 - NOME" gives "5").
     static QString codigoEntidade(const QString& entrada);
     // Reads MEXER from the installation record.
@@ -109,6 +109,8 @@ public:
     const QStringList& logSQL() const { return m_logSQL; }
 
 private:
+    // Removes the file being written and ends its row with `situacao` ("Cancelado", an error).
+    void interromperArquivo(const QString& situacao);
     void resetarLog();
     void gerarGrupos();
     // How many files the run about to start will create (the parts of the overall bar).

@@ -238,6 +238,7 @@ TEST_F(Zomir, CtrlCCancelsTheRun)
     QString textoSaida, textoErros;
     QTextStream out(&textoSaida), err(&textoErros);
     TelaTerminal::instalarInterrupcao();
+    TelaTerminal::definirCancelavel(true);
     std::raise(SIGINT);   // pressed before the first file: noticed at the run's first pause
     const int codigo = gerarComInstalacao(demo(), p, out, err);
     TelaTerminal::limparInterrupcao();
