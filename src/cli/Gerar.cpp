@@ -1,6 +1,7 @@
 #include "cli/Gerar.h"
 
 #include "cli/TelaTerminal.h"
+#include "comum/Arquivos.h"
 #include "filekinds/Geradores.h"
 #include "database/Conexao.h"
 #include "database/AppException.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <csignal>
 
 const QStringList& nomesGrupos()
@@ -56,13 +56,9 @@ QString descricaoImagem(int imagem)
 
 void gravarSQL(const QString& caminho, const QStringList& linhas)
 {
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly))
-        throw ErroES(QStringLiteral("Não foi possível gravar o arquivo de SQL %1: %2").arg(caminho, f.errorString()), caminho);
-    f.write(linhas.join(QStringLiteral("\n")).toUtf8());
-    f.write("\n");
-    if (!f.commit())
-        throw ErroES(QStringLiteral("Não foi possível gravar o arquivo de SQL %1: %2").arg(caminho, f.errorString()), caminho);
+    QString motivo;
+    if (!gravarArquivoCompleto(caminho, linhas.join(QStringLiteral("\n")).toUtf8() + '\n', &motivo))
+        throw ErroES(QStringLiteral("Não foi possível gravar o arquivo de SQL %1: %2").arg(caminho, motivo), caminho);
 }
 
 } // namespace
@@ -206,6 +202,8 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     for (const auto& m : tela.mensagens) {
         out << textoTipo(m.tipo) << ": " << textoTerminal(m.texto).trimmed() << Qt::endl;
     }
+    if (!dm.falhaSalvarLog().isEmpty())
+        return SaidaFalhou;   // the log is not where it belongs: the message said where it went
     if (dm.PararProgresso)
         return TelaTerminal::sinalRecebido() == SIGTERM ? SaidaTerminada : SaidaCancelada;
     return dm.ErrosGeral > 0 ? SaidaComErros : SaidaLimpa;

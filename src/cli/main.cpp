@@ -5,6 +5,7 @@
 #include "cli/Argumentos.h"
 #include "cli/Gerar.h"
 #include "cli/Instalacao.h"
+#include "cli/Saidas.h"
 #include "cli/TelaTerminal.h"
 #include "database/Demo.h"
 #include "comum/Excecoes.h"
@@ -195,6 +196,16 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
         p.pastaLog = programa;
     }
     p.arquivoSQL = a.valor(QStringLiteral("sql"));
+    // neither output may destroy another file
+    const QString arquivoLog = QDir(p.pastaLog).filePath(p.nomeLog);
+    if (auto motivo = saidaRecusada(arquivoLog, TipoSaida::LogErros, p.pasta))
+        return recusar(*motivo);
+    if (!p.arquivoSQL.isEmpty()) {
+        if (auto motivo = saidaRecusada(p.arquivoSQL, TipoSaida::LogSQL, p.pasta))
+            return recusar(*motivo);
+        if (QFileInfo(p.arquivoSQL).absoluteFilePath() == QFileInfo(arquivoLog).absoluteFilePath())
+            return recusar(QStringLiteral("--log e --sql não podem ser o mesmo arquivo."));
+    }
     p.progresso = ehTerminal();
 
     const QString config = a.tem(QStringLiteral("config")) ? a.valor(QStringLiteral("config")) : programa;

@@ -1,5 +1,6 @@
 #include "comum/Arquivos.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -75,4 +76,41 @@ bool sincronizarDescritor(int descritor, QString* motivo)
     if (motivo)
         *motivo = motivoErroES(errno);
     return false;
+}
+
+bool gravarArquivoCompleto(const QString& caminho, const QByteArray& conteudo, QString* motivo)
+{
+    QFile f(caminho + QStringLiteral(".parcial"));
+    const auto modo = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
+    errno = 0;
+    bool aberto = f.open(modo);
+    if (!aberto && errno == EEXIST && QFile::remove(f.fileName())) {   // a leftover of an interrupted program
+        errno = 0;
+        aberto = f.open(modo);
+    }
+    auto falhar = [&](int codigo) {
+        if (motivo)
+            *motivo = motivoErroES(codigo);
+        if (f.isOpen())
+            f.close();
+        if (aberto)
+            QFile::remove(f.fileName());
+        return false;
+    };
+    if (!aberto)
+        return falhar(errno ? errno : EACCES);
+    errno = 0;
+    if (f.write(conteudo) != conteudo.size())
+        return falhar(errno ? errno : ENOSPC);
+    QString m;
+    if (!sincronizarDescritor(f.handle(), &m)) {
+        const int codigo = errno;
+        return falhar(codigo ? codigo : EIO);
+    }
+    f.close();
+    if (!renomearSobre(f.fileName(), caminho, motivo)) {
+        QFile::remove(f.fileName());
+        return false;
+    }
+    return true;
 }

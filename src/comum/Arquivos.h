@@ -15,3 +15,9 @@ bool renomearSobre(const QString& temporario, const QString& destino, QString* m
 // Flushes what the system holds of an open file to the disk. False with `motivo` filled when
 // the disk refuses it.
 bool sincronizarDescritor(int descritor, QString* motivo = nullptr);
+
+// Writes `conteudo` as the whole of the file `caminho`: under a temporary name beside it, made
+// new (never through a link), flushed to the disk, then renamed over the old file. A failed
+// write leaves the old file as it was and no temporary behind. False with `motivo` filled on
+// failure.
+bool gravarArquivoCompleto(const QString& caminho, const QByteArray& conteudo, QString* motivo = nullptr);

@@ -9,7 +9,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
 #include <QTime>
 
 namespace {
@@ -292,6 +295,58 @@ void TdmGerar::resetarLog()
     m_tela.logAlterado();
 }
 
+void TdmGerar::salvarLogDaExecucao()
+{
+    const QString arquivo = arquivoLogXML();
+    try {
+        m_log.salvarXML(arquivo);
+        return;
+    } catch (const ErroES& e) {
+        m_falhaLog = e.mensagem();
+    }
+    // the entries are not lost: they go to the user's own folder, or are listed
+    QString pasta = m_amb.pastaLogAlternativa;
+    if (pasta.isEmpty())
+        pasta = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const QString alternativo = QDir(pasta).filePath(
+        QStringLiteral("LOG_ERROS-%1.XML").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    try {
+        if (pasta.isEmpty() || !QDir().mkpath(pasta))
+            throw ErroES(QStringLiteral("pasta do usuário indisponível"), pasta);
+        m_log.salvarXML(alternativo);
+        m_logAlternativo = alternativo;
+        m_tela.mensagem(m_falhaLog + QChar(13) + QStringLiteral("O log de erros foi gravado em ")
+                            + QDir::toNativeSeparators(alternativo) + QStringLiteral("."),
+                        TipoMensagem::Erro);
+    } catch (const ErroES&) {
+        m_tela.mensagem(m_falhaLog + QChar(13)
+                            + QStringLiteral("O log de erros não pôde ser gravado; as suas entradas continuam na aba \"LOG de Erros\"."),
+                        TipoMensagem::Erro);
+    }
+}
+
+bool TdmGerar::travarPasta()
+{
+    auto trava = std::make_unique<QLockFile>(getCaminho() + nomeTravaPasta());
+    trava->setStaleLockTime(0);   // held as long as its program lives, however long the run
+    if (trava->tryLock(0)) {
+        m_travaPasta = std::move(trava);
+        return true;
+    }
+    qint64 pid = 0;
+    QString computador, programa;
+    QString outra;
+    if (trava->getLockInfo(&pid, &computador, &programa))
+        outra = QStringLiteral(" (programa %1, processo %2, computador %3)")
+                    .arg(programa.isEmpty() ? QStringLiteral("?") : programa)
+                    .arg(pid)
+                    .arg(computador.isEmpty() ? QStringLiteral("?") : computador);
+    m_tela.mensagem(QStringLiteral("Outra geração está gravando na pasta %1%2. Aguarde o fim dela ou escolha outra pasta.")
+                        .arg(QDir::toNativeSeparators(getCaminho()), outra),
+                    TipoMensagem::Advertencia);
+    return false;
+}
+
 bool TdmGerar::botaoGerar()
 {
     // One run at a time: a second press while a run is going (or still waiting for Cancel
@@ -321,6 +376,16 @@ bool TdmGerar::botaoGerar()
         return false;
     }
 
+    // one run per folder
+    if (!travarPasta())
+        return false;
+    struct LiberarTrava {
+        std::unique_ptr<QLockFile>& trava;
+        ~LiberarTrava() { trava.reset(); }
+    } liberarTrava{m_travaPasta};
+    m_falhaLog.clear();
+    m_logAlternativo.clear();
+
     m_arquivosVistos.clear();
     if (m_amb.salvarParametros)
         m_amb.salvarParametros();
@@ -345,24 +410,23 @@ bool TdmGerar::botaoGerar()
         return true;
     }
 
-    const QString arquivoLog = arquivoLogXML();
     if (ErrosGeral > 0) {
         m_tela.mensagem(QStringLiteral("Existem Arquivos Gerados com Erro!"), TipoMensagem::Erro);
         m_tela.gerenciaAbas(QStringLiteral("MOSTRAR"), Controle::tabErros, true);
         m_tela.gerenciaPage(QStringLiteral("ATIVAR_ABA"), Controle::pageGeral, 1);
-        m_log.salvarXML(arquivoLog);
+        salvarLogDaExecucao();
         m_log.primeiro();
         m_tela.logAlterado();
     } else if (m_log.vazio()) {
         const QString trava = TravaDiario(MES.mid(1, 2), EMPRESA);
         m_tela.mensagem(QStringLiteral("Arquivos Gerados com Sucesso!") + QChar(13) + trava, TipoMensagem::Informacao);
         m_tela.gerenciaAbas(QStringLiteral("MOSTRAR"), Controle::tabErros, true);
-        m_log.salvarXML(arquivoLog);
+        salvarLogDaExecucao();
     } else {
         m_tela.mensagem(QStringLiteral("Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!"),
                         TipoMensagem::Advertencia);
         m_tela.gerenciaAbas(QStringLiteral("MOSTRAR"), Controle::tabErros, true);
-        m_log.salvarXML(arquivoLog);
+        salvarLogDaExecucao();
     }
 
     m_tela.gerenciaPanels(QStringLiteral("ATIVAR"), Controle::pnSelecao, true);

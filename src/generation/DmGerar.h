@@ -16,6 +16,7 @@
 
 class Conexao;
 class ArquivoRemessa;
+class QLockFile;
 
 class TdmGerar {
 public:
@@ -25,6 +26,9 @@ public:
         QString pastaTabDef;               // table-definition folder of the suite (reference files)
         QString pastaLog;                  // where LOG_ERROS.XML goes (the program folder)
         QString nomeArquivoLog = QStringLiteral("LOG_ERROS.XML");
+        // Where the log goes when it cannot be saved in pastaLog (full disk, no permission);
+        // empty: the user's data folder of the program.
+        QString pastaLogAlternativa;
         std::function<void()> salvarParametros;  // saves the window's settings (may throw)
         // The generators by kind name, handed in by the front end (src/filekinds builds them).
         QHash<QString, std::function<void(TdmGerar&)>> geradores;
@@ -97,6 +101,12 @@ public:
     // The saved log's full path (the folder of getCaminhoLogXML and the log's file name).
     QString arquivoLogXML() const { return getCaminhoLogXML() + m_amb.nomeArquivoLog; }
     QStringList arquivosVistos() const { return m_arquivosVistos; }
+    // After a run whose log could not be saved where it belongs: the reason (empty when it
+    // was saved) and the file it went to instead (empty when it could not be saved at all).
+    const QString& falhaSalvarLog() const { return m_falhaLog; }
+    const QString& logAlternativo() const { return m_logAlternativo; }
+    // The name of the lock file a run holds in its output folder.
+    static QString nomeTravaPasta() { return QStringLiteral(".zomir-geracao.lock"); }
 
     // --- access for the generators ---
     ITela& tela() { return m_tela; }
@@ -112,6 +122,12 @@ private:
     // Removes the file being written and ends its row with `situacao` ("Cancelado", an error).
     void interromperArquivo(const QString& situacao);
     void resetarLog();
+    // Saves the log at the end of a run; when that fails, in the alternative folder, and
+    // tells the user where the entries went.
+    void salvarLogDaExecucao();
+    // Takes the output folder for this run; false (with the message shown) when another run
+    // holds it.
+    bool travarPasta();
     void gerarGrupos();
     // How many files the run about to start will create (the parts of the overall bar).
     int kindsDaExecucao();
@@ -124,4 +140,7 @@ private:
     QStringList m_logSQL;
     bool m_emExecucao = false;   // the window is in the running state
     bool m_naPilha = false;      // botaoGerar is on the call stack
+    std::unique_ptr<QLockFile> m_travaPasta;   // the output folder, while a run writes into it
+    QString m_falhaLog;
+    QString m_logAlternativo;
 };

@@ -7,9 +7,16 @@
 #include "generation/LogErros.h"
 
 #include <csignal>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
+#include <QLockFile>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -24,9 +31,15 @@ struct Resultado {
 
 QString executavel() { return qEnvironmentVariable("ZOMIR_BIN", QStringLiteral(ZOMIR_BIN_DIR)) + QStringLiteral("/zomir"); }
 
-Resultado zomir(const QStringList& args)
+Resultado zomir(const QStringList& args, const QStringList& ambiente = {})
 {
     QProcess p;
+    if (!ambiente.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& e : ambiente)
+            env.insert(e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
+        p.setProcessEnvironment(env);
+    }
     p.start(executavel(), args);
     p.waitForFinished(120000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
@@ -64,11 +77,12 @@ protected:
 
     QTemporaryDir saida;
 
-    Resultado gerar(const QStringList& extra)
+    Resultado gerar(const QStringList& extra, const QStringList& ambiente = {})
     {
         return zomir(QStringList{QStringLiteral("gerar"), QStringLiteral("--config"), demo(), QStringLiteral("--pasta"),
                                  saida.path(), QStringLiteral("--log"), saida.path()}
-                     + extra);
+                         + extra,
+                     ambiente);
     }
 };
 
@@ -251,4 +265,184 @@ TEST_F(Zomir, CtrlCCancelsTheRun)
     LogErros salvo;
     salvo.carregarXML(QDir(log.path()).filePath(QStringLiteral("LOG_ERROS.XML")));
     EXPECT_TRUE(salvo.vazio());
+}
+
+// ------------------------------------------------------------------ hostile and unlucky runs
+
+namespace {
+
+QByteArray conteudo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+}
+
+const QStringList kJaneiro = {QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--mes"),
+                              QStringLiteral("01")};
+
+} // namespace
+
+// --log and --sql never replace a file of another kind, never write through a link, and the
+// log never takes the name of a remittance file of the run.
+TEST_F(Zomir, OutputsNeverDestroyOtherFiles)
+{
+    const QString banco = QDir(demo()).filePath(QStringLiteral("ARQ2018/TAVO2018.FDB"));
+    const QByteArray bancoAntes = conteudo(banco);
+    QTemporaryDir outra;
+    const QString remessaAlheia = outra.filePath(QStringLiteral("empenho.rem"));
+    const QString logAlheio = outra.filePath(QStringLiteral("log.xml"));
+    for (const auto& [arquivo, texto] : {std::pair{remessaAlheia, QByteArray("000123EMPENHO 2018\r\n")},
+                                         std::pair{logAlheio, QByteArray("<?xml version=\"1.0\"?><DATAPACKET/>")}}) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    }
+    const QString link = outra.filePath(QStringLiteral("link.xml"));
+    ASSERT_TRUE(QFile::link(logAlheio, link));
+    const QString pendente = outra.filePath(QStringLiteral("pendente.xml"));
+    ASSERT_TRUE(QFile::link(outra.filePath(QStringLiteral("alvo-inexistente.xml")), pendente));
+
+    struct Caso { QStringList args; QString mensagem; };
+    const std::vector<Caso> casos = {
+        {{QStringLiteral("--log"), banco}, QStringLiteral("não é um log de erros")},
+        {{QStringLiteral("--log"), saida.filePath(QStringLiteral("dotacao.rem"))}, QStringLiteral("arquivo de remessa")},
+        {{QStringLiteral("--log"), remessaAlheia}, QStringLiteral("não é um log de erros")},
+        {{QStringLiteral("--sql"), remessaAlheia}, QStringLiteral("não é um log de consultas")},
+        {{QStringLiteral("--sql"), banco}, QStringLiteral("não é um log de consultas")},
+        {{QStringLiteral("--log"), link}, QStringLiteral("link simbólico")},
+        {{QStringLiteral("--log"), pendente}, QStringLiteral("link simbólico")},
+        {{QStringLiteral("--sql"), pendente}, QStringLiteral("link simbólico")},
+        {{QStringLiteral("--log"), QStringLiteral("/dev/null")}, QStringLiteral("não é um arquivo comum")},
+    };
+    for (const Caso& c : casos) {
+        const Resultado r = gerar(kJaneiro + c.args);
+        EXPECT_EQ(r.codigo, 2) << c.args.join(' ').toStdString() << "\n" << r.erros.toStdString();
+        EXPECT_TRUE(r.erros.contains(c.mensagem)) << c.args.join(' ').toStdString() << "\n" << r.erros.toStdString();
+    }
+    EXPECT_EQ(conteudo(banco), bancoAntes);
+    EXPECT_EQ(conteudo(remessaAlheia), QByteArray("000123EMPENHO 2018\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(outra.filePath(QStringLiteral("alvo-inexistente.xml"))));
+    EXPECT_TRUE(QDir(saida.path()).entryList({QStringLiteral("*.rem")}, QDir::Files).isEmpty());
+
+    // a log of this program, and a query log, are replaced as asked
+    const QString sql = outra.filePath(QStringLiteral("consultas.sql"));
+    Resultado r = gerar(kJaneiro + QStringList{QStringLiteral("--log"), logAlheio, QStringLiteral("--sql"), sql});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    r = gerar(kJaneiro + QStringList{QStringLiteral("--log"), logAlheio, QStringLiteral("--sql"), sql});
+    EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();
+    EXPECT_TRUE(conteudo(sql).startsWith("--********** "));
+}
+
+// A run holds its output folder; a second run into it is refused and names the other one.
+TEST_F(Zomir, ASecondRunIntoTheSameFolderIsRefused)
+{
+    QLockFile outra(saida.filePath(QStringLiteral(".zomir-geracao.lock")));
+    ASSERT_TRUE(outra.tryLock(0));
+    Resultado r = gerar(kJaneiro);
+    EXPECT_EQ(r.codigo, 2) << r.saida.toStdString() << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("Outra geração está gravando na pasta"))) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("processo %1").arg(QCoreApplication::applicationPid())))
+        << r.erros.toStdString();
+    EXPECT_TRUE(QDir(saida.path()).entryList({QStringLiteral("*.rem")}, QDir::Files).isEmpty());
+    outra.unlock();
+    r = gerar(kJaneiro);
+    EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();
+    // the run let the folder go when it ended
+    EXPECT_FALSE(QFileInfo::exists(saida.filePath(QStringLiteral(".zomir-geracao.lock"))));
+}
+
+// A log that cannot be saved (a full disk: a real, small file system) is not lost: it goes to
+// the user's folder, the run says where, and ends with status 3.
+TEST_F(Zomir, ALogThatCannotBeSavedGoesToTheUsersFolder)
+{
+    QTemporaryDir pequeno, usuario;
+    const QByteArray ponto = QFile::encodeName(pequeno.path());
+    if (geteuid() != 0 || QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                                      QStringLiteral("-o"), QStringLiteral("size=64k"),
+                                                                      QStringLiteral("tmpfs"), pequeno.path()}) != 0)
+        GTEST_SKIP() << "a small file system needs root";
+    struct Desmontar {
+        QString ponto;
+        ~Desmontar() { QProcess::execute(QStringLiteral("umount"), {ponto}); }
+    } desmontar{pequeno.path()};
+    {
+        // all but one page taken: the empty log of the run's start fits, the full one does not
+        QFile enchimento(QDir(pequeno.path()).filePath(QStringLiteral("enchimento")));
+        ASSERT_TRUE(enchimento.open(QIODevice::WriteOnly));
+        ASSERT_EQ(enchimento.write(QByteArray(60 * 1024, 'x')), 60 * 1024);
+    }
+    const QString log = QDir(pequeno.path()).filePath(QStringLiteral("LOG_ERROS.XML"));
+    const Resultado r = gerar({QStringLiteral("--entidade"), QStringLiteral("3"), QStringLiteral("--mes"),
+                               QStringLiteral("03"), QStringLiteral("--log"), log},
+                              {QStringLiteral("XDG_DATA_HOME=") + usuario.path()});
+    EXPECT_EQ(r.codigo, 3) << r.saida.toStdString() << r.erros.toStdString();
+    EXPECT_TRUE(r.saida.contains(QStringLiteral("disco cheio"))) << r.saida.toStdString();
+    EXPECT_TRUE(r.saida.contains(QDir::toNativeSeparators(log))) << r.saida.toStdString();
+    const QStringList gravados = QDir(usuario.filePath(QStringLiteral("zomir")))
+                                     .entryList({QStringLiteral("LOG_ERROS-*.XML")}, QDir::Files);
+    ASSERT_EQ(gravados.size(), 1) << r.saida.toStdString();
+    const QString alternativo = QDir(usuario.filePath(QStringLiteral("zomir"))).filePath(gravados.first());
+    EXPECT_TRUE(r.saida.contains(alternativo)) << r.saida.toStdString();
+    LogErros salvo;
+    salvo.carregarXML(alternativo);
+    EXPECT_GT(salvo.count(), 0);
+    EXPECT_TRUE(r.saida.contains(QStringLiteral("LOG de Erros (%1):").arg(salvo.count())));
+}
+
+// SIGINT and SIGTERM, sent to the real program while a remittance file is being written, end
+// the run as Cancel does: the file is removed, its line says "Cancelado", and the status tells
+// which signal it was.
+TEST_F(Zomir, ASignalDuringAFileLeavesNothingThatLooksComplete)
+{
+    for (const auto& [sinal, status] : {std::pair{SIGTERM, 143}, std::pair{SIGINT, 130}}) {
+        bool pego = false;
+        for (int tentativa = 0; tentativa < 8 && !pego; ++tentativa) {
+            QTemporaryDir pasta;
+            const int notificador = inotify_init1(IN_CLOEXEC);
+            ASSERT_GE(notificador, 0);
+            inotify_add_watch(notificador, QFile::encodeName(pasta.path()).constData(), IN_CREATE);
+            QProcess p;
+            p.start(executavel(), {QStringLiteral("gerar"), QStringLiteral("--config"), demo(), QStringLiteral("--pasta"),
+                                   pasta.path(), QStringLiteral("--log"), pasta.path(), QStringLiteral("--entidade"),
+                                   QStringLiteral("3"), QStringLiteral("--mes"), QStringLiteral("03"),
+                                   QStringLiteral("--arquivos"), QStringLiteral("MOVDOTMENSAL")});
+            ASSERT_TRUE(p.waitForStarted());
+            // stop the program as soon as the file appears under its temporary name
+            const QString parcial = pasta.filePath(QStringLiteral("movdotmensal.rem.parcial"));
+            pollfd pf{notificador, POLLIN, 0};
+            while (!pego && poll(&pf, 1, 20000) > 0) {
+                alignas(inotify_event) char buf[4096];
+                const ssize_t n = read(notificador, buf, sizeof buf);
+                for (ssize_t i = 0; i < n;) {
+                    const auto* ev = reinterpret_cast<const inotify_event*>(buf + i);
+                    if (ev->len && QByteArray(ev->name).endsWith(".parcial")) {
+                        kill(pid_t(p.processId()), SIGSTOP);
+                        pego = QFileInfo::exists(parcial);
+                        break;
+                    }
+                    i += ssize_t(sizeof(inotify_event) + ev->len);
+                }
+                if (!pego && QFileInfo::exists(pasta.filePath(QStringLiteral("movdotmensal.rem"))))
+                    break;   // the file was complete before the program could be stopped: again
+            }
+            close(notificador);
+            if (pego)
+                kill(pid_t(p.processId()), sinal);
+            kill(pid_t(p.processId()), SIGCONT);
+            ASSERT_TRUE(p.waitForFinished(60000));
+            if (!pego)
+                continue;
+            const QString saidaTexto = QString::fromUtf8(p.readAllStandardOutput());
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p.exitCode(), status) << saidaTexto.toStdString();
+            EXPECT_TRUE(QDir(pasta.path()).entryList({QStringLiteral("*.rem*")}, QDir::Files).isEmpty())
+                << QDir(pasta.path()).entryList(QDir::Files).join(' ').toStdString();
+            EXPECT_TRUE(saidaTexto.contains(QRegularExpression(QStringLiteral("^movdotmensal.rem .*Cancelado$"),
+                                                               QRegularExpression::MultilineOption)))
+                << saidaTexto.toStdString();
+            EXPECT_FALSE(saidaTexto.contains(QStringLiteral("Gerado com Sucesso")));
+            EXPECT_FALSE(saidaTexto.contains(QStringLiteral("LOG de Erros")));
+        }
+        EXPECT_TRUE(pego) << "the program was never caught writing a file";
+    }
 }
