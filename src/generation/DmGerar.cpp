@@ -91,13 +91,14 @@ bool TdmGerar::Cria_Arquivo()
                      caminho);
     m_arquivo->criar(caminho);
 
+    // the row is whole before messages run: a Cancel pressed now completes it
     ILst = m_tela.linhaAdicionar(Arq, 3);
-    m_tela.ProcessMessages();
-    m_tela.gerenciaProgressBar(QStringLiteral("INCREMENTA"), Controle::p1);
-    m_tela.linhaBarra(ILst, QStringLiteral("CRIAR"));
     m_tela.linhaSubItem(ILst, QStringLiteral("Concluído!"));
     m_tela.linhaSubItem(ILst, TipoREM);
-    return true;
+    m_tela.gerenciaProgressBar(QStringLiteral("INCREMENTA"), Controle::p1);
+    m_tela.linhaBarra(ILst, QStringLiteral("CRIAR"));
+    m_tela.ProcessMessages();
+    return !PararProgresso;
 }
 
 void TdmGerar::GravaLinha(const QString& Linha)

@@ -410,12 +410,12 @@ TEST_F(Zomir, ASignalDuringAFileLeavesNothingThatLooksComplete)
             // stop the program as soon as the file appears under its temporary name
             const QString parcial = pasta.filePath(QStringLiteral("movdotmensal.rem.parcial"));
             pollfd pf{notificador, POLLIN, 0};
-            while (!pego && poll(&pf, 1, 20000) > 0) {
+            while (!pego && poll(&pf, 1, 5000) > 0) {
                 alignas(inotify_event) char buf[4096];
                 const ssize_t n = read(notificador, buf, sizeof buf);
                 for (ssize_t i = 0; i < n;) {
                     const auto* ev = reinterpret_cast<const inotify_event*>(buf + i);
-                    if (ev->len && QByteArray(ev->name).endsWith(".parcial")) {
+                    if (ev->len && QByteArray(ev->name) == "movdotmensal.rem.parcial") {
                         kill(pid_t(p.processId()), SIGSTOP);
                         pego = QFileInfo::exists(parcial);
                         break;
