@@ -21,8 +21,16 @@ namespace {
 // error leaves it.
 struct NaPilha {
     bool& flag;
-    explicit NaPilha(bool& f) : flag(f) { flag = true; }
-    ~NaPilha() { flag = false; }
+    NaPilha(bool& f, TdmGerar* dm) : flag(f)
+    {
+        flag = true;
+        TdmGerar::formatarPara(dm);
+    }
+    ~NaPilha()
+    {
+        flag = false;
+        TdmGerar::formatarPara(nullptr);
+    }
 };
 
 // bytes / 1024, rounded to the nearest whole number, halves to even
@@ -354,7 +362,7 @@ bool TdmGerar::botaoGerar()
     // after an error) is ignored.
     if (m_emExecucao || m_naPilha)
         return false;
-    NaPilha pilha(m_naPilha);
+    NaPilha pilha(m_naPilha, this);
 
     lerExercicio();
     m_tela.gerenciaPage(QStringLiteral("ATIVAR_ABA"), Controle::pageGeral, 0);
@@ -557,6 +565,17 @@ void TdmGerar::Log(const QString& descricao, const QString& resolver, int regist
     m_log.adicionar(e);
     m_tela.logAlterado();
     Advertencia = false;
+}
+
+void TdmGerar::valorNaoCabe(const QString& valor, int tamanho)
+{
+    if (ILst < 0 || !m_arquivo->aberto())
+        return;
+    Log(QStringLiteral("VALOR %1 NÃO CABE NO CAMPO DE %2 POSIÇÕES; O ARQUIVO TERIA OUTRO VALOR.")
+            .arg(SemControles(valor).trimmed())
+            .arg(tamanho),
+        QStringLiteral("VERIFIQUE O VALOR NO MÓDULO DE ORIGEM: ELE EXCEDE O TAMANHO QUE O LAYOUT DO TRIBUNAL ACEITA."),
+        CDS.active() ? CDS.recNo() : QtdLinha + 1);
 }
 
 bool TdmGerar::documentoValido(const QString& doc, const QString& tipo)

@@ -60,6 +60,11 @@ public:
 
     // --- field formatting ---
     static QString Ret(const QString& Tipo, const QString& Campo, int Tamanho);
+    // While a run is under way its module hears of amounts that do not fit their field
+    // (nullptr: nobody does).
+    static void formatarPara(TdmGerar* execucao);
+    // Logs an amount that does not fit its field as an error of the current record.
+    void valorNaoCabe(const QString& valor, int tamanho);
 
     // --- remittance file lifecycle ---
     bool Cria_Arquivo();

@@ -190,10 +190,17 @@ TEST_F(Motor, WritesTheFileByteForByteAndCompletesItsRow)
         + "Preco \x80   000.002018\r\n";
     EXPECT_EQ(lerArquivo(caminho(QStringLiteral("dotacao.rem"))), esperado);
     const auto& l = linha(QStringLiteral("dotacao.rem"));
-    EXPECT_EQ(l.imagem, 1);
+    // 1234.50 does not fit its 6 columns: the field keeps the rule's cut, and the record is
+    // reported as an error (the court would read another amount)
+    EXPECT_EQ(l.imagem, 0);
     EXPECT_EQ(l.subitens, (QStringList{QStringLiteral("Concluído!"), QStringLiteral("ORÇAMENTO"), QStringLiteral("3"),
                                        QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
-                                       QStringLiteral("0 Kb"), QString()}));
+                                       QStringLiteral("0 Kb"), QStringLiteral("1 REGISTROS COM ERROS!")}));
+    ASSERT_EQ(dm->log().count(), 1);
+    EXPECT_EQ(dm->log().entrada(0).REGISTRO, 1);
+    EXPECT_EQ(dm->log().entrada(0).ARQUIVO, QStringLiteral("DOTACAO.REM"));
+    EXPECT_TRUE(dm->log().entrada(0).DESCRICAO.startsWith(QStringLiteral("VALOR 1234,5 NÃO CABE NO CAMPO DE 6 POSIÇÕES")))
+        << dm->log().entrada(0).DESCRICAO.toStdString();
     EXPECT_FALSE(l.barraVisivel);
 
     // the kind without rows: a 0-byte file, "Sem Registros"
