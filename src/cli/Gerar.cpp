@@ -104,8 +104,14 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     try {
         dm.lerExercicio();
         dm.preencherEntidades();
-    } catch (const ErroBanco& e) {
+    } catch (const ErroZomir& e) {
         err << "Não foi possível ler a instalação no banco de dados:\n" << textoTerminal(TfrmAppException::classificar(e).texto)
+            << Qt::endl;
+        return SaidaRecusada;
+    }
+    if (dm.exercicio() < 1900) {
+        err << "O registro da instalação (tabela CADCLI) está vazio ou sem o exercício (MEXER): "
+               "não é possível saber o ano dos arquivos. Verifique a instalação do TAVO."
             << Qt::endl;
         return SaidaRecusada;
     }

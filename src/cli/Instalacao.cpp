@@ -60,6 +60,25 @@ int gerarComInstalacao(const QString& pastaConfig, PedidoGeracao p, QTextStream&
     }
     if (avisosTerminal.encerrar)
         return SaidaRecusada;
+    // What the run needs besides the yearly database: the chart-of-accounts database and
+    // the court's auxiliary file, both required at start as the window requires them.
+    try {
+        tdm->ConexaoPCASP.abrir();
+    } catch (const ErroAbortado&) {
+        return SaidaRecusada;   // the message was given
+    } catch (const ErroZomir& e) {
+        err << "Não foi possível abrir o banco do plano de contas (TCE_PCASP.FDB):\n"
+            << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
+        return SaidaRecusada;
+    }
+    if (avisosTerminal.encerrar)
+        return SaidaRecusada;
     p.pastaTabDef = CaminhoDB(QStringLiteral("TD"));
+    const QString receitas = QDir(p.pastaTabDef).filePath(QStringLiteral("AM_RECEITAS_2015.xml"));
+    if (!QFileInfo(receitas).isFile()) {
+        err << "Atualize os arquivos auxiliares do Tabdef. \"TAVO - Auxiliares (Tabdef)\"" << Qt::endl
+            << "Arquivo não encontrado: " << QDir::toNativeSeparators(receitas) << Qt::endl;
+        return SaidaRecusada;
+    }
     return executarGeracao(p, tdm->Conexao, &tdm->ConexaoPCASP, out, err);
 }

@@ -16,9 +16,13 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
+#include <exception>
+#include <limits>
 #include <unistd.h>
 
 namespace {
+
+int executar(QCoreApplication& app);
 
 const char* kAjuda =
     "zomir - gerador das remessas mensais (arquivos .REM) para o tribunal de contas\n"
@@ -152,7 +156,10 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
 
     PedidoGeracao p;
     p.entidade = a.valor(QStringLiteral("entidade")).trimmed();
-    if (OnlyDigit(p.entidade) != p.entidade)
+    // digits that fit the EMPRESA column (an integer): a number too large is not read as 0
+    bool entidadeOk = false;
+    const qlonglong entidade = p.entidade.toLongLong(&entidadeOk);
+    if (OnlyDigit(p.entidade) != p.entidade || !entidadeOk || entidade > std::numeric_limits<qint32>::max())
         return recusar(QStringLiteral("Código de entidade inválido: %1").arg(p.entidade));
     bool ok = false;
     const QString mes = a.valor(QStringLiteral("mes")).trimmed();
@@ -217,6 +224,23 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // every error ends in a message and a status, never in an abort
+    try {
+        return executar(app);
+    } catch (const ErroZomir& e) {
+        QTextStream(stderr) << "Erro: " << e.mensagem() << Qt::endl;
+    } catch (const std::exception& e) {
+        QTextStream(stderr) << "Erro inesperado: " << QString::fromLocal8Bit(e.what()) << Qt::endl;
+    } catch (...) {
+        QTextStream(stderr) << "Erro inesperado." << Qt::endl;
+    }
+    return SaidaFalhou;
+}
+
+namespace {
+
+int executar(QCoreApplication& app)
+{
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);
@@ -233,3 +257,5 @@ int main(int argc, char** argv)
     err << "Comando desconhecido: " << comando << Qt::endl << Qt::endl << kAjuda;
     return SaidaRecusada;
 }
+
+} // namespace

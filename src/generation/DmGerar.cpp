@@ -385,6 +385,15 @@ bool TdmGerar::botaoGerar()
         return false;
     }
 
+    // a run that would produce nothing is not a run: no "success", no diary lock
+    PararProgresso = false;   // a Cancel of an earlier run does not count against this one
+    const int kinds = kindsDaExecucao();
+    if (kinds == 0) {
+        m_tela.mensagem(QStringLiteral("Nenhum arquivo selecionado para gerar. Marque os grupos e os arquivos desejados."),
+                        TipoMensagem::Advertencia);
+        return false;
+    }
+
     // one run per folder
     if (!travarPasta())
         return false;
@@ -407,7 +416,7 @@ bool TdmGerar::botaoGerar()
     m_tela.gerenciaPanels(QStringLiteral("ATIVAR"), Controle::pnSelecao, false);
     m_tela.gerenciaListaArquivos(QStringLiteral("LIMPAR"), Controle::lstArqs);
     PararProgresso = false;
-    m_tela.gerenciaProgressBar(QStringLiteral("TOTAL"), Controle::p1, kindsDaExecucao());
+    m_tela.gerenciaProgressBar(QStringLiteral("TOTAL"), Controle::p1, kinds);
     m_tela.gerenciaMemo(QStringLiteral("LIMPAR"), Controle::Memo1);
     m_logSQL.clear();
 

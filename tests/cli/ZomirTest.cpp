@@ -7,6 +7,7 @@
 #include "generation/LogErros.h"
 
 #include <csignal>
+#include <functional>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -77,12 +78,17 @@ protected:
 
     QTemporaryDir saida;
 
+    // A run on the demo installation into `saida`; `extra` may name its own --config, --pasta
+    // or --log.
     Resultado gerar(const QStringList& extra, const QStringList& ambiente = {})
     {
-        return zomir(QStringList{QStringLiteral("gerar"), QStringLiteral("--config"), demo(), QStringLiteral("--pasta"),
-                                 saida.path(), QStringLiteral("--log"), saida.path()}
-                         + extra,
-                     ambiente);
+        QStringList args{QStringLiteral("gerar")};
+        for (const auto& [opcao, padrao] : {std::pair{QStringLiteral("--config"), demo()},
+                                            std::pair{QStringLiteral("--pasta"), saida.path()},
+                                            std::pair{QStringLiteral("--log"), saida.path()}})
+            if (!extra.contains(opcao))
+                args << opcao << padrao;
+        return zomir(args + extra, ambiente);
     }
 };
 
@@ -171,6 +177,21 @@ TEST_F(Zomir, RefusedRunsExitWithTwoAndWriteNothing)
         {{QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("01"),
           QStringLiteral("--config"), semIni.path()},
          QStringLiteral("TAVO.INI não encontrado")},
+        // an entity number that overflows is not read as entity 0
+        {{QStringLiteral("--entidade"), QStringLiteral("18446744073709551616"), QStringLiteral("--mes"), QStringLiteral("01")},
+         QStringLiteral("Código de entidade inválido")},
+        {{QStringLiteral("--entidade"), QStringLiteral("4294967296"), QStringLiteral("--mes"), QStringLiteral("01")},
+         QStringLiteral("Código de entidade inválido")},
+        // a repeated option is refused, not silently overridden
+        {{QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("01"),
+          QStringLiteral("--entidade"), QStringLiteral("3")},
+         QStringLiteral("A opção --entidade foi informada mais de uma vez")},
+        {{QStringLiteral("--entidade=1"), QStringLiteral("--mes"), QStringLiteral("01"), QStringLiteral("--mes=02")},
+         QStringLiteral("A opção --mes foi informada mais de uma vez")},
+        // a selection that produces no kind (a vetoed kind only) is not a successful run
+        {{QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("01"),
+          QStringLiteral("--arquivos"), QStringLiteral("PAGAMENTORETENCAOEMPENHO")},
+         QStringLiteral("Nenhum arquivo selecionado para gerar")},
     };
     for (const auto& [args, mensagem] : casos) {
         const Resultado r = gerar(args);
@@ -220,6 +241,71 @@ TEST_F(Zomir, ADatabaseErrorEndsTheRunWithExitThree)
     EXPECT_TRUE(r.erros.contains(QStringLiteral("MOVDOTMENSAL.REM"))) << r.erros.toStdString();
     // the summary was never reached
     EXPECT_FALSE(r.saida.contains(QStringLiteral("Arquivos Gerados com Sucesso")));
+}
+
+// Broken installations end with a clear message naming what is wrong and status 2, never
+// with an abort.
+TEST_F(Zomir, BrokenInstallationsAreNamedAndRefused)
+{
+    auto copiar = [&](QTemporaryDir& copia) {
+        for (const QString& sub : {QString(), QStringLiteral("ARQ2018"), QStringLiteral("TABDEF")}) {
+            QDir().mkpath(copia.filePath(sub));
+            for (const QString& f : QDir(QDir(demo()).filePath(sub)).entryList(QDir::Files))
+                QFile::copy(QDir(QDir(demo()).filePath(sub)).filePath(f), QDir(copia.filePath(sub)).filePath(f));
+        }
+        QFile ini(copia.filePath(QStringLiteral("TAVO.INI")));
+        ini.open(QIODevice::ReadOnly);
+        const QString texto = QString::fromUtf8(ini.readAll()).replace(QDir(demo()).absolutePath(), copia.path());
+        ini.close();
+        ini.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        ini.write(texto.toUtf8());
+    };
+    struct Caso {
+        QString nome;
+        std::function<void(const QString&)> estragar;
+        QString mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {QStringLiteral("TAVO.INI vazio"),
+         [](const QString& p) {
+             QFile f(QDir(p).filePath(QStringLiteral("TAVO.INI")));
+             f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+         },
+         QStringLiteral("TAVO.INI está vazio ou danificado")},
+        {QStringLiteral("TAVO.INI ilegível"),
+         [](const QString& p) {
+             QFile f(QDir(p).filePath(QStringLiteral("TAVO.INI")));
+             f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             f.write(QByteArray("\x00\x01\xff\xfe lixo binario \x02\x03"));
+         },
+         QStringLiteral("TAVO.INI está vazio ou danificado")},
+        {QStringLiteral("sem AM_RECEITAS_2015.xml"),
+         [](const QString& p) { QFile::remove(QDir(p).filePath(QStringLiteral("TABDEF/AM_RECEITAS_2015.xml"))); },
+         QStringLiteral("AM_RECEITAS_2015.xml")},
+        {QStringLiteral("sem o banco do plano de contas"),
+         [](const QString& p) { QFile::remove(QDir(p).filePath(QStringLiteral("TABDEF/TCE_PCASP.FDB"))); },
+         QStringLiteral("TCE_PCASP")},
+        {QStringLiteral("CADCLI vazio"),
+         [](const QString& p) {
+             Conexao c;
+             ParametrosConexao pc;
+             pc.banco = QDir(p).filePath(QStringLiteral("ARQ2018/TAVO2018.FDB"));
+             c.configurar(pc);
+             c.executar(QStringLiteral("DELETE FROM CADCLI"));
+         },
+         QStringLiteral("CADCLI")},
+    };
+    for (const Caso& c : casos) {
+        QTemporaryDir copia;
+        copiar(copia);
+        c.estragar(copia.path());
+        const Resultado r = zomir({QStringLiteral("gerar"), QStringLiteral("--config"), copia.path(), QStringLiteral("--pasta"),
+                                   saida.path(), QStringLiteral("--log"), saida.path(), QStringLiteral("--entidade"),
+                                   QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("01")});
+        EXPECT_EQ(r.codigo, 2) << c.nome.toStdString() << "\n" << r.saida.toStdString() << r.erros.toStdString();
+        EXPECT_TRUE(r.erros.contains(c.mensagem)) << c.nome.toStdString() << "\n" << r.erros.toStdString();
+        EXPECT_TRUE(QDir(saida.path()).entryList({QStringLiteral("*.rem")}, QDir::Files).isEmpty()) << c.nome.toStdString();
+    }
 }
 
 TEST(ZomirAjuda, HelpIsInPortugueseAndUsageErrorsExitTwo)

@@ -309,6 +309,22 @@ TEST_F(Motor, WarningsOnlyEndWithTheWarningSummaryAndTheNextFileStartsClean)
     EXPECT_TRUE(emp.isNull(QStringLiteral("TRAVADIARIO")));
 }
 
+TEST_F(Motor, ARunThatWouldProduceNothingIsRefusedAndLocksNothing)
+{
+    banco.executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2018-03-31' WHERE EMPRESA = 1;"));
+    abrir(0, 5);
+    for (auto& item : tela.listas[Controle::CheckREM])
+        item.marcado = false;
+    EXPECT_FALSE(dm->botaoGerar());
+    EXPECT_EQ(textosMensagens(),
+              QStringList{QStringLiteral("Nenhum arquivo selecionado para gerar. Marque os grupos e os arquivos desejados.")});
+    EXPECT_TRUE(QDir(saida.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(dm->emExecucao());
+    ClientDataSet emp(&banco.conexao());
+    emp.open(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"));
+    EXPECT_TRUE(emp.isNull(QStringLiteral("TRAVADIARIO")));
+}
+
 TEST_F(Motor, CleanRunLocksTheDiaryOnlyWhenTheLockIsBehindTheMonth)
 {
     // month 06 with TRAVA = 31/03/2018: locks at 31.03.2018
