@@ -408,6 +408,11 @@ ParametrosConexao parametrosBanco(const QString& banco, bool trimChar)
     p.usuario = usuarioBanco();
     p.senha = senhaBanco();
     p.trimChar = trimChar;
+    // ZOMIR_TEMPO_CONEXAO: seconds a database server has to answer (15 by default)
+    bool ok = false;
+    const int tempo = qEnvironmentVariable("ZOMIR_TEMPO_CONEXAO").trimmed().toInt(&ok);
+    if (ok && tempo >= 0)
+        p.tempoLimiteConexao = tempo;
     return p;
 }
 

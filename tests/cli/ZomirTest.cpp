@@ -5,6 +5,7 @@
 #include "cli/Instalacao.h"
 #include "cli/TelaTerminal.h"
 #include "generation/LogErros.h"
+#include "ServidorMudo.h"
 
 #include <csignal>
 #include <functional>
@@ -15,7 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLockFile>
+#include <QThread>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QProcess>
@@ -531,4 +534,44 @@ TEST_F(Zomir, ASignalDuringAFileLeavesNothingThatLooksComplete)
         }
         EXPECT_TRUE(pego) << "the program was never caught writing a file";
     }
+}
+
+// A database server that does not answer: the run gives up after the time of the setting with
+// status 2, and Ctrl+C ends the wait at once.
+TEST(ZomirServidor, AServerThatDoesNotAnswerIsGivenUpAndCtrlCEndsTheWait)
+{
+    ServidorMudo mudo;
+    QTemporaryDir config, saida;
+    {
+        QFile ini(config.filePath(QStringLiteral("TAVO.INI")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[TAVO]\nAno=2018\nServidor=127.0.0.1/%1\nSO_Servidor=LINUX\nCaminho_Base_Dados=/dados/TAVO_8/\n"
+                                 "Diretorio_Servidor=%2/\nTERMINAL_SERVICES=N\n")
+                      .arg(mudo.porta())
+                      .arg(config.path())
+                      .toUtf8());
+    }
+    const QStringList args = {QStringLiteral("gerar"), QStringLiteral("--config"), config.path(), QStringLiteral("--pasta"),
+                              saida.path(), QStringLiteral("--log"), saida.path(), QStringLiteral("--entidade"),
+                              QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("01")};
+    QElapsedTimer relogio;
+    relogio.start();
+    const Resultado r = zomir(args, {QStringLiteral("ZOMIR_TEMPO_CONEXAO=1")});
+    EXPECT_EQ(r.codigo, 2) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("não respondeu em 1 segundos"))) << r.erros.toStdString();
+    EXPECT_LT(relogio.elapsed(), 10000);
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZOMIR_TEMPO_CONEXAO"), QStringLiteral("60"));
+    p.setProcessEnvironment(env);
+    p.start(executavel(), args);
+    ASSERT_TRUE(p.waitForStarted());
+    QThread::msleep(1500);
+    relogio.restart();
+    kill(pid_t(p.processId()), SIGINT);
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_LT(relogio.elapsed(), 3000);
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 130);
 }
