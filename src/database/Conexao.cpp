@@ -80,7 +80,7 @@ void aguardarServidor(const EnderecoServidor& e, int segundos)
     dica.ai_socktype = SOCK_STREAM;
     addrinfo* enderecos = nullptr;
     if (getaddrinfo(e.host.toUtf8().constData(), e.porta.toUtf8().constData(), &dica, &enderecos) != 0 || !enderecos)
-        throw ErroBanco(QStringLiteral("O servidor de banco de dados %1 não foi encontrado na rede.").arg(quem));
+        return;   // an unknown host: the engine says so
     std::unique_ptr<addrinfo, void (*)(addrinfo*)> liberar(enderecos, freeaddrinfo);
     int ultimoErro = ETIMEDOUT;
     QElapsedTimer relogio;
@@ -117,8 +117,7 @@ void aguardarServidor(const EnderecoServidor& e, int segundos)
                                        "está ligado e acessível pela rede.")
                             .arg(quem)
                             .arg(segundos));
-    throw ErroBanco(QStringLiteral("O servidor de banco de dados %1 recusou a conexão (%2).")
-                        .arg(quem, QString::fromLocal8Bit(std::strerror(ultimoErro))));
+    // a server that refuses or cannot be reached answers at once: the engine reports it
 #else
     Q_UNUSED(e);
     Q_UNUSED(segundos);

@@ -30,7 +30,8 @@ struct ParametrosConexao {
 struct EnderecoServidor { QString host; QString porta = QStringLiteral("3050"); };
 std::optional<EnderecoServidor> enderecoServidor(const QString& banco);
 // Waits up to `segundos` for the server to accept a network connection. Throws ErroBanco
-// with a Portuguese message when it does not answer in time or refuses.
+// with a Portuguese message when it does not answer in time (a refusal or an unknown host
+// is left for the engine to report).
 void aguardarServidor(const EnderecoServidor& e, int segundos);
 
 class Conexao {
