@@ -9,6 +9,10 @@
 #include "app/RelatorioLog.h"
 #include "database/Dataset.h"
 #include "generation/DmGerar.h"
+#include "reference/FrmConfigREC.h"
+#include "reference/FrmEntidade.h"
+#include "reference/FrmPesqRec.h"
+#include "reference/Grade.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +24,7 @@
 #include <QTableView>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -38,6 +43,64 @@ bool salvar(QWidget* w, const QString& arquivo, QTextStream& err) {
         return false;
     }
     return true;
+}
+
+// The reference windows, opened as the user opens them (the main window's buttons, F3 in the
+// revenue settings): the entities, the revenue settings after the automatic relation, and the
+// court revenue lookup with a search typed.
+bool capturarReferencias(TFrmPrincipal& principal, const QDir& dir, QTextStream& err) {
+    bool ok = true;
+    bool entidades = false, receitas = false, pesquisa = false;
+    principal.GrPrinc->abrirGrupo(1);
+    QTimer::singleShot(300, &principal, [&]() {
+        auto* f = qobject_cast<TFrmEntidade*>(QApplication::activeModalWidget());
+        if (!f)
+            return;
+        entidades = true;
+        if (f->DBGrid1)
+            f->DBGrid1->irPara(1, 2);
+        esperar(100);
+        ok &= salvar(f, dir.filePath(QStringLiteral("entidades.png")), err);
+        f->reject();
+    });
+    principal.btnEntidades->click();
+
+    QTimer::singleShot(300, &principal, [&]() {
+        auto* f = qobject_cast<TFrmConfigREC*>(QApplication::activeModalWidget());
+        if (!f || !f->dm() || !f->dm()->CdsConfigRec.ativo()) {
+            if (f)
+                f->reject();
+            return;
+        }
+        receitas = true;
+        f->btnAutomaticoClick();
+        const int linha = f->dm()->CdsConfigRec.localizar(QStringLiteral("CODRE"), QStringLiteral("1719.97.11"));
+        f->DbgFichas->irPara(qMax(0, linha), 0);
+        esperar(200);
+        ok &= salvar(f, dir.filePath(QStringLiteral("receitas.png")), err);
+        QTimer::singleShot(300, f, [&]() {
+            auto* p = qobject_cast<Tfrm_pesq_rec*>(QApplication::activeModalWidget());
+            if (!p)
+                return;
+            pesquisa = true;
+            p->Edit1->setText(QStringLiteral("TRANSFER"));
+            p->DBREC->irPara(0);
+            esperar(200);
+            ok &= salvar(p, dir.filePath(QStringLiteral("pesquisa-receita.png")), err);
+            p->reject();
+        });
+        f->pesquisar();
+        f->reject();
+    });
+    principal.btnReceitas->click();
+
+    if (!entidades)
+        err << "A janela de entidades não abriu pelo botão \"Entidades\"." << Qt::endl;
+    if (!receitas)
+        err << "A janela de receitas não abriu pelo botão \"Receitas\" (ou não leu a lista)." << Qt::endl;
+    if (!pesquisa)
+        err << "A pesquisa da receita do TCE não abriu pelo F3." << Qt::endl;
+    return ok && entidades && receitas && pesquisa;
 }
 
 }  // namespace
@@ -107,6 +170,8 @@ int executarCapturas(TFrmPrincipal& principal, const QString& pasta) {
         err << "A geração não registrou problemas: sem relatório para capturar." << Qt::endl;
         ok = false;
     }
+    ok &= capturarReferencias(principal, dir, err);
+
     Dialogos::setInterceptador({});
     out << "Capturas salvas em " << QDir::toNativeSeparators(pasta) << Qt::endl;
     return ok ? 0 : 1;

@@ -31,7 +31,7 @@ public:
         QString versao;                     // four numbers
         bool modoDesign = false;            // "design" on the command line
         QString urlEContas;                 // login page of the court's portal
-        // The reference windows, when this build has them (shown modally).
+        // The reference windows (shown modally); empty means the ones of this build.
         std::function<void(QWidget*)> abrirEntidades;
         std::function<void(QWidget*)> abrirReceitas;
         // The generators of the generation window; empty means the ones of this build.

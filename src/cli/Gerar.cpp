@@ -132,8 +132,8 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
             err << "  " << e << Qt::endl;
         return SaidaRecusada;
     }
-    tela.gerenciaCombos(QStringLiteral("MUDA_INDEX"), Controle::CbEnt, indice);
-    tela.gerenciaCombos(QStringLiteral("MUDA_INDEX"), Controle::CbMes, p.mes - 1);
+    tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbEnt, indice);
+    tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbMes, p.mes - 1);
     tela.setPasta(p.pasta);
 
     for (const QString& g : nomesGrupos())
@@ -193,6 +193,8 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     }
 
     listarArquivos();
+    for (const QString& a : tela.semGerador)
+        out << QStringLiteral("%1 não gerado: tipo de arquivo indisponível nesta versão").arg(a, -36) << Qt::endl;
     // the log
     const LogErros& log = dm.log();
     if (!log.vazio()) {

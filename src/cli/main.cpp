@@ -7,6 +7,7 @@
 #include "cli/Instalacao.h"
 #include "cli/Saidas.h"
 #include "cli/TelaTerminal.h"
+#include "cli/Referencia.h"
 #include "database/Demo.h"
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
@@ -30,11 +31,15 @@ const char* kAjuda =
     "Uso:\n"
     "  zomir gerar --entidade N --mes MM --pasta SAIDA [opções]\n"
     "  zomir demo PASTA [--ano AAAA] [--vazia] [--escala N]\n"
+    "  zomir receitas --config PASTA [--importar ARQ] [--automatico] [--exportar ARQ] [--gravar]\n"
+    "  zomir entidades --config PASTA [--unidade EMPRESA=CODIGO ...] [--gravar]\n"
     "  zomir --help | zomir gerar --help | zomir demo --help\n"
     "\n"
     "Comandos:\n"
     "  gerar   gera os arquivos de remessa de uma entidade e de um mês de referência\n"
-    "  demo    cria uma instalação de demonstração (TAVO.INI e os dois bancos de dados)\n";
+    "  demo    cria uma instalação de demonstração (TAVO.INI e os dois bancos de dados)\n"
+    "  receitas   relaciona as receitas do TAVO com as receitas do TCE (zomir receitas --help)\n"
+    "  entidades  unidade orçamentária padrão de cada entidade (zomir entidades --help)\n";
 
 const char* kAjudaGerar =
     "Uso: zomir gerar --entidade N --mes MM --pasta SAIDA [opções]\n"
@@ -254,6 +259,10 @@ int executar(QCoreApplication& app)
         return comandoGerar(args, out, err);
     if (comando == QLatin1String("demo"))
         return comandoDemo(args, out, err);
+    if (comando == QLatin1String("receitas"))
+        return comandoReceitas(args, out, err);
+    if (comando == QLatin1String("entidades"))
+        return comandoEntidades(args, out, err);
     err << "Comando desconhecido: " << comando << Qt::endl << Qt::endl << kAjuda;
     return SaidaRecusada;
 }

@@ -24,6 +24,10 @@ public:
         : ErroZomir(tipo == Tipo::Data ? QStringLiteral("'%1' não é uma data válida").arg(texto)
                                        : QStringLiteral("'%1' não é um valor numérico válido").arg(texto)),
           m_tipo(tipo), m_texto(texto) {}
+    // The same error with where it happened before the message ("DOTACAO.REM, registro 3,
+    // campo DOTACAO: 'x' não é um valor numérico válido").
+    ErroConversao(const ErroConversao& origem, const QString& onde)
+        : ErroZomir(onde + QStringLiteral(": ") + origem.mensagem()), m_tipo(origem.m_tipo), m_texto(origem.m_texto) {}
     Tipo tipo() const { return m_tipo; }
     // The offending value text, as the formatter received it.
     const QString& texto() const { return m_texto; }

@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 #include <QTime>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -67,6 +68,16 @@ QString decimalPtBr(QString s)
     return s;
 }
 
+// dd/mm/yyyy without going through a format string (the hot path of every date column).
+QString dataPtBr(const QDate& d)
+{
+    if (!d.isValid())
+        return {};
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.day(), d.month(), d.year());
+    return QString::fromLatin1(buf);
+}
+
 QString flutuantePtBr(double d)
 {
     QString s = QString::number(d, 'g', 15);
@@ -109,6 +120,9 @@ void ClientDataSet::open()
     std::vector<int> larguraChar;
     for (int i = 0; i < rec.count(); ++i) {
         m_nomes << rec.fieldName(i);
+        const QString chave = rec.fieldName(i).toUpper();
+        if (!m_indices.contains(chave))   // the first column of a name wins
+            m_indices.insert(chave, i);
         m_tipos.push_back(tipoDe(rec.field(i)));
         larguraChar.push_back(m_tipos.back() == TipoCampo::TextoFixo && rec.field(i).length() > 0
                                   ? rec.field(i).length() / bytesPorCaractere
@@ -144,6 +158,7 @@ void ClientDataSet::close()
 {
     m_ativo = false;
     m_nomes.clear();
+    m_indices.clear();
     m_tipos.clear();
     m_linhas.clear();
     m_visiveis.clear();
@@ -256,9 +271,11 @@ void ClientDataSet::setRecNo(int n)
 
 int ClientDataSet::indice(const QString& campo) const
 {
-    for (int i = 0; i < m_nomes.size(); ++i)
-        if (m_nomes.at(i).compare(campo, Qt::CaseInsensitive) == 0)
-            return i;
+    auto it = m_indices.constFind(campo);
+    if (it == m_indices.constEnd())
+        it = m_indices.constFind(campo.toUpper());
+    if (it != m_indices.constEnd())
+        return it.value();
     throw ErroDataset(QStringLiteral("Campo '%1' não encontrado.").arg(campo));
 }
 
@@ -309,11 +326,11 @@ QString ClientDataSet::renderizar(const QVariant& v, TipoCampo tipo, bool trimCh
     case TipoCampo::Flutuante:
         return flutuantePtBr(v.toDouble());
     case TipoCampo::Data:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return dataPtBr(v.toDate());
     case TipoCampo::DataHora: {
         const QDateTime dt = v.toDateTime();
         if (dt.time() == QTime(0, 0))
-            return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
+            return dataPtBr(dt.date());
         return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     }
     case TipoCampo::Hora:

@@ -15,6 +15,7 @@
 #include "comum/Excecoes.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -91,6 +92,7 @@ private:
     QVariantList m_parametros;
     bool m_ativo = false;
     QStringList m_nomes;
+    QHash<QString, int> m_indices;   // column name in upper case -> position, built once per query
     std::vector<TipoCampo> m_tipos;
     std::vector<std::vector<QVariant>> m_linhas;
     std::vector<int> m_visiveis;   // indices into m_linhas, in the current order and filter

@@ -1,42 +1,65 @@
 #include "filekinds/Comum.h"
 
+#include "database/ReceitasReferencia.h"
+
 #include "database/Conexao.h"
 #include "database/Dataset.h"
 #include "comum/Excecoes.h"
+#include "comum/Funcoes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
-bool iniciarArquivo(TdmGerar& dm, const QString& tipo)
+bool iniciarArquivo(TdmGerar& dm, const Kind& kind)
 {
-    dm.ArqREM = tipo + QStringLiteral(".REM");
+    dm.ArqREM = kind.arquivo();
     return dm.Cria_Arquivo();
+}
+
+void verificar(TdmGerar& dm, const Verificacoes& verificacoes, const Linha& linha, int registro)
+{
+    for (const Verificacao& v : verificacoes)
+        if (v.falha(linha)) {
+            dm.Advertencia = v.status == StatusLog::Advertencia;
+            dm.Log(v.mensagem(linha), v.resolver(linha), registro);
+        }
 }
 
 void verificar(TdmGerar& dm, const Verificacoes& verificacoes)
 {
-    for (const Verificacao& v : verificacoes)
-        if (v.falha(dm))
-            dm.Log(v.mensagem, v.resolver, dm.CDS.recNo());
+    verificar(dm, verificacoes, Linha{dm, dm.CDS}, dm.CDS.recNo());
+}
+
+void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras, ClientDataSet& ds)
+{
+    while (!ds.eof()) {
+        const Linha linha{dm, ds};
+        const int registro = regras.registro ? regras.registro(linha) : ds.recNo();
+        const Verificacoes* antes = regras.escolherAntes ? regras.escolherAntes(linha) : &regras.antes;
+        if (antes)
+            verificar(dm, *antes, linha, registro);
+        if (!regras.escrever || regras.escrever(linha)) {
+            QString texto = montarLinha(*regras.layout, linha, registro);
+            if (regras.aposFormatar)
+                regras.aposFormatar(dm, linha, texto);
+            dm.GravaLinha(texto);
+        }
+        verificar(dm, regras.depois, linha, registro);
+        dm.Incrementa(ds);
+    }
 }
 
 void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras)
 {
-    while (!dm.CDS.eof()) {
-        verificar(dm, regras.antes);
-        if (!regras.escrever || regras.escrever(dm))
-            dm.GravaLinha(montarLinha(*regras.layout, dm));
-        verificar(dm, regras.depois);
-        dm.Incrementa();
-    }
+    gravarLinhas(dm, regras, dm.CDS);
 }
 
-void gerarArquivo(TdmGerar& dm, const QString& tipo, const QString& consulta, const RegrasLinha& regras,
+void gerarArquivo(TdmGerar& dm, const Kind& kind, const QString& consulta, const RegrasLinha& regras,
                   bool filtro, const QVariantList& parametros)
 {
-    if (!iniciarArquivo(dm, tipo))
+    if (!iniciarArquivo(dm, kind))
         return;
     if (parametros.isEmpty())
         dm.SQL(consulta, filtro);
@@ -56,49 +79,31 @@ QString mesDigitos(const TdmGerar& dm)
     return OnlyDigit(dm.MES);
 }
 
-namespace campo {
-ValorCampo anoMes()
+QString mesAno(const QString& coluna, const TdmGerar& dm)
 {
-    return [](const TdmGerar& dm) { return dm.Mexer + mesDigitos(dm); };
-}
-} // namespace campo
-
-std::function<bool(const TdmGerar&)> colunaVazia(const QString& coluna)
-{
-    return [coluna](const TdmGerar& dm) { return dm.CDS.texto(coluna).trimmed().isEmpty(); };
+    return QStringLiteral("EXTRACT(MONTH FROM %1) = %2 AND EXTRACT(YEAR FROM %1) = %3 ").arg(coluna, dm.MES, dm.Mexer);
 }
 
-QString arquivoReceitasTCE(const QString& pastaTabDef)
+QString filtroEmpresa(const QString& coluna, const TdmGerar& dm)
 {
-    return QDir(pastaTabDef).filePath(QStringLiteral("AM_RECEITAS_2015.xml"));
+    const QString codigo = OnlyDigit(dm.EMPRESA);
+    if (codigo.isEmpty() || codigo != dm.EMPRESA)
+        return QStringLiteral("1 = 1 ");
+    return coluna + QStringLiteral(" = ") + codigo + QStringLiteral(" ");
 }
+
+std::function<bool(const Linha&)> colunaVazia(const QString& coluna)
+{
+    return [coluna](const Linha& l) { return l.ds.texto(coluna).trimmed().isEmpty(); };
+}
+
+QString arquivoReceitasTCE(const QString& pastaTabDef) { return arquivoReceitasReferencia(pastaTabDef); }
 
 QStringList carregarReceitasTCE(const QString& pastaTabDef)
 {
-    const QString caminho = arquivoReceitasTCE(pastaTabDef);
-    QFile f(caminho);
-    if (!QFileInfo::exists(caminho) || !f.open(QIODevice::ReadOnly))
-        throw ErroES(QStringLiteral("Arquivo de receitas do TCE não encontrado: %1\r"
-                                    "Atualize os arquivos auxiliares do Tabdef.")
-                         .arg(QDir::toNativeSeparators(caminho)),
-                     caminho);
-    QXmlStreamReader xml(&f);
     QStringList receitas;
-    bool pacote = false;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("DATAPACKET"))
-            pacote = true;
-        else if (xml.name() == QLatin1String("ROW"))
-            receitas << xml.attributes().value(QLatin1String("RECEITA")).toString();
-    }
-    if (xml.hasError() || !pacote)
-        throw ErroES(QStringLiteral("Arquivo de receitas do TCE inválido: %1 (%2)")
-                         .arg(QDir::toNativeSeparators(caminho),
-                              xml.hasError() ? xml.errorString() : QStringLiteral("sem DATAPACKET")),
-                     caminho);
-    receitas.sort();
+    for (const ReceitaArquivo& r : carregarReceitasReferencia(pastaTabDef))
+        receitas << r.RECEITA;
     return receitas;
 }
 

@@ -1,23 +1,29 @@
 #pragma once
 // The pattern every file-kind generator follows: name the file, create it, run the kind's
 // query, and for each row check the data, format the line from the kind's layout and write
-// it; then close the file. A kind is described by its query text, its layout (data) and its
-// checks (data); the walking is done here, once.
-//
-// A kind without preliminary steps is then three pieces and one call:
+// it; then close the file. A kind is one definition (name, line width, layout, generator) in
+// its group's table; its query text, its layout (data) and its checks (data) are its own; the
+// walking is done here, once.
 //
 //     QString sqlDOTACAO(const TdmGerar& dm);          // text built from dm.MES / dm.Mexer only
-//     const Layout& layoutDOTACAO();                     // {kind, width, value} in court order
-//     void DOTACAO(TdmGerar& dm)
+//     const Layout& layoutDOTACAO();                     // {kind, width, name, value} in court order
+//     void DOTACAO(TdmGerar& dm, const Kind& k)
 //     {
 //         RegrasLinha r(layoutDOTACAO());
 //         r.antes = {{colunaVazia("FONCODIGO"), "MENSAGEM", "ONDE CORRIGIR"}};
-//         gerarArquivo(dm, "DOTACAO", sqlDOTACAO(dm), r);
+//         gerarArquivo(dm, k, sqlDOTACAO(dm), r);
+//     }
+//     const Kinds& kindsOrcamento()
+//     {
+//         static const Kinds t = {{"DOTACAO", 129, layoutDOTACAO, DOTACAO}, ...};
+//         return t;
 //     }
 //
 // A kind with a preliminary step calls iniciarArquivo, its step, dm.SQL, gravarLinhas and
-// dm.Fechar_Arquivo itself (see the revenue kinds). Values read from the data that go into
-// another statement are bound parameters (gerarArquivo's `parametros`, ClientDataSet::open).
+// dm.Fechar_Arquivo itself (see the revenue kinds). A kind with an outer and an inner query
+// walks the inner dataset with gravarLinhas(dm, regras, ds), and its layout reads the outer
+// row with campo::de. Values read from the data that go into another statement are bound
+// parameters (gerarArquivo's `parametros`, ClientDataSet::open).
 
 #include "generation/DmGerar.h"
 #include "generation/Layout.h"
@@ -28,47 +34,83 @@
 #include <functional>
 #include <vector>
 
-// One data check of a row: when `falha` holds for the current row of dm.CDS, an error is
-// logged with the message, the where-to-fix text and the row's position in the result.
+// --- the definition of a kind ---
+
+struct Kind;
+using GeradorKind = std::function<void(TdmGerar&, const Kind&)>;
+
+struct Kind {
+    QString nome;                    // kind name in upper case: "DOTACAO" (file DOTACAO.REM)
+    int largura;                     // line length of the court's table
+    std::function<Layout()> layout;  // the layout the court's table describes
+    GeradorKind gerar;
+    QString arquivo() const { return nome + QStringLiteral(".REM"); }
+};
+using Kinds = std::vector<Kind>;
+
+// --- checks ---
+
+// A text of a check: fixed, or built from the current row (the record's number or name).
+class TextoLinha {
+public:
+    TextoLinha() = default;
+    TextoLinha(const QString& t) : m_fixo(t) {}
+    TextoLinha(const char* t) : m_fixo(QString::fromUtf8(t)) {}
+    template <typename F, typename = std::enable_if_t<std::is_invocable_r_v<QString, F, const Linha&>>>
+    TextoLinha(F f) : m_funcao(std::move(f)) {}
+    QString operator()(const Linha& l) const { return m_funcao ? m_funcao(l) : m_fixo; }
+
+private:
+    QString m_fixo;
+    std::function<QString(const Linha&)> m_funcao;
+};
+
+enum class StatusLog { Erro, Advertencia };
+
+// One data check of a row: when `falha` holds for the current row, an entry is logged with
+// the message, the where-to-fix text and the row's record number.
 struct Verificacao {
-    std::function<bool(const TdmGerar&)> falha;
-    QString mensagem;
-    QString resolver;
+    std::function<bool(const Linha&)> falha;
+    TextoLinha mensagem;
+    TextoLinha resolver;
+    StatusLog status = StatusLog::Erro;
 };
 using Verificacoes = std::vector<Verificacao>;
 
-// How the rows of a kind's query become lines.
+// How the rows of a walk become lines.
 struct RegrasLinha {
     explicit RegrasLinha(const Layout& l) : layout(&l) {}
     explicit RegrasLinha(Layout&&) = delete;   // the layout must outlive the walk
     const Layout* layout;
     Verificacoes antes;    // checked before the line is written
     Verificacoes depois;   // checked after the line is written
+    // Per-row choice of the checks made before the line: when set, its result replaces
+    // `antes` for that row (nullptr: no checks).
+    std::function<const Verificacoes*(const Linha&)> escolherAntes;
     // Row selection: a row for which this returns false gives no line (checks still run).
-    std::function<bool(const TdmGerar&)> escrever;
+    std::function<bool(const Linha&)> escrever;
+    // Runs after the line is formatted and before it is written; may change it or log.
+    std::function<void(TdmGerar&, const Linha&, QString& linha)> aposFormatar;
+    // The record number of the row for the log and for conversion errors; by default its
+    // position in the walked dataset.
+    std::function<int(const Linha&)> registro;
 };
 
-// A kind's layout with the line length its court table gives, for the layout tests and for
-// anyone who needs to know a kind's record width.
-struct LayoutArquivo {
-    QString tipo;      // kind name, e.g. "DOTACAO"
-    Layout layout;
-    int largura;       // line length of the court's table
-};
+// Sets ArqREM to the kind's file name and creates the file. False when the kind is not
+// produced in this run (not ticked, or the run was stopped).
+bool iniciarArquivo(TdmGerar& dm, const Kind& kind);
 
-// Sets ArqREM to the kind's file name ("DOTACAO" -> "DOTACAO.REM") and creates the file.
-// False when the kind is not produced in this run (not ticked, or the run was stopped).
-bool iniciarArquivo(TdmGerar& dm, const QString& tipo);
-
-// Walks dm.CDS from its current row to its end: checks, line, GravaLinha, Incrementa.
+// Walks dm.CDS (or `ds`) from its current row to its end: checks, line, GravaLinha, next row.
 void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras);
+void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras, ClientDataSet& ds);
 
-// Logs every failed check of the current row, in order, with the row's position.
-void verificar(TdmGerar& dm, const Verificacoes& verificacoes);
+// Logs every failed check of the current row, in order, with the given record number.
+void verificar(TdmGerar& dm, const Verificacoes& verificacoes, const Linha& linha, int registro);
+void verificar(TdmGerar& dm, const Verificacoes& verificacoes);   // over dm.CDS
 
 // The whole pattern for a kind without preliminary steps: iniciarArquivo, SQL (with the
 // entity filter unless `filtro` is false), gravarLinhas, Fechar_Arquivo.
-void gerarArquivo(TdmGerar& dm, const QString& tipo, const QString& consulta, const RegrasLinha& regras,
+void gerarArquivo(TdmGerar& dm, const Kind& kind, const QString& consulta, const RegrasLinha& regras,
                   bool filtro = true, const QVariantList& parametros = {});
 
 // --- pieces of query text built from the run's values ---
@@ -76,15 +118,17 @@ void gerarArquivo(TdmGerar& dm, const QString& tipo, const QString& consulta, co
 QString somenteJaneiro(const TdmGerar& dm);
 // The reference month as two digits ("'05'" -> "05").
 QString mesDigitos(const TdmGerar& dm);
+// The month-and-year condition on a date column:
+// "EXTRACT(MONTH FROM col) = '05' AND EXTRACT(YEAR FROM col) = 2018 ".
+QString mesAno(const QString& coluna, const TdmGerar& dm);
+// The entity condition for queries that can filter inside the database with the same rows in
+// the same order as the workstation's filter: "col = 5 " (EMPRESA holds digits only), or
+// "1 = 1 " when no entity is chosen.
+QString filtroEmpresa(const QString& coluna, const TdmGerar& dm);
 
-// --- value sources shared by several layouts ---
-namespace campo {
-// The fiscal year followed by the two digits of the reference month ("201805").
-ValorCampo anoMes();
-} // namespace campo
-
-// A check that fails when the column is empty after trimming.
-std::function<bool(const TdmGerar&)> colunaVazia(const QString& coluna);
+// --- checks shared by several kinds ---
+// Fails when the column is empty after trimming.
+std::function<bool(const Linha&)> colunaVazia(const QString& coluna);
 
 // --- revenue codes ---
 // The court's reference revenue table (AM_RECEITAS_2015.xml in the table-definition folder):

@@ -2,7 +2,8 @@
 
 #include "filekinds/Contabil.h"
 
-#include "filekinds/Geradores.h"
+using enum TipoRet;
+
 
 // ---------------------------------------------------------------- CONTAS
 
@@ -49,37 +50,37 @@ bool contaEntraNoArquivo(const QString& balco, const QString& conta, const QStri
 const Layout& layoutCONTAS()
 {
     static const Layout l = {
-        {"N", 4, campo::fixo(QStringLiteral("0"))},
-        {"-", 4, campo::mexer()},
-        {"S", 34, campo::col("BALCO")},
-        {"S", 50, campo::texto("TITCO")},
-        {"N", 2, campo::col("NIVEL")},
-        {"S", 1, campo::col("ESCRITURACAO")},
-        {"S", 1, campo::calc([](const TdmGerar& dm) {
-             return dm.CDS.texto(QStringLiteral("D_C")).replace(QLatin1Char('X'), QLatin1Char('M'));
+        {N, 4, "constante", campo::fixo(QStringLiteral("0"))},
+        {Literal, 4, "Mexer", campo::mexer()},
+        {S, 34, "BALCO", campo::col("BALCO")},
+        {S, 50, "TITCO", campo::texto("TITCO")},
+        {N, 2, "NIVEL", campo::col("NIVEL")},
+        {S, 1, "ESCRITURACAO", campo::col("ESCRITURACAO")},
+        {S, 1, "D_C", campo::calc([](const Linha& l) {
+             return l.texto(QStringLiteral("D_C")).replace(QLatin1Char('X'), QLatin1Char('M'));
          })},
-        {"S", 34, campo::col("BALCO_SUPERIOR")},
-        {"N", 8, campo::fixo(QStringLiteral("0"))},
-        {"N", 9, campo::fixo(QStringLiteral("0"))},
-        {"N", 4, campo::col("BANCO")},
-        {"N", 6, campo::col("AGENCIA")},
-        {"C", 10, campo::col("CONTA")},
-        {"N", 1, campo::col("TIPO_CONTA")},
-        {"N", 3, campo::fixo(QStringLiteral("0"))},
-        {"N", 4, campo::mexer()},
+        {S, 34, "BALCO_SUPERIOR", campo::col("BALCO_SUPERIOR")},
+        {N, 8, "constante", campo::fixo(QStringLiteral("0"))},
+        {N, 9, "constante", campo::fixo(QStringLiteral("0"))},
+        {N, 4, "BANCO", campo::col("BANCO")},
+        {N, 6, "AGENCIA", campo::col("AGENCIA")},
+        {C, 10, "CONTA", campo::col("CONTA")},
+        {N, 1, "TIPO_CONTA", campo::col("TIPO_CONTA")},
+        {N, 3, "constante", campo::fixo(QStringLiteral("0"))},
+        {N, 4, "Mexer", campo::mexer()},
     };
     return l;
 }
 
-void CONTAS(TdmGerar& dm)
+void CONTAS(TdmGerar& dm, const Kind& k)
 {
     RegrasLinha r(layoutCONTAS());
-    r.escrever = [](const TdmGerar& d) {
-        return contaEntraNoArquivo(d.CDS.texto(QStringLiteral("BALCO")), d.CDS.texto(QStringLiteral("CONTA")),
-                                   d.CDS.texto(QStringLiteral("TIPO")));
+    r.escrever = [](const Linha& l) {
+        return contaEntraNoArquivo(l.texto(QStringLiteral("BALCO")), l.texto(QStringLiteral("CONTA")),
+                                   l.texto(QStringLiteral("TIPO")));
     };
     // The whole chart, whatever entity is chosen.
-    gerarArquivo(dm, QStringLiteral("CONTAS"), sqlCONTAS(dm), r, /*filtro=*/false);
+    gerarArquivo(dm, k, sqlCONTAS(dm), r, /*filtro=*/false);
 }
 
 // ---------------------------------------------------------------- MOVCON*
@@ -94,10 +95,9 @@ QString sqlMOVCON(const TdmGerar& dm, const QString& faixaIE, const QString& tip
                "FROM CONDIA_TCE A "
                "LEFT JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
                "LEFT JOIN TABEMPRESA ENT ON ENT.EMPRESA = A.UG "
-               "WHERE EXTRACT(MONTH FROM A.DATAE) = ")
+               "WHERE ")
                .arg(tipo) +
-           dm.MES + QStringLiteral(" AND EXTRACT(YEAR FROM A.DATAE) = ") + dm.Mexer + QStringLiteral(" ") +
-           QStringLiteral("AND ") + faixaIE + QStringLiteral(" ") +
+           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") + faixaIE + QStringLiteral(" ") +
            QStringLiteral("GROUP BY 1, 2, 3, 4, 5 "
                           "HAVING (SUM(COALESCE(A.DEBIT,0)) <> 0 OR SUM(COALESCE(A.CREDI,0)) <> 0)");
 }
@@ -105,61 +105,54 @@ QString sqlMOVCON(const TdmGerar& dm, const QString& faixaIE, const QString& tip
 const Layout& layoutMOVCON()
 {
     static const Layout l = {
-        {"N", 6, campo::col("UNIDADE")},
-        {"N", 4, campo::col("ANO_CONTA")},
-        {"S", 9, campo::col("BALCO")},
-        {"N", 1, campo::col("TIPO")},
-        {"V", 16, campo::col("DEBITO")},
-        {"V", 16, campo::col("CREDITO")},
-        {"N", 6, campo::anoMes()},
-        {"S", 1, campo::col("ISF")},
+        {N, 6, "UNIDADE", campo::col("UNIDADE")},
+        {N, 4, "ANO_CONTA", campo::col("ANO_CONTA")},
+        {S, 9, "BALCO", campo::col("BALCO")},
+        {N, 1, "TIPO", campo::col("TIPO")},
+        {V, 16, "DEBITO", campo::col("DEBITO")},
+        {V, 16, "CREDITO", campo::col("CREDITO")},
+        {N, 6, "ANO/MÊS", campo::anoMes()},
+        {S, 1, "ISF", campo::col("ISF")},
     };
     return l;
 }
 
 namespace {
 
-void gerarMOVCON(TdmGerar& dm, const QString& tipoArquivo, const QString& faixaIE, const QString& tipo)
+void gerarMOVCON(TdmGerar& dm, const Kind& k, const QString& faixaIE, const QString& tipo)
 {
     RegrasLinha r(layoutMOVCON());
     // Checked after the line is written: the line goes to the file either way.
     r.depois = {{colunaVazia(QStringLiteral("UNIDADE")), msgContabil::unidadeVazia, msgContabil::resolverUnidade}};
-    gerarArquivo(dm, tipoArquivo, sqlMOVCON(dm, faixaIE, tipo), r);
+    gerarArquivo(dm, k, sqlMOVCON(dm, faixaIE, tipo), r);
 }
 
 } // namespace
 
-void MOVCONINICIAL(TdmGerar& dm)
+void MOVCONINICIAL(TdmGerar& dm, const Kind& k)
 {
-    gerarMOVCON(dm, QStringLiteral("MOVCONINICIAL"), QStringLiteral("A.IE IN (0,1)"), QStringLiteral("1"));
+    gerarMOVCON(dm, k, QStringLiteral("A.IE IN (0,1)"), QStringLiteral("1"));
 }
 
-void MOVCONMENSAL(TdmGerar& dm)
+void MOVCONMENSAL(TdmGerar& dm, const Kind& k)
 {
-    gerarMOVCON(dm, QStringLiteral("MOVCONMENSAL"), QStringLiteral("(A.IE > 1 AND A.IE < 32)"), QStringLiteral("2"));
+    gerarMOVCON(dm, k, QStringLiteral("(A.IE > 1 AND A.IE < 32)"), QStringLiteral("2"));
 }
 
-void MOVCONFINAL(TdmGerar& dm)
+void MOVCONFINAL(TdmGerar& dm, const Kind& k)
 {
-    gerarMOVCON(dm, QStringLiteral("MOVCONFINAL"), QStringLiteral("A.IE >= 32"), QStringLiteral("3"));
+    gerarMOVCON(dm, k, QStringLiteral("A.IE >= 32"), QStringLiteral("3"));
 }
 
 // ---------------------------------------------------------------- tables
 
-std::vector<LayoutArquivo> layoutsContabil()
+const Kinds& kindsContabil()
 {
-    return {
-        {QStringLiteral("CONTAS"), layoutCONTAS(), 175},
-        {QStringLiteral("MOVCONINICIAL"), layoutMOVCON(), 59},
-        {QStringLiteral("MOVCONMENSAL"), layoutMOVCON(), 59},
-        {QStringLiteral("MOVCONFINAL"), layoutMOVCON(), 59},
+    static const Kinds t = {
+        {QStringLiteral("CONTAS"), 175, layoutCONTAS, CONTAS},
+        {QStringLiteral("MOVCONINICIAL"), 59, layoutMOVCON, MOVCONINICIAL},
+        {QStringLiteral("MOVCONMENSAL"), 59, layoutMOVCON, MOVCONMENSAL},
+        {QStringLiteral("MOVCONFINAL"), 59, layoutMOVCON, MOVCONFINAL},
     };
-}
-
-void registrarContabil(QHash<QString, Gerador>& g)
-{
-    g.insert(QStringLiteral("CONTAS"), &CONTAS);
-    g.insert(QStringLiteral("MOVCONINICIAL"), &MOVCONINICIAL);
-    g.insert(QStringLiteral("MOVCONMENSAL"), &MOVCONMENSAL);
-    g.insert(QStringLiteral("MOVCONFINAL"), &MOVCONFINAL);
+    return t;
 }

@@ -5,10 +5,10 @@
 
 class TdmGerar;
 
-void CONTAS(TdmGerar& dm);
-void MOVCONINICIAL(TdmGerar& dm);
-void MOVCONMENSAL(TdmGerar& dm);
-void MOVCONFINAL(TdmGerar& dm);
+void CONTAS(TdmGerar& dm, const Kind& k);
+void MOVCONINICIAL(TdmGerar& dm, const Kind& k);
+void MOVCONMENSAL(TdmGerar& dm, const Kind& k);
+void MOVCONFINAL(TdmGerar& dm, const Kind& k);
 
 QString sqlCONTAS(const TdmGerar& dm);
 // The movement query of one entry-type range ("A.IE IN (0,1)", ...) and its TIPO ("1", ...).
@@ -21,7 +21,8 @@ const Layout& layoutMOVCON();   // shared by the three movement kinds
 // account gives no line.
 bool contaEntraNoArquivo(const QString& balco, const QString& conta, const QString& tipo);
 
-std::vector<LayoutArquivo> layoutsContabil();
+// The kinds of this group: name, line width, layout, generator.
+const Kinds& kindsContabil();
 
 namespace msgContabil {
 inline const QString unidadeVazia = QStringLiteral("CÓD. UNIDADE ORÇAMENTÁRIA VAZIO.");

@@ -1,17 +1,30 @@
 #pragma once
-// The generators of the file kinds, by kind name ("DOTACAO", "CONTAS", ...).
-// The run table looks a position's generator up here; a kind without one produces nothing.
+// Every file kind of this build, from the tables of the groups: the generators the front ends
+// hand to the engine, by kind name ("DOTACAO", "CONTAS", ...).
+
+#include "filekinds/Comum.h"
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <vector>
 
 class TdmGerar;
 using Gerador = std::function<void(TdmGerar&)>;
 
-// Every generator known to this build, keyed by kind name in upper case.
+// The tables of the groups, one per source of src/filekinds.
+const std::vector<const Kinds*>& tabelasKinds();
+
+// Every kind, in the order of the tables.
+std::vector<const Kind*> todosKinds();
+// The definition of a kind by name; nullptr when this build has none.
+const Kind* kindPorNome(const QString& nome);
+
+// Every generator of this build, keyed by kind name in upper case.
 const QHash<QString, Gerador>& geradores();
 
-// Each group of file kinds registers its generators here (one source per group).
-void registrarOrcamento(QHash<QString, Gerador>& g);   // planning and budget
-void registrarContabil(QHash<QString, Gerador>& g);    // chart of accounts and balances
+// The kinds of the run table that have no definition yet. A position of the run table is
+// either defined by a group's table or named here; the engine reports such a position
+// instead of producing its file.
+const QStringList& kindsNaoConstruidos();

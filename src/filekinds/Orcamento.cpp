@@ -4,7 +4,8 @@
 #include "filekinds/Orcamento.h"
 
 #include "database/Dataset.h"
-#include "filekinds/Geradores.h"
+
+using enum TipoRet;
 
 namespace {
 
@@ -16,12 +17,6 @@ QString codigoReceita(const QString& codTce, const QString& codre)
 {
     return QStringLiteral("SUBSTRING(REPLACE(COALESCE(NULLIF(TRIM(%1), ''), %2), '.', '') FROM 1 FOR 8)")
         .arg(codTce, codre);
-}
-
-QString mesAno(const QString& coluna, const TdmGerar& dm)
-{
-    return QStringLiteral("EXTRACT(MONTH FROM %1) = %2 AND EXTRACT(YEAR FROM %1) = %3 ")
-        .arg(coluna, dm.MES, dm.Mexer);
 }
 
 } // namespace
@@ -48,19 +43,19 @@ QString sqlACAOGOVERNO(const TdmGerar& dm)
 const Layout& layoutACAOGOVERNO()
 {
     static const Layout l = {
-        {"N", 6, campo::col("UNIDADE")},
-        {"N", 7, campo::col("PROJATIV")},
-        {"S", 100, campo::texto("DESCR")},
-        {"S", 240, campo::texto("DESCR_DETAL")},
-        {"S", 1, campo::col("TIPO")},
-        {"-", 4, campo::mexer()},
+        {N, 6, "UNIDADE", campo::col("UNIDADE")},
+        {N, 7, "PROJATIV", campo::col("PROJATIV")},
+        {S, 100, "DESCR", campo::texto("DESCR")},
+        {S, 240, "DESCR_DETAL", campo::texto("DESCR_DETAL")},
+        {S, 1, "TIPO", campo::col("TIPO")},
+        {Literal, 4, "Mexer", campo::mexer()},
     };
     return l;
 }
 
-void ACAOGOVERNO(TdmGerar& dm)
+void ACAOGOVERNO(TdmGerar& dm, const Kind& k)
 {
-    gerarArquivo(dm, QStringLiteral("ACAOGOVERNO"), sqlACAOGOVERNO(dm), RegrasLinha(layoutACAOGOVERNO()));
+    gerarArquivo(dm, k, sqlACAOGOVERNO(dm), RegrasLinha(layoutACAOGOVERNO()));
 }
 
 // ---------------------------------------------------------------- PROGRAMATRABALHO
@@ -84,18 +79,18 @@ QString sqlPROGRAMATRABALHO(const TdmGerar& dm)
 const Layout& layoutPROGRAMATRABALHO()
 {
     static const Layout l = {
-        {"N", 6, campo::col("UNIDADE")},
-        {"N", 4, campo::col("PROGRAMA")},
-        {"S", 100, campo::texto("NOME")},
-        {"S", 255, campo::texto("OBJETIVO")},
-        {"-", 4, campo::mexer()},
+        {N, 6, "UNIDADE", campo::col("UNIDADE")},
+        {N, 4, "PROGRAMA", campo::col("PROGRAMA")},
+        {S, 100, "NOME", campo::texto("NOME")},
+        {S, 255, "OBJETIVO", campo::texto("OBJETIVO")},
+        {Literal, 4, "Mexer", campo::mexer()},
     };
     return l;
 }
 
-void PROGRAMATRABALHO(TdmGerar& dm)
+void PROGRAMATRABALHO(TdmGerar& dm, const Kind& k)
 {
-    gerarArquivo(dm, QStringLiteral("PROGRAMATRABALHO"), sqlPROGRAMATRABALHO(dm),
+    gerarArquivo(dm, k, sqlPROGRAMATRABALHO(dm),
                  RegrasLinha(layoutPROGRAMATRABALHO()));
 }
 
@@ -122,33 +117,33 @@ QString sqlDOTACAO(const TdmGerar& dm)
 const Layout& layoutDOTACAO()
 {
     static const Layout l = {
-        {"N", 1, campo::col("CATEGORIA")},
-        {"N", 1, campo::col("GRUPO")},
-        {"N", 2, campo::col("MODALIDADE")},
-        {"N", 2, campo::col("ELEMENTO")},
-        {"N", 6, campo::col("UNIDADE")},
-        {"N", 10, campo::col("FONCODIGO")},
-        {"N", 7, campo::col("PROJATIV")},
-        {"S", 3, campo::fixo(QString())},
-        {"N", 3, campo::col("SUBFUNCAO")},
-        {"V", 16, campo::col("DOTACAO")},
-        {"N", 2, campo::col("FUNCAO")},
+        {N, 1, "CATEGORIA", campo::col("CATEGORIA")},
+        {N, 1, "GRUPO", campo::col("GRUPO")},
+        {N, 2, "MODALIDADE", campo::col("MODALIDADE")},
+        {N, 2, "ELEMENTO", campo::col("ELEMENTO")},
+        {N, 6, "UNIDADE", campo::col("UNIDADE")},
+        {N, 10, "FONCODIGO", campo::col("FONCODIGO")},
+        {N, 7, "PROJATIV", campo::col("PROJATIV")},
+        {S, 3, "brancos", campo::branco()},
+        {N, 3, "SUBFUNCAO", campo::col("SUBFUNCAO")},
+        {V, 16, "DOTACAO", campo::col("DOTACAO")},
+        {N, 2, "FUNCAO", campo::col("FUNCAO")},
         // the project type, "0" written as 9
-        {"N", 1, campo::calc([](const TdmGerar& dm) {
-             return dm.CDS.texto(QStringLiteral("TIPO")).replace(QLatin1Char('0'), QLatin1Char('9'));
+        {N, 1, "TIPO", campo::calc([](const Linha& l) {
+             return l.texto(QStringLiteral("TIPO")).replace(QLatin1Char('0'), QLatin1Char('9'));
          })},
-        {"N", 4, campo::col("PROGRAMA")},
-        {"S", 34, campo::col("CONTABIL")},
-        {"-", 4, campo::mexer()},
+        {N, 4, "PROGRAMA", campo::col("PROGRAMA")},
+        {S, 34, "CONTABIL", campo::col("CONTABIL")},
+        {Literal, 4, "Mexer", campo::mexer()},
     };
     return l;
 }
 
-void DOTACAO(TdmGerar& dm)
+void DOTACAO(TdmGerar& dm, const Kind& k)
 {
     RegrasLinha r(layoutDOTACAO());
     r.antes = {{colunaVazia(QStringLiteral("FONCODIGO")), msgOrcamento::fonteVazia, msgOrcamento::resolverFichas}};
-    gerarArquivo(dm, QStringLiteral("DOTACAO"), sqlDOTACAO(dm), r);
+    gerarArquivo(dm, k, sqlDOTACAO(dm), r);
 }
 
 // ---------------------------------------------------------------- MOVDOTMENSAL
@@ -202,35 +197,35 @@ QString sqlMOVDOTMENSAL(const TdmGerar& dm)
 const Layout& layoutMOVDOTMENSAL()
 {
     static const Layout l = {
-        {"N", 1, campo::col("CATEGORIA")},
-        {"N", 1, campo::col("GRUPO")},
-        {"N", 2, campo::col("MODALIDADE")},
-        {"N", 2, campo::col("ELEMENTO")},
-        {"N", 6, campo::col("UNIDADE")},
-        {"N", 10, campo::col("FONCODIGO")},
-        {"N", 7, campo::col("PROJATIV")},
-        {"C", 16, campo::col("DECRETO")},
-        {"N", 1, campo::col("TIPO_FUNDAMENTO")},
-        {"V", 16, campo::col("VALOR")},
-        {"N", 6, campo::col("TIPOEVENTODOTACAO")},
-        {"S", 7, campo::fixo(QString())},
-        {"D", 8, campo::col("DTLAN")},
-        {"N", 2, campo::col("FUNCAO")},
-        {"N", 3, campo::col("SUBFUNCAO")},
-        {"S", 1, campo::fixo(QString())},
-        {"N", 1, campo::col("TIPO_PROJATIV")},
-        {"N", 4, campo::col("PROGRAMA")},
-        {"N", 6, campo::col("EMPRESA")},
-        {"S", 2, campo::col("TIPODOC")},
-        {"N", 5, campo::col("NUMDOC")},
-        {"S", 34, campo::col("CONTABIL")},
-        {"N", 1, campo::col("TIPO_ALTER")},
-        {"V", 16, campo::col("VALOR_REDU")},
+        {N, 1, "CATEGORIA", campo::col("CATEGORIA")},
+        {N, 1, "GRUPO", campo::col("GRUPO")},
+        {N, 2, "MODALIDADE", campo::col("MODALIDADE")},
+        {N, 2, "ELEMENTO", campo::col("ELEMENTO")},
+        {N, 6, "UNIDADE", campo::col("UNIDADE")},
+        {N, 10, "FONCODIGO", campo::col("FONCODIGO")},
+        {N, 7, "PROJATIV", campo::col("PROJATIV")},
+        {C, 16, "DECRETO", campo::col("DECRETO")},
+        {N, 1, "TIPO_FUNDAMENTO", campo::col("TIPO_FUNDAMENTO")},
+        {V, 16, "VALOR", campo::col("VALOR")},
+        {N, 6, "TIPOEVENTODOTACAO", campo::col("TIPOEVENTODOTACAO")},
+        {S, 7, "brancos", campo::branco()},
+        {D, 8, "DTLAN", campo::col("DTLAN")},
+        {N, 2, "FUNCAO", campo::col("FUNCAO")},
+        {N, 3, "SUBFUNCAO", campo::col("SUBFUNCAO")},
+        {S, 1, "brancos", campo::branco()},
+        {N, 1, "TIPO_PROJATIV", campo::col("TIPO_PROJATIV")},
+        {N, 4, "PROGRAMA", campo::col("PROGRAMA")},
+        {N, 6, "EMPRESA", campo::col("EMPRESA")},
+        {S, 2, "TIPODOC", campo::col("TIPODOC")},
+        {N, 5, "NUMDOC", campo::col("NUMDOC")},
+        {S, 34, "CONTABIL", campo::col("CONTABIL")},
+        {N, 1, "TIPO_ALTER", campo::col("TIPO_ALTER")},
+        {V, 16, "VALOR_REDU", campo::col("VALOR_REDU")},
     };
     return l;
 }
 
-void MOVDOTMENSAL(TdmGerar& dm)
+void MOVDOTMENSAL(TdmGerar& dm, const Kind& k)
 {
     RegrasLinha r(layoutMOVDOTMENSAL());
     r.antes = {
@@ -238,7 +233,7 @@ void MOVDOTMENSAL(TdmGerar& dm)
         {colunaVazia(QStringLiteral("DECRETO")), msgOrcamento::decretoVazio, msgOrcamento::resolverContas},
         {colunaVazia(QStringLiteral("TIPOEVENTODOTACAO")), msgOrcamento::eventoVazio, msgOrcamento::resolverEvento},
     };
-    gerarArquivo(dm, QStringLiteral("MOVDOTMENSAL"), sqlMOVDOTMENSAL(dm), r);
+    gerarArquivo(dm, k, sqlMOVDOTMENSAL(dm), r);
 }
 
 // ---------------------------------------------------------------- revenue files
@@ -269,10 +264,10 @@ bool prepararReceitas(TdmGerar& dm, const QString& verificacao, CorrelacaoReceit
     return true;
 }
 
-void gerarReceita(TdmGerar& dm, const QString& tipo, const QString& verificacao, const QString& consulta,
+void gerarReceita(TdmGerar& dm, const Kind& k, const QString& verificacao, const QString& consulta,
                   Layout (*layout)(const CorrelacaoReceita*))
 {
-    if (!iniciarArquivo(dm, tipo))
+    if (!iniciarArquivo(dm, k))
         return;
     CorrelacaoReceita correlacao;
     bool mapear = false;
@@ -286,8 +281,8 @@ void gerarReceita(TdmGerar& dm, const QString& tipo, const QString& verificacao,
 
 ValorCampo codigoMapeado(const CorrelacaoReceita* correlacao)
 {
-    return [correlacao](const TdmGerar& dm) {
-        return mapearCodigoReceita(dm.CDS.texto(QStringLiteral("CODIGO")), correlacao);
+    return [correlacao](const Linha& l) {
+        return mapearCodigoReceita(l.texto(QStringLiteral("CODIGO")), correlacao);
     };
 }
 
@@ -340,16 +335,16 @@ QString sqlPREVISAORECEITA(const TdmGerar& dm)
 Layout layoutPREVISAORECEITA(const CorrelacaoReceita* correlacao)
 {
     return {
-        {"N", 6, campo::col("UNIDADE")},
-        {"S", 15, codigoMapeado(correlacao)},
-        {"V", 16, campo::col("VALOR")},
-        {"-", 4, campo::mexer()},
+        {N, 6, "UNIDADE", campo::col("UNIDADE")},
+        {S, 15, "CODIGO", codigoMapeado(correlacao)},
+        {V, 16, "VALOR", campo::col("VALOR")},
+        {Literal, 4, "Mexer", campo::mexer()},
     };
 }
 
-void PREVISAORECEITA(TdmGerar& dm)
+void PREVISAORECEITA(TdmGerar& dm, const Kind& k)
 {
-    gerarReceita(dm, QStringLiteral("PREVISAORECEITA"), verificacaoPREVISAORECEITA(dm), sqlPREVISAORECEITA(dm),
+    gerarReceita(dm, k, verificacaoPREVISAORECEITA(dm), sqlPREVISAORECEITA(dm),
                  &layoutPREVISAORECEITA);
 }
 
@@ -385,17 +380,17 @@ QString sqlRECEITALANCADA(const TdmGerar& dm)
 Layout layoutRECEITALANCADA(const CorrelacaoReceita* correlacao)
 {
     return {
-        {"N", 6, campo::col("UNIDADE")},
-        {"N", 5, campo::col("TIPO")},
-        {"N", 15, codigoMapeado(correlacao)},
-        {"V", 16, campo::col("VALOR")},
-        {"N", 6, campo::anoMes()},
+        {N, 6, "UNIDADE", campo::col("UNIDADE")},
+        {N, 5, "TIPO", campo::col("TIPO")},
+        {N, 15, "CODIGO", codigoMapeado(correlacao)},
+        {V, 16, "VALOR", campo::col("VALOR")},
+        {N, 6, "ANO/MÊS", campo::anoMes()},
     };
 }
 
-void RECEITALANCADA(TdmGerar& dm)
+void RECEITALANCADA(TdmGerar& dm, const Kind& k)
 {
-    gerarReceita(dm, QStringLiteral("RECEITALANCADA"), verificacaoRECEITALANCADA(dm), sqlRECEITALANCADA(dm),
+    gerarReceita(dm, k, verificacaoRECEITALANCADA(dm), sqlRECEITALANCADA(dm),
                  &layoutRECEITALANCADA);
 }
 
@@ -434,48 +429,38 @@ QString sqlUNIDADE(const TdmGerar&)
 const Layout& layoutUNIDADE()
 {
     static const Layout l = {
-        {"N", 6, campo::col("UNIDADE_ORCAMENTARIA")},
-        {"S", 10, campo::col("UNIDADE")},
-        {"N", 1, campo::col("TIPO_UNIDADE")},
-        {"S", 120, campo::fixo(QString())},
-        {"S", 120, campo::fixo(QString())},
-        {"S", 30, campo::fixo(QString())},
-        {"S", 30, campo::fixo(QString())},
-        {"S", 15, campo::fixo(QString())},
-        {"S", 15, campo::fixo(QString())},
-        {"N", 11, campo::fixo(QString())},
-        {"S", 60, campo::fixo(QString())},
+        {N, 6, "UNIDADE_ORCAMENTARIA", campo::col("UNIDADE_ORCAMENTARIA")},
+        {S, 10, "UNIDADE", campo::col("UNIDADE")},
+        {N, 1, "TIPO_UNIDADE", campo::col("TIPO_UNIDADE")},
+        {S, 120, "brancos", campo::branco()},
+        {S, 120, "brancos", campo::branco()},
+        {S, 30, "brancos", campo::branco()},
+        {S, 30, "brancos", campo::branco()},
+        {S, 15, "brancos", campo::branco()},
+        {S, 15, "brancos", campo::branco()},
+        {N, 11, "brancos", campo::branco()},
+        {S, 60, "brancos", campo::branco()},
     };
     return l;
 }
 
-void UNIDADE(TdmGerar& dm)
+void UNIDADE(TdmGerar& dm, const Kind& k)
 {
-    gerarArquivo(dm, QStringLiteral("UNIDADE"), sqlUNIDADE(dm), RegrasLinha(layoutUNIDADE()));
+    gerarArquivo(dm, k, sqlUNIDADE(dm), RegrasLinha(layoutUNIDADE()));
 }
 
 // ---------------------------------------------------------------- tables
 
-std::vector<LayoutArquivo> layoutsOrcamento()
+const Kinds& kindsOrcamento()
 {
-    return {
-        {QStringLiteral("ACAOGOVERNO"), layoutACAOGOVERNO(), 358},
-        {QStringLiteral("PROGRAMATRABALHO"), layoutPROGRAMATRABALHO(), 369},
-        {QStringLiteral("DOTACAO"), layoutDOTACAO(), 96},
-        {QStringLiteral("MOVDOTMENSAL"), layoutMOVDOTMENSAL(), 158},
-        {QStringLiteral("PREVISAORECEITA"), layoutPREVISAORECEITA(), 41},
-        {QStringLiteral("RECEITALANCADA"), layoutRECEITALANCADA(), 48},
-        {QStringLiteral("UNIDADE"), layoutUNIDADE(), 418},
+    static const Kinds t = {
+        {QStringLiteral("ACAOGOVERNO"), 358, layoutACAOGOVERNO, ACAOGOVERNO},
+        {QStringLiteral("PROGRAMATRABALHO"), 369, layoutPROGRAMATRABALHO, PROGRAMATRABALHO},
+        {QStringLiteral("DOTACAO"), 96, layoutDOTACAO, DOTACAO},
+        {QStringLiteral("MOVDOTMENSAL"), 158, layoutMOVDOTMENSAL, MOVDOTMENSAL},
+        {QStringLiteral("PREVISAORECEITA"), 41, [] { return layoutPREVISAORECEITA(); }, PREVISAORECEITA},
+        {QStringLiteral("RECEITALANCADA"), 48, [] { return layoutRECEITALANCADA(); }, RECEITALANCADA},
+        {QStringLiteral("UNIDADE"), 418, layoutUNIDADE, UNIDADE},
     };
-}
-
-void registrarOrcamento(QHash<QString, Gerador>& g)
-{
-    g.insert(QStringLiteral("ACAOGOVERNO"), &ACAOGOVERNO);
-    g.insert(QStringLiteral("PROGRAMATRABALHO"), &PROGRAMATRABALHO);
-    g.insert(QStringLiteral("DOTACAO"), &DOTACAO);
-    g.insert(QStringLiteral("MOVDOTMENSAL"), &MOVDOTMENSAL);
-    g.insert(QStringLiteral("PREVISAORECEITA"), &PREVISAORECEITA);
-    g.insert(QStringLiteral("RECEITALANCADA"), &RECEITALANCADA);
-    g.insert(QStringLiteral("UNIDADE"), &UNIDADE);
+    return t;
 }

@@ -7,13 +7,13 @@
 class TdmGerar;
 
 // The generators (also registered by kind name in the run table).
-void ACAOGOVERNO(TdmGerar& dm);
-void PROGRAMATRABALHO(TdmGerar& dm);
-void DOTACAO(TdmGerar& dm);
-void MOVDOTMENSAL(TdmGerar& dm);
-void PREVISAORECEITA(TdmGerar& dm);
-void RECEITALANCADA(TdmGerar& dm);
-void UNIDADE(TdmGerar& dm);
+void ACAOGOVERNO(TdmGerar& dm, const Kind& k);
+void PROGRAMATRABALHO(TdmGerar& dm, const Kind& k);
+void DOTACAO(TdmGerar& dm, const Kind& k);
+void MOVDOTMENSAL(TdmGerar& dm, const Kind& k);
+void PREVISAORECEITA(TdmGerar& dm, const Kind& k);
+void RECEITALANCADA(TdmGerar& dm, const Kind& k);
+void UNIDADE(TdmGerar& dm, const Kind& k);
 
 // Their query texts, built from the run's values (MES, Mexer).
 QString sqlACAOGOVERNO(const TdmGerar& dm);
@@ -34,8 +34,8 @@ Layout layoutPREVISAORECEITA(const CorrelacaoReceita* correlacao = nullptr);
 Layout layoutRECEITALANCADA(const CorrelacaoReceita* correlacao = nullptr);
 const Layout& layoutUNIDADE();
 
-// Every layout of this group with the line length of its court table.
-std::vector<LayoutArquivo> layoutsOrcamento();
+// The kinds of this group: name, line width, layout, generator.
+const Kinds& kindsOrcamento();
 
 // Texts of the checks.
 namespace msgOrcamento {

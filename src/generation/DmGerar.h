@@ -70,6 +70,8 @@ public:
     bool Cria_Arquivo();
     void GravaLinha(const QString& Linha);
     void Incrementa();
+    // The same over another dataset the kind walks (its row moves on, the file's bar too).
+    void Incrementa(ClientDataSet& ds);
     void Fechar_Arquivo();
     static int Quantaslin(const QString& NomeDoArquivo);
     QString getCaminho() const;

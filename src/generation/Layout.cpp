@@ -1,13 +1,47 @@
 #include "generation/Layout.h"
 
+#include "comum/Excecoes.h"
+#include "comum/Funcoes.h"
+
+QString codigoRet(TipoRet tipo)
+{
+    switch (tipo) {
+    case TipoRet::N: return QStringLiteral("N");
+    case TipoRet::I: return QStringLiteral("I");
+    case TipoRet::S: return QStringLiteral("S");
+    case TipoRet::C: return QStringLiteral("C");
+    case TipoRet::D: return QStringLiteral("D");
+    case TipoRet::V: return QStringLiteral("V");
+    case TipoRet::V5: return QStringLiteral("V5");
+    case TipoRet::NDIR: return QStringLiteral("NDIR");
+    case TipoRet::Literal: return QStringLiteral("-");
+    }
+    return QStringLiteral("-");
+}
+
+QString montarLinha(const Layout& layout, const Linha& linha, int registro)
+{
+    QString r;
+    r.reserve(larguraLayout(layout));
+    for (const CampoLayout& c : layout) {
+        const QString v = c.valor(linha);
+        if (c.tipo == TipoRet::Literal) {
+            r += v;
+            continue;
+        }
+        try {
+            r += TdmGerar::Ret(codigoRet(c.tipo), v, c.tamanho);
+        } catch (const ErroConversao& e) {
+            throw ErroConversao(e, QStringLiteral("%1, registro %2, campo %3")
+                                       .arg(linha.dm.ArqREM, QString::number(registro), c.nome));
+        }
+    }
+    return r;
+}
+
 QString montarLinha(const Layout& layout, const TdmGerar& dm)
 {
-    QString linha;
-    for (const CampoLayout& c : layout) {
-        const QString v = c.valor(dm);
-        linha += c.tipo == QLatin1String("-") ? v : TdmGerar::Ret(c.tipo, v, c.tamanho);
-    }
-    return linha;
+    return montarLinha(layout, Linha{dm, dm.CDS}, dm.CDS.recNo());
 }
 
 int larguraLayout(const Layout& layout)
@@ -17,3 +51,15 @@ int larguraLayout(const Layout& layout)
         total += c.tamanho;
     return total;
 }
+
+namespace campo {
+ValorCampo texto(const QString& nome)
+{
+    return [nome](const Linha& l) { return TiraEnter(l.ds.texto(nome)); };
+}
+
+ValorCampo anoMes()
+{
+    return [](const Linha& l) { return l.dm.Mexer + OnlyDigit(l.dm.MES); };
+}
+} // namespace campo

@@ -1,40 +1,75 @@
 #pragma once
 // A record layout as data: one entry per field, in the order of the court's layout table,
-// with the field kind, the width and where the value comes from. A generator formats a
-// row by walking its layout; a test checks every layout against its table.
+// with the field's width, its kind, its name in the table and where its value comes from.
+// A generator formats a row by walking its layout; a test checks every layout against its
+// table. With `using enum TipoRet;` a layout reads like the table it comes from:
+//
+//     static const Layout l = {
+//         {N, 6, "UNIDADE", campo::col("UNIDADE")},
+//         {S, 100, "DESCR", campo::texto("DESCR")},
+//         {Literal, 4, "Mexer", campo::mexer()},
+//     };
 
+#include "database/Dataset.h"
 #include "generation/DmGerar.h"
-#include "comum/Funcoes.h"
 
 #include <QString>
 #include <functional>
 #include <vector>
 
-using ValorCampo = std::function<QString(const TdmGerar&)>;
+// The field kinds of the formatter (TdmGerar::Ret); Literal appends the value as it is.
+enum class TipoRet { N, I, S, C, D, V, V5, NDIR, Literal };
+
+// The formatter's code of a kind ("N", "V5", ...; "-" for Literal).
+QString codigoRet(TipoRet tipo);
+
+// The row being turned into a line: the run's module and the dataset the walk is over (the
+// kind's main query, or another dataset the kind walks).
+struct Linha {
+    const TdmGerar& dm;
+    const ClientDataSet& ds;
+    // The current row's column, as text.
+    QString texto(const QString& coluna) const { return ds.texto(coluna); }
+};
+
+using ValorCampo = std::function<QString(const Linha&)>;
 
 struct CampoLayout {
-    QString tipo;      // field kind ("N", "S", "C", "D", "V", ...); "-" for the fiscal year appended as is
+    TipoRet tipo;
     int tamanho;       // width in characters
+    QString nome;      // the field's name in the court's table
     ValorCampo valor;  // the value text before formatting
 };
 
 using Layout = std::vector<CampoLayout>;
 
-// Formats every field of the current row of dm.CDS and joins them.
-QString montarLinha(const Layout& layout, const TdmGerar& dm);
+// Formats every field of the current row and joins them. A value the formatter cannot convert
+// throws ErroConversao naming the file (dm.ArqREM), the record and the field.
+QString montarLinha(const Layout& layout, const Linha& linha, int registro);
+QString montarLinha(const Layout& layout, const TdmGerar& dm);   // over dm.CDS
 // The line length a layout produces.
 int larguraLayout(const Layout& layout);
 
 // --- value sources, to keep layouts readable ---
 namespace campo {
 // The column's text.
-inline ValorCampo col(const QString& nome) { return [nome](const TdmGerar& dm) { return dm.CDS.texto(nome); }; }
+inline ValorCampo col(const QString& nome) { return [nome](const Linha& l) { return l.ds.texto(nome); }; }
 // The column's text with line breaks removed (descriptive texts).
-inline ValorCampo texto(const QString& nome) { return [nome](const TdmGerar& dm) { return TiraEnter(dm.CDS.texto(nome)); }; }
+ValorCampo texto(const QString& nome);
+// A column of another dataset, at its current row (a lookup, or the outer query of a kind
+// that walks an inner one). The dataset must outlive the layout's use.
+inline ValorCampo de(const ClientDataSet& ds, const QString& nome)
+{
+    return [&ds, nome](const Linha&) { return ds.texto(nome); };
+}
 // A constant text.
-inline ValorCampo fixo(const QString& valor) { return [valor](const TdmGerar&) { return valor; }; }
+inline ValorCampo fixo(const QString& valor) { return [valor](const Linha&) { return valor; }; }
+// Blanks: the formatter pads them to the field's width.
+inline ValorCampo branco() { return [](const Linha&) { return QString(); }; }
 // The fiscal year being reported.
-inline ValorCampo mexer() { return [](const TdmGerar& dm) { return dm.Mexer; }; }
+inline ValorCampo mexer() { return [](const Linha& l) { return l.dm.Mexer; }; }
+// The fiscal year followed by the two digits of the reference month ("201805").
+ValorCampo anoMes();
 // Any computed value.
-inline ValorCampo calc(std::function<QString(const TdmGerar&)> f) { return f; }
+inline ValorCampo calc(std::function<QString(const Linha&)> f) { return f; }
 } // namespace campo

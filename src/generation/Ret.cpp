@@ -6,7 +6,7 @@
 #include "comum/Funcoes.h"
 
 #include <QDate>
-#include <QRegularExpression>
+#include <cstdio>
 
 namespace {
 
@@ -57,14 +57,29 @@ QChar semAcento(QChar c)
 // month, a two- or four-digit year.
 QDate lerData(const QString& texto)
 {
-    static const QRegularExpression re(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})$"));
-    const auto m = re.match(texto.trimmed());
-    if (!m.hasMatch())
+    const QString t = texto.trimmed();
+    int partes[3] = {0, 0, 0};
+    int digitos[3] = {0, 0, 0};
+    int p = 0;
+    for (QChar c : t) {
+        if (c == QLatin1Char('/')) {
+            if (++p > 2)
+                return {};
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            if (++digitos[p] > 4)
+                return {};
+            partes[p] = partes[p] * 10 + (c.unicode() - '0');
+        } else {
+            return {};
+        }
+    }
+    if (p != 2 || digitos[0] < 1 || digitos[0] > 2 || digitos[1] < 1 || digitos[1] > 2
+        || (digitos[2] != 2 && digitos[2] != 4))
         return {};
-    int ano = m.captured(3).toInt();
-    if (m.captured(3).size() == 2)
+    int ano = partes[2];
+    if (digitos[2] == 2)
         ano += ano < 50 ? 2000 : 1900;
-    return QDate(ano, m.captured(2).toInt(), m.captured(1).toInt());
+    return QDate(ano, partes[1], partes[0]);
 }
 
 QString formataData(const QString& campo)
@@ -74,7 +89,9 @@ QString formataData(const QString& campo)
     const QDate d = lerData(campo);
     if (!d.isValid())
         throw ErroConversao(ErroConversao::Tipo::Data, campo);
-    return d.toString(QStringLiteral("yyyyMMdd"));
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d", d.year(), d.month(), d.day());
+    return QString::fromLatin1(buf);
 }
 
 // The run whose lines are being formatted: an amount that does not fit its field is logged

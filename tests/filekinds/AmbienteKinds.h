@@ -106,6 +106,21 @@ protected:
         gerador(*dm);
     }
 
+    // A kind's generator with its definition from the group's table.
+    void rodar(const QString& kind, void (*gerador)(TdmGerar&, const Kind&), int ano, int mes, int empresa = 1,
+               const QString& tipoREM = QStringLiteral("ORÇAMENTO"))
+    {
+        // the definition whose generator this is (the ticked kind may be another one)
+        const Kind* k = nullptr;
+        for (const Kind* d : todosKinds()) {
+            const auto* alvo = d->gerar.target<void (*)(TdmGerar&, const Kind&)>();
+            if (alvo && *alvo == gerador)
+                k = d;
+        }
+        ASSERT_NE(k, nullptr) << kind.toStdString();
+        rodar(kind, [gerador, k](TdmGerar& d) { gerador(d, *k); }, ano, mes, empresa, tipoREM);
+    }
+
     QByteArray arquivo(const QString& kind) const
     {
         QFile f(QDir(saida.path()).filePath(kind.toLower() + QStringLiteral(".rem")));

@@ -62,7 +62,7 @@ protected:
         banco.executar(QString::fromUtf8(kLancamentos));
     }
 
-    void movimento(const QString& kind, void (*gerador)(TdmGerar&), int mes, int empresa = 1)
+    void movimento(const QString& kind, void (*gerador)(TdmGerar&, const Kind&), int mes, int empresa = 1)
     {
         rodar(kind, gerador, 2018, mes, empresa, QStringLiteral("CONTÁBEIS"));
     }

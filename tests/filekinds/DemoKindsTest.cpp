@@ -68,7 +68,7 @@ protected:
 
 struct Caso {
     const char* kind;
-    void (*gerador)(TdmGerar&);
+    void (*gerador)(TdmGerar&, const Kind&);
     int ano;
     int largura;
     bool soJaneiro;

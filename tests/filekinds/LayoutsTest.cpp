@@ -1,8 +1,8 @@
 // Every layout against the court's table: each field starts where the table says, and the
 // widths add up to the table's line length.
 
-#include "filekinds/Contabil.h"
-#include "filekinds/Orcamento.h"
+#include "filekinds/Geradores.h"
+#include "generation/TabelaExecucao.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -34,32 +34,47 @@ const std::map<QString, TabelaCorte>& tabelas()
     return t;
 }
 
-std::vector<LayoutArquivo> todosOsLayouts()
-{
-    auto v = layoutsOrcamento();
-    for (auto& l : layoutsContabil())
-        v.push_back(std::move(l));
-    return v;
-}
-
 } // namespace
 
 TEST(Layouts, FieldsStartWhereTheCourtTableSaysAndAddUpToTheLine)
 {
-    const auto layouts = todosOsLayouts();
-    ASSERT_EQ(layouts.size(), tabelas().size());
-    for (const LayoutArquivo& l : layouts) {
-        SCOPED_TRACE(l.tipo.toStdString());
-        const auto it = tabelas().find(l.tipo);
+    const auto kinds = todosKinds();
+    ASSERT_EQ(kinds.size(), tabelas().size());
+    for (const Kind* k : kinds) {
+        SCOPED_TRACE(k->nome.toStdString());
+        const auto it = tabelas().find(k->nome);
         ASSERT_NE(it, tabelas().end());
         const TabelaCorte& t = it->second;
-        EXPECT_EQ(l.largura, t.largura);
-        EXPECT_EQ(larguraLayout(l.layout), t.largura);
-        ASSERT_EQ(l.layout.size(), t.inicios.size());
+        const Layout layout = k->layout();
+        EXPECT_EQ(k->largura, t.largura);
+        EXPECT_EQ(larguraLayout(layout), t.largura);
+        ASSERT_EQ(layout.size(), t.inicios.size());
         int inicio = 1;
-        for (size_t i = 0; i < l.layout.size(); ++i) {
+        for (size_t i = 0; i < layout.size(); ++i) {
             EXPECT_EQ(inicio, t.inicios[i]) << "campo " << i + 1;
-            inicio += l.layout[i].tamanho;
+            EXPECT_FALSE(layout[i].nome.isEmpty()) << "campo " << i + 1;
+            EXPECT_TRUE(layout[i].valor) << "campo " << i + 1;
+            inicio += layout[i].tamanho;
         }
     }
+}
+
+// Every position of the run table is either defined by a group's table or on the explicit
+// list of kinds not built yet; never both, never neither; a kind is defined once.
+TEST(Layouts, EveryRunPositionHasADefinitionOrIsListedAsNotBuilt)
+{
+    QStringList definidos;
+    for (const Kind* k : todosKinds()) {
+        EXPECT_FALSE(definidos.contains(k->nome)) << k->nome.toStdString();
+        definidos << k->nome;
+        EXPECT_TRUE(geradores().contains(k->nome));
+    }
+    QStringList posicoes;
+    for (const PosicaoExecucao& p : tabelaExecucao()) {
+        const QString nome = p.kind();
+        posicoes << nome;
+        EXPECT_NE(definidos.contains(nome), kindsNaoConstruidos().contains(nome)) << nome.toStdString();
+    }
+    for (const QString& nome : definidos + kindsNaoConstruidos())
+        EXPECT_TRUE(posicoes.contains(nome)) << "not in the run table: " << nome.toStdString();
 }

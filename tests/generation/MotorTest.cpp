@@ -53,9 +53,9 @@ protected:
         // a kind that writes one line per ITENS row of the entity: description and amount
         kind(QStringLiteral("DOTACAO"), [](TdmGerar& dm) {
             static const Layout layout = {
-                {QStringLiteral("C"), 10, campo::texto(QStringLiteral("DESCR"))},
-                {QStringLiteral("V"), 6, campo::col(QStringLiteral("VALOR"))},
-                {QStringLiteral("-"), 4, campo::mexer()},
+                {TipoRet::C, 10, QStringLiteral("DESCR"), campo::texto(QStringLiteral("DESCR"))},
+                {TipoRet::V, 6, QStringLiteral("VALOR"), campo::col(QStringLiteral("VALOR"))},
+                {TipoRet::Literal, 4, QStringLiteral("Mexer"), campo::mexer()},
             };
             dm.ArqREM = QStringLiteral("DOTACAO.REM");
             if (!dm.Cria_Arquivo())
@@ -123,8 +123,8 @@ protected:
         };
         dm->lerExercicio();
         dm->preencherEntidades();
-        tela.gerenciaCombos(QStringLiteral("MUDA_INDEX"), Controle::CbEnt, entidade);
-        tela.gerenciaCombos(QStringLiteral("MUDA_INDEX"), Controle::CbMes, mes);
+        tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbEnt, entidade);
+        tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbMes, mes);
         tela.setPasta(saida.path());
         dm->PreencheEscolheArq();
     }
@@ -410,9 +410,9 @@ TEST_F(Motor, UntickedKindsAndGroupsGetNoFileAndOldFilesStay)
     velho.write("antigo\r\n");
     velho.close();
     abrir();
-    const int i = tela.gerenciaCheckList(QStringLiteral("PEGA_INDEX"), Controle::CheckREM, QStringLiteral("empenho")).toInt();
+    const int i = tela.gerenciaCheckList(Op::PEGA_INDEX, Controle::CheckREM, QStringLiteral("empenho")).toInt();
     ASSERT_GE(i, 0);
-    tela.gerenciaCheckList(QStringLiteral("MARCAR"), Controle::CheckREM, i, false);
+    tela.gerenciaCheckList(Op::MARCAR, Controle::CheckREM, i, false);
     tela.checkboxes[Controle::CkJurid] = false;   // unticked without a click: the list stays as it was
     ASSERT_TRUE(dm->botaoGerar());
     const QStringList gerados = arquivosGerados();
@@ -422,10 +422,10 @@ TEST_F(Motor, UntickedKindsAndGroupsGetNoFileAndOldFilesStay)
     EXPECT_EQ(lerArquivo(caminho(QStringLiteral("empenho.rem"))), QByteArray("antigo\r\n"));
 
     // clicking a group rebuilds the list: hand-made ticks are lost
-    tela.gerenciaCheckBox(QStringLiteral("CLICK"), Controle::CkJurid);
+    tela.gerenciaCheckBox(Op::CLICK, Controle::CkJurid);
     EXPECT_FALSE(escolhas().contains(QStringLiteral("CONTRATO")));
-    EXPECT_TRUE(tela.gerenciaCheckList(QStringLiteral("MARCADO?"), Controle::CheckREM,
-                                       tela.gerenciaCheckList(QStringLiteral("PEGA_INDEX"), Controle::CheckREM,
+    EXPECT_TRUE(tela.gerenciaCheckList(Op::MARCADO, Controle::CheckREM,
+                                       tela.gerenciaCheckList(Op::PEGA_INDEX, Controle::CheckREM,
                                                               QStringLiteral("EMPENHO")))
                     .toBool());
 }
@@ -451,6 +451,25 @@ TEST_F(Motor, PreconditionsStopTheRunBeforeAnyFile)
     }
     EXPECT_EQ(salvamentos, 0);
     EXPECT_TRUE(tela.paineis.value(Controle::pnSelecao));
+}
+
+TEST_F(Motor, AFiscalYearThatIsNotFourDigitsIsRefusedBeforeAnyFile)
+{
+    todosOsKinds();
+    for (int exercicio : {18, 20189, 0}) {
+        SCOPED_TRACE(exercicio);
+        ano(exercicio);
+        tela.mensagens.clear();
+        abrir();
+        EXPECT_FALSE(dm->botaoGerar());
+        ASSERT_EQ(tela.mensagens.size(), 1u);
+        EXPECT_TRUE(tela.mensagens[0].texto.startsWith(
+            QStringLiteral("O exercício da instalação (MEXER em CADCLI) deve ter quatro dígitos")));
+        EXPECT_EQ(tela.mensagens[0].tipo, TipoMensagem::Erro);
+        EXPECT_TRUE(tela.arquivos.empty());
+        EXPECT_FALSE(dm->emExecucao());
+    }
+    EXPECT_EQ(salvamentos, 0);
 }
 
 TEST_F(Motor, EntityCodesAboveNineHundredNinetyNineSelectTheRightEntity)
