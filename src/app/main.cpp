@@ -9,8 +9,6 @@
 
 #include "app/Capturas.h"
 #include "app/Dialogos.h"
-#include "app/Gerar.h"
-#include "generation/DmGerar.h"
 #include "app/Imagens.h"
 #include "app/ParametrosGerar.h"
 #include "app/Principal.h"
@@ -25,52 +23,9 @@
 #include <QLocale>
 #include <QTextStream>
 #include <QTimer>
-#include <QSocketNotifier>
 #include <memory>
 
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace {
-
-// SIGTERM: the handler only writes to a pipe; the message loop reads it and quits cleanly.
-int g_sinalTermino[2] = {-1, -1};
-
-extern "C" void aoTerminar(int)
-{
-    const char c = 1;
-    [[maybe_unused]] const auto n = ::write(g_sinalTermino[1], &c, 1);
-}
-
-// A run in progress is cancelled as Cancel does (its file removed, nothing falsely complete),
-// no message box waits for a user who is not there, and the program leaves its loop.
-void encerrarPorSinal()
-{
-    char c;
-    [[maybe_unused]] const auto n = ::read(g_sinalTermino[0], &c, 1);
-    Dialogos::setInterceptador([](const Dialogos::Mensagem& m) {
-        QTextStream(stderr) << Dialogos::textoExibido(m.texto).replace(QLatin1Char('\n'), QLatin1Char(' ')) << Qt::endl;
-        return m.simNao ? int(Dialogos::Nao) : int(Dialogos::Ok);
-    });
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* janela = qobject_cast<TFrmGerar*>(w); janela && janela->dm() && janela->dm()->emExecucao())
-            janela->cancelar();
-    QCoreApplication::quit();
-}
-
-void instalarTermino()
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_sinalTermino) != 0)
-        return;
-    auto* notificador = new QSocketNotifier(g_sinalTermino[0], QSocketNotifier::Read, qApp);
-    QObject::connect(notificador, &QSocketNotifier::activated, qApp, [] { encerrarPorSinal(); });
-    struct sigaction sa {};
-    sa.sa_handler = aoTerminar;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &sa, nullptr);
-}
 
 // The login page of the court's portal, unless the settings name another (key URL_ECONTAS of
 // section ZOMIR in ZOMIRPARAM.INI).
@@ -118,7 +73,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("ZOMIR - E-Contas TCE-AM"));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
-    instalarTermino();
     const Opcoes opcoes = lerOpcoes(QCoreApplication::arguments());
     AvisosJanela avisosJanela;
     definirAvisos(&avisosJanela);

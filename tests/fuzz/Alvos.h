@@ -109,8 +109,10 @@ inline QString linha(const Layout& layout, const QStringList& valores)
     dm.Mexer = QStringLiteral("2018");
     ClientDataSet ds(nullptr);
     Layout l = layout;
-    for (int i = 0; i < int(l.size()) && i < valores.size(); ++i) {
-        const QString v = valores.at(i);
+    for (int i = 0; i < int(l.size()); ++i) {
+        if (i >= valores.size() && l[size_t(i)].valor)
+            continue;   // a field of its own value (the fiscal year)
+        const QString v = valores.value(i);
         l[size_t(i)].valor = [v](const Linha&) { return v; };
     }
     QString r;
