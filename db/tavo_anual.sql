@@ -263,6 +263,9 @@ CREATE TABLE RECEIT (
     CONSTRAINT FK_RECEIT_RECDIS FOREIGN KEY (FICHA) REFERENCES RECDIS (FICHA)
 );
 
+-- The revenue entry of a withholding is found by the installment it came from.
+CREATE INDEX IDX_RECEIT_PKEMP ON RECEIT (PKEMP, NUMSUB);
+
 -- Revenue collection notices of the cash book.
 CREATE TABLE RECALP (
     ID          INTEGER NOT NULL,
@@ -921,5 +924,11 @@ CREATE TABLE CONTRATOS_OBRA (
     CONSTRAINT PK_CONTRATOS_OBRA PRIMARY KEY (CODOBRA, CONTRATO),
     CONSTRAINT FK_CONTRATOS_OBRA_CADOBRA FOREIGN KEY (CODOBRA) REFERENCES CADOBRA (SEQUENCIAL)
 );
+
+-- legal acts: the first publication of a process and the first allocation of a contract are
+-- read in key order within their process or contract; the results of a session.
+CREATE INDEX IDX_PUBLICLIC_NUMLIC_ID ON PUBLICLIC (NUMLIC, ID);
+CREATE INDEX IDX_CONTRATOS_DOTACAO_CONT_ID ON CONTRATOS_DOTACAO (CONTRATO, ID);
+CREATE INDEX IDX_CADPRO_STATUS_SESSAO ON CADPRO_STATUS (NUMLIC, SESSAO);
 
 COMMIT;

@@ -1,4 +1,5 @@
 #include "app/Capturas.h"
+#include "app/ModeloLog.h"
 
 #include "app/BarraGrupos.h"
 
@@ -153,13 +154,28 @@ int executarCapturas(TFrmPrincipal& principal, const QString& pasta) {
         gerar->gridLog->setCurrentIndex(i);
         emit gerar->gridLog->clicked(i);
     }
+    // sorted by line number: the column shows its arrow
+    gerar->ordenarLog(ModeloLog::ColLinha);
     esperar(200);
     ok &= salvar(&principal, dir.filePath(QStringLiteral("log-erros.png")), err);
+
+    gerar->pageGeral->setCurrentWidget(gerar->tabEscolha);
+    esperar(200);
+    ok &= salvar(&principal, dir.filePath(QStringLiteral("escolha.png")), err);
+    gerar->pageGeral->setCurrentWidget(gerar->tabErros);
 
     const TdmGerar* dm = gerar->dm();
     if (dm && !dm->log().vazio()) {
         DadosEntidade dados;
         protegido([&] { dados = lerDadosEntidade(*dm->CDS.conexao()); });
+        // the print preview as the user first sees it: 80 %, first page
+        QTimer::singleShot(1500, &principal, [&]() {
+            if (QWidget* previa = QApplication::activeModalWidget()) {
+                ok &= salvar(previa, dir.filePath(QStringLiteral("previa-log.png")), err);
+                previa->close();
+            }
+        });
+        RelatorioLog(dm->log().entradas(), dados).visualizar(&principal);
         try {
             RelatorioLog(dm->log().entradas(), dados).gerarPdf(dir.filePath(QStringLiteral("relatorio-log.pdf")));
         } catch (const std::exception& e) {

@@ -411,7 +411,7 @@ TFrmGerar* TFrmPrincipal::abrirGerador() {
     a.conexao = m_amb.conexao;
     a.conexaoPCASP = m_amb.conexaoPCASP;
     a.pastaTabDef = m_amb.caminhoDB ? m_amb.caminhoDB(QStringLiteral("TD")) : QString();
-    a.pastaPrograma = m_amb.pastaPrograma;
+    a.pastaPrograma = m_amb.pastaLog.isEmpty() ? m_amb.pastaPrograma : m_amb.pastaLog;
     const QString pastaDados = m_amb.caminhoDB ? m_amb.caminhoDB(QStringLiteral("D")) : m_amb.pastaPrograma;
     a.arquivoParametros = QDir(pastaDados).filePath(nomeArquivoParametros());
     a.arquivoIniUsuario = m_amb.arquivoIniUsuario;
@@ -428,7 +428,8 @@ TFrmGerar* TFrmPrincipal::abrirGerador() {
 }
 
 void TFrmPrincipal::imprimirLogSalvo() {
-    const QString arquivo = QDir(m_amb.pastaPrograma).filePath(QStringLiteral("LOG_ERROS.XML"));
+    const QString arquivo =
+        QDir(m_amb.pastaLog.isEmpty() ? m_amb.pastaPrograma : m_amb.pastaLog).filePath(QStringLiteral("LOG_ERROS.XML"));
     if (!QFileInfo::exists(arquivo)) {
         Dialogos::mostrar(this, QStringLiteral("Arquivo de Log não Econtrado!"), TipoMensagem::Erro,
                           QStringLiteral("Atenção"));

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <csignal>
 
 const QStringList& nomesGrupos()
@@ -172,6 +173,8 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
             err << " em " << dm.ArqREM;
         err << ":\n" << texto << Qt::endl;
         err << "O arquivo que estava sendo gerado foi descartado; corrija o problema e gere novamente." << Qt::endl;
+        if (QFileInfo::exists(dm.arquivoLogXML()))
+            err << "LOG de erros em " << QDir::toNativeSeparators(dm.arquivoLogXML()) << Qt::endl;
         if (!p.arquivoSQL.isEmpty())
             gravarSQL(p.arquivoSQL, dm.logSQL());
         return SaidaFalhou;
@@ -182,7 +185,7 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         try {
             gravarSQL(p.arquivoSQL, dm.logSQL());
         } catch (const ErroES& e) {
-            err << e.mensagem() << Qt::endl;
+            err << erroSistemaPt(e.mensagem()) << Qt::endl;
         }
     }
 
@@ -212,6 +215,7 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     }
     if (!dm.falhaSalvarLog().isEmpty())
         return SaidaFalhou;   // the log is not where it belongs: the message said where it went
+    out << "LOG de erros gravado em " << QDir::toNativeSeparators(dm.arquivoLogXML()) << Qt::endl;
     if (dm.PararProgresso)
         return TelaTerminal::sinalRecebido() == SIGTERM ? SaidaTerminada : SaidaCancelada;
     return dm.ErrosGeral > 0 ? SaidaComErros : SaidaLimpa;

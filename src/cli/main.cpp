@@ -1,12 +1,14 @@
 // zomir: the command line of the remittance generator.
 //   zomir gerar ...   one generation run, without a window
 //   zomir demo ...    creates a demonstration installation
+//   zomir tipos       lists the file kinds
 
 #include "cli/Argumentos.h"
 #include "cli/Gerar.h"
 #include "cli/Instalacao.h"
 #include "cli/Saidas.h"
 #include "cli/TelaTerminal.h"
+#include "cli/Tipos.h"
 #include "cli/Referencia.h"
 #include "database/Demo.h"
 #include "comum/Excecoes.h"
@@ -31,13 +33,16 @@ const char* kAjuda =
     "Uso:\n"
     "  zomir gerar --entidade N --mes MM --pasta SAIDA [opções]\n"
     "  zomir demo PASTA [--ano AAAA] [--vazia] [--escala N]\n"
+    "  zomir tipos\n"
     "  zomir receitas --config PASTA [--importar ARQ] [--automatico] [--exportar ARQ] [--gravar]\n"
     "  zomir entidades --config PASTA [--unidade EMPRESA=CODIGO ...] [--gravar]\n"
-    "  zomir --help | zomir gerar --help | zomir demo --help\n"
+    "  zomir -h | --help | --version\n"
+    "  zomir gerar --help | zomir demo --help\n"
     "\n"
     "Comandos:\n"
     "  gerar   gera os arquivos de remessa de uma entidade e de um mês de referência\n"
     "  demo    cria uma instalação de demonstração (TAVO.INI e os dois bancos de dados)\n"
+    "  tipos      lista os tipos de arquivo: grupo, exercícios em que são gerados e largura da linha\n"
     "  receitas   relaciona as receitas do TAVO com as receitas do TCE (zomir receitas --help)\n"
     "  entidades  unidade orçamentária padrão de cada entidade (zomir entidades --help)\n";
 
@@ -57,11 +62,12 @@ const char* kAjudaGerar =
     "  --arquivos LISTA   tipos de arquivo separados por vírgula, por exemplo DOTACAO,EMPENHO\n"
     "                     (padrão: todos os tipos selecionáveis dos grupos escolhidos)\n"
     "  --log ARQUIVO      onde gravar o log de erros: um arquivo, ou uma pasta onde será gravado o\n"
-    "                     LOG_ERROS.XML (padrão: LOG_ERROS.XML na pasta do programa)\n"
+    "                     LOG_ERROS.XML (padrão: LOG_ERROS.XML na pasta de saída, junto dos arquivos)\n"
     "  --sql ARQUIVO      grava as consultas executadas nesse arquivo\n"
     "\n"
-    "Imprime uma linha por arquivo (nome, linhas, tamanho, situação), as entradas do log e a\n"
-    "mensagem final. Num terminal mostra o progresso; Ctrl+C cancela a geração.\n"
+    "Imprime uma linha por arquivo (nome, linhas, tamanho, situação), as entradas do log, a\n"
+    "mensagem final e onde o log foi gravado. Num terminal mostra o progresso; Ctrl+C cancela\n"
+    "a geração.\n"
     "\n"
     "Código de saída:\n"
     "  0    geração sem problemas, ou só com advertências\n"
@@ -82,19 +88,22 @@ const char* kAjudaDemo =
     "Opções:\n"
     "  --ano AAAA     exercício (padrão 2018; 2019 também disponível)\n"
     "  --vazia        só as tabelas e os registros da instalação, sem movimento\n"
-    "  --escala N     multiplica o movimento N vezes (para medir desempenho)\n";
+    "  --escala N     multiplica o movimento N vezes, N de 1 a 1000 (para medir desempenho;\n"
+    "                 cada vez a mais acrescenta o movimento de um ano inteiro)\n";
 
 bool ehTerminal() { return isatty(fileno(stderr)); }
+
+bool pedeAjuda(const QStringList& args) { return args.contains(QLatin1String("-h")); }
 
 int comandoDemo(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     Argumentos a;
     if (auto erro = Argumentos::ler(args, {QStringLiteral("ano"), QStringLiteral("escala")},
                                     {QStringLiteral("vazia"), QStringLiteral("help")}, a)) {
-        err << *erro << Qt::endl << kAjudaDemo;
+        err << *erro << " (veja: zomir demo --help)" << Qt::endl;
         return SaidaRecusada;
     }
-    if (a.tem(QStringLiteral("help"))) {
+    if (a.tem(QStringLiteral("help")) || pedeAjuda(args)) {
         out << kAjudaDemo;
         return 0;
     }
@@ -142,10 +151,10 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
                                   QStringLiteral("pasta"), QStringLiteral("grupos"), QStringLiteral("arquivos"),
                                   QStringLiteral("log"), QStringLiteral("sql")};
     if (auto erro = Argumentos::ler(args, comValor, {QStringLiteral("help")}, a)) {
-        err << *erro << Qt::endl << Qt::endl << kAjudaGerar;
+        err << *erro << " (veja: zomir gerar --help)" << Qt::endl;
         return SaidaRecusada;
     }
-    if (a.tem(QStringLiteral("help"))) {
+    if (a.tem(QStringLiteral("help")) || pedeAjuda(args)) {
         out << kAjudaGerar;
         return 0;
     }
@@ -205,7 +214,7 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
             return recusar(QStringLiteral("A pasta do arquivo de log não existe: %1").arg(a.valor(QStringLiteral("log"))));
         }
     } else {
-        p.pastaLog = programa;
+        p.pastaLog = p.pasta;   // next to the remittance files
     }
     p.arquivoSQL = a.valor(QStringLiteral("sql"));
     // neither output may destroy another file
@@ -254,7 +263,20 @@ int executar(QCoreApplication& app)
         (args.isEmpty() ? err : out) << kAjuda;
         return args.isEmpty() ? SaidaRecusada : 0;
     }
+    if (args.first() == QLatin1String("--version")) {
+        out << "zomir " << ZOMIR_VERSAO << Qt::endl;
+        return 0;
+    }
     const QString comando = args.takeFirst();
+    if (comando == QLatin1String("tipos")) {
+        if (!args.isEmpty() && !pedeAjuda(args) && args != QStringList{QStringLiteral("--help")}) {
+            err << "Argumento inesperado: " << args.first() << " (veja: zomir --help)" << Qt::endl;
+            return SaidaRecusada;
+        }
+        for (const QString& linha : linhasTipos())
+            out << linha << Qt::endl;
+        return 0;
+    }
     if (comando == QLatin1String("gerar"))
         return comandoGerar(args, out, err);
     if (comando == QLatin1String("demo"))
@@ -263,7 +285,8 @@ int executar(QCoreApplication& app)
         return comandoReceitas(args, out, err);
     if (comando == QLatin1String("entidades"))
         return comandoEntidades(args, out, err);
-    err << "Comando desconhecido: " << comando << Qt::endl << Qt::endl << kAjuda;
+    err << (comando.startsWith(QLatin1Char('-')) ? "Opção desconhecida: " : "Comando desconhecido: ") << comando
+        << " (veja: zomir --help)" << Qt::endl;
     return SaidaRecusada;
 }
 

@@ -1,6 +1,11 @@
 #include "filekinds/Geradores.h"
 
+#include "filekinds/Adesao.h"
 #include "filekinds/Contabil.h"
+#include "filekinds/Contratos.h"
+#include "filekinds/Dispensa.h"
+#include "filekinds/Execucao.h"
+#include "filekinds/Licitacao.h"
 #include "filekinds/Orcamento.h"
 
 const std::vector<const Kinds*>& tabelasKinds()
@@ -8,6 +13,11 @@ const std::vector<const Kinds*>& tabelasKinds()
     static const std::vector<const Kinds*> t = {
         &kindsOrcamento(),
         &kindsContabil(),
+        &kindsContratos(),
+        &kindsLicitacao(),
+        &kindsDispensa(),
+        &kindsAdesao(),
+        &kindsExecucao(),
     };
     return t;
 }
@@ -45,23 +55,10 @@ const QStringList& kindsNaoConstruidos()
     static const QStringList l = {
         // accounting
         QStringLiteral("MOVCONDETALHE"),
-        // budget execution
-        QStringLiteral("EMPENHO"), QStringLiteral("ESTORNOEMPENHO"), QStringLiteral("REFORCOEMPENHO"),
-        QStringLiteral("EMPENHOUNIDADE"), QStringLiteral("LIQUIDACAO"), QStringLiteral("ANULACAOLIQUIDACAO"),
-        QStringLiteral("NOTAFISCAL"), QStringLiteral("CANCELAMENTONOTAFISCAL"), QStringLiteral("LIQUIDACAONOTAFISCAL"),
-        QStringLiteral("PAGAMENTOMENSAL"), QStringLiteral("ANULACAOPAGAMENTOMENSAL"), QStringLiteral("RETENCAOEMPENHO"),
-        QStringLiteral("PAGAMENTORETENCAOEMPENHO"),
         // works and voluntary transfers
         QStringLiteral("OBRA"), QStringLiteral("OBRAMEDICAO"), QStringLiteral("OBRALOCALIZACAO"),
         QStringLiteral("TRANSFERENCIAVOLUNTARIA"), QStringLiteral("CONVENENTETV"), QStringLiteral("CERTIDAOTV"),
         QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"),
-        // contracts, bidding, waivers, adhesions
-        QStringLiteral("CONTRATO"), QStringLiteral("CONTRATOEMPENHO"), QStringLiteral("PUBLICACAO"),
-        QStringLiteral("LICITACAO"), QStringLiteral("ITEMLICITACAO"), QStringLiteral("LICITACAOHISTORICO"),
-        QStringLiteral("COTACAO"), QStringLiteral("PARTICIPANTELICITACAO"), QStringLiteral("CERTIDAOLICITACAO"),
-        QStringLiteral("LICITACAOEMPENHO"), QStringLiteral("LICITACAODISPENSA"), QStringLiteral("ITEMLICITACAODISPENSA"),
-        QStringLiteral("CERTIDAODISPENSA"), QStringLiteral("DISPENSAEMPENHO"), QStringLiteral("ITEMADESAOATA"),
-        QStringLiteral("ADESAOATALICITACAO"), QStringLiteral("ADESAOATAEMPENHO"),
     };
     return l;
 }
