@@ -47,7 +47,7 @@ void conferir(const RespostaExcecao& r, const Caso& k)
 
 } // namespace
 
-TEST(AppException, ErrosDaCamadaDeDados)
+TEST(AppException, DataLayerErrors)
 {
     const Caso casos[] = {
         {"campo nao encontrado", QStringLiteral("cdsEntidade: Field 'CODLO_TCE' not found"),
@@ -114,7 +114,7 @@ TEST(AppException, ErrosDaCamadaDeDados)
     }
 }
 
-TEST(AppException, ErrosDoMotorEOutros)
+TEST(AppException, EngineAndOtherErrors)
 {
     const QString tabela = QStringLiteral("Dynamic SQL Error - SQL error code = -204 - Table unknown - NAO_EXISTE - At line "
                                           "1, column 15");

@@ -10,7 +10,7 @@
 namespace {
 
 // What the engine says, as our client gives it (collected by provoking each error on an
-// embedded database; `TextosDoMotor` below provokes them again).
+// embedded database; `EngineTexts` below provokes them again).
 const QString kFK = QStringLiteral("violation of FOREIGN KEY constraint \"FK_ITEM_PEDIDO\" on table \"ITEM\" - Foreign key "
                                    "reference target does not exist - Problematic key value is (\"PEDIDO\" = 99)");
 const QString kFKDetalhe = QStringLiteral("violation of FOREIGN KEY constraint \"FK_ITEM_PEDIDO\" on table \"ITEM\" - Foreign "
@@ -100,7 +100,7 @@ void conferir(const AvisosGravados& gravados, const QList<Aviso>& esperado, cons
 
 } // namespace
 
-TEST(TratarErro, TextosDoMotor)
+TEST(TratarErro, EngineTexts)
 {
     BancoTeste b(QStringLiteral("T.FDB"), kEsquema);
     Conexao& c = b.conexao();
@@ -139,7 +139,7 @@ TEST(TratarErro, TextosDoMotor)
         << deadlock.toStdString();
 }
 
-TEST(TratarErro, TabelaDeTextosEMensagens)
+TEST(TratarErro, TableOfTextsAndMessages)
 {
     InstalacaoTeste inst;   // records the messages; no TAVO.INI: the database checks cannot run
     const Caso casos[] = {
@@ -172,7 +172,7 @@ TEST(TratarErro, TabelaDeTextosEMensagens)
     }
 }
 
-TEST(TratarErro, BancoBloqueadoConsultaOBanco)
+TEST(TratarErro, LockedDatabaseAsksTheDatabase)
 {
     InstalacaoTeste inst;
     inst.iniLocal();
@@ -193,7 +193,7 @@ TEST(TratarErro, BancoBloqueadoConsultaOBanco)
     conferir(inst.avisos, {erro(QStringLiteral("FALHA CATASTRóFICA no servidor"))}, "desbloqueado");
 }
 
-TEST(TratarErro, DescontoDuplicadoConsultaConfigTavo)
+TEST(TratarErro, DuplicateDiscountAsksConfigTavo)
 {
     InstalacaoTeste inst;
     inst.iniLocal();

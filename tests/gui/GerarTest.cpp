@@ -125,7 +125,7 @@ std::function<void(TdmGerar&)> geradorDeTeste(const QString& kind, int linhas,
 
 }  // namespace
 
-TEST_F(JanelaGerar, PrimeiraAberturaSemParametros) {
+TEST_F(JanelaGerar, FirstOpeningWithoutSettings) {
     auto f = abrir();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Gerar Arquivos E-CONTAS"));
     EXPECT_EQ(f->EdPasta->text(), QString());
@@ -163,7 +163,7 @@ TEST_F(JanelaGerar, PrimeiraAberturaSemParametros) {
     EXPECT_EQ(itensMarcados(*f).size(), lista.size() - 2);   // the two vetoed entries
 }
 
-TEST_F(JanelaGerar, ArgumentoDesignMostraSQLDosArquivos) {
+TEST_F(JanelaGerar, DesignArgumentShowsTheQueryLog) {
     auto f = abrir(true);
     EXPECT_TRUE(f->pageGeral->isTabVisible(f->pageGeral->indexOf(f->tabSQL)));
     EXPECT_EQ(f->pageGeral->tabText(f->pageGeral->indexOf(f->tabSQL)), QStringLiteral("SQL dos Arquivos"));
@@ -175,7 +175,7 @@ TEST_F(JanelaGerar, ArgumentoDesignMostraSQLDosArquivos) {
     EXPECT_EQ(f->Memo1->textCursor().selectedText(), QStringLiteral("SELECT 1\u2029FROM RDB$DATABASE"));
 }
 
-TEST_F(JanelaGerar, RestauraParametrosDoArquivo) {
+TEST_F(JanelaGerar, RestoresTheSettingsFile) {
     escreverParametros("[ZOMIR]\r\nCAMINHO=/dados/remessas/\r\nENTIDADE=1\r\nREFERENCIA=11\r\nVAZIO=1\r\n"
                        "CKORCA=1\r\nCKCONT=0\r\nCKJURI=0\r\nCKEXEC=1\r\n");
     auto f = abrir();
@@ -195,7 +195,7 @@ TEST_F(JanelaGerar, RestauraParametrosDoArquivo) {
     EXPECT_EQ(itens(*f).first(), QStringLiteral("ACAOGOVERNO"));
 }
 
-TEST_F(JanelaGerar, EntidadeAlemDoFimDeixaSemEntidadeEGerarRecusa) {
+TEST_F(JanelaGerar, EntityPastTheEndLeavesNoEntityAndGenerateRefuses) {
     escreverParametros("[ZOMIR]\nENTIDADE=40\nCAMINHO=" + inst.pastaSaida().toUtf8() + "/\n");
     auto f = abrir();
     EXPECT_EQ(f->CbEnt->currentIndex(), -1);
@@ -207,7 +207,7 @@ TEST_F(JanelaGerar, EntidadeAlemDoFimDeixaSemEntidadeEGerarRecusa) {
     EXPECT_EQ(f->lstArqs->topLevelItemCount(), 0);
 }
 
-TEST_F(JanelaGerar, PastaVaziaOuInexistenteEhRecusadaEAbreOSeletor) {
+TEST_F(JanelaGerar, EmptyOrMissingFolderIsRefusedAndOpensTheChooser) {
     auto f = abrir();
     int escolhas = 0;
     const QString nova = QDir(inst.pastaSaida()).filePath(QStringLiteral("REMESSAS"));
@@ -229,7 +229,7 @@ TEST_F(JanelaGerar, PastaVaziaOuInexistenteEhRecusadaEAbreOSeletor) {
     EXPECT_TRUE(QDir(nova).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(JanelaGerar, BotaoDaPastaComecaNoCampoEAcrescentaODelimitador) {
+TEST_F(JanelaGerar, FolderButtonStartsAtTheFieldAndAppendsTheSeparator) {
     auto f = abrir();
     QString inicial = QStringLiteral("<nenhum>");
     f->escolherDiretorio = [&](const QString& i) {
@@ -246,7 +246,7 @@ TEST_F(JanelaGerar, BotaoDaPastaComecaNoCampoEAcrescentaODelimitador) {
     EXPECT_EQ(f->EdPasta->text(), QStringLiteral("/srv/REMESSAS/"));
 }
 
-TEST_F(JanelaGerar, MarcarDesmarcarTodosPoupaOsVetados) {
+TEST_F(JanelaGerar, TickUntickAllSparesTheVetoedKinds) {
     auto f = abrir();
     f->CheckBoxREM->click();   // untick all
     EXPECT_TRUE(itensMarcados(*f).isEmpty());
@@ -263,7 +263,7 @@ TEST_F(JanelaGerar, MarcarDesmarcarTodosPoupaOsVetados) {
     EXPECT_FALSE(itens(*f).contains(QStringLiteral("OBRA")));
 }
 
-TEST_F(JanelaGerar, ObrasVoltaMarcadoAoReabrirOsOutrosGruposFicam) {
+TEST_F(JanelaGerar, WorksComesBackTickedOnReopeningTheOtherGroupsStay) {
     {
         auto f = abrir({}, {{QStringLiteral("OBRA"), geradorDeTeste(QStringLiteral("OBRA"), 1)}});
         f->EdPasta->setText(inst.pastaSaida());
@@ -288,7 +288,7 @@ TEST_F(JanelaGerar, ObrasVoltaMarcadoAoReabrirOsOutrosGruposFicam) {
     EXPECT_EQ(f->EdPasta->text(), inst.pastaSaida());
 }
 
-TEST_F(JanelaGerar, GeracaoDoDemoProduzArquivosLinhasEContador) {
+TEST_F(JanelaGerar, DemoGenerationProducesFilesRowsAndCounter) {
     auto f = abrir(true);
     f->EdPasta->setText(inst.pastaSaida() + QLatin1Char('/'));
     f->CbMes->setCurrentIndex(0);
@@ -362,7 +362,7 @@ TEST_F(JanelaGerar, GeracaoDoDemoProduzArquivosLinhasEContador) {
     EXPECT_TRUE(f->Memo1->toPlainText().contains(QStringLiteral("--********** ACAOGOVERNO.REM **********")));
 }
 
-TEST_F(JanelaGerar, CancelarNoMeioDoEmpenho) {
+TEST_F(JanelaGerar, CancelInTheMiddleOfTheCommitments) {
     TFrmGerar* janela = nullptr;
     Geradores g;
     g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 20, [&](TdmGerar&, int n) {
@@ -400,7 +400,7 @@ TEST_F(JanelaGerar, CancelarNoMeioDoEmpenho) {
     EXPECT_FALSE(f->isVisible());
 }
 
-TEST_F(JanelaGerar, SegundoCliqueEmGerarDuranteAExecucaoNaoIniciaOutra) {
+TEST_F(JanelaGerar, SecondClickOnGenerateDuringARunStartsNothing) {
     TFrmGerar* janela = nullptr;
     int execucoes = 0;
     Geradores g;
@@ -422,7 +422,7 @@ TEST_F(JanelaGerar, SegundoCliqueEmGerarDuranteAExecucaoNaoIniciaOutra) {
     EXPECT_EQ(caixas.textos().size(), 1);   // the one summary
 }
 
-TEST_F(JanelaGerar, FecharDuranteAExecucaoEhRecusadoComAviso) {
+TEST_F(JanelaGerar, ClosingDuringARunIsRefusedWithAMessage) {
     TFrmGerar* janela = nullptr;
     bool fechou = true;
     Geradores g;
@@ -444,7 +444,7 @@ TEST_F(JanelaGerar, FecharDuranteAExecucaoEhRecusadoComAviso) {
     EXPECT_TRUE(f->close());
 }
 
-TEST_F(JanelaGerar, ErroNoMeioDaExecucaoEhMostradoEAJanelaVoltaAoRepouso) {
+TEST_F(JanelaGerar, ErrorMidRunIsShownAndTheWindowGoesBackToIdle) {
     bool falhar = true;
     Geradores g;
     g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 6, [&](TdmGerar&, int n) {
@@ -483,7 +483,7 @@ TEST_F(JanelaGerar, ErroNoMeioDaExecucaoEhMostradoEAJanelaVoltaAoRepouso) {
     EXPECT_TRUE(caixas.caixas.back().texto.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!")));
 }
 
-TEST_F(JanelaGerar, FalhaAoGravarParametrosImpedeAExecucao) {
+TEST_F(JanelaGerar, FailingToSaveTheSettingsPreventsTheRun) {
     auto f = abrir({}, {{QStringLiteral("EMPENHO"), geradorDeTeste(QStringLiteral("EMPENHO"), 2)}});
     ASSERT_TRUE(QDir().mkpath(parametros()));   // a folder where the settings file should be
     somenteGrupo(*f, f->CkExecucao);
@@ -496,7 +496,7 @@ TEST_F(JanelaGerar, FalhaAoGravarParametrosImpedeAExecucao) {
     EXPECT_FALSE(f->dm()->emExecucao());
 }
 
-TEST_F(JanelaGerar, GradeDoLogOrdenaFiltraEMostraACelula) {
+TEST_F(JanelaGerar, LogGridSortsFiltersAndShowsTheCell) {
     Geradores g;
     g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 8, [](TdmGerar& dm, int n) {
         if (n == 3 || n == 7 || n == 5)
@@ -569,7 +569,7 @@ TEST_F(JanelaGerar, GradeDoLogOrdenaFiltraEMostraACelula) {
     EXPECT_EQ(it->text(6), QStringLiteral("3 REGISTROS COM ERROS!"));
 }
 
-TEST_F(JanelaGerar, ImprimirComLogVazioAvisaEComEntradasAbreARevisao) {
+TEST_F(JanelaGerar, PrintWithAnEmptyLogWarnsAndWithEntriesOpensThePreview) {
     Geradores g;
     g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 3, [](TdmGerar& dm, int n) {
         if (n == 2)
@@ -591,7 +591,7 @@ TEST_F(JanelaGerar, ImprimirComLogVazioAvisaEComEntradasAbreARevisao) {
     EXPECT_EQ(previas.entidades.at(0).cnpj, QStringLiteral("04.851.327/0001-28"));
 }
 
-TEST_F(JanelaGerar, DuploCliqueAbreOArquivoNoEditorConfigurado) {
+TEST_F(JanelaGerar, DoubleClickOpensTheFileInTheConfiguredEditor) {
     QTemporaryDir dir;
     const QString recebido = dir.filePath(QStringLiteral("recebido.txt"));
     const QString editor = dir.filePath(QStringLiteral("editor com espaço.sh"));
@@ -629,7 +629,7 @@ TEST_F(JanelaGerar, DuploCliqueAbreOArquivoNoEditorConfigurado) {
 
 // Every name of "Escolha os Arquivos" shows whole (no "TRANSFERE..."), in a wide window and in
 // a narrow one; the log tab says where the log is saved.
-TEST_F(JanelaGerar, EscolhaMostraOsNomesInteirosEOLogDizOndeFica) {
+TEST_F(JanelaGerar, TickListShowsWholeNamesAndTheLogSaysWhereItIs) {
     auto f = abrir();
     EXPECT_EQ(f->LabCaminhoLog->text(),
               QStringLiteral("LOG gravado em: ") + QDir::toNativeSeparators(QDir(inst.pastaPrograma()).filePath(QStringLiteral("LOG_ERROS.XML"))));
@@ -649,7 +649,7 @@ TEST_F(JanelaGerar, EscolhaMostraOsNomesInteirosEOLogDizOndeFica) {
     }
 }
 
-TEST_F(JanelaGerar, DuploCliqueSemEditorAbreComOAplicativoPadraoOuDizOndeConfigurar) {
+TEST_F(JanelaGerar, DoubleClickWithoutEditorOpensTheDefaultApplicationOrSaysWhereToSetOne) {
     auto f = abrir({}, {{QStringLiteral("EMPENHO"), geradorDeTeste(QStringLiteral("EMPENHO"), 1)}});
     somenteGrupo(*f, f->CkExecucao);
     f->EdPasta->setText(inst.pastaSaida());
@@ -675,7 +675,7 @@ TEST_F(JanelaGerar, DuploCliqueSemEditorAbreComOAplicativoPadraoOuDizOndeConfigu
 
 // The desktop's opener is a real program: one that opens the file, and one that finds no
 // application for it (xdg-open's status 3).
-TEST(AplicativoPadrao, XdgOpenAbreOuDizQueNaoHaAplicativo) {
+TEST(AplicativoPadrao, XdgOpenOpensOrSaysThereIsNoApplication) {
     QTemporaryDir dir;
     const QString arquivo = dir.filePath(QStringLiteral("empenho.rem"));
     QFile(arquivo).open(QIODevice::WriteOnly);

@@ -79,7 +79,7 @@ protected:
 
 }  // namespace
 
-TEST_F(JanelaPrincipal, VerificacoesPassamEPreenchemOsPaineis) {
+TEST_F(JanelaPrincipal, ChecksPassAndFillThePanes) {
     relacionarReceitas();
     auto f = criar();
     ASSERT_TRUE(f->verificacoesIniciais());
@@ -97,7 +97,7 @@ TEST_F(JanelaPrincipal, VerificacoesPassamEPreenchemOsPaineis) {
     EXPECT_TRUE(caixas.caixas.empty()) << caixas.textos().join(QStringLiteral(" | ")).toStdString();
 }
 
-TEST_F(JanelaPrincipal, PainelDeLayoutETituloPelaRegra) {
+TEST_F(JanelaPrincipal, LayoutPaneAndTitleByTheRule) {
     EXPECT_EQ(TFrmPrincipal::textoLayout(2017), QStringLiteral("Layout vs. 2018.02.01"));
     EXPECT_EQ(TFrmPrincipal::textoLayout(2018), QStringLiteral("Layout vs. 2018.02.01"));
     EXPECT_EQ(TFrmPrincipal::textoLayout(2019), QStringLiteral("Layout vs. 2019.01.01"));
@@ -115,13 +115,13 @@ TEST_F(JanelaPrincipal, PainelDeLayoutETituloPelaRegra) {
     EXPECT_EQ(f->windowTitle(), QString());
 }
 
-TEST_F(JanelaPrincipal, NivelDeScriptNoLimite) {
+TEST_F(JanelaPrincipal, ScriptLevelAtTheLimit) {
     inst.executar(QStringLiteral("UPDATE VERSAO SET NROSCRIPT = 7245"));
     auto f = criar();
     EXPECT_TRUE(f->verificacoesIniciais());
 }
 
-TEST_F(JanelaPrincipal, NivelDeScript7244EncerraSemTocarNosDados) {
+TEST_F(JanelaPrincipal, ScriptLevel7244EndsWithoutTouchingTheData) {
     aditivosDoExemplo();
     inst.executar(QStringLiteral("UPDATE VERSAO SET NROSCRIPT = 7244"));
     auto f = criar();
@@ -138,7 +138,7 @@ TEST_F(JanelaPrincipal, NivelDeScript7244EncerraSemTocarNosDados) {
     EXPECT_FALSE(f->isVisible());
 }
 
-TEST_F(JanelaPrincipal, SemArquivoAuxiliarEncerra) {
+TEST_F(JanelaPrincipal, WithoutTheAuxiliaryFileTheProgramEnds) {
     ASSERT_TRUE(QFile::remove(inst.demo().receitas));
     auto f = criar();
     f->show();
@@ -153,7 +153,7 @@ TEST_F(JanelaPrincipal, SemArquivoAuxiliarEncerra) {
     EXPECT_FALSE(f->isVisible());
 }
 
-TEST_F(JanelaPrincipal, ReceitasSemCodigoDoTribunalApenasAvisam) {
+TEST_F(JanelaPrincipal, RevenueCodesWithoutCourtCodeOnlyWarn) {
     inst.executar(QStringLiteral("UPDATE RECTAB SET COD_TCE = NULL WHERE CODRE IN "
                                  "(SELECT FIRST 1 A.CODRE FROM RECTAB A INNER JOIN RECDIS B ON B.CODRE = A.CODRE "
                                  "WHERE B.EXTRA = 'N' AND SUBSTRING(A.CODRE FROM 1 FOR 2) <> '95')"));
@@ -166,7 +166,7 @@ TEST_F(JanelaPrincipal, ReceitasSemCodigoDoTribunalApenasAvisam) {
                              "formulário pelo menu lateral \rConfigurações>>Relacionar Receitas"));
 }
 
-TEST_F(JanelaPrincipal, NumeraAditivosComoNoExemplo) {
+TEST_F(JanelaPrincipal, NumbersAmendmentsAsInTheExample) {
     aditivosDoExemplo();
     auto f = criar();
     EXPECT_EQ(f->SEQTERMO_CONTRATOSADITAMENTO(), 2);
@@ -179,7 +179,7 @@ TEST_F(JanelaPrincipal, NumeraAditivosComoNoExemplo) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(JanelaPrincipal, GeradorMensalAbreMaximizadoESubstituiOAnterior) {
+TEST_F(JanelaPrincipal, MonthlyGeneratorOpensMaximizedAndReplacesThePrevious) {
     auto f = criar();
     f->show();
     ASSERT_TRUE(f->verificacoesIniciais());
@@ -199,7 +199,7 @@ TEST_F(JanelaPrincipal, GeradorMensalAbreMaximizadoESubstituiOAnterior) {
     EXPECT_TRUE(f->GrPrinc->isEnabled());
 }
 
-TEST_F(JanelaPrincipal, DuranteAExecucaoANavegacaoFicaDesligadaEOProgramaNaoFecha) {
+TEST_F(JanelaPrincipal, DuringARunNavigationIsOffAndTheProgramDoesNotClose) {
     relacionarReceitas();
     TFrmPrincipal* janela = nullptr;
     bool navegacaoDuranteExecucao = true;
@@ -237,7 +237,7 @@ TEST_F(JanelaPrincipal, DuranteAExecucaoANavegacaoFicaDesligadaEOProgramaNaoFech
     EXPECT_TRUE(caixas.caixas.at(2).texto.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!")));
 }
 
-TEST_F(JanelaPrincipal, LogDeErrosSemArquivoVazioEComEntradas) {
+TEST_F(JanelaPrincipal, ErrorLogWithoutFileEmptyAndWithEntries) {
     auto f = criar();
     const QString xml = QDir(inst.pastaPrograma()).filePath(QStringLiteral("LOG_ERROS.XML"));
     f->btnLogErros->click();
@@ -276,7 +276,7 @@ TEST_F(JanelaPrincipal, LogDeErrosSemArquivoVazioEComEntradas) {
     EXPECT_EQ(previas.entidades.at(0).endereco, QStringLiteral("AVENIDA DOS TUCUNARÉS, 1000"));
 }
 
-TEST_F(JanelaPrincipal, BarraDeNavegacaoBotoesEDicas) {
+TEST_F(JanelaPrincipal, NavigationBarButtonsAndHints) {
     auto f = criar();
     EXPECT_EQ(f->GrPrinc->quantidadeGrupos(), 2);
     EXPECT_EQ(f->GrPrinc->cabecalho(0)->text(), QStringLiteral("Gerador E-Contas"));
@@ -301,7 +301,7 @@ TEST_F(JanelaPrincipal, BarraDeNavegacaoBotoesEDicas) {
     EXPECT_FALSE(f->GrPrinc->grupoAberto(1));
 }
 
-TEST_F(JanelaPrincipal, SairFechaAFilhaDepoisPerguntaComNaoComoPadrao) {
+TEST_F(JanelaPrincipal, ExitClosesTheChildThenAsksWithNoAsDefault) {
     relacionarReceitas();
     auto f = criar();
     f->show();
@@ -322,7 +322,7 @@ TEST_F(JanelaPrincipal, SairFechaAFilhaDepoisPerguntaComNaoComoPadrao) {
     EXPECT_FALSE(f->isVisible());
 }
 
-TEST_F(JanelaPrincipal, EnderecoDoEContasInvalidoNaoEhAberto) {
+TEST_F(JanelaPrincipal, InvalidPortalAddressIsNotOpened) {
     TFrmPrincipal::Ambiente a;
     a.conexao = &inst.anual();
     a.urlEContas = QStringLiteral("file:///etc/passwd");
@@ -332,7 +332,7 @@ TEST_F(JanelaPrincipal, EnderecoDoEContasInvalidoNaoEhAberto) {
     EXPECT_TRUE(caixas.caixas.at(0).texto.startsWith(QStringLiteral("Endereço do E-Contas inválido")));
 }
 
-TEST_F(JanelaPrincipal, ControleComFocoFicaVerdeClaro) {
+TEST_F(JanelaPrincipal, FocusedControlTurnsLightGreen) {
     auto f = criar();
     f->show();
     TFrmGerar* g = f->abrirGerador();
@@ -358,7 +358,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(JanelaPrincipal2019, LayoutDe2019ESemVerificacaoDeReceitas) {
+TEST_F(JanelaPrincipal2019, Layout2019AndNoRevenueCheck) {
     inst.executar(QStringLiteral("UPDATE RECTAB SET COD_TCE = NULL"));
     auto f = criar();
     EXPECT_TRUE(f->verificacoesIniciais());

@@ -57,7 +57,7 @@ DadosEntidade entidade() {
 
 }  // namespace
 
-TEST(RelatorioLog, PdfTrazCabecalhoGruposProblemaSolucaoERodape) {
+TEST(RelatorioLog, PdfHasHeaderGroupsProblemSolutionAndFooter) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("log.pdf"));
     std::vector<EntradaLog> entradas = {
@@ -91,7 +91,7 @@ TEST(RelatorioLog, PdfTrazCabecalhoGruposProblemaSolucaoERodape) {
     EXPECT_LT(texto.indexOf(QStringLiteral("DOTACAO.REM")), texto.indexOf(QStringLiteral("EMPENHO.REM")));
 }
 
-TEST(RelatorioLog, MuitasEntradasViramPaginasNumeradasEFolhasA4) {
+TEST(RelatorioLog, ManyEntriesBecomeNumberedA4Pages) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("log.pdf"));
     std::vector<EntradaLog> entradas;
@@ -118,7 +118,7 @@ TEST(RelatorioLog, MuitasEntradasViramPaginasNumeradasEFolhasA4) {
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("(A4)")));
 }
 
-TEST(RelatorioLog, PdfEmPastaInexistenteFalhaComMensagem) {
+TEST(RelatorioLog, PdfInAMissingFolderFailsWithAMessage) {
     std::vector<EntradaLog> entradas = {entrada(QStringLiteral("A.REM"), 1, QStringLiteral("X"), QStringLiteral("Y"))};
     try {
         RelatorioLog(entradas, entidade()).gerarPdf(QStringLiteral("/nao/existe/log.pdf"));
@@ -130,7 +130,7 @@ TEST(RelatorioLog, PdfEmPastaInexistenteFalhaComMensagem) {
 
 // ------------------------------------------------------------------ ZOMIRPARAM.INI
 
-TEST(ParametrosGerar, SemArquivoValemOsPadroes) {
+TEST(ParametrosGerar, WithoutFileTheDefaultsHold) {
     QTemporaryDir dir;
     const ParametrosGerar p = lerParametrosGerar(dir.filePath(QStringLiteral("ZOMIRPARAM.INI")));
     EXPECT_EQ(p.caminho, QString());
@@ -140,7 +140,7 @@ TEST(ParametrosGerar, SemArquivoValemOsPadroes) {
     EXPECT_TRUE(p.ckOrcamento && p.ckContabil && p.ckJuridico && p.ckExecucao);
 }
 
-TEST(ParametrosGerar, GravaBooleanosComoUmEZeroEPreservaOutrasChaves) {
+TEST(ParametrosGerar, SavesBooleansAsOneAndZeroAndKeepsOtherKeys) {
     QTemporaryDir dir;
     const QString arq = dir.filePath(QStringLiteral("ZOMIRPARAM.INI"));
     {
@@ -176,7 +176,7 @@ TEST(ParametrosGerar, GravaBooleanosComoUmEZeroEPreservaOutrasChaves) {
     EXPECT_TRUE(lido.ckJuridico);
 }
 
-TEST(ParametrosGerar, FalhaAoGravarLevantaErroENaoDeixaRastro) {
+TEST(ParametrosGerar, FailingToSaveRaisesAndLeavesNoTrace) {
     QTemporaryDir dir;
     const QString arq = dir.filePath(QStringLiteral("ZOMIRPARAM.INI"));
     ParametrosGerar p;
@@ -199,7 +199,7 @@ TEST(ParametrosGerar, FalhaAoGravarLevantaErroENaoDeixaRastro) {
     EXPECT_EQ(lerArquivo(arq), antes);
 }
 
-TEST(ParametrosGerar, ValorIlegivelMantemPadraoEChavesSemDiferencaDeCaixa) {
+TEST(ParametrosGerar, UnreadableValueKeepsTheDefaultAndKeysIgnoreCase) {
     QTemporaryDir dir;
     const QString arq = dir.filePath(QStringLiteral("ZOMIRPARAM.INI"));
     QFile f(arq);
@@ -215,7 +215,7 @@ TEST(ParametrosGerar, ValorIlegivelMantemPadraoEChavesSemDiferencaDeCaixa) {
 
 // ------------------------------------------------------------------ wait window
 
-TEST(Aguarde, JanelaSemBordaNoTopoComTextosEProgressoECursorDeEspera) {
+TEST(Aguarde, FramelessOnTopWithTextsProgressAndWaitCursor) {
     TFrmAguarde a(Imagens::aguarde(48));
     EXPECT_TRUE(a.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(a.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -239,7 +239,7 @@ TEST(Aguarde, JanelaSemBordaNoTopoComTextosEProgressoECursorDeEspera) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST(RelatorioLog, RevisaoAbreMaximizadaEm80PorCento) {
+TEST(RelatorioLog, PreviewOpensMaximizedAt80Percent) {
     std::vector<EntradaLog> entradas = {entrada(QStringLiteral("A.REM"), 1, QStringLiteral("X"), QStringLiteral("Y"))};
     for (int i = 0; i < 120; ++i)
         entradas.push_back(entrada(QStringLiteral("B.REM"), i + 1, QStringLiteral("PROBLEMA %1").arg(i), QStringLiteral("Y")));

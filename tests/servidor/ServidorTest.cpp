@@ -294,8 +294,9 @@ TEST_F(ModoServidor, AGenerationThroughTheServerWritesTheSameFilesAsTheEmbeddedE
         const Resultado s = gerar(configServidor(), servidor.path());
         ASSERT_EQ(s.codigo, caso.codigo) << s.saida.toStdString() << s.erros.toStdString();
 
-        // the same listing, log entries and summary
-        EXPECT_EQ(s.saida, l.saida);
+        // the same listing, log entries and summary (each names its own folder for the log)
+        EXPECT_EQ(QString(s.saida).replace(servidor.path(), QStringLiteral("<pasta>")),
+                  QString(l.saida).replace(local.path(), QStringLiteral("<pasta>")));
         EXPECT_TRUE(s.erros.isEmpty()) << s.erros.toStdString();
 
         const QStringList nomes = arquivosRem(local.path());
