@@ -112,6 +112,12 @@ void TdmGerar::Incrementa(ClientDataSet& ds)
     ds.next();
     m_tela.linhaBarra(ILst, QStringLiteral("INCREMENTA"));
     m_tela.ProcessMessages();
+    // Cancelled: nothing more is written, so the walk ends here instead of checking and
+    // formatting the rest of the rows.
+    if (PararProgresso && !ds.eof()) {
+        ds.last();
+        ds.next();
+    }
 }
 
 void TdmGerar::Fechar_Arquivo()
