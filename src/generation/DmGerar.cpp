@@ -395,6 +395,8 @@ void TdmGerar::gerarGrupos()
             continue;
         TipoREM = g.tipoREM;
         for (const PosicaoExecucao& p : tabela) {
+            if (PararProgresso)
+                return;    // cancelled: no further kind is visited
             if (p.grupo != g.grupo || !condicaoAtende(p.condicao, ano))
                 continue;
             const auto& gs = m_amb.geradores;

@@ -11,6 +11,7 @@
 #include "filekinds/Geradores.h"
 #include "generation/ArquivoRemessa.h"
 #include "generation/DmGerar.h"
+#include "generation/TabelaExecucao.h"
 #include "generation/TelaMemoria.h"
 
 #include <QDir>
@@ -202,4 +203,63 @@ TEST_F(Capital, HasTheVolumesOfMarch)
             EXPECT_EQ(l.lotes, porte(QStringLiteral("capital"))->lotesPadrao) << nome.toStdString();
         }
     }
+}
+
+// The town hall's run of March over the capital, every group ticked, cancelled from the screen
+// when a file reaches 100 lines: that file keeps its 100 lines, no other file follows, and the
+// engine comes back to the screen only a few more times (it walks no further rows).
+TEST_F(Capital, CancelledRunStopsWithinItsNextRows)
+{
+    auto anual = abrir(s_capital->bancoAnual, QStringLiteral("porte-anual"));
+    auto pcasp = abrir(s_capital->bancoPCASP, QStringLiteral("porte-pcasp"));
+    QTemporaryDir saida, programa;
+    TelaMemoria tela;
+    TdmGerar::Ambiente amb;
+    amb.geradores = geradores();
+    amb.conexao = anual.get();
+    amb.conexaoPCASP = pcasp.get();
+    amb.pastaTabDef = QFileInfo(s_capital->receitas).absolutePath();
+    amb.pastaLog = programa.path();
+    TdmGerar dm(tela, amb);
+    tela.aoClicar = [&dm](Controle c) {
+        if (c == Controle::CheckBoxREM)
+            dm.MarcarDesmarcarTodos();
+        else
+            dm.PreencheEscolheArq();
+    };
+    dm.lerExercicio();
+    dm.preencherEntidades();
+    tela.gerenciaCombos(QStringLiteral("MUDA_INDEX"), Controle::CbEnt, 0);
+    tela.gerenciaCombos(QStringLiteral("MUDA_INDEX"), Controle::CbMes, 2);
+    tela.setPasta(saida.path());
+    for (const DefinicaoGrupo* g : gruposEscolha())
+        tela.checkboxes[g->checkbox] = true;
+    dm.PreencheEscolheArq();
+
+    constexpr int kLinhas = 100;
+    QString cancelado;
+    QStringList arquivosAntes;
+    int voltasDepois = -1;
+    tela.aoProcessar = [&] {
+        if (voltasDepois >= 0) {
+            ++voltasDepois;
+            return;
+        }
+        if (dm.QtdLinha == kLinhas) {
+            cancelado = dm.Arq;
+            arquivosAntes = QDir(saida.path()).entryList(QDir::Files, QDir::Name);
+            voltasDepois = 0;
+            dm.Cancelar();
+        }
+    };
+    ASSERT_TRUE(dm.botaoGerar());
+    tela.aoProcessar = nullptr;
+
+    ASSERT_FALSE(cancelado.isEmpty()) << "nenhum arquivo da capital chegou a " << kLinhas << " linhas";
+    EXPECT_EQ(ArquivoRemessa::contarLinhas(saida.filePath(cancelado)), kLinhas);
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files, QDir::Name), arquivosAntes);
+    EXPECT_LE(voltasDepois, 4);
+    ASSERT_FALSE(tela.mensagens.empty());
+    EXPECT_EQ(tela.mensagens.back().texto, QStringLiteral("Progresso Cancelado"));
+    EXPECT_FALSE(dm.emExecucao());
 }
