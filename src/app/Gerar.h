@@ -116,21 +116,21 @@ public:
     QProgressBar* barraDaLinha(int linha) const;
 
     // --- ITela ---
-    void gerenciaListaArquivos(const QString& op, Controle c) override;
-    void gerenciaPanels(const QString& op, Controle c, bool valor) override;
-    void gerenciaLabels(const QString& op, Controle c, const QString& valor) override;
-    QVariant gerenciaCombos(const QString& op, Controle c, const QVariant& valor = {}) override;
-    void gerenciaPage(const QString& op, Controle c, int indice) override;
-    void gerenciaAbas(const QString& op, Controle c, bool valor) override;
-    QVariant gerenciaCheckBox(const QString& op, Controle c) override;
-    QVariant gerenciaCheckList(const QString& op, Controle c, const QVariant& valor = {},
+    void gerenciaListaArquivos(Op op, Controle c) override;
+    void gerenciaPanels(Op op, Controle c, bool valor) override;
+    void gerenciaLabels(Op op, Controle c, const QString& valor) override;
+    QVariant gerenciaCombos(Op op, Controle c, const QVariant& valor = {}) override;
+    void gerenciaPage(Op op, Controle c, int indice) override;
+    void gerenciaAbas(Op op, Controle c, bool valor) override;
+    QVariant gerenciaCheckBox(Op op, Controle c) override;
+    QVariant gerenciaCheckList(Op op, Controle c, const QVariant& valor = {},
                                const QVariant& valor2 = {}) override;
-    void gerenciaProgressBar(const QString& op, Controle c, int valor = 0) override;
-    void gerenciaMemo(const QString& op, Controle c, const QString& valor = {}) override;
+    void gerenciaProgressBar(Op op, Controle c, int valor = 0) override;
+    void gerenciaMemo(Op op, Controle c, const QString& valor = {}) override;
     int linhaAdicionar(const QString& arquivo, int imagem) override;
     void linhaSubItem(int linha, const QString& texto) override;
     void linhaImagem(int linha, int imagem) override;
-    void linhaBarra(int linha, const QString& op, int valor = 0) override;
+    void linhaBarra(int linha, Op op, int valor = 0) override;
     int mensagem(const QString& texto, TipoMensagem tipo, const QString& titulo = {}) override;
     void ProcessMessages() override;
     void escolherPasta() override;

@@ -111,8 +111,8 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
             err << "  " << e << Qt::endl;
         return SaidaRecusada;
     }
-    tela.gerenciaCombos(QStringLiteral("MUDA_INDEX"), Controle::CbEnt, indice);
-    tela.gerenciaCombos(QStringLiteral("MUDA_INDEX"), Controle::CbMes, p.mes - 1);
+    tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbEnt, indice);
+    tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbMes, p.mes - 1);
     tela.setPasta(p.pasta);
 
     for (const QString& g : nomesGrupos())

@@ -37,10 +37,10 @@ void TelaTerminal::ProcessMessages()
     }
 }
 
-void TelaTerminal::linhaBarra(int linha, const QString& op, int valor)
+void TelaTerminal::linhaBarra(int linha, Op op, int valor)
 {
     TelaMemoria::linhaBarra(linha, op, valor);
-    if (op == QLatin1String("INCREMENTA") || op == QLatin1String("MOSTRAR"))
+    if (op == Op::INCREMENTA || op == Op::MOSTRAR)
         desenhar();
 }
 

@@ -22,7 +22,7 @@ public:
     static void limparInterrupcao();
 
     void ProcessMessages() override;
-    void linhaBarra(int linha, const QString& op, int valor = 0) override;
+    void linhaBarra(int linha, Op op, int valor = 0) override;
     void linhaImagem(int linha, int imagem) override;
     void limparProgresso();
 

@@ -63,7 +63,7 @@ QString TdmGerar::codigoEntidade(const QString& entrada)
 
 QString TdmGerar::getCaminho() const
 {
-    QString pasta = m_tela.gerenciaCombos(QStringLiteral("PEGA_TEXTO"), Controle::EdPasta).toString();
+    QString pasta = m_tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::EdPasta).toString();
     if (!pasta.endsWith(QLatin1Char('/')) && !pasta.endsWith(QLatin1Char('\\')))
         pasta += QDir::separator();
     return pasta;
@@ -90,8 +90,8 @@ bool TdmGerar::Cria_Arquivo()
 
     ILst = m_tela.linhaAdicionar(Arq, 3);
     m_tela.ProcessMessages();
-    m_tela.gerenciaProgressBar(QStringLiteral("INCREMENTA"), Controle::p1);
-    m_tela.linhaBarra(ILst, QStringLiteral("CRIAR"));
+    m_tela.gerenciaProgressBar(Op::INCREMENTA, Controle::p1);
+    m_tela.linhaBarra(ILst, Op::CRIAR);
     m_tela.linhaSubItem(ILst, QStringLiteral("Concluído!"));
     m_tela.linhaSubItem(ILst, TipoREM);
     return true;
@@ -110,7 +110,7 @@ void TdmGerar::Incrementa() { Incrementa(CDS); }
 void TdmGerar::Incrementa(ClientDataSet& ds)
 {
     ds.next();
-    m_tela.linhaBarra(ILst, QStringLiteral("INCREMENTA"));
+    m_tela.linhaBarra(ILst, Op::INCREMENTA);
     m_tela.ProcessMessages();
     // Cancelled: nothing more is written, so the walk ends here instead of checking and
     // formatting the rest of the rows.
@@ -130,9 +130,9 @@ void TdmGerar::Fechar_Arquivo()
     const QFileInfo info(caminho);
     const QString tamanho = info.exists() ? QString::number(kilobytes(info.size())) + QStringLiteral(" Kb")
                                           : QStringLiteral("1 Kb");
-    m_tela.linhaBarra(ILst, QStringLiteral("INCREMENTA"));
+    m_tela.linhaBarra(ILst, Op::INCREMENTA);
     m_tela.ProcessMessages();
-    m_tela.linhaBarra(ILst, QStringLiteral("ESCONDER"));
+    m_tela.linhaBarra(ILst, Op::ESCONDER);
 
     m_tela.linhaSubItem(ILst, QString::number(Quantaslin(caminho)));
     m_tela.linhaSubItem(ILst, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
@@ -159,33 +159,33 @@ int TdmGerar::Quantaslin(const QString& NomeDoArquivo) { return ArquivoRemessa::
 
 void TdmGerar::MarcarDesmarcarTodos()
 {
-    const bool marcar = m_tela.gerenciaCheckBox(QStringLiteral("MARCADO?"), Controle::CheckBoxREM).toBool();
-    const int n = m_tela.gerenciaCheckList(QStringLiteral("CONTAGEM"), Controle::CheckREM).toInt();
+    const bool marcar = m_tela.gerenciaCheckBox(Op::MARCADO, Controle::CheckBoxREM).toBool();
+    const int n = m_tela.gerenciaCheckList(Op::CONTAGEM, Controle::CheckREM).toInt();
     for (int i = 0; i < n; ++i) {
-        const QString item = UpperAscii(m_tela.gerenciaCheckList(QStringLiteral("PEGA_ITEM"), Controle::CheckREM, i).toString());
+        const QString item = UpperAscii(m_tela.gerenciaCheckList(Op::PEGA_ITEM, Controle::CheckREM, i).toString());
         if (item.right(8) == QLatin1String("(VETADO)") || item.right(14) == QLatin1String("(FOLHA PAGTO.)")) {
-            m_tela.gerenciaCheckList(QStringLiteral("HABILITAR"), Controle::CheckREM, i, false);
-            m_tela.gerenciaCheckList(QStringLiteral("MARCAR"), Controle::CheckREM, i, false);
+            m_tela.gerenciaCheckList(Op::HABILITAR, Controle::CheckREM, i, false);
+            m_tela.gerenciaCheckList(Op::MARCAR, Controle::CheckREM, i, false);
         } else {
-            m_tela.gerenciaCheckList(QStringLiteral("MARCAR"), Controle::CheckREM, i, marcar);
+            m_tela.gerenciaCheckList(Op::MARCAR, Controle::CheckREM, i, marcar);
         }
     }
 }
 
 void TdmGerar::PreencheEscolheArq()
 {
-    m_tela.gerenciaCheckList(QStringLiteral("LIMPAR"), Controle::CheckREM);
+    m_tela.gerenciaCheckList(Op::LIMPAR, Controle::CheckREM);
     const int ano = exercicio();
     for (const DefinicaoGrupo* g : gruposEscolha()) {
-        if (!m_tela.gerenciaCheckBox(QStringLiteral("MARCADO?"), g->checkbox).toBool())
+        if (!m_tela.gerenciaCheckBox(Op::MARCADO, g->checkbox).toBool())
             continue;
-        const int n = m_tela.gerenciaCheckList(QStringLiteral("CONTAGEM"), g->listaOculta).toInt();
+        const int n = m_tela.gerenciaCheckList(Op::CONTAGEM, g->listaOculta).toInt();
         for (int i = 0; i < n; ++i) {
-            const QString item = m_tela.gerenciaCheckList(QStringLiteral("PEGA_ITEM"), g->listaOculta, i).toString();
+            const QString item = m_tela.gerenciaCheckList(Op::PEGA_ITEM, g->listaOculta, i).toString();
             const QString nome = UpperAscii(item);
             if (ano < 2019 && (nome == QLatin1String("EMPENHOUNIDADE") || nome == QLatin1String("UNIDADE")))
                 continue;
-            m_tela.gerenciaCheckList(QStringLiteral("ADD_ITEM"), Controle::CheckREM, item);
+            m_tela.gerenciaCheckList(Op::ADD_ITEM, Controle::CheckREM, item);
         }
     }
     MarcarDesmarcarTodos();
@@ -199,11 +199,11 @@ bool TdmGerar::VerificaSeFazREM()
     int i = -1;
     for (const QString& sufixo : {QString(), QStringLiteral(" (Novo 2014)"), QStringLiteral(" (Folha Pagto.)"),
                                   QStringLiteral(" (Vetado)")}) {
-        i = m_tela.gerenciaCheckList(QStringLiteral("PEGA_INDEX"), Controle::CheckREM, nome + sufixo).toInt();
+        i = m_tela.gerenciaCheckList(Op::PEGA_INDEX, Controle::CheckREM, nome + sufixo).toInt();
         if (i >= 0)
             break;
     }
-    const bool faz = i >= 0 && m_tela.gerenciaCheckList(QStringLiteral("MARCADO?"), Controle::CheckREM, i).toBool();
+    const bool faz = i >= 0 && m_tela.gerenciaCheckList(Op::MARCADO, Controle::CheckREM, i).toBool();
     if (!faz)
         m_tela.ProcessMessages();
     return faz;
@@ -217,7 +217,7 @@ void TdmGerar::SQL(const QString& t, const QVariantList& parametros, bool filter
 {
     const QString titulo = QStringLiteral("--********** ") + UpperAscii(ArqREM) + QStringLiteral(" **********");
     for (const QString& linha : {titulo, QStringLiteral(" "), t, QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}) {
-        m_tela.gerenciaMemo(QStringLiteral("ADD_LINHA"), Controle::Memo1, linha);
+        m_tela.gerenciaMemo(Op::ADD_LINHA, Controle::Memo1, linha);
         m_logSQL << linha;
     }
     CDS.removeFiltro();
@@ -233,8 +233,8 @@ void TdmGerar::SQL(const QString& t, const QVariantList& parametros, bool filter
     CDS.first();
     if (!CDS.eof())
         TemRegistro = true;
-    m_tela.linhaBarra(ILst, QStringLiteral("TOTAL"), CDS.isEmpty() ? 1 : CDS.recordCount() + 1);
-    m_tela.linhaBarra(ILst, QStringLiteral("MOSTRAR"));
+    m_tela.linhaBarra(ILst, Op::TOTAL, CDS.isEmpty() ? 1 : CDS.recordCount() + 1);
+    m_tela.linhaBarra(ILst, Op::MOSTRAR);
 }
 
 // ---------------------------------------------------------------- the run
@@ -249,14 +249,14 @@ void TdmGerar::lerExercicio()
 
 void TdmGerar::preencherEntidades()
 {
-    m_tela.gerenciaCombos(QStringLiteral("LIMPAR"), Controle::CbEnt);
+    m_tela.gerenciaCombos(Op::LIMPAR, Controle::CbEnt);
     ClientDataSet emp(m_amb.conexao);
     emp.open(QStringLiteral("SELECT * FROM TABEMPRESA"));
     for (emp.first(); !emp.eof(); emp.next()) {
         QString codigo = emp.texto(QStringLiteral("EMPRESA")).trimmed();
         if (codigo.size() < 3)
             codigo = ZeroEsquerda(codigo, 3);
-        m_tela.gerenciaCombos(QStringLiteral("ADD_ITEM"), Controle::CbEnt,
+        m_tela.gerenciaCombos(Op::ADD_ITEM, Controle::CbEnt,
                               (codigo + QStringLiteral(" - ") + emp.texto(QStringLiteral("NOME"))).toUpper());
     }
 }
@@ -289,20 +289,20 @@ bool TdmGerar::botaoGerar()
     NaPilha pilha(m_naPilha);
 
     lerExercicio();
-    m_tela.gerenciaPage(QStringLiteral("ATIVAR_ABA"), Controle::pageGeral, 0);
+    m_tela.gerenciaPage(Op::ATIVAR_ABA, Controle::pageGeral, 0);
     CDS.setOrdem(QString());
-    m_tela.gerenciaAbas(QStringLiteral("MOSTRAR"), Controle::tabErros, false);
-    m_tela.gerenciaLabels(QStringLiteral("MUDA_TEXTO"), Controle::LabContaErros, QStringLiteral("..."));
+    m_tela.gerenciaAbas(Op::MOSTRAR, Controle::tabErros, false);
+    m_tela.gerenciaLabels(Op::MUDA_TEXTO, Controle::LabContaErros, QStringLiteral("..."));
     ErrosGeral = 0;
     QtdErros = 0;
 
     resetarLog();
 
-    if (m_tela.gerenciaCombos(QStringLiteral("PEGA_INDEX"), Controle::CbEnt).toInt() < 0) {
+    if (m_tela.gerenciaCombos(Op::PEGA_INDEX, Controle::CbEnt).toInt() < 0) {
         m_tela.mensagem(QStringLiteral("Selecione uma Entidade."), TipoMensagem::Informacao);
         return false;
     }
-    const QString pasta = m_tela.gerenciaCombos(QStringLiteral("PEGA_TEXTO"), Controle::EdPasta).toString();
+    const QString pasta = m_tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::EdPasta).toString();
     if (pasta.trimmed().isEmpty() || !QFileInfo(getCaminho()).isDir()) {
         m_tela.mensagem(QStringLiteral("Local onde o Arquivo será gerado Inexistente!"), TipoMensagem::Advertencia);
         m_tela.escolherPasta();
@@ -322,17 +322,17 @@ bool TdmGerar::botaoGerar()
     m_arquivosVistos.clear();
     if (m_amb.salvarParametros)
         m_amb.salvarParametros();
-    EMPRESA = codigoEntidade(m_tela.gerenciaCombos(QStringLiteral("PEGA_TEXTO"), Controle::CbEnt).toString());
-    MES = QStringLiteral("'") + m_tela.gerenciaCombos(QStringLiteral("PEGA_TEXTO"), Controle::CbMes).toString().left(2)
+    EMPRESA = codigoEntidade(m_tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::CbEnt).toString());
+    MES = QStringLiteral("'") + m_tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::CbMes).toString().left(2)
         + QStringLiteral("'");
 
     m_emExecucao = true;
     m_tela.navegacaoPrincipal(false);
-    m_tela.gerenciaPanels(QStringLiteral("ATIVAR"), Controle::pnSelecao, false);
-    m_tela.gerenciaListaArquivos(QStringLiteral("LIMPAR"), Controle::lstArqs);
+    m_tela.gerenciaPanels(Op::ATIVAR, Controle::pnSelecao, false);
+    m_tela.gerenciaListaArquivos(Op::LIMPAR, Controle::lstArqs);
     PararProgresso = false;
-    m_tela.gerenciaProgressBar(QStringLiteral("TOTAL"), Controle::p1, kindsDaExecucao());
-    m_tela.gerenciaMemo(QStringLiteral("LIMPAR"), Controle::Memo1);
+    m_tela.gerenciaProgressBar(Op::TOTAL, Controle::p1, kindsDaExecucao());
+    m_tela.gerenciaMemo(Op::LIMPAR, Controle::Memo1);
     m_logSQL.clear();
 
     gerarGrupos();
@@ -346,24 +346,24 @@ bool TdmGerar::botaoGerar()
     const QString arquivoLog = arquivoLogXML();
     if (ErrosGeral > 0) {
         m_tela.mensagem(QStringLiteral("Existem Arquivos Gerados com Erro!"), TipoMensagem::Erro);
-        m_tela.gerenciaAbas(QStringLiteral("MOSTRAR"), Controle::tabErros, true);
-        m_tela.gerenciaPage(QStringLiteral("ATIVAR_ABA"), Controle::pageGeral, 1);
+        m_tela.gerenciaAbas(Op::MOSTRAR, Controle::tabErros, true);
+        m_tela.gerenciaPage(Op::ATIVAR_ABA, Controle::pageGeral, 1);
         m_log.salvarXML(arquivoLog);
         m_log.primeiro();
         m_tela.logAlterado();
     } else if (m_log.vazio()) {
         const QString trava = TravaDiario(MES.mid(1, 2), EMPRESA);
         m_tela.mensagem(QStringLiteral("Arquivos Gerados com Sucesso!") + QChar(13) + trava, TipoMensagem::Informacao);
-        m_tela.gerenciaAbas(QStringLiteral("MOSTRAR"), Controle::tabErros, true);
+        m_tela.gerenciaAbas(Op::MOSTRAR, Controle::tabErros, true);
         m_log.salvarXML(arquivoLog);
     } else {
         m_tela.mensagem(QStringLiteral("Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!"),
                         TipoMensagem::Advertencia);
-        m_tela.gerenciaAbas(QStringLiteral("MOSTRAR"), Controle::tabErros, true);
+        m_tela.gerenciaAbas(Op::MOSTRAR, Controle::tabErros, true);
         m_log.salvarXML(arquivoLog);
     }
 
-    m_tela.gerenciaPanels(QStringLiteral("ATIVAR"), Controle::pnSelecao, true);
+    m_tela.gerenciaPanels(Op::ATIVAR, Controle::pnSelecao, true);
     m_tela.navegacaoPrincipal(true);
     m_emExecucao = false;
     return true;
@@ -375,7 +375,7 @@ int TdmGerar::kindsDaExecucao()
     int total = 0;
     const QString arqAnterior = ArqREM;
     for (const PosicaoExecucao& p : tabelaExecucao()) {
-        if (!m_tela.gerenciaCheckBox(QStringLiteral("MARCADO?"), definicaoGrupo(p.grupo).checkbox).toBool()
+        if (!m_tela.gerenciaCheckBox(Op::MARCADO, definicaoGrupo(p.grupo).checkbox).toBool()
             || !condicaoAtende(p.condicao, ano))
             continue;
         ArqREM = p.arquivo;
@@ -391,7 +391,7 @@ void TdmGerar::gerarGrupos()
     const int ano = exercicio();
     const auto& tabela = tabelaExecucao();
     for (const DefinicaoGrupo& g : gruposExecucao()) {
-        if (!m_tela.gerenciaCheckBox(QStringLiteral("MARCADO?"), g.checkbox).toBool())
+        if (!m_tela.gerenciaCheckBox(Op::MARCADO, g.checkbox).toBool())
             continue;
         TipoREM = g.tipoREM;
         for (const PosicaoExecucao& p : tabela) {
@@ -440,7 +440,7 @@ void TdmGerar::Cancelar()
     PararProgresso = true;
     m_tela.cursorNormal();
     m_tela.ProcessMessages();
-    m_tela.gerenciaPanels(QStringLiteral("ATIVAR"), Controle::pnSelecao, true);
+    m_tela.gerenciaPanels(Op::ATIVAR, Controle::pnSelecao, true);
     m_tela.navegacaoPrincipal(true);
     if (m_arquivo->aberto()) {
         QtdErros = 0;
@@ -463,7 +463,7 @@ void TdmGerar::encerrarAposErro()
     }
     PararProgresso = false;
     m_tela.cursorNormal();
-    m_tela.gerenciaPanels(QStringLiteral("ATIVAR"), Controle::pnSelecao, true);
+    m_tela.gerenciaPanels(Op::ATIVAR, Controle::pnSelecao, true);
     m_tela.navegacaoPrincipal(true);
     m_emExecucao = false;
 }
@@ -475,12 +475,12 @@ void TdmGerar::Log(const QString& descricao, const QString& resolver, int regist
     tipoERRO = Advertencia ? QStringLiteral("ADVERTENCIA") : QStringLiteral("ERRO");
     if (!m_arquivosVistos.contains(ArqREM) && m_arquivosVistos.size() < 500) {
         m_arquivosVistos << ArqREM;
-        m_tela.gerenciaCombos(QStringLiteral("ADD_ITEM"), Controle::comboXML, ArqREM);
+        m_tela.gerenciaCombos(Op::ADD_ITEM, Controle::comboXML, ArqREM);
     }
     if (!Advertencia) {
         ++ErrosGeral;
         ++QtdErros;
-        m_tela.gerenciaLabels(QStringLiteral("MUDA_TEXTO"), Controle::LabContaErros,
+        m_tela.gerenciaLabels(Op::MUDA_TEXTO, Controle::LabContaErros,
                               QString::number(ErrosGeral)
                                   + (ErrosGeral == 1 ? QStringLiteral(" Erro Encontrado.")
                                                      : QStringLiteral(" Erros Encontrados.")));

@@ -4,14 +4,51 @@
 // line and the tests each plug in their own screen.
 //
 // `Controle` names the references of the screen record `tela`. The operations take an
-// operation name (as in the window's own vocabulary: "LIMPAR", "ADD_ITEM", ...), the control
-// and, where needed, a value. An operation name a screen does not know does nothing and
-// returns an empty value.
+// operation (`Op`, spelled as in the window's own vocabulary: "LIMPAR", "ADD_ITEM", ...), the
+// control and, where needed, a value. An operation a screen does not handle for a control
+// does nothing and returns an empty value.
 
 #include "comum/Mensagens.h"
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QVariant>
+
+// The screen operations. Each is spelled as its name in the window's vocabulary; `MARCADO`
+// is "MARCADO?".
+enum class Op {
+    LIMPAR, ADD_ITEM, MUDA_INDEX, ATIVAR, MUDA_TEXTO, ATIVAR_ABA, MOSTRAR, CLICK, MARCADO,
+    CONTAGEM, PEGA_ITEM, PEGA_INDEX, PEGA_TEXTO, MARCAR, HABILITAR, INCREMENTA, TOTAL,
+    ADD_LINHA, CRIAR, ESCONDER,
+};
+
+// The operation's name as the window's vocabulary writes it ("MARCADO?" for `Op::MARCADO`).
+constexpr QLatin1StringView textoOperacao(Op op)
+{
+    switch (op) {
+    case Op::LIMPAR: return QLatin1StringView("LIMPAR");
+    case Op::ADD_ITEM: return QLatin1StringView("ADD_ITEM");
+    case Op::MUDA_INDEX: return QLatin1StringView("MUDA_INDEX");
+    case Op::ATIVAR: return QLatin1StringView("ATIVAR");
+    case Op::MUDA_TEXTO: return QLatin1StringView("MUDA_TEXTO");
+    case Op::ATIVAR_ABA: return QLatin1StringView("ATIVAR_ABA");
+    case Op::MOSTRAR: return QLatin1StringView("MOSTRAR");
+    case Op::CLICK: return QLatin1StringView("CLICK");
+    case Op::MARCADO: return QLatin1StringView("MARCADO?");
+    case Op::CONTAGEM: return QLatin1StringView("CONTAGEM");
+    case Op::PEGA_ITEM: return QLatin1StringView("PEGA_ITEM");
+    case Op::PEGA_INDEX: return QLatin1StringView("PEGA_INDEX");
+    case Op::PEGA_TEXTO: return QLatin1StringView("PEGA_TEXTO");
+    case Op::MARCAR: return QLatin1StringView("MARCAR");
+    case Op::HABILITAR: return QLatin1StringView("HABILITAR");
+    case Op::INCREMENTA: return QLatin1StringView("INCREMENTA");
+    case Op::TOTAL: return QLatin1StringView("TOTAL");
+    case Op::ADD_LINHA: return QLatin1StringView("ADD_LINHA");
+    case Op::CRIAR: return QLatin1StringView("CRIAR");
+    case Op::ESCONDER: return QLatin1StringView("ESCONDER");
+    }
+    return {};
+}
 
 enum class Controle {
     tabSQL, tabErros, pageGeral,
@@ -32,20 +69,20 @@ public:
     virtual ~ITela() = default;
 
     // --- named screen operations ---
-    virtual void gerenciaListaArquivos(const QString& op, Controle c) = 0;                    // "LIMPAR"
-    virtual void gerenciaPanels(const QString& op, Controle c, bool valor) = 0;              // "ATIVAR"
-    virtual void gerenciaLabels(const QString& op, Controle c, const QString& valor) = 0;    // "MUDA_TEXTO"
+    virtual void gerenciaListaArquivos(Op op, Controle c) = 0;                    // "LIMPAR"
+    virtual void gerenciaPanels(Op op, Controle c, bool valor) = 0;              // "ATIVAR"
+    virtual void gerenciaLabels(Op op, Controle c, const QString& valor) = 0;    // "MUDA_TEXTO"
     // "LIMPAR", "ADD_ITEM", "MUDA_INDEX", "PEGA_INDEX", "PEGA_TEXTO"
-    virtual QVariant gerenciaCombos(const QString& op, Controle c, const QVariant& valor = {}) = 0;
-    virtual void gerenciaPage(const QString& op, Controle c, int indice) = 0;                // "ATIVAR_ABA"
-    virtual void gerenciaAbas(const QString& op, Controle c, bool valor) = 0;                // "MOSTRAR"
-    virtual QVariant gerenciaCheckBox(const QString& op, Controle c) = 0;                    // "CLICK", "MARCADO?"
+    virtual QVariant gerenciaCombos(Op op, Controle c, const QVariant& valor = {}) = 0;
+    virtual void gerenciaPage(Op op, Controle c, int indice) = 0;                // "ATIVAR_ABA"
+    virtual void gerenciaAbas(Op op, Controle c, bool valor) = 0;                // "MOSTRAR"
+    virtual QVariant gerenciaCheckBox(Op op, Controle c) = 0;                    // "CLICK", "MARCADO?"
     // "LIMPAR", "CONTAGEM", "ADD_ITEM", "PEGA_ITEM", "PEGA_INDEX", "MARCADO?",
     // and for the "Marcar/Desmarcar Todos." rule: "MARCAR" (index, bool), "HABILITAR" (index, bool)
-    virtual QVariant gerenciaCheckList(const QString& op, Controle c, const QVariant& valor = {},
+    virtual QVariant gerenciaCheckList(Op op, Controle c, const QVariant& valor = {},
                                        const QVariant& valor2 = {}) = 0;
-    virtual void gerenciaProgressBar(const QString& op, Controle c, int valor = 0) = 0;      // "INCREMENTA", "TOTAL"
-    virtual void gerenciaMemo(const QString& op, Controle c, const QString& valor = {}) = 0; // "LIMPAR", "ADD_LINHA"
+    virtual void gerenciaProgressBar(Op op, Controle c, int valor = 0) = 0;      // "INCREMENTA", "TOTAL"
+    virtual void gerenciaMemo(Op op, Controle c, const QString& valor = {}) = 0; // "LIMPAR", "ADD_LINHA"
 
     // --- the rows of the file list (one per remittance file) ---
     // Appends a row with the caption and state image, scrolls to it, gives the list the focus;
@@ -54,7 +91,7 @@ public:
     virtual void linhaSubItem(int linha, const QString& texto) = 0;   // appends the next column
     virtual void linhaImagem(int linha, int imagem) = 0;
     // The row's own progress bar: "CRIAR", "MOSTRAR", "ESCONDER", "TOTAL" (parts), "INCREMENTA".
-    virtual void linhaBarra(int linha, const QString& op, int valor = 0) = 0;
+    virtual void linhaBarra(int linha, Op op, int valor = 0) = 0;
 
     // --- the rest of the window's world ---
     // Modal message box; returns the button pressed (the OK case returns 1).

@@ -18,38 +18,44 @@ TelaMemoria::TelaMemoria()
     labels[Controle::LabContaErros] = QStringLiteral("...");
 }
 
-void TelaMemoria::gerenciaListaArquivos(const QString& op, Controle)
+void TelaMemoria::gerenciaListaArquivos(Op op, Controle)
 {
-    if (op == QLatin1String("LIMPAR"))
+    if (op == Op::LIMPAR)
         arquivos.clear();
 }
 
-void TelaMemoria::gerenciaPanels(const QString& op, Controle c, bool valor)
+void TelaMemoria::gerenciaPanels(Op op, Controle c, bool valor)
 {
-    if (op == QLatin1String("ATIVAR"))
+    if (op == Op::ATIVAR)
         paineis[c] = valor;
 }
 
-void TelaMemoria::gerenciaLabels(const QString& op, Controle c, const QString& valor)
+void TelaMemoria::gerenciaLabels(Op op, Controle c, const QString& valor)
 {
-    if (op == QLatin1String("MUDA_TEXTO"))
+    if (op == Op::MUDA_TEXTO)
         labels[c] = valor;
 }
 
-QVariant TelaMemoria::gerenciaCombos(const QString& op, Controle c, const QVariant& valor)
+QVariant TelaMemoria::gerenciaCombos(Op op, Controle c, const QVariant& valor)
 {
     Combo& cb = combos[c];
-    if (op == QLatin1String("LIMPAR")) {
+    if (c == Controle::EdPasta && op == Op::MUDA_TEXTO) {
+        cb.texto = valor.toString();
+        return {};
+    }
+    if (op == Op::LIMPAR) {
         cb.itens.clear();
         cb.indice = -1;
-    } else if (op == QLatin1String("ADD_ITEM")) {
+    } else if (op == Op::ADD_ITEM) {
         cb.itens << valor.toString();
-    } else if (op == QLatin1String("MUDA_INDEX")) {
+        if (cb.indice < 0 && cb.itens.size() == 1)
+            cb.indice = 0;   // like a combo box: the first item added shows
+    } else if (op == Op::MUDA_INDEX) {
         const int i = valor.toInt();
         cb.indice = (i >= 0 && i < cb.itens.size()) ? i : -1;
-    } else if (op == QLatin1String("PEGA_INDEX")) {
+    } else if (op == Op::PEGA_INDEX) {
         return cb.indice;
-    } else if (op == QLatin1String("PEGA_TEXTO")) {
+    } else if (op == Op::PEGA_TEXTO) {
         if (c == Controle::EdPasta)
             return cb.texto;
         return cb.indice >= 0 && cb.indice < cb.itens.size() ? cb.itens.at(cb.indice) : QString();
@@ -57,23 +63,23 @@ QVariant TelaMemoria::gerenciaCombos(const QString& op, Controle c, const QVaria
     return {};
 }
 
-void TelaMemoria::gerenciaPage(const QString& op, Controle, int indice)
+void TelaMemoria::gerenciaPage(Op op, Controle, int indice)
 {
-    if (op == QLatin1String("ATIVAR_ABA"))
+    if (op == Op::ATIVAR_ABA)
         paginaAtiva = indice;
 }
 
-void TelaMemoria::gerenciaAbas(const QString& op, Controle c, bool valor)
+void TelaMemoria::gerenciaAbas(Op op, Controle c, bool valor)
 {
-    if (op == QLatin1String("MOSTRAR"))
+    if (op == Op::MOSTRAR)
         abasVisiveis[c] = valor;
 }
 
-QVariant TelaMemoria::gerenciaCheckBox(const QString& op, Controle c)
+QVariant TelaMemoria::gerenciaCheckBox(Op op, Controle c)
 {
-    if (op == QLatin1String("MARCADO?"))
+    if (op == Op::MARCADO)
         return checkboxes.value(c, false);
-    if (op == QLatin1String("CLICK")) {
+    if (op == Op::CLICK) {
         if (aoClicar)
             aoClicar(c);
         return {};
@@ -81,52 +87,52 @@ QVariant TelaMemoria::gerenciaCheckBox(const QString& op, Controle c)
     return {};
 }
 
-QVariant TelaMemoria::gerenciaCheckList(const QString& op, Controle c, const QVariant& valor, const QVariant& valor2)
+QVariant TelaMemoria::gerenciaCheckList(Op op, Controle c, const QVariant& valor, const QVariant& valor2)
 {
     auto& lista = listas[c];
     const int i = valor.toInt();
     const bool valido = i >= 0 && i < int(lista.size());
-    if (op == QLatin1String("LIMPAR")) {
+    if (op == Op::LIMPAR) {
         lista.clear();
-    } else if (op == QLatin1String("CONTAGEM")) {
+    } else if (op == Op::CONTAGEM) {
         return int(lista.size());
-    } else if (op == QLatin1String("ADD_ITEM")) {
+    } else if (op == Op::ADD_ITEM) {
         lista.push_back({valor.toString(), false, true});
-    } else if (op == QLatin1String("PEGA_ITEM")) {
+    } else if (op == Op::PEGA_ITEM) {
         return valido ? lista[i].texto : QString();
-    } else if (op == QLatin1String("PEGA_INDEX")) {
+    } else if (op == Op::PEGA_INDEX) {
         const QString t = valor.toString();
         for (int k = 0; k < int(lista.size()); ++k)
             if (lista[k].texto.compare(t, Qt::CaseInsensitive) == 0)
                 return k;
         return -1;
-    } else if (op == QLatin1String("MARCADO?")) {
+    } else if (op == Op::MARCADO) {
         return valido && lista[i].marcado;
-    } else if (op == QLatin1String("MARCAR")) {
+    } else if (op == Op::MARCAR) {
         if (valido)
             lista[i].marcado = valor2.toBool();
-    } else if (op == QLatin1String("HABILITAR")) {
+    } else if (op == Op::HABILITAR) {
         if (valido)
             lista[i].habilitado = valor2.toBool();
     }
     return {};
 }
 
-void TelaMemoria::gerenciaProgressBar(const QString& op, Controle c, int valor)
+void TelaMemoria::gerenciaProgressBar(Op op, Controle c, int valor)
 {
-    if (op == QLatin1String("INCREMENTA"))
+    if (op == Op::INCREMENTA)
         barraPosicao[c] += 1;
-    else if (op == QLatin1String("TOTAL")) {
+    else if (op == Op::TOTAL) {
         barraTotal[c] = valor;
         barraPosicao[c] = 0;
     }
 }
 
-void TelaMemoria::gerenciaMemo(const QString& op, Controle, const QString& valor)
+void TelaMemoria::gerenciaMemo(Op op, Controle, const QString& valor)
 {
-    if (op == QLatin1String("LIMPAR"))
+    if (op == Op::LIMPAR)
         memo.clear();
-    else if (op == QLatin1String("ADD_LINHA"))
+    else if (op == Op::ADD_LINHA)
         memo << valor;
 }
 
@@ -160,24 +166,24 @@ void TelaMemoria::linhaImagem(int linha, int imagem)
     }
 }
 
-void TelaMemoria::linhaBarra(int linha, const QString& op, int valor)
+void TelaMemoria::linhaBarra(int linha, Op op, int valor)
 {
     if (linha < 0 || linha >= int(arquivos.size()))
         return;
     LinhaArquivo& l = arquivos[linha];
-    if (op == QLatin1String("CRIAR")) {
+    if (op == Op::CRIAR) {
         l.barraCriada = true;
         l.barraVisivel = false;
         l.barraTotal = 1;
         l.barraPosicao = 0;
-    } else if (op == QLatin1String("MOSTRAR")) {
+    } else if (op == Op::MOSTRAR) {
         l.barraVisivel = true;
-    } else if (op == QLatin1String("ESCONDER")) {
+    } else if (op == Op::ESCONDER) {
         l.barraVisivel = false;
-    } else if (op == QLatin1String("TOTAL")) {
+    } else if (op == Op::TOTAL) {
         l.barraTotal = valor;
         l.barraPosicao = 0;
-    } else if (op == QLatin1String("INCREMENTA")) {
+    } else if (op == Op::INCREMENTA) {
         ++l.barraPosicao;
     }
 }

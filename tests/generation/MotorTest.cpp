@@ -123,8 +123,8 @@ protected:
         };
         dm->lerExercicio();
         dm->preencherEntidades();
-        tela.gerenciaCombos(QStringLiteral("MUDA_INDEX"), Controle::CbEnt, entidade);
-        tela.gerenciaCombos(QStringLiteral("MUDA_INDEX"), Controle::CbMes, mes);
+        tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbEnt, entidade);
+        tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbMes, mes);
         tela.setPasta(saida.path());
         dm->PreencheEscolheArq();
     }
@@ -387,9 +387,9 @@ TEST_F(Motor, UntickedKindsAndGroupsGetNoFileAndOldFilesStay)
     velho.write("antigo\r\n");
     velho.close();
     abrir();
-    const int i = tela.gerenciaCheckList(QStringLiteral("PEGA_INDEX"), Controle::CheckREM, QStringLiteral("empenho")).toInt();
+    const int i = tela.gerenciaCheckList(Op::PEGA_INDEX, Controle::CheckREM, QStringLiteral("empenho")).toInt();
     ASSERT_GE(i, 0);
-    tela.gerenciaCheckList(QStringLiteral("MARCAR"), Controle::CheckREM, i, false);
+    tela.gerenciaCheckList(Op::MARCAR, Controle::CheckREM, i, false);
     tela.checkboxes[Controle::CkJurid] = false;   // unticked without a click: the list stays as it was
     ASSERT_TRUE(dm->botaoGerar());
     const QStringList gerados = arquivosGerados();
@@ -399,10 +399,10 @@ TEST_F(Motor, UntickedKindsAndGroupsGetNoFileAndOldFilesStay)
     EXPECT_EQ(lerArquivo(caminho(QStringLiteral("empenho.rem"))), QByteArray("antigo\r\n"));
 
     // clicking a group rebuilds the list: hand-made ticks are lost
-    tela.gerenciaCheckBox(QStringLiteral("CLICK"), Controle::CkJurid);
+    tela.gerenciaCheckBox(Op::CLICK, Controle::CkJurid);
     EXPECT_FALSE(escolhas().contains(QStringLiteral("CONTRATO")));
-    EXPECT_TRUE(tela.gerenciaCheckList(QStringLiteral("MARCADO?"), Controle::CheckREM,
-                                       tela.gerenciaCheckList(QStringLiteral("PEGA_INDEX"), Controle::CheckREM,
+    EXPECT_TRUE(tela.gerenciaCheckList(Op::MARCADO, Controle::CheckREM,
+                                       tela.gerenciaCheckList(Op::PEGA_INDEX, Controle::CheckREM,
                                                               QStringLiteral("EMPENHO")))
                     .toBool());
 }
