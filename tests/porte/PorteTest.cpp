@@ -229,8 +229,8 @@ TEST_F(Capital, CancelledRunStopsWithinItsNextRows)
     };
     dm.lerExercicio();
     dm.preencherEntidades();
-    tela.gerenciaCombos(QStringLiteral("MUDA_INDEX"), Controle::CbEnt, 0);
-    tela.gerenciaCombos(QStringLiteral("MUDA_INDEX"), Controle::CbMes, 2);
+    tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbEnt, 0);
+    tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbMes, 2);
     tela.setPasta(saida.path());
     for (const DefinicaoGrupo* g : gruposEscolha())
         tela.checkboxes[g->checkbox] = true;
