@@ -59,6 +59,11 @@ void TelaTerminal::desenhar()
         return;
     m_ultimoDesenho = agora;
     const LinhaArquivo& l = arquivos.back();
+    if (l.barraTotal == 0) {   // no total known: the rows walked so far
+        std::fprintf(stderr, "\r%-36s %d linhas", l.arquivo.toLocal8Bit().constData(), l.barraPosicao);
+        std::fflush(stderr);
+        return;
+    }
     const int total = qMax(1, l.barraTotal);
     const int pct = qMin(100, l.barraPosicao * 100 / total);
     const int cheios = pct * 30 / 100;

@@ -114,10 +114,8 @@ void TdmGerar::Incrementa(ClientDataSet& ds)
     m_tela.ProcessMessages();
     // Cancelled: nothing more is written, so the walk ends here instead of checking and
     // formatting the rest of the rows.
-    if (PararProgresso && !ds.eof()) {
-        ds.last();
-        ds.next();
-    }
+    if (PararProgresso)
+        ds.irParaFim();
 }
 
 void TdmGerar::Fechar_Arquivo()
@@ -150,6 +148,12 @@ void TdmGerar::Fechar_Arquivo()
     }
     QtdErros = 0;
     QtdLinha = 0;
+    if (CDS.sequencial()) {
+        // a kind's sequential reading ends with its file: the statement is released and the
+        // next kind reads whole again
+        CDS.close();
+        CDS.setSequencial(false);
+    }
     CDS.removeFiltro();
 }
 
@@ -233,7 +237,8 @@ void TdmGerar::SQL(const QString& t, const QVariantList& parametros, bool filter
     CDS.first();
     if (!CDS.eof())
         TemRegistro = true;
-    m_tela.linhaBarra(ILst, Op::TOTAL, CDS.isEmpty() ? 1 : CDS.recordCount() + 1);
+    // A sequential reading has no count before its walk: its bar moves without a total (0).
+    m_tela.linhaBarra(ILst, Op::TOTAL, CDS.sequencial() ? 0 : CDS.isEmpty() ? 1 : CDS.recordCount() + 1);
     m_tela.linhaBarra(ILst, Op::MOSTRAR);
 }
 
