@@ -3,6 +3,7 @@
 
 Usage: bench/desempenho.py [--zomir build/bin/zomir] [--pasta /tmp/zomir-desempenho]
                            [--portes cidade,capital] [--entidade 1] [--mes 3] [--rodadas 3]
+                           [--grupos ORCAMENTO,...,TOTAL]
 
 1. Creates the demonstration installations `zomir demo PASTA/<porte> --porte <porte>` once: a
    folder that already holds one is reused (its creation time and size are kept beside it).
@@ -107,6 +108,7 @@ def main():
     p.add_argument("--entidade", type=int, default=1)
     p.add_argument("--mes", type=int, default=3)
     p.add_argument("--rodadas", type=int, default=3)
+    p.add_argument("--grupos", default=",".join(GRUPOS + ["TOTAL"]), help="grupos a medir (TOTAL: todos juntos)")
     a = p.parse_args()
     zomir = os.path.abspath(a.zomir)
 
@@ -123,9 +125,8 @@ def main():
     print("| porte | grupo | tempo (s) | RSS máx. (MB) | linhas | bytes | consultas | isql (s) | razão |")
     print("|---|---|---:|---:|---:|---:|---:|---:|---:|")
     for porte, (inst, _) in instalacoes.items():
-        for g in GRUPOS + [None]:
-            r = medir(zomir, inst, a.entidade, a.mes, g, a.rodadas)
-            nome = g or "TOTAL"
+        for nome in a.grupos.upper().split(","):
+            r = medir(zomir, inst, a.entidade, a.mes, None if nome == "TOTAL" else nome, a.rodadas)
             if "erro" in r:
                 print(f"| {porte} | {nome} | {r['erro']} | | | | | | |")
                 continue
