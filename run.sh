@@ -8,6 +8,11 @@ scripts/compilar.sh
 
 DEMO="$PWD/demo"
 SAIDA="$PWD/saida/janeiro"
+# A demo made in another copy of the tree points at that copy's databases: made afresh here.
+if [ -f "$DEMO/TAVO.INI" ] && ! grep -qxF "Caminho_Base_Dados=$DEMO/" "$DEMO/TAVO.INI"; then
+  echo "A demonstração em $DEMO é de outra cópia do projeto; criando outra."
+  rm -rf "$DEMO"
+fi
 if [ ! -f "$DEMO/TAVO.INI" ]; then
   build/bin/zomir demo "$DEMO"
 fi

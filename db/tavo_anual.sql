@@ -263,6 +263,9 @@ CREATE TABLE RECEIT (
     CONSTRAINT FK_RECEIT_RECDIS FOREIGN KEY (FICHA) REFERENCES RECDIS (FICHA)
 );
 
+-- The revenue entry of a withholding is found by the installment it came from.
+CREATE INDEX IDX_RECEIT_PKEMP ON RECEIT (PKEMP, NUMSUB);
+
 -- Revenue collection notices of the cash book.
 CREATE TABLE RECALP (
     ID          INTEGER NOT NULL,

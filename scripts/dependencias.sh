@@ -8,6 +8,7 @@ PACOTES=(
   libinih-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils time fonts-dejavu-core
+  qt6-translations-l10n
 )
 faltam=()
 for p in "${PACOTES[@]}"; do

@@ -7,6 +7,7 @@
 
 class TFrmPrincipal;
 
-// Saves principal.png, gerar.png, log-erros.png and relatorio-log.pdf into `pasta`; the remittance
+// Saves principal.png, gerar.png, log-erros.png, relatorio-log.pdf, entidades.png, receitas.png
+// and pesquisa-receita.png into `pasta`; the remittance
 // files of the run go to `pasta`/remessas. Returns 0 when every picture was saved.
 int executarCapturas(TFrmPrincipal& principal, const QString& pasta);

@@ -1,7 +1,10 @@
 #include "app/Dialogos.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPushButton>
 
 namespace Dialogos {
@@ -40,6 +43,13 @@ static int exibir(QWidget* pai, const Mensagem& m) {
     caixa.setWindowTitle(m.titulo.isEmpty() ? tituloPadrao(m.tipo) : m.titulo);
     caixa.setText(textoExibido(m.texto));
     caixa.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A box is at least as wide as its title and the title bar's buttons, so the title is
+    // never cut.
+    if (auto* grade = qobject_cast<QGridLayout*>(caixa.layout())) {
+        const int largura = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caixa.windowTitle()) + 160;
+        grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grade->rowCount(), 0, 1,
+                       grade->columnCount());
+    }
     switch (m.tipo) {
     case TipoMensagem::Advertencia: caixa.setIcon(QMessageBox::Warning); break;
     case TipoMensagem::Erro: caixa.setIcon(QMessageBox::Critical); break;

@@ -16,10 +16,16 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QDesktopServices>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
@@ -76,6 +82,7 @@ void TFrmGerar::abrir() {
     a.geradores = m_amb.geradores.isEmpty() ? geradores() : m_amb.geradores;
     m_dm = std::make_unique<TdmGerar>(*this, a);
     modeloLog->setLog(&m_dm->log());
+    LabCaminhoLog->setText(QStringLiteral("LOG gravado em: ") + QDir::toNativeSeparators(m_dm->arquivoLogXML()));
 
     pageGeral->setTabVisible(pageGeral->indexOf(tabSQL), false);
     pageGeral->setTabVisible(pageGeral->indexOf(tabErros), false);
@@ -191,21 +198,63 @@ void TFrmGerar::imprimirLOG() {
     RelatorioLog(m_dm->log().entradas(), dados).visualizar(this);
 }
 
+bool abrirComAplicativoPadrao(const QString& arquivo) {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+#else
+    // xdg-open tells when the desktop has no application for the file (exit status 3 or 4);
+    // one still running after a moment has handed the file to an application.
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty())
+        return false;
+    auto* processo = new QProcess;
+    processo->setProgram(xdgOpen);
+    processo->setArguments({arquivo});
+    processo->setStandardOutputFile(QProcess::nullDevice());
+    processo->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(processo, &QProcess::finished, processo, &QObject::deleteLater);
+    processo->start();
+    if (!processo->waitForStarted(3000)) {
+        processo->deleteLater();
+        return false;
+    }
+    if (!processo->waitForFinished(3000))
+        return true;
+    return processo->exitStatus() == QProcess::NormalExit && processo->exitCode() == 0;
+#endif
+}
+
+QString TFrmGerar::mensagemSemAplicativo(const QString& arquivo, const QString& arquivoIni) {
+    return QStringLiteral("Não há um programa para abrir o arquivo %1 neste computador.\r\r"
+                          "Informe o editor de texto na chave BLOCO_NOTAS da seção [DRAKE2013] do arquivo %2, "
+                          "por exemplo:\r[DRAKE2013]\rBLOCO_NOTAS=/usr/bin/gedit")
+        .arg(QDir::toNativeSeparators(arquivo), QDir::toNativeSeparators(arquivoIni));
+}
+
 void TFrmGerar::abrirArquivo(int linha) {
-    // Any failure here leaves things as they are: the double click just does nothing.
+    QTreeWidgetItem* item = itemDaLinha(linha);
+    if (!item || !m_dm || item->text(0).trimmed().isEmpty())
+        return;
+    QString editor;
+    QString arquivo;
+    // A settings file that cannot be read leaves things as they are: the double click does nothing.
     try {
-        QTreeWidgetItem* item = itemDaLinha(linha);
-        if (!item || !m_dm || item->text(0).trimmed().isEmpty())
-            return;
-        const QString editor = lerValorIni(m_amb.arquivoIniUsuario, QStringLiteral("DRAKE2013"),
-                                           QStringLiteral("BLOCO_NOTAS")).trimmed();
-        const QString arquivo = m_dm->getCaminho() + item->text(0).trimmed();
-        if (editor.isEmpty() || !QFileInfo(editor).isFile() || !QFileInfo(arquivo).isFile())
-            return;
+        editor = lerValorIni(m_amb.arquivoIniUsuario, QStringLiteral("DRAKE2013"), QStringLiteral("BLOCO_NOTAS")).trimmed();
+        arquivo = m_dm->getCaminho() + item->text(0).trimmed();
+    } catch (...) {
+        return;
+    }
+    if (!QFileInfo(arquivo).isFile())
+        return;
+    if (!editor.isEmpty() && QFileInfo(editor).isFile()) {
         // The editor is the program and the file its one argument: no shell reads either.
         QProcess::startDetached(editor, {arquivo});
-    } catch (...) {
+        return;
     }
+    // No editor set: the desktop's application for the file, or how to set one.
+    const bool aberto = abrirComPadrao ? abrirComPadrao(arquivo) : abrirComAplicativoPadrao(arquivo);
+    if (!aberto)
+        mensagem(mensagemSemAplicativo(arquivo, m_amb.arquivoIniUsuario), TipoMensagem::Informacao);
 }
 
 void TFrmGerar::ordenarLog(int coluna) {
@@ -216,6 +265,10 @@ void TFrmGerar::ordenarLog(int coluna) {
         return;
     m_dm->log().ORDENA_GRID(campo);
     m_dm->log().primeiro();
+    // the sorted column shows its arrow ("...Dec": descending)
+    const bool decrescente = m_dm->log().ordemAtual().endsWith(QLatin1String("Dec"));
+    gridLog->horizontalHeader()->setSortIndicator(coluna, decrescente ? Qt::DescendingOrder : Qt::AscendingOrder);
+    gridLog->horizontalHeader()->setSortIndicatorShown(true);
     logAlterado();
 }
 

@@ -31,6 +31,9 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+// Opens a file with the desktop's default application; false when the desktop has none.
+bool abrirComAplicativoPadrao(const QString& arquivo);
+
 class TFrmGerar : public QWidget, public ITela {
     Q_OBJECT
 public:
@@ -72,6 +75,12 @@ public:
     void aplicarParametros(const ParametrosGerar& p);
     void salvarParametros();
 
+    // Opens a generated file with the desktop's application for it when no editor is set
+    // (replaceable: tests); false when there is none.
+    std::function<bool(const QString& arquivo)> abrirComPadrao;
+    // What the user is told when no application can open a generated file.
+    static QString mensagemSemAplicativo(const QString& arquivo, const QString& arquivoIni);
+
     // The folder dialog (replaceable: tests, the screenshot mode); returns "" when cancelled.
     std::function<QString(const QString& inicial)> escolherDiretorio;
 
@@ -108,6 +117,7 @@ public:
     QTableView* gridLog = nullptr;
     QPlainTextEdit* memoLog = nullptr;
     QPushButton* btnImprimir = nullptr;
+    QLabel* LabCaminhoLog = nullptr;     // where LOG_ERROS.XML is saved
     ModeloLog* modeloLog = nullptr;
     FiltroLog* filtroLog = nullptr;
 

@@ -33,7 +33,8 @@
 
 namespace {
 
-// The tick list of "Escolha os Arquivos", laid out in four columns whatever its width.
+// The tick list of "Escolha os Arquivos", laid out in four columns when the window is wide
+// enough for every name whole, in fewer otherwise (a name is never cut).
 class ListaQuatroColunas : public QListWidget {
 public:
     using QListWidget::QListWidget;
@@ -41,7 +42,21 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override {
         QListWidget::resizeEvent(e);
-        const int largura = qMax(120, (viewport()->width() - 4) / 4);
+        ajustarGrade();
+    }
+    void rowsInserted(const QModelIndex& pai, int inicio, int fim) override {
+        QListWidget::rowsInserted(pai, inicio, fim);
+        ajustarGrade();
+    }
+
+private:
+    void ajustarGrade() {
+        int maior = 0;
+        for (int i = 0; i < count(); ++i)
+            maior = qMax(maior, fontMetrics().horizontalAdvance(item(i)->text()));
+        // the tick box and the margins around the text
+        const int caixa = style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 16;
+        const int largura = qMax(qMax(120, maior + caixa), (viewport()->width() - 4) / 4);
         setGridSize(QSize(largura, fontMetrics().height() + 8));
     }
 };
@@ -279,8 +294,11 @@ void TFrmGerar::montarPaginaLog() {
     btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
     btnImprimir->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     connect(btnImprimir, &QPushButton::clicked, this, [this]() { protegido([this] { imprimirLOG(); }); });
+    LabCaminhoLog = new QLabel;
+    LabCaminhoLog->setObjectName(QStringLiteral("LabCaminhoLog"));
+    LabCaminhoLog->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* baixo = new QHBoxLayout;
-    baixo->addStretch(1);
+    baixo->addWidget(LabCaminhoLog, 1);
     baixo->addWidget(btnImprimir);
 
     auto* l = new QVBoxLayout(tabErros);
@@ -304,7 +322,7 @@ void TFrmGerar::montarPaginaEscolha() {
     lista->setFlow(QListView::LeftToRight);
     lista->setWrapping(true);
     lista->setResizeMode(QListView::Adjust);
-    lista->setUniformItemSizes(true);
+    lista->setUniformItemSizes(false);   // each name at its own width: the longest is never cut
     lista->setSelectionMode(QAbstractItemView::SingleSelection);
     CheckREM = lista;
     auto* nota = new QLabel(

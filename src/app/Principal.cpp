@@ -11,6 +11,8 @@
 #include "database/Dataset.h"
 #include "generation/LogErros.h"
 #include "reference/Aguarde.h"
+#include "reference/FrmConfigREC.h"
+#include "reference/FrmEntidade.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -84,6 +86,22 @@ TFrmPrincipal::TFrmPrincipal(const Ambiente& ambiente, QWidget* parent) : QMainW
     setObjectName(QStringLiteral("FrmPrincipal"));
     setWindowTitle(tituloPara(m_amb.pastaPrograma, m_amb.versao));
     setWindowIcon(QIcon(QPixmap::fromImage(Imagens::rodapeRelatorio(64))));
+    // The reference windows: created, shown modally and freed when they close.
+    if (!m_amb.abrirEntidades)
+        m_amb.abrirEntidades = [this](QWidget* pai) {
+            TFrmEntidade f(m_amb.conexao, pai);
+            f.exec();
+        };
+    if (!m_amb.abrirReceitas)
+        m_amb.abrirReceitas = [this](QWidget* pai) {
+            AmbienteConfigREC a;
+            a.conexao = m_amb.conexao;
+            a.conexaoPCASP = m_amb.conexaoPCASP;
+            if (m_amb.caminhoDB)
+                a.pastaTabDef = m_amb.caminhoDB(QStringLiteral("TD"));
+            TFrmConfigREC f(a, pai);
+            f.exec();
+        };
 
     auto* central = new QWidget(this);
     auto* raiz = new QVBoxLayout(central);
@@ -393,7 +411,7 @@ TFrmGerar* TFrmPrincipal::abrirGerador() {
     a.conexao = m_amb.conexao;
     a.conexaoPCASP = m_amb.conexaoPCASP;
     a.pastaTabDef = m_amb.caminhoDB ? m_amb.caminhoDB(QStringLiteral("TD")) : QString();
-    a.pastaPrograma = m_amb.pastaPrograma;
+    a.pastaPrograma = m_amb.pastaLog.isEmpty() ? m_amb.pastaPrograma : m_amb.pastaLog;
     const QString pastaDados = m_amb.caminhoDB ? m_amb.caminhoDB(QStringLiteral("D")) : m_amb.pastaPrograma;
     a.arquivoParametros = QDir(pastaDados).filePath(nomeArquivoParametros());
     a.arquivoIniUsuario = m_amb.arquivoIniUsuario;
@@ -410,7 +428,8 @@ TFrmGerar* TFrmPrincipal::abrirGerador() {
 }
 
 void TFrmPrincipal::imprimirLogSalvo() {
-    const QString arquivo = QDir(m_amb.pastaPrograma).filePath(QStringLiteral("LOG_ERROS.XML"));
+    const QString arquivo =
+        QDir(m_amb.pastaLog.isEmpty() ? m_amb.pastaPrograma : m_amb.pastaLog).filePath(QStringLiteral("LOG_ERROS.XML"));
     if (!QFileInfo::exists(arquivo)) {
         Dialogos::mostrar(this, QStringLiteral("Arquivo de Log não Econtrado!"), TipoMensagem::Erro,
                           QStringLiteral("Atenção"));

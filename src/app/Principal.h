@@ -26,12 +26,13 @@ public:
         Conexao* conexaoPCASP = nullptr;    // the chart-of-accounts database
         // The path resolver of the suite ("D", "TD", ...).
         std::function<QString(const QString&)> caminhoDB;
-        QString pastaPrograma;              // folder of the executable (LOG_ERROS.XML, title rule)
+        QString pastaPrograma;              // folder of the executable (title rule)
+        QString pastaLog;                   // folder of LOG_ERROS.XML (empty: pastaPrograma)
         QString arquivoIniUsuario;          // the user's suite settings file (text editor)
         QString versao;                     // four numbers
         bool modoDesign = false;            // "design" on the command line
         QString urlEContas;                 // login page of the court's portal
-        // The reference windows, when this build has them (shown modally).
+        // The reference windows (shown modally); empty means the ones of this build.
         std::function<void(QWidget*)> abrirEntidades;
         std::function<void(QWidget*)> abrirReceitas;
         // The generators of the generation window; empty means the ones of this build.

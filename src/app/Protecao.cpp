@@ -4,6 +4,7 @@
 #include "database/AppException.h"
 #include "database/Avisos.h"
 #include "comum/Excecoes.h"
+#include "comum/Funcoes.h"
 
 #include <QApplication>
 
@@ -19,7 +20,8 @@ void tratarExcecaoGlobal(std::exception_ptr erro) {
     } catch (const ErroAbortado&) {
         // the user was already told why
     } catch (const ErroZomir& e) {
-        Dialogos::mostrar(QApplication::activeWindow(), e.mensagem(), TipoMensagem::Erro, QStringLiteral("Erro"));
+        Dialogos::mostrar(QApplication::activeWindow(), erroSistemaPt(e.mensagem()), TipoMensagem::Erro,
+                          QStringLiteral("Erro"));
     } catch (const std::exception& e) {
         Dialogos::mostrar(QApplication::activeWindow(),
                           QStringLiteral("O seguinte erro ocorreu...\rErro:") + QString::fromLocal8Bit(e.what()),

@@ -12,7 +12,11 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QGraphicsView>
 #include <QPrintPreviewWidget>
+#include <QScrollBar>
+#include <QScreen>
+#include <memory>
 #include <QPrinter>
 #include <QTextLayout>
 #include <QTimer>
@@ -370,11 +374,33 @@ void RelatorioLog::visualizar(QWidget* pai) const {
         });
     }
     if (auto* previa = dlg.findChild<QPrintPreviewWidget*>()) {
-        QTimer::singleShot(0, previa, [previa]() {
+        // 80 % on the first page. The pages are laid out again when the dialog is first shown
+        // and when a window manager maximizes it (which refits the zoom and keeps the scroll
+        // position): every layout until the dialog has settled comes back to 80 % on page 1.
+        auto ajustando = std::make_shared<bool>(false);
+        auto ajustar = [previa, ajustando]() {
+            if (*ajustando)
+                return;
+            *ajustando = true;
             previa->setZoomMode(QPrintPreviewWidget::CustomZoom);
             previa->setZoomFactor(0.8);
+            previa->setCurrentPage(1);
+            // the first page from its top (the header)
+            if (auto* vista = previa->findChild<QGraphicsView*>())
+                vista->verticalScrollBar()->setValue(vista->verticalScrollBar()->minimum());
+            *ajustando = false;
+        };
+        const QMetaObject::Connection c =
+            QObject::connect(previa, &QPrintPreviewWidget::previewChanged, previa, ajustar);
+        QTimer::singleShot(0, previa, ajustar);
+        QTimer::singleShot(1000, previa, [c, ajustar]() {
+            ajustar();
+            QObject::disconnect(c);
         });
     }
+    // maximized; without a window manager it takes the screen's free area itself
+    if (const QScreen* tela = dlg.screen())
+        dlg.setGeometry(tela->availableGeometry());
     dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
     dlg.exec();
 }

@@ -11,6 +11,8 @@
 #include "app/Dialogos.h"
 #include "app/Imagens.h"
 #include "app/ParametrosGerar.h"
+#include "app/PastaLog.h"
+#include "app/Traducoes.h"
 #include "app/Principal.h"
 #include "app/Protecao.h"
 #include "database/BaseDados.h"
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTextStream>
 #include <QTimer>
 #include <memory>
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("ZOMIR2018"));
     QApplication::setApplicationDisplayName(QStringLiteral("ZOMIR - E-Contas TCE-AM"));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    carregarTraducoesQt(app);
 
     const Opcoes opcoes = lerOpcoes(QCoreApplication::arguments());
     AvisosJanela avisosJanela;
@@ -120,6 +124,7 @@ int main(int argc, char** argv) {
     amb.conexaoPCASP = &dm->ConexaoPCASP;
     amb.caminhoDB = [](const QString& codigo) { return CaminhoDB(codigo); };
     amb.pastaPrograma = QCoreApplication::applicationDirPath();
+    amb.pastaLog = pastaLogErros(amb.pastaPrograma);
     amb.versao = TdmNewLog::GetBuildInfo();
     amb.modoDesign = opcoes.posicionais.size() >= 2 && opcoes.posicionais.at(1).contains(QLatin1String("design"));
     amb.urlEContas = kEnderecoEContas;
@@ -146,6 +151,10 @@ int main(int argc, char** argv) {
         });
         principal.show();
     } else {
+        // Without a window manager "maximized" means nothing: the window takes the screen's
+        // free area itself, so that it opens at a usable size either way.
+        if (const QScreen* tela = principal.screen())
+            principal.setGeometry(tela->availableGeometry());
         principal.showMaximized();
     }
     const int saida = app.exec();

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 const QStringList& nomesGrupos()
@@ -149,6 +150,8 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
             err << " em " << dm.ArqREM;
         err << ":\n" << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
         err << "Os arquivos gerados até aqui estão incompletos; corrija o problema e gere novamente." << Qt::endl;
+        if (QFileInfo::exists(dm.arquivoLogXML()))
+            err << "LOG de erros em " << QDir::toNativeSeparators(dm.arquivoLogXML()) << Qt::endl;
         if (!p.arquivoSQL.isEmpty())
             gravarSQL(p.arquivoSQL, dm.logSQL());
         return SaidaFalhou;
@@ -159,7 +162,7 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         try {
             gravarSQL(p.arquivoSQL, dm.logSQL());
         } catch (const ErroES& e) {
-            err << e.mensagem() << Qt::endl;
+            err << erroSistemaPt(e.mensagem()) << Qt::endl;
         }
     }
 
@@ -196,6 +199,7 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     for (const auto& m : tela.mensagens) {
         out << textoTipo(m.tipo) << ": " << textoTerminal(m.texto).trimmed() << Qt::endl;
     }
+    out << "LOG de erros gravado em " << QDir::toNativeSeparators(dm.arquivoLogXML()) << Qt::endl;
     if (dm.PararProgresso)
         return SaidaCancelada;
     return dm.ErrosGeral > 0 ? SaidaComErros : SaidaLimpa;

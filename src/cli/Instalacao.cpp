@@ -31,7 +31,7 @@ private:
 
 } // namespace
 
-int gerarComInstalacao(const QString& pastaConfig, PedidoGeracao p, QTextStream& out, QTextStream& err)
+int comInstalacao(const QString& pastaConfig, QTextStream& err, const std::function<int(TDM&)>& trabalho)
 {
     const QString pasta = QDir(pastaConfig).absolutePath() + QLatin1Char('/');
     if (!QFileInfo(ArquivoIni::localizar(pasta, QStringLiteral("TAVO.INI"))).isFile()) {
@@ -60,6 +60,13 @@ int gerarComInstalacao(const QString& pastaConfig, PedidoGeracao p, QTextStream&
     }
     if (avisosTerminal.encerrar)
         return SaidaRecusada;
-    p.pastaTabDef = CaminhoDB(QStringLiteral("TD"));
-    return executarGeracao(p, tdm->Conexao, &tdm->ConexaoPCASP, out, err);
+    return trabalho(*tdm);
+}
+
+int gerarComInstalacao(const QString& pastaConfig, PedidoGeracao p, QTextStream& out, QTextStream& err)
+{
+    return comInstalacao(pastaConfig, err, [&](TDM& tdm) {
+        p.pastaTabDef = CaminhoDB(QStringLiteral("TD"));
+        return executarGeracao(p, tdm.Conexao, &tdm.ConexaoPCASP, out, err);
+    });
 }

@@ -1,10 +1,18 @@
 #pragma once
 // Opens the suite's installation named by a configuration folder (the folder of TAVO.INI)
-// as the desktop program does, and runs a generation on it.
+// as the desktop program does, and runs a command (a generation) on it.
 
 #include "cli/Gerar.h"
 
 #include <QString>
 #include <QTextStream>
+#include <functional>
+
+class TDM;
+
+// Opens the installation of the configuration folder (TAVO.INI there, the yearly database
+// connected, the database side's messages on `err`) and runs `trabalho` on it; returns its exit
+// status, or SaidaRecusada when the installation cannot be opened.
+int comInstalacao(const QString& pastaConfig, QTextStream& err, const std::function<int(TDM&)>& trabalho);
 
 int gerarComInstalacao(const QString& pastaConfig, PedidoGeracao pedido, QTextStream& out, QTextStream& err);

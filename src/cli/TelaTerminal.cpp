@@ -40,24 +40,35 @@ void TelaTerminal::ProcessMessages()
 void TelaTerminal::linhaBarra(int linha, Op op, int valor)
 {
     TelaMemoria::linhaBarra(linha, op, valor);
-    if (op == Op::INCREMENTA || op == Op::MOSTRAR)
-        desenhar();
+    if (op == Op::MOSTRAR)
+        desenhar(true);
+    else if (op == Op::INCREMENTA)
+        desenhar(false);
 }
 
 void TelaTerminal::linhaImagem(int linha, int imagem)
 {
     TelaMemoria::linhaImagem(linha, imagem);
-    limparProgresso();
+    desenhar(true);
 }
 
-void TelaTerminal::desenhar()
+void TelaTerminal::gerenciaProgressBar(Op op, Controle c, int valor)
+{
+    TelaMemoria::gerenciaProgressBar(op, c, valor);
+    if (op == Op::INCREMENTA)
+        desenhar(true);
+}
+
+void TelaTerminal::desenhar(bool forcar)
 {
     if (!m_progresso || arquivos.empty())
         return;
     const qint64 agora = QDateTime::currentMSecsSinceEpoch();
-    if (agora - m_ultimoDesenho < 100)
+    if (!forcar && agora - m_ultimoDesenho < intervaloMs)
         return;
     m_ultimoDesenho = agora;
+    // "[ 7/48] EMPENHO.REM  [#########.....................]  30%": the files of the run
+    // started so far, and how far the current file is
     const LinhaArquivo& l = arquivos.back();
     if (l.barraTotal == 0) {   // no total known: the rows walked so far
         std::fprintf(stderr, "\r%-36s %d linhas", l.arquivo.toLocal8Bit().constData(), l.barraPosicao);
@@ -65,17 +76,34 @@ void TelaTerminal::desenhar()
         return;
     }
     const int total = qMax(1, l.barraTotal);
-    const int pct = qMin(100, l.barraPosicao * 100 / total);
+    const bool preenchendo = l.imagem == 3;   // "Sendo Preenchido"
+    const int pct = l.barraVisivel ? qMin(100, l.barraPosicao * 100 / total) : preenchendo ? 0 : 100;
     const int cheios = pct * 30 / 100;
-    const QByteArray barra = QByteArray(cheios, '#') + QByteArray(30 - cheios, '.');
-    std::fprintf(stderr, "\r%-36s [%s] %3d%%", l.arquivo.toLocal8Bit().constData(), barra.constData(), pct);
-    std::fflush(stderr);
+    const QString arquivosDaExecucao = QStringLiteral("[%1/%2]")
+                                           .arg(barraPosicao.value(Controle::p1), 2)
+                                           .arg(barraTotal.value(Controle::p1));
+    const QString linha = QStringLiteral("\r%1 %2 [%3%4] %5%")
+                              .arg(arquivosDaExecucao, l.arquivo.left(34).leftJustified(34))
+                              .arg(QString(cheios, QLatin1Char('#')), QString(30 - cheios, QLatin1Char('.')))
+                              .arg(pct, 3);
+    const QByteArray bytes = linha.toLocal8Bit();
+    if (escrever) {
+        escrever(bytes);
+    } else {
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+        std::fflush(stderr);
+    }
 }
 
 void TelaTerminal::limparProgresso()
 {
     if (!m_progresso)
         return;
-    std::fprintf(stderr, "\r%-74s\r", "");
-    std::fflush(stderr);
+    const QByteArray branco = "\r" + QByteArray(80, ' ') + "\r";
+    if (escrever) {
+        escrever(branco);
+    } else {
+        std::fwrite(branco.constData(), 1, size_t(branco.size()), stderr);
+        std::fflush(stderr);
+    }
 }

@@ -24,10 +24,16 @@ public:
     void ProcessMessages() override;
     void linhaBarra(int linha, Op op, int valor = 0) override;
     void linhaImagem(int linha, int imagem) override;
+    void gerenciaProgressBar(Op op, Controle c, int valor = 0) override;
     void limparProgresso();
 
+    // Where the progress line goes (standard error unless replaced), and how often it may be
+    // redrawn while a file fills (a new file is always drawn).
+    std::function<void(const QByteArray&)> escrever;
+    int intervaloMs = 100;
+
 private:
-    void desenhar();
+    void desenhar(bool forcar);
     TdmGerar* m_dm = nullptr;
     bool m_progresso;
     qint64 m_ultimoDesenho = 0;

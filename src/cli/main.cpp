@@ -1,10 +1,13 @@
 // zomir: the command line of the remittance generator.
 //   zomir gerar ...   one generation run, without a window
 //   zomir demo ...    creates a demonstration installation
+//   zomir tipos       lists the file kinds
 
 #include "cli/Argumentos.h"
 #include "cli/Gerar.h"
 #include "cli/Instalacao.h"
+#include "cli/Tipos.h"
+#include "cli/Referencia.h"
 #include "database/Demo.h"
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
@@ -24,11 +27,18 @@ const char* kAjuda =
     "Uso:\n"
     "  zomir gerar --entidade N --mes MM --pasta SAIDA [opções]\n"
     "  zomir demo PASTA [--ano AAAA] [--vazia] [--escala N | --porte cidade|capital]\n"
-    "  zomir --help | zomir gerar --help | zomir demo --help\n"
+    "  zomir tipos\n"
+    "  zomir receitas --config PASTA [--importar ARQ] [--automatico] [--exportar ARQ] [--gravar]\n"
+    "  zomir entidades --config PASTA [--unidade EMPRESA=CODIGO ...] [--gravar]\n"
+    "  zomir -h | --help | --version\n"
+    "  zomir gerar --help | zomir demo --help\n"
     "\n"
     "Comandos:\n"
     "  gerar   gera os arquivos de remessa de uma entidade e de um mês de referência\n"
-    "  demo    cria uma instalação de demonstração (TAVO.INI e os dois bancos de dados)\n";
+    "  demo    cria uma instalação de demonstração (TAVO.INI e os dois bancos de dados)\n"
+    "  tipos      lista os tipos de arquivo: grupo, exercícios em que são gerados e largura da linha\n"
+    "  receitas   relaciona as receitas do TAVO com as receitas do TCE (zomir receitas --help)\n"
+    "  entidades  unidade orçamentária padrão de cada entidade (zomir entidades --help)\n";
 
 const char* kAjudaGerar =
     "Uso: zomir gerar --entidade N --mes MM --pasta SAIDA [opções]\n"
@@ -46,11 +56,12 @@ const char* kAjudaGerar =
     "  --arquivos LISTA   tipos de arquivo separados por vírgula, por exemplo DOTACAO,EMPENHO\n"
     "                     (padrão: todos os tipos selecionáveis dos grupos escolhidos)\n"
     "  --log ARQUIVO      onde gravar o log de erros: um arquivo, ou uma pasta onde será gravado o\n"
-    "                     LOG_ERROS.XML (padrão: LOG_ERROS.XML na pasta do programa)\n"
+    "                     LOG_ERROS.XML (padrão: LOG_ERROS.XML na pasta de saída, junto dos arquivos)\n"
     "  --sql ARQUIVO      grava as consultas executadas nesse arquivo\n"
     "\n"
-    "Imprime uma linha por arquivo (nome, linhas, tamanho, situação), as entradas do log e a\n"
-    "mensagem final. Num terminal mostra o progresso; Ctrl+C cancela a geração.\n"
+    "Imprime uma linha por arquivo (nome, linhas, tamanho, situação), as entradas do log, a\n"
+    "mensagem final e onde o log foi gravado. Num terminal mostra o progresso; Ctrl+C cancela\n"
+    "a geração.\n"
     "\n"
     "Código de saída:\n"
     "  0    geração sem problemas, ou só com advertências\n"
@@ -70,7 +81,8 @@ const char* kAjudaDemo =
     "Opções:\n"
     "  --ano AAAA     exercício (padrão 2018; 2019 também disponível)\n"
     "  --vazia        só as tabelas e os registros da instalação, sem movimento\n"
-    "  --escala N     multiplica o movimento N vezes (para medir desempenho)\n"
+    "  --escala N     multiplica o movimento N vezes, N de 1 a 1000 (para medir desempenho;\n"
+    "                 cada vez a mais acrescenta o movimento de um ano inteiro)\n"
     "  --porte P      movimento de março do tamanho de uma cidade de 70 mil habitantes\n"
     "                 (cidade: ~70.000 lançamentos contábeis) ou de uma capital (capital:\n"
     "                 ~350.000 lançamentos, 5.000 empenhos, 12.000 pagamentos)\n"
@@ -79,15 +91,17 @@ const char* kAjudaDemo =
 
 bool ehTerminal() { return isatty(fileno(stderr)); }
 
+bool pedeAjuda(const QStringList& args) { return args.contains(QLatin1String("-h")); }
+
 int comandoDemo(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     Argumentos a;
     if (auto erro = Argumentos::ler(args, {QStringLiteral("ano"), QStringLiteral("escala"), QStringLiteral("porte")},
                                     {QStringLiteral("vazia"), QStringLiteral("lote-a-lote"), QStringLiteral("help")}, a)) {
-        err << *erro << Qt::endl << kAjudaDemo;
+        err << *erro << " (veja: zomir demo --help)" << Qt::endl;
         return SaidaRecusada;
     }
-    if (a.tem(QStringLiteral("help"))) {
+    if (a.tem(QStringLiteral("help")) || pedeAjuda(args)) {
         out << kAjudaDemo;
         return 0;
     }
@@ -149,10 +163,10 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
                                   QStringLiteral("pasta"), QStringLiteral("grupos"), QStringLiteral("arquivos"),
                                   QStringLiteral("log"), QStringLiteral("sql")};
     if (auto erro = Argumentos::ler(args, comValor, {QStringLiteral("help")}, a)) {
-        err << *erro << Qt::endl << Qt::endl << kAjudaGerar;
+        err << *erro << " (veja: zomir gerar --help)" << Qt::endl;
         return SaidaRecusada;
     }
-    if (a.tem(QStringLiteral("help"))) {
+    if (a.tem(QStringLiteral("help")) || pedeAjuda(args)) {
         out << kAjudaGerar;
         return 0;
     }
@@ -209,7 +223,7 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
             return recusar(QStringLiteral("A pasta do arquivo de log não existe: %1").arg(a.valor(QStringLiteral("log"))));
         }
     } else {
-        p.pastaLog = programa;
+        p.pastaLog = p.pasta;   // next to the remittance files
     }
     p.arquivoSQL = a.valor(QStringLiteral("sql"));
     p.progresso = ehTerminal();
@@ -231,11 +245,29 @@ int main(int argc, char** argv)
         (args.isEmpty() ? err : out) << kAjuda;
         return args.isEmpty() ? SaidaRecusada : 0;
     }
+    if (args.first() == QLatin1String("--version")) {
+        out << "zomir " << ZOMIR_VERSAO << Qt::endl;
+        return 0;
+    }
     const QString comando = args.takeFirst();
+    if (comando == QLatin1String("tipos")) {
+        if (!args.isEmpty() && !pedeAjuda(args) && args != QStringList{QStringLiteral("--help")}) {
+            err << "Argumento inesperado: " << args.first() << " (veja: zomir --help)" << Qt::endl;
+            return SaidaRecusada;
+        }
+        for (const QString& linha : linhasTipos())
+            out << linha << Qt::endl;
+        return 0;
+    }
     if (comando == QLatin1String("gerar"))
         return comandoGerar(args, out, err);
     if (comando == QLatin1String("demo"))
         return comandoDemo(args, out, err);
-    err << "Comando desconhecido: " << comando << Qt::endl << Qt::endl << kAjuda;
+    if (comando == QLatin1String("receitas"))
+        return comandoReceitas(args, out, err);
+    if (comando == QLatin1String("entidades"))
+        return comandoEntidades(args, out, err);
+    err << (comando.startsWith(QLatin1Char('-')) ? "Opção desconhecida: " : "Comando desconhecido: ") << comando
+        << " (veja: zomir --help)" << Qt::endl;
     return SaidaRecusada;
 }

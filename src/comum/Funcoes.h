@@ -19,3 +19,7 @@ QString PegaDia(const QString& mes, const QString& ano);
 bool AnoBiSexto(int ano);
 // Upper-casing that changes only the letters a to z (error texts, kind names).
 QString UpperAscii(const QString& texto);
+// A message with operating-system errors as the C library words them in English ("Permission
+// denied", "No space left on device", ...) in Portuguese ("permissão negada", "disco cheio",
+// ...); the rest of the text (the path) stays as it is.
+QString erroSistemaPt(const QString& texto);

@@ -1,11 +1,13 @@
 #pragma once
 // The client-dataset XML data packet (DATAPACKET version 2.0: METADATA with the field list,
 // ROWDATA with one ROW per record, whose attributes carry the values), as this program writes
-// it for the validation log and the court's reference files.
+// it for the validation log and the court's reference files, and reads it back.
 
+#include <QHash>
 #include <QString>
 #include <QXmlStreamWriter>
 #include <initializer_list>
+#include <vector>
 
 struct CampoPacote {
     QString nome;
@@ -43,3 +45,18 @@ inline void encerrarPacoteDados(QXmlStreamWriter& w)
     w.writeEndElement(); // DATAPACKET
     w.writeEndDocument();
 }
+
+// ---- reading ----
+
+// A data packet as read: its fields (METADATA) and its rows, each row the values of the
+// attributes that its ROW element carries (a value absent from a row is null: not in the map).
+struct PacoteLido {
+    std::vector<CampoPacote> campos;
+    std::vector<QHash<QString, QString>> linhas;
+    bool temCampo(const QString& nome) const;
+};
+
+// Reads the data packet at `caminho`. Throws ErroES with a Portuguese message naming the file
+// when it cannot be read or is not a data packet (not XML, no DATAPACKET root, no METADATA or
+// ROWDATA, an element out of place).
+PacoteLido lerPacoteDados(const QString& caminho);

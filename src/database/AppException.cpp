@@ -5,6 +5,7 @@
 #include "database/Dataset.h"
 #include "database/TrataErros.h"
 #include "comum/Excecoes.h"
+#include "comum/Funcoes.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -287,6 +288,11 @@ RespostaExcecao TfrmAppException::classificar(const std::exception& E)
         return {};
     if (const auto* d = dynamic_cast<const ErroDataset*>(&E))
         return regraAcessoDados(d->textoBanco());
+    // a file or folder the operating system refused: its reason in Portuguese, with the path,
+    // under the error icon
+    if (const auto* es = dynamic_cast<const ErroES*>(&E))
+        return resposta(QStringLiteral("O seguinte erro ocorreu...\rErro:") + erroSistemaPt(es->mensagem()), kAtencao,
+                        TipoMensagem::Erro);
     if (const auto* c = dynamic_cast<const ErroConversao*>(&E))
         return resposta(QStringLiteral("Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa "
                                        "permitida! O seguinte Erro Ocorreu:")

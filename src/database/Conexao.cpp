@@ -1,6 +1,7 @@
 #include "database/Conexao.h"
 
 #include "comum/Excecoes.h"
+#include "database/MotorEmbutido.h"
 
 #include <QAtomicInt>
 #include <QSqlDatabase>
@@ -58,8 +59,15 @@ void Conexao::abrir()
     if (!m_param.role.isEmpty())
         opcoes += QStringLiteral(";ISC_DPB_SQL_ROLE_NAME=") + m_param.role;
     db.setConnectOptions(opcoes);
-    if (!db.open())
-        lancar(db.lastError());
+    prepararMotorEmbutido();
+    if (!db.open()) {
+        // the embedded engine's refusals of a local file, in words the user can act on
+        const QSqlError erro = db.lastError();
+        const QString texto = mensagemFalhaAbertura(m_param.banco, erro.databaseText() + erro.driverText());
+        if (!texto.isEmpty())
+            throw ErroBanco(texto, erro.nativeErrorCode());
+        lancar(erro);
+    }
 }
 
 void Conexao::fechar()

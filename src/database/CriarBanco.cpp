@@ -1,6 +1,7 @@
 #include "database/CriarBanco.h"
 
 #include "database/Conexao.h"
+#include "database/MotorEmbutido.h"
 #include "comum/Excecoes.h"
 
 #include <QFile>
@@ -14,6 +15,7 @@ void criarBancoFirebird(const QString& caminho, const QString& usuario, const QS
                                           "DEFAULT CHARACTER SET WIN1252")
                                .arg(aspas(caminho), aspas(usuario), aspas(senha))
                                .toUtf8();
+    prepararMotorEmbutido();
     ISC_STATUS_ARRAY status{};
     isc_db_handle db = 0;
     isc_tr_handle tr = 0;

@@ -1,5 +1,7 @@
 #include "filekinds/Comum.h"
 
+#include "database/ReceitasReferencia.h"
+
 #include "database/Conexao.h"
 #include "database/Dataset.h"
 #include "comum/Excecoes.h"
@@ -95,37 +97,13 @@ std::function<bool(const Linha&)> colunaVazia(const QString& coluna)
     return [coluna](const Linha& l) { return l.ds.texto(coluna).trimmed().isEmpty(); };
 }
 
-QString arquivoReceitasTCE(const QString& pastaTabDef)
-{
-    return QDir(pastaTabDef).filePath(QStringLiteral("AM_RECEITAS_2015.xml"));
-}
+QString arquivoReceitasTCE(const QString& pastaTabDef) { return arquivoReceitasReferencia(pastaTabDef); }
 
 QStringList carregarReceitasTCE(const QString& pastaTabDef)
 {
-    const QString caminho = arquivoReceitasTCE(pastaTabDef);
-    QFile f(caminho);
-    if (!QFileInfo::exists(caminho) || !f.open(QIODevice::ReadOnly))
-        throw ErroES(QStringLiteral("Arquivo de receitas do TCE não encontrado: %1\r"
-                                    "Atualize os arquivos auxiliares do Tabdef.")
-                         .arg(QDir::toNativeSeparators(caminho)),
-                     caminho);
-    QXmlStreamReader xml(&f);
     QStringList receitas;
-    bool pacote = false;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("DATAPACKET"))
-            pacote = true;
-        else if (xml.name() == QLatin1String("ROW"))
-            receitas << xml.attributes().value(QLatin1String("RECEITA")).toString();
-    }
-    if (xml.hasError() || !pacote)
-        throw ErroES(QStringLiteral("Arquivo de receitas do TCE inválido: %1 (%2)")
-                         .arg(QDir::toNativeSeparators(caminho),
-                              xml.hasError() ? xml.errorString() : QStringLiteral("sem DATAPACKET")),
-                     caminho);
-    receitas.sort();
+    for (const ReceitaArquivo& r : carregarReceitasReferencia(pastaTabDef))
+        receitas << r.RECEITA;
     return receitas;
 }
 

@@ -1,6 +1,7 @@
 #include "filekinds/Geradores.h"
 
 #include "filekinds/Contabil.h"
+#include "filekinds/Execucao.h"
 #include "filekinds/Orcamento.h"
 
 const std::vector<const Kinds*>& tabelasKinds()
@@ -8,6 +9,7 @@ const std::vector<const Kinds*>& tabelasKinds()
     static const std::vector<const Kinds*> t = {
         &kindsOrcamento(),
         &kindsContabil(),
+        &kindsExecucao(),
     };
     return t;
 }
@@ -45,12 +47,6 @@ const QStringList& kindsNaoConstruidos()
     static const QStringList l = {
         // accounting
         QStringLiteral("MOVCONDETALHE"),
-        // budget execution
-        QStringLiteral("EMPENHO"), QStringLiteral("ESTORNOEMPENHO"), QStringLiteral("REFORCOEMPENHO"),
-        QStringLiteral("EMPENHOUNIDADE"), QStringLiteral("LIQUIDACAO"), QStringLiteral("ANULACAOLIQUIDACAO"),
-        QStringLiteral("NOTAFISCAL"), QStringLiteral("CANCELAMENTONOTAFISCAL"), QStringLiteral("LIQUIDACAONOTAFISCAL"),
-        QStringLiteral("PAGAMENTOMENSAL"), QStringLiteral("ANULACAOPAGAMENTOMENSAL"), QStringLiteral("RETENCAOEMPENHO"),
-        QStringLiteral("PAGAMENTORETENCAOEMPENHO"),
         // works and voluntary transfers
         QStringLiteral("OBRA"), QStringLiteral("OBRAMEDICAO"), QStringLiteral("OBRALOCALIZACAO"),
         QStringLiteral("TRANSFERENCIAVOLUNTARIA"), QStringLiteral("CONVENENTETV"), QStringLiteral("CERTIDAOTV"),

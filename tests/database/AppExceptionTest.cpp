@@ -147,10 +147,22 @@ TEST(AppException, ErrosDoMotorEOutros)
                                         "permitida! O seguinte Erro Ocorreu:'abc' não é um valor numérico válido")};
     conferir(TfrmAppException::classificar(ErroConversao(ErroConversao::Tipo::Numero, QStringLiteral("abc"))), conversao);
     // files and anything else
-    const Caso arquivo{"arquivo", {}, kOutro + QStringLiteral("Não é possível criar o diretório: /x/")};
+    const Caso arquivo{"arquivo", {}, kOutro + QStringLiteral("Não é possível criar o diretório: /x/"),
+                       QStringLiteral("Atenção"), TipoMensagem::Erro};
     conferir(TfrmAppException::classificar(ErroES(QStringLiteral("Não é possível criar o diretório: /x/"),
                                                   QStringLiteral("/x/"))),
              arquivo);
+    // the operating system's reason in Portuguese, the path kept
+    const Caso negado{"negado", {}, kOutro + QStringLiteral("Não foi possível criar o arquivo /saida/dotacao.rem: permissão negada"),
+                      QStringLiteral("Atenção"), TipoMensagem::Erro};
+    conferir(TfrmAppException::classificar(ErroES(QStringLiteral("Não foi possível criar o arquivo /saida/dotacao.rem: Permission denied"),
+                                                  QStringLiteral("/saida/dotacao.rem"))),
+             negado);
+    const Caso cheio{"cheio", {}, kOutro + QStringLiteral("Não foi possível gravar o arquivo de log \"/p/LOG_ERROS.XML\": disco cheio"),
+                     QStringLiteral("Atenção"), TipoMensagem::Erro};
+    conferir(TfrmAppException::classificar(ErroES(QStringLiteral("Não foi possível gravar o arquivo de log \"/p/LOG_ERROS.XML\": No space left on device"),
+                                                  QStringLiteral("/p/LOG_ERROS.XML"))),
+             cheio);
     const Caso padrao{"std", {}, kOutro + QStringLiteral("falhou")};
     conferir(TfrmAppException::classificar(std::runtime_error("falhou")), padrao);
     // an operation abandoned after the user was told: nothing more

@@ -30,6 +30,26 @@ const std::map<QString, TabelaCorte>& tabelas()
         {QStringLiteral("MOVCONINICIAL"), {{1, 7, 11, 20, 21, 37, 53, 59}, 59}},
         {QStringLiteral("MOVCONMENSAL"), {{1, 7, 11, 20, 21, 37, 53, 59}, 59}},
         {QStringLiteral("MOVCONFINAL"), {{1, 7, 11, 20, 21, 37, 53, 59}, 59}},
+        // budget execution
+        {QStringLiteral("EMPENHO"),
+         {{1, 4, 8, 14, 24, 25, 26, 28, 30, 40, 47, 57, 61, 77, 717, 718, 726, 744, 760, 768, 769, 819, 833, 867,
+           883, 916, 917, 918, 934, 938, 940, 942, 1092, 1093, 1094, 1095},
+          1095}},
+        {QStringLiteral("ESTORNOEMPENHO"), {{1, 6, 10, 16, 26, 32, 40, 56, 176}, 176}},
+        {QStringLiteral("REFORCOEMPENHO"), {{1, 7, 17, 21, 31, 39, 49}, 64}},
+        {QStringLiteral("EMPENHOUNIDADE"), {{1, 7, 17, 21, 31}, 46}},
+        {QStringLiteral("LIQUIDACAO"), {{1, 6, 10, 16, 26, 34, 50, 51, 59}, 63}},
+        {QStringLiteral("ANULACAOLIQUIDACAO"), {{1, 5, 11, 21, 26, 34, 50}, 54}},
+        {QStringLiteral("NOTAFISCAL"),
+         {{1, 7, 27, 35, 43, 44, 58, 178, 208, 238, 268, 270, 273, 317, 377, 393, 409, 425, 428}, 433}},
+        {QStringLiteral("CANCELAMENTONOTAFISCAL"), {{1, 7, 27, 35, 43, 44, 58, 61, 69, 189}, 194}},
+        {QStringLiteral("LIQUIDACAONOTAFISCAL"), {{1, 21, 29, 37, 43, 47, 57, 62, 63, 77, 80}, 85}},
+        {QStringLiteral("PAGAMENTOMENSAL"),
+         {{1, 6, 10, 16, 26, 42, 50, 54, 60, 70, 74, 80, 90, 94, 100, 110, 114, 120, 130, 138, 146, 151}, 155}},
+        {QStringLiteral("ANULACAOPAGAMENTOMENSAL"), {{1, 5, 11, 21, 26, 31, 36, 52, 60}, 61}},
+        {QStringLiteral("RETENCAOEMPENHO"), {{1, 6, 10, 16, 26, 30, 64, 80, 88, 93}, 97}},
+        // vetoed by the court: no layout
+        {QStringLiteral("PAGAMENTORETENCAOEMPENHO"), {{}, 0}},
     };
     return t;
 }

@@ -3,6 +3,8 @@
 
 #include "SuporteGui.h"
 
+#include <gmock/gmock.h>
+
 #include "app/Gerar.h"
 #include "app/ModeloLog.h"
 #include "generation/DmGerar.h"
@@ -530,6 +532,10 @@ TEST_F(JanelaGerar, GradeDoLogOrdenaFiltraEMostraACelula) {
     emit f->gridLog->horizontalHeader()->sectionClicked(ModeloLog::ColLinha);
     EXPECT_EQ(coluna(ModeloLog::ColLinha), (QStringList{"7", "6", "5", "3"}));
     EXPECT_EQ(f->dm()->log().ordemAtual(), QStringLiteral("idxREGISTRODec"));
+    // the sorted column shows its arrow
+    EXPECT_TRUE(f->gridLog->horizontalHeader()->isSortIndicatorShown());
+    EXPECT_EQ(f->gridLog->horizontalHeader()->sortIndicatorSection(), int(ModeloLog::ColLinha));
+    EXPECT_EQ(f->gridLog->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
     EXPECT_EQ(f->dm()->log().ordens(), (QStringList{"idxREGISTROAsc", "idxREGISTRODec"}));
     EXPECT_EQ(f->gridLog->currentIndex().row(), 0);   // the cursor on the first entry
     emit f->gridLog->horizontalHeader()->sectionClicked(ModeloLog::ColDescricao);
@@ -619,13 +625,73 @@ TEST_F(JanelaGerar, DuploCliqueAbreOArquivoNoEditorConfigurado) {
     EXPECT_EQ(QString::fromUtf8(lerArquivo(recebido)), QStringLiteral("1|") + pasta + QStringLiteral("/empenho.rem"));
 }
 
-TEST_F(JanelaGerar, DuploCliqueSemEditorNaoFazNada) {
+// Every name of "Escolha os Arquivos" shows whole (no "TRANSFERE..."), in a wide window and in
+// a narrow one; the log tab says where the log is saved.
+TEST_F(JanelaGerar, EscolhaMostraOsNomesInteirosEOLogDizOndeFica) {
+    auto f = abrir();
+    EXPECT_EQ(f->LabCaminhoLog->text(),
+              QStringLiteral("LOG gravado em: ") + QDir::toNativeSeparators(QDir(inst.pastaPrograma()).filePath(QStringLiteral("LOG_ERROS.XML"))));
+    f->pageGeral->setCurrentWidget(f->tabEscolha);
+    for (const QSize tamanho : {QSize(1200, 800), QSize(700, 600)}) {
+        f->resize(tamanho);
+        QApplication::processEvents();
+        ASSERT_GT(f->CheckREM->count(), 40);
+        bool temLongo = false;
+        for (int i = 0; i < f->CheckREM->count(); ++i) {
+            QListWidgetItem* it = f->CheckREM->item(i);
+            temLongo |= it->text().startsWith(QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"));
+            const int texto = f->CheckREM->fontMetrics().horizontalAdvance(it->text());
+            EXPECT_GE(f->CheckREM->visualItemRect(it).width(), texto + 20) << it->text().toStdString();
+        }
+        EXPECT_TRUE(temLongo);
+    }
+}
+
+TEST_F(JanelaGerar, DuploCliqueSemEditorAbreComOAplicativoPadraoOuDizOndeConfigurar) {
     auto f = abrir({}, {{QStringLiteral("EMPENHO"), geradorDeTeste(QStringLiteral("EMPENHO"), 1)}});
     somenteGrupo(*f, f->CkExecucao);
     f->EdPasta->setText(inst.pastaSaida());
     f->btnGerar->click();
+    QStringList abertos;
+    bool haAplicativo = true;
+    f->abrirComPadrao = [&](const QString& arquivo) {
+        abertos << arquivo;
+        return haAplicativo;
+    };
     caixas.caixas.clear();
     f->abrirArquivo(0);
     f->abrirArquivo(5);   // no such row
+    EXPECT_EQ(abertos, QStringList{saida(QStringLiteral("empenho.rem"))});
     EXPECT_TRUE(caixas.caixas.empty());
+
+    haAplicativo = false;
+    f->abrirArquivo(0);
+    ASSERT_EQ(caixas.caixas.size(), 1u);
+    EXPECT_THAT(caixas.caixas[0].texto.toStdString(), ::testing::HasSubstr("BLOCO_NOTAS"));
+    EXPECT_THAT(caixas.caixas[0].texto.toStdString(), ::testing::HasSubstr("[DRAKE2013]"));
+}
+
+// The desktop's opener is a real program: one that opens the file, and one that finds no
+// application for it (xdg-open's status 3).
+TEST(AplicativoPadrao, XdgOpenAbreOuDizQueNaoHaAplicativo) {
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("empenho.rem"));
+    QFile(arquivo).open(QIODevice::WriteOnly);
+    const QString registro = dir.filePath(QStringLiteral("aberto.txt"));
+    const QString script = dir.filePath(QStringLiteral("xdg-open"));
+    auto escrever = [&](const QByteArray& corpo) {
+        QFile s(script);
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write("#!/bin/sh\n" + corpo);
+        s.close();
+        s.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    };
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.path()) + ":" + path);
+    escrever("printf '%s' \"$1\" > '" + QFile::encodeName(registro) + "'\n");
+    EXPECT_TRUE(abrirComAplicativoPadrao(arquivo));
+    EXPECT_EQ(lerArquivo(registro), QFile::encodeName(arquivo));
+    escrever("exit 3\n");
+    EXPECT_FALSE(abrirComAplicativoPadrao(arquivo));
+    qputenv("PATH", path);
 }

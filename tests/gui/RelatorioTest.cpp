@@ -16,7 +16,10 @@
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QAction>
+#include <QGraphicsView>
 #include <QPrintPreviewDialog>
+#include <QScrollBar>
+#include <QPrinter>
 #include <QPrintPreviewWidget>
 #include <QTimer>
 
@@ -238,6 +241,17 @@ TEST(Aguarde, JanelaSemBordaNoTopoComTextosEProgressoECursorDeEspera) {
 
 TEST(RelatorioLog, RevisaoAbreMaximizadaEm80PorCento) {
     std::vector<EntradaLog> entradas = {entrada(QStringLiteral("A.REM"), 1, QStringLiteral("X"), QStringLiteral("Y"))};
+    for (int i = 0; i < 120; ++i)
+        entradas.push_back(entrada(QStringLiteral("B.REM"), i + 1, QStringLiteral("PROBLEMA %1").arg(i), QStringLiteral("Y")));
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    QTemporaryDir dir;
+    pdf.setOutputFileName(dir.filePath(QStringLiteral("r.pdf")));
+    RelatorioLog::configurarImpressora(pdf);
+    const int paginasPdf = RelatorioLog(entradas, entidade()).renderizar(&pdf);
+    ASSERT_GT(paginasPdf, 2);
+    int paginas = 0, pagina = 0;
+    bool noTopo = false;
     double zoom = 0;
     bool maximizada = false;
     bool temSalvarPdf = false;
@@ -248,8 +262,13 @@ TEST(RelatorioLog, RevisaoAbreMaximizadaEm80PorCento) {
             if (!dlg)
                 return;
             maximizada = dlg->windowState() & Qt::WindowMaximized;
-            if (auto* w = dlg->findChild<QPrintPreviewWidget*>())
+            if (auto* w = dlg->findChild<QPrintPreviewWidget*>()) {
                 zoom = w->zoomFactor();
+                paginas = w->pageCount();
+                pagina = w->currentPage();
+                if (auto* vista = w->findChild<QGraphicsView*>())
+                    noTopo = vista->verticalScrollBar()->value() == vista->verticalScrollBar()->minimum();
+            }
             for (QAction* a : dlg->findChildren<QAction*>())
                 temSalvarPdf |= a->text() == QStringLiteral("Salvar PDF");
             dlg->reject();
@@ -259,4 +278,8 @@ TEST(RelatorioLog, RevisaoAbreMaximizadaEm80PorCento) {
     EXPECT_TRUE(maximizada);
     EXPECT_NEAR(zoom, 0.8, 0.001);
     EXPECT_TRUE(temSalvarPdf);
+    // each page once, the same pages as the PDF, on the first page
+    EXPECT_EQ(paginas, paginasPdf);
+    EXPECT_EQ(pagina, 1);
+    EXPECT_TRUE(noTopo);
 }

@@ -1,0 +1,71 @@
+#pragma once
+// Budget execution files: the commitments (EMPENHO, ESTORNOEMPENHO, REFORCOEMPENHO,
+// EMPENHOUNIDADE), the liquidations and their invoices (LIQUIDACAO, ANULACAOLIQUIDACAO,
+// NOTAFISCAL, CANCELAMENTONOTAFISCAL, LIQUIDACAONOTAFISCAL) and the payments and
+// withholdings (PAGAMENTOMENSAL, ANULACAOPAGAMENTOMENSAL, RETENCAOEMPENHO,
+// PAGAMENTORETENCAOEMPENHO).
+//
+// Conventions of the group: the commitment number the court sees is the court form of the
+// suite's number when there is one ("COALESCE(A.NEMPG_XML, A.NEMPG)"); only budgetary
+// allocations take part; the month filter is on the entry's own date. Where liquidations live
+// is said once, by the view VIEWLIQ of the yearly database.
+
+#include "filekinds/Comum.h"
+
+class TdmGerar;
+
+// Commitments.
+void EMPENHO(TdmGerar& dm, const Kind& k);
+void ESTORNOEMPENHO(TdmGerar& dm, const Kind& k);
+void REFORCOEMPENHO(TdmGerar& dm, const Kind& k);
+void EMPENHOUNIDADE(TdmGerar& dm, const Kind& k);
+// Liquidations and invoices.
+void LIQUIDACAO(TdmGerar& dm, const Kind& k);
+void ANULACAOLIQUIDACAO(TdmGerar& dm, const Kind& k);
+void NOTAFISCAL(TdmGerar& dm, const Kind& k);
+void CANCELAMENTONOTAFISCAL(TdmGerar& dm, const Kind& k);
+void LIQUIDACAONOTAFISCAL(TdmGerar& dm, const Kind& k);
+// Payments and withholdings.
+void PAGAMENTOMENSAL(TdmGerar& dm, const Kind& k);
+void ANULACAOPAGAMENTOMENSAL(TdmGerar& dm, const Kind& k);
+void RETENCAOEMPENHO(TdmGerar& dm, const Kind& k);
+void PAGAMENTORETENCAOEMPENHO(TdmGerar& dm, const Kind& k);
+
+// Their query texts, built from the run's values (MES, Mexer, EMPRESA).
+QString sqlEMPENHO(const TdmGerar& dm);
+QString sqlESTORNOEMPENHO(const TdmGerar& dm);
+QString sqlREFORCOEMPENHO(const TdmGerar& dm);
+QString sqlEMPENHOUNIDADE(const TdmGerar& dm);
+QString sqlLIQUIDACAO(const TdmGerar& dm);
+QString sqlANULACAOLIQUIDACAO(const TdmGerar& dm);
+QString sqlNOTAFISCAL(const TdmGerar& dm);
+QString sqlCANCELAMENTONOTAFISCAL(const TdmGerar& dm);
+QString sqlLIQUIDACAONOTAFISCAL(const TdmGerar& dm);
+QString sqlPAGAMENTOMENSAL(const TdmGerar& dm);
+QString sqlANULACAOPAGAMENTOMENSAL(const TdmGerar& dm);
+QString sqlRETENCAOEMPENHO(const TdmGerar& dm);   // one text for 2014, another for the other years
+
+// Their layouts, in the court's field order.
+const Layout& layoutEMPENHO();
+const Layout& layoutESTORNOEMPENHO();
+const Layout& layoutREFORCOEMPENHO();
+const Layout& layoutEMPENHOUNIDADE();
+const Layout& layoutLIQUIDACAO();
+const Layout& layoutANULACAOLIQUIDACAO();
+const Layout& layoutNOTAFISCAL();
+const Layout& layoutCANCELAMENTONOTAFISCAL();
+const Layout& layoutLIQUIDACAONOTAFISCAL();
+const Layout& layoutPAGAMENTOMENSAL();
+const Layout& layoutANULACAOPAGAMENTOMENSAL();
+const Layout& layoutRETENCAOEMPENHO();
+const Layout& layoutPAGAMENTORETENCAOEMPENHO();   // none: the kind is vetoed by the court
+
+// The kinds of this group: name, line width, layout, generator.
+const Kinds& kindsExecucao();
+
+// Texts of the checks.
+namespace msgExecucao {
+inline const QString fonteVazia = QStringLiteral("NÚMERO DA FONTE DE RECURSO NÃO PODE SER VAZIO");
+// Followed by the commitment's number and ")".
+inline const QString resolverEmpenho = QStringLiteral("MÓDULO CONTAS - EMPENHO - (EMPENHO N° ");
+} // namespace msgExecucao

@@ -1,0 +1,310 @@
+#include "reference/dados/DmConfigREC.h"
+
+#include "database/Avisos.h"
+#include "database/BaseDados.h"
+#include "database/Configuracao.h"
+#include "database/Conexao.h"
+#include "database/TrataErros.h"
+#include "comum/Funcoes.h"
+#include "comum/PacoteDados.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QSet>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const QString COD_TCE = QStringLiteral("COD_TCE");
+const QString CODRE = QStringLiteral("CODRE");
+const QString FICHA = QStringLiteral("FICHA");
+const QString NOMRE = QStringLiteral("nomre");
+const QString TEM_LANC = QStringLiteral("TEM_LANC");
+
+const QString kSqlConfigRec = QStringLiteral(
+    "SELECT DISTINCT B.ficha, A.codre, A.cod_tce, "
+    "CASE WHEN (SELECT COUNT(Z.NLANC) FROM RECEIT Z WHERE Z.FICHA = B.FICHA) > 0 THEN 'S' ELSE 'N' END AS TEM_LANC "
+    "FROM RECTAB A INNER JOIN RECDIS B ON B.CODRE = A.CODRE "
+    "WHERE B.extra = 'N' AND SUBSTRING(A.CODRE FROM 1 FOR 2) NOT IN ('95') "
+    "ORDER BY B.ficha");
+
+// The columns of the exchange file.
+const std::initializer_list<CampoPacote> kCamposTroca = {
+    {QStringLiteral("CODIGO_TCE"), QStringLiteral("string"), 30},
+    {QStringLiteral("CODIGO_TAVO"), QStringLiteral("string"), 30},
+    {QStringLiteral("DESCRICAO"), QStringLiteral("string"), 150},
+    {QStringLiteral("FICHA"), QStringLiteral("string"), 10},
+};
+
+bool vazio(const QString& s) { return s.isEmpty(); }
+
+// The same allocation number written either way ("101", " 101").
+bool mesmaFicha(const QString& a, const QString& b)
+{
+    bool okA = false, okB = false;
+    const qlonglong na = a.trimmed().toLongLong(&okA);
+    const qlonglong nb = b.trimmed().toLongLong(&okB);
+    return okA && okB ? na == nb : a.trimmed() == b.trimmed();
+}
+
+} // namespace
+
+TdmConfigREC::TdmConfigREC(const Ambiente& ambiente)
+    : TdmBase(ambiente.conexao), sqlConfigRec(novaConsulta()),
+      CdsConfigRec({COD_TCE, CODRE, FICHA, NOMRE, TEM_LANC}), m_amb(ambiente)
+{
+    sqlConfigRec.setCommandText(kSqlConfigRec);
+    if (!m_amb.conexaoPCASP && DM)
+        m_amb.conexaoPCASP = &DM->ConexaoPCASP;
+}
+
+QString TdmConfigREC::chaveBusca(const QString& codre)
+{
+    QString k = codre;
+    k.remove(QLatin1Char('.'));
+    return k.left(8);
+}
+
+void TdmConfigREC::iniciaForm()
+{
+    CdsConfigRec.fechar();
+    const QString tabdef = m_amb.pastaTabDef.isEmpty() ? CaminhoDB(QStringLiteral("TD")) : m_amb.pastaTabDef;
+    cdsARQUIVO = carregarReceitasReferencia(tabdef);
+    abrirLista();
+}
+
+void TdmConfigREC::abrirLista()
+{
+    sqlAux.open(QStringLiteral("select nomre, codre from rectab"));
+    m_nomes.clear();
+    for (sqlAux.first(); !sqlAux.eof(); sqlAux.next())
+        m_nomes.insert(sqlAux.texto(QStringLiteral("CODRE")), sqlAux.texto(QStringLiteral("NOMRE")).left(100));
+    sqlAux.close();
+
+    sqlConfigRec.close();
+    sqlConfigRec.open();
+    std::vector<QStringList> linhas;
+    linhas.reserve(size_t(sqlConfigRec.recordCount()));
+    for (sqlConfigRec.first(); !sqlConfigRec.eof(); sqlConfigRec.next()) {
+        const QString codre = sqlConfigRec.texto(CODRE);
+        const QString cod = sqlConfigRec.isNull(COD_TCE) ? QString() : sqlConfigRec.texto(COD_TCE);
+        linhas.push_back({cod, codre, sqlConfigRec.texto(FICHA), m_nomes.value(codre), sqlConfigRec.texto(TEM_LANC)});
+    }
+    sqlConfigRec.close();
+    CdsConfigRec.carregar(linhas);
+}
+
+int TdmConfigREC::exercicio()
+{
+    sqlValida.open(QStringLiteral("SELECT MEXER FROM CADCLI"));
+    sqlValida.first();
+    const int ano = sqlValida.eof() ? 0 : sqlValida.texto(QStringLiteral("MEXER")).trimmed().toInt();
+    sqlValida.close();
+    return ano;
+}
+
+void TdmConfigREC::carregarCorrelacao(int ano, std::vector<std::pair<QString, QString>>& correlacao)
+{
+    if (!m_amb.conexaoPCASP)
+        throw ErroBanco(QStringLiteral("Banco de dados do plano de contas (TCE_PCASP.FDB) não conectado."));
+    ClientDataSet ds(m_amb.conexaoPCASP);
+    ds.open(QStringLiteral("SELECT A.CODRE_ATUAL, A.CODRE_ANT FROM CORRELACAO_RECEITA A WHERE A.UF = 'AM' AND A.ANO = ?"),
+            {ano});
+    for (ds.first(); !ds.eof(); ds.next())
+        correlacao.emplace_back(ds.texto(QStringLiteral("CODRE_ATUAL")), ds.texto(QStringLiteral("CODRE_ANT")));
+}
+
+TdmConfigREC::ResultadoAutomatico TdmConfigREC::botaoAutomatico()
+{
+    if (!CdsConfigRec.ativo())
+        abrirLista();
+    const int ano = exercicio();
+    std::vector<std::pair<QString, QString>> correlacao;   // CODRE_ATUAL, CODRE_ANT
+    if (ano >= 2018)
+        carregarCorrelacao(ano, correlacao);
+
+    ResultadoAutomatico r;
+    for (int linha = 0; linha < CdsConfigRec.recordCount(); ++linha) {
+        if (!vazio(CdsConfigRec.valor(linha, COD_TCE)))
+            continue;
+        // A plain prefix comparison: the code's own characters are never wildcards.
+        const QString chave = chaveBusca(CdsConfigRec.valor(linha, CODRE));
+        QString achado;
+        int encontrados = 0;
+        if (ano >= 2018) {
+            for (const auto& [atual, anterior] : correlacao) {
+                if (atual.startsWith(chave)) {
+                    ++encontrados;
+                    achado = ano >= 2019 ? atual : anterior;
+                }
+            }
+        } else {
+            for (const ReceitaArquivo& a : cdsARQUIVO) {
+                if (a.RECEITA.startsWith(chave)) {
+                    ++encontrados;
+                    achado = a.RECEITA;
+                }
+            }
+        }
+        if (encontrados == 1) {
+            definirCodigo(linha, OnlyDigit(achado));
+            ++r.preenchidas;
+        } else {
+            ++r.deixadas;
+        }
+    }
+    if (r.deixadas > 0)
+        avisos().mensagem(QStringLiteral("Finalizado. \rPorem nem todas as Contas foram parametrizadas por conter "
+                                         "vários registros a definir.\rLocalize-as e defina manualmente!"),
+                          TipoMensagem::Advertencia, QString());
+    else
+        avisos().mensagem(QStringLiteral("Todas as Contas foram Parametrizadas com Sucesso!"), TipoMensagem::Informacao,
+                          QString());
+    return r;
+}
+
+TdmConfigREC::ListaPesquisa TdmConfigREC::listaPesquisa(int linha)
+{
+    ListaPesquisa l;
+    const int ano = exercicio();
+    if (ano >= 2018) {
+        if (!m_amb.conexaoPCASP)
+            throw ErroBanco(QStringLiteral("Banco de dados do plano de contas (TCE_PCASP.FDB) não conectado."));
+        ClientDataSet ds(m_amb.conexaoPCASP);
+        ds.open(QStringLiteral("SELECT A.CODRE AS RECEITA, A.DESCRICAO AS NOME, '' AS NIVEL, '' AS REC_SUPERIOR "
+                               "FROM TABRECEITA A WHERE A.UF = 'AM' AND A.ANO = ? ORDER BY A.CODRE "),
+                {ano >= 2019 ? ano : 2017});
+        for (ds.first(); !ds.eof(); ds.next())
+            l.linhas.push_back({ds.texto(QStringLiteral("RECEITA")), ds.texto(QStringLiteral("NOME")), QString(),
+                                QString()});
+    } else {
+        for (const ReceitaArquivo& a : cdsARQUIVO)
+            l.linhas.push_back({a.RECEITA, a.NOME, a.NIVEL, a.REC_SUPERIOR});
+        if (linha >= 0 && linha < CdsConfigRec.recordCount()) {
+            QString codre = CdsConfigRec.valor(linha, CODRE);
+            codre.remove(QLatin1Char('.'));
+            l.busca = codre.left(5);
+        }
+    }
+    return l;
+}
+
+void TdmConfigREC::definirCodigo(int linha, const QString& codigo)
+{
+    // A court code set here is a text, possibly empty, never null.
+    const QString codTce = codigo.isNull() ? QStringLiteral("") : codigo;
+    const QString codre = CdsConfigRec.valor(linha, CODRE);
+    CdsConfigRec.setValor(linha, COD_TCE, codTce);
+    for (int i = 0; i < CdsConfigRec.recordCount(); ++i)
+        if (i != linha && CdsConfigRec.valor(i, CODRE) == codre)
+            CdsConfigRec.setValor(i, COD_TCE, codTce);
+}
+
+void TdmConfigREC::aplicarPesquisa(int linha, const QString& receita) { definirCodigo(linha, OnlyDigit(receita)); }
+
+bool TdmConfigREC::apagarCodigo(int linha)
+{
+    if (linha < 0 || linha >= CdsConfigRec.recordCount() || !preenchido(CdsConfigRec.valor(linha, COD_TCE)))
+        return false;
+    definirCodigo(linha, QStringLiteral(""));
+    return true;
+}
+
+void TdmConfigREC::CdsConfigRecReconcileError(const QString& mensagem) { Tratar_Erro(mensagem); }
+
+bool TdmConfigREC::botaoConfirmar()
+{
+    Erros = 0;
+    // One update per revenue code, in the order the codes were read.
+    const QStringList& campos = CdsConfigRec.campos();
+    QStringList codigos;
+    QHash<QString, QString> valores;
+    for (const auto& a : CdsConfigRec.alteracoes()) {
+        if (!a.mudou(campos, COD_TCE))
+            continue;
+        const QString codre = a.original(campos, CODRE);
+        if (!valores.contains(codre))
+            codigos << codre;
+        valores.insert(codre, a.atual(campos, COD_TCE));
+    }
+    if (!codigos.isEmpty()) {
+        IniciarTransacao();
+        for (const QString& codre : codigos) {
+            try {
+                const QString v = valores.value(codre);
+                const int n = sqlAtualiza.ExecSQL(QStringLiteral("UPDATE RECTAB SET COD_TCE = ? WHERE CODRE = ?"),
+                                                  {v.isNull() ? QVariant() : QVariant(v), codre});
+                if (n != 1)
+                    throw ErroBanco(QStringLiteral("O código de receita %1 não foi encontrado na tabela de receitas "
+                                                   "(RECTAB): pode ter sido excluído por outro usuário.")
+                                        .arg(codre));
+            } catch (const ErroBanco& e) {
+                ++Erros;
+                CdsConfigRecReconcileError(e.textoBanco());
+            }
+        }
+    }
+    if (Erros != 0) {
+        FinalizarTransacao();
+        avisos().mensagem(QStringLiteral("Erro ao Gravar o Registro!"), TipoMensagem::Erro, QString());
+        return false;
+    }
+    FinalizarTransacao();
+    CdsConfigRec.MergeChangeLog();
+    avisos().mensagem(QStringLiteral("Salvo com sucesso!"), TipoMensagem::Informacao, QString());
+    return true;
+}
+
+int TdmConfigREC::botaoExportar(const QString& caminho)
+{
+    const QString nativo = QDir::toNativeSeparators(caminho);
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly))
+        throw ErroES(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(nativo, f.errorString()), caminho);
+    QXmlStreamWriter w(&f);
+    iniciarPacoteDados(w, kCamposTroca);
+    int n = 0;
+    for (int linha = 0; linha < CdsConfigRec.recordCount(); ++linha) {
+        const QString cod = CdsConfigRec.valor(linha, COD_TCE);
+        if (!preenchido(cod))
+            continue;
+        w.writeEmptyElement(QStringLiteral("ROW"));
+        w.writeAttribute(QStringLiteral("CODIGO_TCE"), OnlyDigit(cod));
+        w.writeAttribute(QStringLiteral("CODIGO_TAVO"), CdsConfigRec.valor(linha, CODRE));
+        w.writeAttribute(QStringLiteral("DESCRICAO"), CdsConfigRec.valor(linha, NOMRE));
+        w.writeAttribute(QStringLiteral("FICHA"), CdsConfigRec.valor(linha, FICHA));
+        ++n;
+    }
+    encerrarPacoteDados(w);
+    if (w.hasError() || !f.commit())
+        throw ErroES(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(nativo, f.errorString()), caminho);
+    avisos().mensagem(QStringLiteral("Arquivo: \"") + caminho + QStringLiteral("\" foi Salvo com Sucesso!"),
+                      TipoMensagem::Informacao, QString());
+    return n;
+}
+
+int TdmConfigREC::botaoImportar(const QString& caminho)
+{
+    const PacoteLido p = lerPacoteDados(caminho);
+    for (const char* c : {"CODIGO_TCE", "CODIGO_TAVO", "FICHA"})
+        if (!p.temCampo(QString::fromLatin1(c)))
+            throw ErroES(QStringLiteral("O arquivo %1 não é um arquivo de relacionamento de receitas (falta a coluna %2).")
+                             .arg(QDir::toNativeSeparators(caminho), QString::fromLatin1(c)),
+                         caminho);
+    if (CdsConfigRec.isEmpty() || p.linhas.empty())
+        return 0;
+    int encontrados = 0;
+    for (const auto& registro : p.linhas) {
+        const QString codre = registro.value(QStringLiteral("CODIGO_TAVO"));
+        const QString ficha = registro.value(QStringLiteral("FICHA"));
+        for (int linha = 0; linha < CdsConfigRec.recordCount(); ++linha) {
+            if (CdsConfigRec.valor(linha, CODRE) == codre && mesmaFicha(CdsConfigRec.valor(linha, FICHA), ficha)) {
+                definirCodigo(linha, OnlyDigit(registro.value(QStringLiteral("CODIGO_TCE"))));
+                ++encontrados;
+                break;
+            }
+        }
+    }
+    avisos().mensagem(QStringLiteral("Operação Concluída com Sucesso!"), TipoMensagem::Informacao, QString());
+    return encontrados;
+}

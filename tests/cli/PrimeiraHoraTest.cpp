@@ -1,0 +1,285 @@
+// A newcomer's first hour, with the real executables: where the log goes, an ordinary user on
+// the embedded engine, the desktop program and the command line on one installation, a demo
+// that was moved, a build folder of another copy of the tree, and the command line's help,
+// version, kinds list and progress line.
+
+#include "cli/TelaTerminal.h"
+#include "filekinds/Geradores.h"
+#include "generation/TabelaExecucao.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+struct Resultado {
+    int codigo = -1;
+    QString saida;
+    QString erros;
+};
+
+QString binario(const QString& nome) { return QStringLiteral(ZOMIR_BIN_DIR) + QLatin1Char('/') + nome; }
+
+Resultado executar(const QString& programa, const QStringList& args, const QProcessEnvironment& amb = {})
+{
+    QProcess p;
+    if (!amb.isEmpty())
+        p.setProcessEnvironment(amb);
+    p.start(programa, args);
+    p.waitForFinished(180000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+Resultado zomir(const QStringList& args) { return executar(binario(QStringLiteral("zomir")), args); }
+
+QStringList argsGerar(const QString& demo, const QString& pasta)
+{
+    return {QStringLiteral("gerar"), QStringLiteral("--config"), demo, QStringLiteral("--entidade"), QStringLiteral("1"),
+            QStringLiteral("--mes"), QStringLiteral("01"), QStringLiteral("--pasta"), pasta, QStringLiteral("--grupos"),
+            QStringLiteral("ORCAMENTO")};
+}
+
+class PrimeiraHora : public ::testing::Test {
+protected:
+    static inline QTemporaryDir* s_dir = nullptr;
+    static QString demo() { return s_dir->filePath(QStringLiteral("demo")); }
+    static void SetUpTestSuite()
+    {
+        s_dir = new QTemporaryDir;
+        const Resultado r = zomir({QStringLiteral("demo"), demo()});
+        ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_dir;
+        s_dir = nullptr;
+    }
+    QTemporaryDir saida;
+};
+
+TEST_F(PrimeiraHora, LogGoesNextToTheRemittanceFilesAndTheRunSaysWhere)
+{
+    // a log next to the program (of another program's run) is left as it is
+    const QFileInfo junto(binario(QStringLiteral("LOG_ERROS.XML")));
+    const QDateTime antes = junto.exists() ? junto.lastModified() : QDateTime();
+    const Resultado r = zomir(argsGerar(demo(), saida.path()));
+    ASSERT_EQ(r.codigo, 0) << r.saida.toStdString() << r.erros.toStdString();
+    const QString log = QDir(saida.path()).filePath(QStringLiteral("LOG_ERROS.XML"));
+    EXPECT_TRUE(QFileInfo(log).isFile());
+    EXPECT_TRUE(r.saida.contains(QStringLiteral("LOG de erros gravado em ") + log)) << r.saida.toStdString();
+    const QFileInfo depois(binario(QStringLiteral("LOG_ERROS.XML")));
+    EXPECT_EQ(depois.exists() ? depois.lastModified() : QDateTime(), antes);
+}
+
+// Two real processes: the desktop program holds the yearly database on the embedded engine;
+// the command line is refused with the holder's name, and works again once it has gone.
+TEST_F(PrimeiraHora, SecondProgramOnTheInstallationIsToldWhichProgramHoldsIt)
+{
+    const QString banco = QDir(demo()).filePath(QStringLiteral("ARQ2018/TAVO2018.FDB"));
+    QProcess janela;
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    janela.setProcessEnvironment(amb);
+    janela.start(binario(QStringLiteral("ZOMIR2018")), {QStringLiteral("--config"), demo()});
+    ASSERT_TRUE(janela.waitForStarted());
+    const QString pid = QString::number(janela.processId());
+    // wait until it has the database open
+    QElapsedTimer t;
+    t.start();
+    bool aberto = false;
+    while (!aberto && t.elapsed() < 30000 && janela.state() == QProcess::Running) {
+        QDirIterator fds(QStringLiteral("/proc/%1/fd").arg(pid), QDir::Files | QDir::System);
+        while (fds.hasNext())
+            aberto |= QFileInfo(fds.next()).symLinkTarget() == QFileInfo(banco).canonicalFilePath();
+        if (!aberto)
+            QThread::msleep(100);
+    }
+    ASSERT_TRUE(aberto) << QString::fromUtf8(janela.readAllStandardError()).toStdString();
+
+    const Resultado r = zomir(argsGerar(demo(), saida.path()));
+    janela.kill();
+    janela.waitForFinished();
+    EXPECT_EQ(r.codigo, 2) << r.saida.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("está aberto pelo programa ZOMIR2018 (área de trabalho), processo ") + pid))
+        << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("feche o outro programa"))) << r.erros.toStdString();
+
+    EXPECT_EQ(zomir(argsGerar(demo(), saida.path())).codigo, 0);
+}
+
+TEST_F(PrimeiraHora, MovedDemoNamesTavoIniAndTheMissingPath)
+{
+    QTemporaryDir novo;
+    const QString movido = novo.filePath(QStringLiteral("movido"));
+    ASSERT_TRUE(QDir().rename(demo(), movido));
+    const Resultado r = zomir(argsGerar(movido, saida.path()));
+    ASSERT_TRUE(QDir().rename(movido, demo()));
+    EXPECT_EQ(r.codigo, 2);
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("Banco de dados não encontrado: ") + demo() + QStringLiteral("/ARQ2018/TAVO2018.FDB")))
+        << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("TAVO.INI"))) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("zomir demo PASTA"))) << r.erros.toStdString();
+}
+
+// An ordinary user, not in the engine's group, whose engine lock folder is the server's own.
+TEST(PrimeiraHoraUsuarioComum, DemoAndRunWorkForAUserWhoIsNotRoot)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "precisa de root para criar o usuário comum do teste";
+    const QString runuser = QStandardPaths::findExecutable(QStringLiteral("runuser"));
+    const QString useradd = QStandardPaths::findExecutable(QStringLiteral("useradd"));
+    if (runuser.isEmpty() || useradd.isEmpty())
+        GTEST_SKIP() << "runuser ou useradd ausente";
+    const QString usuario = QStringLiteral("zomircomum");
+    if (executar(QStringLiteral("id"), {usuario}).codigo != 0)
+        ASSERT_EQ(executar(useradd, {QStringLiteral("-M"), QStringLiteral("-s"), QStringLiteral("/bin/sh"), usuario}).codigo, 0);
+    const Resultado grupos = executar(QStringLiteral("id"), {QStringLiteral("-nG"), usuario});
+    ASSERT_FALSE(grupos.saida.contains(QStringLiteral("firebird")));
+
+    // a folder of the user's, reachable through /tmp
+    const QString raiz = QStringLiteral("/tmp/zomir-comum-%1").arg(::getpid());
+    QDir(raiz).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(raiz));
+    ASSERT_EQ(executar(QStringLiteral("chown"), {usuario, raiz}).codigo, 0);
+    // a copy of the program (with its db scripts) in a folder of root's that the user can reach
+    // but not write, wherever the build folder lies
+    const QString programa = QStringLiteral("/tmp/zomir-programa-%1").arg(::getpid());
+    QDir(programa).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(programa));
+    ASSERT_EQ(executar(QStringLiteral("cp"), {QStringLiteral("-r"), binario(QStringLiteral("zomir")), binario(QStringLiteral("db")), programa}).codigo, 0);
+    ASSERT_EQ(executar(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("go+rX,go-w"), programa}).codigo, 0);
+    auto comoUsuario = [&](const QStringList& args) {
+        return executar(runuser, QStringList{QStringLiteral("-u"), usuario, QStringLiteral("--"), programa + QStringLiteral("/zomir")} + args);
+    };
+    const QString demoUsuario = raiz + QStringLiteral("/demo");
+    const QString saidaUsuario = raiz + QStringLiteral("/saida");
+    Resultado r = comoUsuario({QStringLiteral("demo"), demoUsuario});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    ASSERT_EQ(executar(runuser, {QStringLiteral("-u"), usuario, QStringLiteral("--"), QStringLiteral("mkdir"), saidaUsuario}).codigo, 0);
+    r = comoUsuario(argsGerar(demoUsuario, saidaUsuario));
+    EXPECT_EQ(r.codigo, 0) << r.saida.toStdString() << r.erros.toStdString();
+    EXPECT_TRUE(QFileInfo(saidaUsuario + QStringLiteral("/dotacao.rem")).isFile());
+    EXPECT_TRUE(r.saida.contains(QStringLiteral("LOG de erros gravado em ") + saidaUsuario + QStringLiteral("/LOG_ERROS.XML")));
+    EXPECT_FALSE(r.erros.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << r.erros.toStdString();   // no noise in English
+    EXPECT_FALSE(QFileInfo::exists(programa + QStringLiteral("/LOG_ERROS.XML")));
+    QDir(raiz).removeRecursively();
+    QDir(programa).removeRecursively();
+}
+
+// A copied tree whose build folder was configured for the original: the build script
+// configures it afresh instead of failing with CMake's error.
+TEST(PrimeiraHoraCompilacao, StaleBuildFolderIsConfiguredAfresh)
+{
+    const QString fonte = QFileInfo(QStringLiteral(ZOMIR_DB_DIR) + QStringLiteral("/..")).canonicalFilePath();
+    QTemporaryDir copia;
+    for (const char* item : {"CMakeLists.txt", "src", "tests", "bench", "db", "scripts"}) {
+        const QString origem = fonte + QLatin1Char('/') + QLatin1String(item);
+        if (QFileInfo::exists(origem))
+            ASSERT_EQ(executar(QStringLiteral("cp"), {QStringLiteral("-r"), origem, copia.path()}).codigo, 0);
+    }
+    QDir(copia.path()).mkpath(QStringLiteral("build"));
+    QFile cache(copia.filePath(QStringLiteral("build/CMakeCache.txt")));
+    ASSERT_TRUE(cache.open(QIODevice::WriteOnly));
+    cache.write("CMAKE_CACHEFILE_DIR:INTERNAL=/outra/copia/build\nCMAKE_HOME_DIRECTORY:INTERNAL=/outra/copia\n");
+    cache.close();
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert(QStringLiteral("ZOMIR_SO_CONFIGURAR"), QStringLiteral("1"));
+    const Resultado r = executar(QStringLiteral("bash"), {copia.filePath(QStringLiteral("scripts/compilar.sh"))}, amb);
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    EXPECT_TRUE(r.saida.contains(QStringLiteral("configurando de novo"))) << r.saida.toStdString();
+    ASSERT_TRUE(cache.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(cache.readAll().contains("CMAKE_HOME_DIRECTORY:INTERNAL=" + QFile::encodeName(QFileInfo(copia.path()).canonicalFilePath())));
+}
+
+TEST(PrimeiraHoraLinhaDeComando, VersionHelpAndOneLineForAnUnknownOption)
+{
+    Resultado r = zomir({QStringLiteral("--version")});
+    EXPECT_EQ(r.codigo, 0);
+    EXPECT_EQ(r.saida.trimmed(), QStringLiteral("zomir " ZOMIR_VERSAO));
+    r = zomir({QStringLiteral("-h")});
+    EXPECT_EQ(r.codigo, 0);
+    EXPECT_TRUE(r.saida.contains(QStringLiteral("zomir tipos")));
+    r = zomir({QStringLiteral("gerar"), QStringLiteral("-h")});
+    EXPECT_EQ(r.codigo, 0);
+    EXPECT_TRUE(r.saida.contains(QStringLiteral("Código de saída")));
+    r = zomir({QStringLiteral("demo"), QStringLiteral("--help")});
+    EXPECT_TRUE(r.saida.contains(QStringLiteral("N de 1 a 1000"))) << r.saida.toStdString();
+    struct Caso { QStringList args; QString linha; };
+    for (const Caso& c : {Caso{{QStringLiteral("--voar")}, QStringLiteral("Opção desconhecida: --voar (veja: zomir --help)")},
+                          Caso{{QStringLiteral("voar")}, QStringLiteral("Comando desconhecido: voar (veja: zomir --help)")},
+                          Caso{{QStringLiteral("gerar"), QStringLiteral("--voar")},
+                               QStringLiteral("Opção desconhecida: --voar (veja: zomir gerar --help)")},
+                          Caso{{QStringLiteral("demo"), QStringLiteral("--voar")},
+                               QStringLiteral("Opção desconhecida: --voar (veja: zomir demo --help)")}}) {
+        r = zomir(c.args);
+        EXPECT_EQ(r.codigo, 2);
+        EXPECT_EQ(r.erros, c.linha + QLatin1Char('\n')) << c.args.join(' ').toStdString();
+    }
+}
+
+TEST(PrimeiraHoraLinhaDeComando, TiposListsEveryKindWithGroupYearsAndWidth)
+{
+    const Resultado r = zomir({QStringLiteral("tipos")});
+    ASSERT_EQ(r.codigo, 0);
+    const QStringList linhas = r.saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), int(tabelaExecucao().size()) + 1);
+    EXPECT_TRUE(linhas.at(0).startsWith(QStringLiteral("TIPO")));
+    for (size_t i = 0; i < tabelaExecucao().size(); ++i) {
+        const PosicaoExecucao& p = tabelaExecucao()[i];
+        const QStringList campos = linhas.at(int(i) + 1).split(QRegularExpression(QStringLiteral("\\s{2,}|\\s(?=\\S+$)")));
+        EXPECT_EQ(campos.value(0), p.kind());
+        EXPECT_TRUE(linhas.at(int(i) + 1).contains(definicaoGrupo(p.grupo).caption));
+        const Kind* k = kindPorNome(p.kind());
+        EXPECT_TRUE(linhas.at(int(i) + 1).endsWith(k ? QString::number(k->largura) : QStringLiteral("desconhecida")))
+            << linhas.at(int(i) + 1).toStdString();
+    }
+    EXPECT_TRUE(r.saida.contains(QRegularExpression(QStringLiteral("\\nCONTAS\\s+CONTÁBIL\\s+até 2015\\s+\\d+\\n"))));
+    EXPECT_TRUE(r.saida.contains(QRegularExpression(QStringLiteral("\\nEMPENHOUNIDADE\\s+EXECUÇÃO ORÇAMENTÁRIA\\s+2019 em diante\\s"))));
+}
+
+// The progress line on a terminal: the files of the run counted, the current file filling up.
+TEST(PrimeiraHoraLinhaDeComando, ProgressLineMoves)
+{
+    TelaTerminal tela(true);
+    tela.intervaloMs = 0;
+    QList<QByteArray> quadros;
+    tela.escrever = [&](const QByteArray& q) { quadros << q; };
+    tela.gerenciaProgressBar(Op::TOTAL, Controle::p1, 2);
+    for (const QString& arquivo : {QStringLiteral("dotacao.rem"), QStringLiteral("empenho.rem")}) {
+        tela.gerenciaProgressBar(Op::INCREMENTA, Controle::p1);
+        const int linha = tela.linhaAdicionar(arquivo, 3);
+        tela.linhaBarra(linha, Op::CRIAR);
+        tela.linhaBarra(linha, Op::TOTAL, 4);
+        tela.linhaBarra(linha, Op::MOSTRAR);
+        for (int i = 0; i < 4; ++i)
+            tela.linhaBarra(linha, Op::INCREMENTA);
+        tela.linhaBarra(linha, Op::ESCONDER);
+        tela.linhaImagem(linha, 1);
+    }
+    QStringList vistos;
+    for (const QByteArray& q : quadros) {
+        const QString t = QString::fromLocal8Bit(q).trimmed();
+        if (!t.isEmpty())
+            vistos << t.section(QLatin1Char(']'), 0, 0) + QLatin1Char(']') + t.section(QLatin1Char(' '), -1);
+    }
+    const QStringList esperado = {
+        QStringLiteral("[ 1/2]0%"), QStringLiteral("[ 1/2]25%"), QStringLiteral("[ 1/2]50%"), QStringLiteral("[ 1/2]75%"),
+        QStringLiteral("[ 1/2]100%"), QStringLiteral("[ 1/2]100%"), QStringLiteral("[ 2/2]100%")};
+    ASSERT_GE(vistos.size(), esperado.size()) << vistos.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(vistos.mid(0, 6), esperado.mid(0, 6)) << vistos.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(vistos.last(), QStringLiteral("[ 2/2]100%"));
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#include "ComandoZomir.h"
+
+#include "database/Dataset.h"
+
+#include <QProcess>
+
+ResultadoZomir executarZomir(const QStringList& args)
+{
+    QProcess p;
+    p.start(qEnvironmentVariable("ZOMIR_BIN", QStringLiteral(ZOMIR_BIN_DIR)) + QStringLiteral("/zomir"), args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QStringList linhasDaConsulta(Conexao& c, const QString& sql)
+{
+    ClientDataSet ds(&c);
+    ds.open(sql);
+    QStringList r;
+    for (ds.first(); !ds.eof(); ds.next()) {
+        QStringList l;
+        for (const QString& campo : ds.campos())
+            l << (ds.isNull(campo) ? QStringLiteral("<null>") : ds.texto(campo));
+        r << l.join(QLatin1Char('|'));
+    }
+    return r;
+}
