@@ -76,6 +76,7 @@ void TFrmGerar::abrir() {
     TdmGerar::Ambiente a;
     a.conexao = m_amb.conexao;
     a.conexaoPCASP = m_amb.conexaoPCASP;
+    a.pcasp = m_amb.pcasp;
     a.pastaTabDef = m_amb.pastaTabDef;
     a.pastaLog = m_amb.pastaPrograma;
     a.salvarParametros = [this]() { salvarParametros(); };

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <memory>
 
 class Conexao;
 class TdmGerar;
@@ -27,6 +28,7 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class IPCASP;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -40,6 +42,7 @@ public:
     struct Ambiente {
         Conexao* conexao = nullptr;          // the yearly database
         Conexao* conexaoPCASP = nullptr;     // the chart-of-accounts database
+        std::shared_ptr<IPCASP> pcasp;       // the rules object of the installation
         QString pastaTabDef;                 // table-definition folder of the suite
         QString pastaPrograma;               // where LOG_ERROS.XML goes
         QString arquivoParametros;           // full path of ZOMIRPARAM.INI

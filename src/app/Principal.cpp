@@ -410,6 +410,7 @@ TFrmGerar* TFrmPrincipal::abrirGerador() {
     TFrmGerar::Ambiente a;
     a.conexao = m_amb.conexao;
     a.conexaoPCASP = m_amb.conexaoPCASP;
+    a.pcasp = m_amb.pcasp;
     a.pastaTabDef = m_amb.caminhoDB ? m_amb.caminhoDB(QStringLiteral("TD")) : QString();
     a.pastaPrograma = m_amb.pastaLog.isEmpty() ? m_amb.pastaPrograma : m_amb.pastaLog;
     const QString pastaDados = m_amb.caminhoDB ? m_amb.caminhoDB(QStringLiteral("D")) : m_amb.pastaPrograma;

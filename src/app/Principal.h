@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 class BarraGrupos;
 class Conexao;
@@ -17,6 +18,7 @@ class QTimer;
 class QToolButton;
 class TFrmGerar;
 class TdmGerar;
+class IPCASP;
 
 class TFrmPrincipal : public QMainWindow {
     Q_OBJECT
@@ -24,6 +26,7 @@ public:
     struct Ambiente {
         Conexao* conexao = nullptr;         // the yearly database
         Conexao* conexaoPCASP = nullptr;    // the chart-of-accounts database
+        std::shared_ptr<IPCASP> pcasp;      // the rules object of the installation (TDM::PCASP_OBJ)
         // The path resolver of the suite ("D", "TD", ...).
         std::function<QString(const QString&)> caminhoDB;
         QString pastaPrograma;              // folder of the executable (title rule)

@@ -19,6 +19,7 @@
 #include "database/Configuracao.h"
 #include "database/DmBase.h"
 #include "database/DmNewLog.h"
+#include "pcasp/PCASPDataTAVO.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -104,15 +105,10 @@ int main(int argc, char** argv) {
 
     // 1. the connection data module
     std::unique_ptr<TDM> dm;
-    if (!protegido([&] { dm = std::make_unique<TDM>(); }) || avisosJanela.encerrar())
-        return 1;
-    // The chart-of-accounts database must be reachable from the start (its connection set-up
-    // ends the program when it is not).
-    protegido([&] {
-        dm->ConexaoPCASP.abrir();
-        dm->ConexaoPCASP.fechar();
-    });
-    if (avisosJanela.encerrar())
+    // It creates the chart-of-accounts rules object, which reads the chart-of-accounts database:
+    // that database must be reachable from the start (its connection set-up ends the program
+    // when it is not).
+    if (!protegido([&] { dm = std::make_unique<TDM>(fabricaPCASP()); }) || avisosJanela.encerrar())
         return 1;
 
     // 2. the image list
@@ -122,6 +118,7 @@ int main(int argc, char** argv) {
     TFrmPrincipal::Ambiente amb;
     amb.conexao = &dm->Conexao;
     amb.conexaoPCASP = &dm->ConexaoPCASP;
+    amb.pcasp = dm->PCASP_OBJ;
     amb.caminhoDB = [](const QString& codigo) { return CaminhoDB(codigo); };
     amb.pastaPrograma = QCoreApplication::applicationDirPath();
     amb.pastaLog = pastaLogErros(amb.pastaPrograma);

@@ -67,13 +67,15 @@ void gravarSQL(const QString& caminho, const QStringList& linhas)
 
 } // namespace
 
-int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTextStream& out, QTextStream& err)
+int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTextStream& out, QTextStream& err,
+                    std::shared_ptr<IPCASP> regras)
 {
     TelaTerminal tela(p.progresso);
     TdmGerar::Ambiente amb;
     amb.geradores = geradores();
     amb.conexao = &anual;
     amb.conexaoPCASP = pcasp;
+    amb.pcasp = std::move(regras);
     amb.pastaTabDef = p.pastaTabDef;
     amb.pastaLog = p.pastaLog;
     amb.nomeArquivoLog = p.nomeLog;

@@ -4,8 +4,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <memory>
 
 class Conexao;
+class IPCASP;
 
 struct PedidoGeracao {
     QString entidade;      // entity code, digits
@@ -25,7 +27,9 @@ enum SaidaGeracao { SaidaLimpa = 0, SaidaComErros = 1, SaidaRecusada = 2, SaidaF
 
 // Runs the generation on open connections, printing to `out` (files, log, summary) and
 // `err` (refusals and failures). Returns the exit status.
-int executarGeracao(const PedidoGeracao& pedido, Conexao& anual, Conexao* pcasp, QTextStream& out, QTextStream& err);
+// `regras` is the installation's chart-of-accounts rules object (built on first use when none).
+int executarGeracao(const PedidoGeracao& pedido, Conexao& anual, Conexao* pcasp, QTextStream& out, QTextStream& err,
+                    std::shared_ptr<IPCASP> regras = {});
 
 // The group names the command line accepts, in the run's order.
 const QStringList& nomesGrupos();

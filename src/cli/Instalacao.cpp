@@ -7,6 +7,7 @@
 #include "database/BaseDados.h"
 #include "database/Configuracao.h"
 #include "comum/Excecoes.h"
+#include "pcasp/PCASPDataTAVO.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,7 +51,7 @@ int comInstalacao(const QString& pastaConfig, QTextStream& err, const std::funct
 
     std::unique_ptr<TDM> tdm;
     try {
-        tdm = std::make_unique<TDM>();
+        tdm = std::make_unique<TDM>(fabricaPCASP());
     } catch (const ErroAbortado&) {
         return SaidaRecusada;
     } catch (const ErroZomir& e) {
@@ -67,6 +68,6 @@ int gerarComInstalacao(const QString& pastaConfig, PedidoGeracao p, QTextStream&
 {
     return comInstalacao(pastaConfig, err, [&](TDM& tdm) {
         p.pastaTabDef = CaminhoDB(QStringLiteral("TD"));
-        return executarGeracao(p, tdm.Conexao, &tdm.ConexaoPCASP, out, err);
+        return executarGeracao(p, tdm.Conexao, &tdm.ConexaoPCASP, out, err, tdm.PCASP_OBJ);
     });
 }

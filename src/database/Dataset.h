@@ -85,7 +85,7 @@ public:
     void setRecNo(int n);
 
     // Columns.
-    bool temCampo(const QString& campo) const { return indice(campo) >= 0; }
+    bool temCampo(const QString& campo) const { return m_nomes.contains(campo, Qt::CaseInsensitive); }
     QStringList campos() const { return m_nomes; }
     TipoCampo tipo(const QString& campo) const;
     QString texto(const QString& campo) const;     // the rendering described above

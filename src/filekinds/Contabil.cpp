@@ -7,20 +7,28 @@ using enum TipoRet;
 
 // ---------------------------------------------------------------- CONTAS
 
-QString sqlCONTAS(const TdmGerar&)
+QString sqlNivelConta(const QString& a)
 {
     QString nivel = QStringLiteral("CASE ");
     for (int n = 1; n <= 8; ++n)
-        nivel += QStringLiteral("WHEN A.N%1 = A.BALCO THEN '0%1' ").arg(n);
-    nivel += QStringLiteral("ELSE '09' END AS NIVEL");
+        nivel += QStringLiteral("WHEN %1.N%2 = %1.BALCO THEN '0%2' ").arg(a).arg(n);
+    return nivel + QStringLiteral("ELSE '09' END");
+}
 
-    // The nearest superior account: the first level column, from N7 down to N1, that is
-    // another account of the chart.
+QString sqlContaSuperior(const QString& a)
+{
+    // The first level column, from N7 down to N1, that is another account of the chart.
     QString superior = QStringLiteral("CASE ");
     for (int n = 7; n >= 1; --n)
-        superior += QStringLiteral("WHEN A.N%1 <> A.BALCO AND EXISTS (SELECT 1 FROM CONPLA_TCE S%1 "
-                                   "WHERE S%1.BALCO = A.N%1) THEN A.N%1 ").arg(n);
-    superior += QStringLiteral("ELSE '' END AS BALCO_SUPERIOR");
+        superior += QStringLiteral("WHEN %1.N%2 <> %1.BALCO AND EXISTS (SELECT 1 FROM CONPLA_TCE S%2 "
+                                   "WHERE S%2.BALCO = %1.N%2) THEN %1.N%2 ").arg(a).arg(n);
+    return superior + QStringLiteral("ELSE '' END");
+}
+
+QString sqlCONTAS(const TdmGerar&)
+{
+    const QString nivel = sqlNivelConta(QStringLiteral("A")) + QStringLiteral(" AS NIVEL");
+    const QString superior = sqlContaSuperior(QStringLiteral("A")) + QStringLiteral(" AS BALCO_SUPERIOR");
 
     return QStringLiteral(
                "SELECT DISTINCT A.BALCO, CAST(SUBSTRING(A.TITCO FROM 1 FOR 50) AS VARCHAR(50)) AS TITCO, "

@@ -11,6 +11,10 @@ void MOVCONMENSAL(TdmGerar& dm, const Kind& k);
 void MOVCONFINAL(TdmGerar& dm, const Kind& k);
 
 QString sqlCONTAS(const TdmGerar& dm);
+// The level ("01" to "09") and the nearest superior account of a chart row (alias `a` of
+// CONPLA_TCE), as CASE expressions without a name.
+QString sqlNivelConta(const QString& a);
+QString sqlContaSuperior(const QString& a);
 // The movement query of one entry-type range ("A.IE IN (0,1)", ...) and its TIPO ("1", ...).
 QString sqlMOVCON(const TdmGerar& dm, const QString& faixaIE, const QString& tipo);
 

@@ -1,7 +1,12 @@
 #include "filekinds/Geradores.h"
 
+#include "filekinds/Adesao.h"
 #include "filekinds/Contabil.h"
+#include "filekinds/Contratos.h"
+#include "filekinds/Dispensa.h"
+#include "filekinds/ContabilDetalhe.h"
 #include "filekinds/Execucao.h"
+#include "filekinds/Licitacao.h"
 #include "filekinds/Orcamento.h"
 
 const std::vector<const Kinds*>& tabelasKinds()
@@ -9,6 +14,11 @@ const std::vector<const Kinds*>& tabelasKinds()
     static const std::vector<const Kinds*> t = {
         &kindsOrcamento(),
         &kindsContabil(),
+        &kindsContratos(),
+        &kindsLicitacao(),
+        &kindsDispensa(),
+        &kindsAdesao(),
+        &kindsContabilDetalhe(),
         &kindsExecucao(),
     };
     return t;
@@ -45,19 +55,10 @@ const QHash<QString, Gerador>& geradores()
 const QStringList& kindsNaoConstruidos()
 {
     static const QStringList l = {
-        // accounting
-        QStringLiteral("MOVCONDETALHE"),
         // works and voluntary transfers
         QStringLiteral("OBRA"), QStringLiteral("OBRAMEDICAO"), QStringLiteral("OBRALOCALIZACAO"),
         QStringLiteral("TRANSFERENCIAVOLUNTARIA"), QStringLiteral("CONVENENTETV"), QStringLiteral("CERTIDAOTV"),
         QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"),
-        // contracts, bidding, waivers, adhesions
-        QStringLiteral("CONTRATO"), QStringLiteral("CONTRATOEMPENHO"), QStringLiteral("PUBLICACAO"),
-        QStringLiteral("LICITACAO"), QStringLiteral("ITEMLICITACAO"), QStringLiteral("LICITACAOHISTORICO"),
-        QStringLiteral("COTACAO"), QStringLiteral("PARTICIPANTELICITACAO"), QStringLiteral("CERTIDAOLICITACAO"),
-        QStringLiteral("LICITACAOEMPENHO"), QStringLiteral("LICITACAODISPENSA"), QStringLiteral("ITEMLICITACAODISPENSA"),
-        QStringLiteral("CERTIDAODISPENSA"), QStringLiteral("DISPENSAEMPENHO"), QStringLiteral("ITEMADESAOATA"),
-        QStringLiteral("ADESAOATALICITACAO"), QStringLiteral("ADESAOATAEMPENHO"),
     };
     return l;
 }

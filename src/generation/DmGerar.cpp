@@ -5,6 +5,8 @@
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
 #include "generation/TabelaExecucao.h"
+#include "pcasp/IPCASP.h"
+#include "pcasp/PCASPDataTAVO.h"
 
 #include <QDate>
 #include <QDir>
@@ -217,13 +219,25 @@ bool TdmGerar::VerificaSeFazREM()
 
 void TdmGerar::SQL(const QString& t, bool filter) { SQL(t, QVariantList(), filter); }
 
-void TdmGerar::SQL(const QString& t, const QVariantList& parametros, bool filter)
+void TdmGerar::registrarSQL(const QString& t)
 {
     const QString titulo = QStringLiteral("--********** ") + UpperAscii(ArqREM) + QStringLiteral(" **********");
     for (const QString& linha : {titulo, QStringLiteral(" "), t, QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}) {
         m_tela.gerenciaMemo(Op::ADD_LINHA, Controle::Memo1, linha);
         m_logSQL << linha;
     }
+}
+
+std::shared_ptr<IPCASP> TdmGerar::getPCASP_OBJ()
+{
+    if (!m_amb.pcasp)
+        m_amb.pcasp = criarPCASP(*m_amb.conexao, m_amb.conexaoPCASP);
+    return m_amb.pcasp;
+}
+
+void TdmGerar::SQL(const QString& t, const QVariantList& parametros, bool filter)
+{
+    registrarSQL(t);
     CDS.removeFiltro();
     CDS.close();
     CDS.setConexao(m_amb.conexao);

@@ -16,6 +16,7 @@
 
 class Conexao;
 class ArquivoRemessa;
+class IPCASP;
 
 class TdmGerar {
 public:
@@ -26,6 +27,9 @@ public:
         QString pastaLog;                  // where LOG_ERROS.XML goes (the program folder)
         QString nomeArquivoLog = QStringLiteral("LOG_ERROS.XML");
         std::function<void()> salvarParametros;  // saves the window's settings (may throw)
+        // The chart-of-accounts rules object of the installation (TDM::PCASP_OBJ); when none is
+        // handed in, the module builds one over the two connections on first use.
+        std::shared_ptr<IPCASP> pcasp;
         // The generators by kind name, handed in by the front end (src/filekinds builds them).
         QHash<QString, std::function<void(TdmGerar&)>> geradores;
     };
@@ -76,6 +80,9 @@ public:
     void SQL(const QString& t, bool filter = true);
     // Same as SQL, with values bound to the "?" placeholders of the text.
     void SQL(const QString& t, const QVariantList& parametros, bool filter = true);
+    // Writes a query to the query log ("SQL dos Arquivos") under the current file's title,
+    // without running it (SQL does both).
+    void registrarSQL(const QString& t);
     QString TravaDiario(const QString& Mes, const QString& cod);
     void Cancelar();                 // the "Cancela&r" button while a run is in progress
     bool emExecucao() const { return m_emExecucao; }
@@ -104,6 +111,9 @@ public:
     ITela& tela() { return m_tela; }
     Conexao& conexao() { return *m_amb.conexao; }
     Conexao* conexaoPCASP() { return m_amb.conexaoPCASP; }
+    // The rules object, shared: the one handed in, or one built over the two connections from
+    // the installation record on first use (database errors reach the caller).
+    std::shared_ptr<IPCASP> getPCASP_OBJ();
     const Ambiente& ambiente() const { return m_amb; }
     int exercicio() const { return Mexer.toInt(); }
     int mes() const;                 // the reference month as a number (from MES)

@@ -84,7 +84,7 @@ TEST_F(Zomir, JanuaryOfTheTownHallProducesTheBudgetAndAccountingFiles)
         {QStringLiteral("dotacao.rem"), 96},      {QStringLiteral("movdotmensal.rem"), 158},
         {QStringLiteral("previsaoreceita.rem"), 41}, {QStringLiteral("receitalancada.rem"), 48},
         {QStringLiteral("movconinicial.rem"), 59}, {QStringLiteral("movconmensal.rem"), 59},
-        {QStringLiteral("movconfinal.rem"), 59}};
+        {QStringLiteral("movconfinal.rem"), 59}, {QStringLiteral("movcondetalhe.rem"), 623}};
     for (const auto& [arquivo, largura] : larguras) {
         const QStringList linhas = linhasDe(saida.filePath(arquivo));
         ASSERT_FALSE(linhas.isEmpty()) << arquivo.toStdString();
@@ -131,8 +131,8 @@ TEST_F(Zomir, GroupsAndKindsNarrowTheRun)
                QStringLiteral("--mes"), QStringLiteral("01"), QStringLiteral("--grupos"), QStringLiteral("contabil")});
     ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
     gerados = QDir(outra.path()).entryList({QStringLiteral("*.rem")}, QDir::Files, QDir::Name);
-    EXPECT_EQ(gerados, (QStringList{QStringLiteral("movconfinal.rem"), QStringLiteral("movconinicial.rem"),
-                                    QStringLiteral("movconmensal.rem")}));
+    EXPECT_EQ(gerados, (QStringList{QStringLiteral("movcondetalhe.rem"), QStringLiteral("movconfinal.rem"),
+                                    QStringLiteral("movconinicial.rem"), QStringLiteral("movconmensal.rem")}));
 }
 
 TEST_F(Zomir, RefusedRunsExitWithTwoAndWriteNothing)

@@ -4,39 +4,27 @@
 #include "database/TrataErros.h"
 #include "comum/Excecoes.h"
 #include "pcasp/IPCASP.h"
+#include "pcasp/PCASPDataTAVO.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
-
-namespace {
-
-class PCASPTeste : public IPCASP {
-public:
-    PCASPTeste(TDM& dm, QString est, QString mexer) : est(std::move(est)), mexer(std::move(mexer))
-    {
-        // creating the rules object already reads the chart-of-accounts database
-        dm.CdsPCasp.open(QStringLiteral("SELECT UF FROM ESTADOS_PCASP"));
-        uf = dm.CdsPCasp.texto(QStringLiteral("UF"));
-        dm.ConexaoPCASP.fechar();
-    }
-    QString est, mexer, uf;
-};
-
-} // namespace
 
 TEST(TDM, OpensBothDatabasesThroughTavoIniOnTheEmbeddedEngine)
 {
     InstalacaoTeste inst;
     inst.iniLocal();
-    inst.criarAnual();
-    inst.criarPCASP();
+    inst.criarAnual(QStringLiteral("ALTER TABLE CADCLI ADD PCASP CHAR(1) DEFAULT 'S';"));
+    inst.criarPCASP(QStringLiteral("CREATE TABLE ESTADOS_PCASP (UF VARCHAR(2), UTILIZA_RECEITA_PADRAO VARCHAR(1), "
+                                   "UTILIZA_DESPESA_PADRAO VARCHAR(1), UTILIZA_PLANO_PADRAO VARCHAR(1), "
+                                   "EXERC_INICIAL VARCHAR(4));COMMIT;"
+                                   "INSERT INTO ESTADOS_PCASP VALUES ('AM', 'N', 'S', 'N', '2014');"));
 
-    PCASPTeste* regras = nullptr;
+    QString est, mexer;
     {
-        TDM dm([&](TDM& m, const QString& est, const QString& mexer) {
-            auto p = std::make_shared<PCASPTeste>(m, est, mexer);
-            regras = p.get();
-            return p;
+        TDM dm([&](TDM& m, const QString& e, const QString& x) {
+            est = e;
+            mexer = x;
+            return fabricaPCASP()(m, e, x);
         });
         EXPECT_EQ(DM, &dm);
         EXPECT_TRUE(dm.Conexao.conectado());
@@ -47,11 +35,13 @@ TEST(TDM, OpensBothDatabasesThroughTavoIniOnTheEmbeddedEngine)
         EXPECT_EQ(dm.est(), QStringLiteral("AM"));
         EXPECT_EQ(dm.CdsCliente.texto(QStringLiteral("CLNT1")), QStringLiteral("PREFEITURA TESTE"));
 
-        ASSERT_NE(regras, nullptr);
-        EXPECT_EQ(dm.PCASP_OBJ.get(), regras);
-        EXPECT_EQ(regras->est, QStringLiteral("AM"));
-        EXPECT_EQ(regras->mexer, QStringLiteral("2018"));
-        EXPECT_EQ(regras->uf, QStringLiteral("AM"));
+        // the rules object of the installation's state and year, which read the state's rules
+        // from the chart-of-accounts database while it was created
+        ASSERT_NE(dm.PCASP_OBJ, nullptr);
+        EXPECT_EQ(est, QStringLiteral("AM"));
+        EXPECT_EQ(mexer, QStringLiteral("2018"));
+        EXPECT_EQ(dm.PCASP_OBJ->GetDespesaUFPadrao(), QStringLiteral("SP"));
+        EXPECT_EQ(dm.PCASP_OBJ->GetPlanoUFPadrao(), QStringLiteral("AM"));
         EXPECT_EQ(dm.ConexaoPCASP.parametros().banco, inst.caminhoPCASP());
         EXPECT_FALSE(dm.ConexaoPCASP.trimChar());
 

@@ -1,0 +1,239 @@
+// Contracts and their amendments, commitments bound to contracts, publications of bidding.
+
+#include "filekinds/Contratos.h"
+
+#include "filekinds/Juridico.h"
+
+using enum TipoRet;
+
+// ---------------------------------------------------------------- CONTRATO
+
+namespace {
+
+// The columns both selections share (the contract's supplier, unit, bidding type ...).
+QString colunasComunsContrato()
+{
+    return QStringLiteral(
+               "COALESCE((SELECT FIRST 1 COALESCE(Z.CODLO, '') FROM CONTRATOS_DOTACAO Z WHERE Z.CONTRATO = A.CODIGO "
+               "ORDER BY Z.ID), ENT.CODLO_TCE) AS UNIDADE, "
+               "A.PROCLIC, A.ANO AS ANO_NPROLI, '001' AS MOEDA, "
+               "%1 AS TIPO_FORNEC, "
+               // a contract without modality text is not an "ART. 24" waiver
+               "CASE WHEN A.ATAREGPRECO = 'S' THEN '4' "
+               "WHEN (A.FLEGAL LIKE '%DISPENSA%' OR A.FLEGAL LIKE '%INEXIGIBILI%') "
+               "AND COALESCE(A.MODALI, '') NOT LIKE '%ART. 24%' THEN '3' "
+               "WHEN A.FLEGAL LIKE '%LICITA%' THEN '2' ELSE '1' END AS TIPO_LICITA, "
+               // the number of the price-registration record the contract was signed under
+               "CASE WHEN A.ATAREGPRECO = 'S' THEN COALESCE(A.NPROLI, '') ELSE '' END AS NUMERO_ATA, "
+               "%2 AS TIPOCO, "
+               "B.INSMF AS DOC, B.NOME, SUBSTRING(A.CODIGO FROM 1 FOR 4) AS DIARIO, A.DTPUBL, 'N' AS RECEBE ")
+        .arg(sqlJuridico::tipoFornecedor(QStringLiteral("B")),
+             casoEm(QStringLiteral("A.TIPOCO"), codigosJuridico::tiposContrato(), QString()));
+}
+
+QString origemContrato()
+{
+    return QStringLiteral("FROM CONTRATOS A "
+                          "INNER JOIN DESFOR B ON B.CODIF = A.CODIF "
+                          "LEFT JOIN TABEMPRESA ENT ON ENT.EMPRESA = A.EMPRESA ");
+}
+
+} // namespace
+
+QString sqlCONTRATO(const TdmGerar& dm)
+{
+    return QStringLiteral("SELECT '1' AS TIPOCONTRATO, A.EMPRESA, A.CODIGO, '' AS CONTRATO_SUP, "
+                          "COALESCE(A.VALCON,0) AS VALCON, '' AS TIPOADITIVO, A.DTASSI, A.OBJETI, "
+                          "'0' AS SEQ_TERMO, '' AS TIPO_HIST, A.VIGENF, ") +
+           colunasComunsContrato() + origemContrato() + QStringLiteral("WHERE ") + mesAno(QStringLiteral("A.DTASSI"), dm) +
+           QStringLiteral(
+               "UNION ALL "
+               "SELECT '2' AS TIPOCONTRATO, A.EMPRESA, AD.TERMO AS CODIGO, AD.CONTRATO AS CONTRATO_SUP, "
+               "CASE WHEN AD.VALOR < 0 THEN COALESCE(AD.VALOR,0) * -1 ELSE COALESCE(AD.VALOR,0) END AS VALCON, "
+               "CASE WHEN AD.VALOR > 0 THEN '1' WHEN AD.VALOR < 0 THEN '2' ELSE '3' END AS TIPOADITIVO, "
+               "AD.DTLAN AS DTASSI, CAST(SUBSTRING(AD.DESCRICAO FROM 1 FOR 60) AS VARCHAR(60)) AS OBJETI, "
+               "CAST(AD.SEQ_TERMO AS VARCHAR(10)) AS SEQ_TERMO, "
+               "CASE WHEN AD.VALOR IS NULL AND AD.DATAENCERRAMENTO IS NOT NULL THEN '1' "
+               "WHEN AD.VALOR <> 0 AND AD.DATAENCERRAMENTO IS NULL THEN '2' "
+               "WHEN AD.VALOR <> 0 AND AD.DATAENCERRAMENTO IS NOT NULL THEN '3' ELSE '4' END AS TIPO_HIST, "
+               "AD.DATAENCERRAMENTO AS VIGENF, ") +
+           colunasComunsContrato() + origemContrato() +
+           QStringLiteral("INNER JOIN CONTRATOSADITAMENTO AD ON AD.CONTRATO = A.CODIGO "
+                          "WHERE (COALESCE(AD.DESCRICAO, '') <> 'ANULADO' AND COALESCE(AD.TERMO, '') <> '00000/00') "
+                          "AND ") +
+           mesAno(QStringLiteral("AD.DTLAN"), dm);
+}
+
+const Layout& layoutCONTRATO()
+{
+    static const Layout l = [] {
+        Layout r = {
+            {N, 6, "UNIDADE", campo::col("UNIDADE")},
+            {C, 16, "CODIGO", campo::col("CODIGO")},
+            {V, 16, "VALCON", campo::col("VALCON")},
+            {D, 8, "DTASSI", campo::col("DTASSI")},
+            {C, 300, "OBJETI", campo::texto("OBJETI")},
+            {C, 18, "PROCLIC", campo::col("PROCLIC")},
+            {C, 4, "ANO_NPROLI", campo::col("ANO_NPROLI")},
+            {N, 3, "MOEDA", campo::col("MOEDA")},
+            {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
+            {N, 14, "DOC", campo::col("DOC")},
+            {C, 50, "NOME", campo::col("NOME")},
+            {D, 8, "VIGENF", campo::col("VIGENF")},
+            {N, 6, "DIARIO", campo::col("DIARIO")},
+            {D, 8, "DTPUBL", campo::col("DTPUBL")},
+            {C, 1, "RECEBE", campo::col("RECEBE")},
+        };
+        // seven groups of a text and two dates that the layout reserves, sent empty
+        for (int g = 1; g <= 7; ++g) {
+            r.push_back({C, 60, QStringLiteral("GRUPO%1_TEXTO").arg(g), campo::branco()});
+            r.push_back({D, 8, QStringLiteral("GRUPO%1_DATA1").arg(g), campo::branco()});
+            r.push_back({D, 8, QStringLiteral("GRUPO%1_DATA2").arg(g), campo::branco()});
+        }
+        const Layout fim = {
+            {N, 2, "TIPOCONTRATO", campo::col("TIPOCONTRATO")},
+            {C, 16, "CONTRATO_SUP", campo::col("CONTRATO_SUP")},
+            {N, 2, "SEQ_TERMO", campo::col("SEQ_TERMO")},
+            {N, 1, "TIPO_HIST", campo::col("TIPO_HIST")},
+            {C, 1, "TIPOADITIVO", campo::col("TIPOADITIVO")},
+            {N, 14, "constante", campo::fixo(QStringLiteral("0"))},
+            {N, 1, "TIPO_LICITA", campo::col("TIPO_LICITA")},
+            {N, 2, "TIPOCO", campo::col("TIPOCO")},
+            {C, 18, "NUMERO_ATA", campo::col("NUMERO_ATA")},
+            {N, 6, "competência", campo::anoMes()},
+        };
+        r.insert(r.end(), fim.begin(), fim.end());
+        return r;
+    }();
+    return l;
+}
+
+namespace {
+
+bool processoFalta(const Linha& l)
+{
+    return l.texto(QStringLiteral("TIPO_LICITA")).trimmed() != QLatin1String("1") &&
+           l.texto(QStringLiteral("PROCLIC")).trimmed().isEmpty();
+}
+
+QString termo(const Linha& l) { return l.texto(QStringLiteral("CODIGO")); }
+
+const Verificacoes& verificacoesContrato()
+{
+    static const Verificacoes v = [] {
+        const auto onde = [](const Linha& l) { return msgContratos::resolverContrato(termo(l)); };
+        return Verificacoes{
+            {colunaVazia(QStringLiteral("UNIDADE")), msgContratos::unidadeVazia, msgContratos::resolverUnidade},
+            {colunaVazia(QStringLiteral("DTASSI")), msgContratos::dataAssinaturaVazia, onde},
+            {colunaVazia(QStringLiteral("OBJETI")), msgContratos::objetivoVazio, onde},
+            {colunaVazia(QStringLiteral("VIGENF")), msgContratos::encerramentoVazio, onde},
+            {processoFalta, msgContratos::processoVazio,
+             [](const Linha& l) { return msgContratos::resolverProcesso(termo(l)); }},
+        };
+    }();
+    return v;
+}
+
+const Verificacoes& verificacoesAditivo()
+{
+    static const Verificacoes v = [] {
+        const auto contrato = [](const Linha& l) { return l.texto(QStringLiteral("CONTRATO_SUP")); };
+        const auto onde = [contrato](const Linha& l) { return msgContratos::resolverContrato(contrato(l)); };
+        return Verificacoes{
+            {colunaVazia(QStringLiteral("UNIDADE")), msgContratos::unidadeVazia, msgContratos::resolverUnidade},
+            {colunaVazia(QStringLiteral("DTASSI")),
+             [](const Linha& l) { return msgContratos::dataAditivoVazia(termo(l)); }, onde},
+            {colunaVazia(QStringLiteral("OBJETI")),
+             [](const Linha& l) { return msgContratos::descricaoAditivoVazia(termo(l)); }, onde},
+            {colunaVazia(QStringLiteral("VIGENF")),
+             [](const Linha& l) { return msgContratos::encerramentoAditivoVazio(termo(l)); }, onde},
+            {processoFalta, msgContratos::processoVazio,
+             [contrato](const Linha& l) { return msgContratos::resolverProcesso(contrato(l)); }},
+        };
+    }();
+    return v;
+}
+
+} // namespace
+
+void CONTRATO(TdmGerar& dm, const Kind& k)
+{
+    RegrasLinha r(layoutCONTRATO());
+    r.escolherAntes = [](const Linha& l) {
+        return l.texto(QStringLiteral("TIPOCONTRATO")).trimmed() == QLatin1String("1") ? &verificacoesContrato()
+                                                                                      : &verificacoesAditivo();
+    };
+    gerarArquivo(dm, k, sqlCONTRATO(dm), r);
+}
+
+// ---------------------------------------------------------------- CONTRATOEMPENHO
+
+QString sqlCONTRATOEMPENHO(const TdmGerar& dm)
+{
+    return QStringLiteral("SELECT DISTINCT A.CONTRATO, B.PODER||B.ORGAO||B.UNIDADE AS UNIDADE, B.EMPRESA, "
+                          "EXTRACT(YEAR FROM A.DATAE) AS ANO_EMPENHO, COALESCE(A.NEMPG_XML, A.NEMPG) AS NEMPG "
+                          "FROM DESPES A "
+                          "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                          "INNER JOIN CONTRATOS E ON E.CODIGO = A.CONTRATO "
+                          "WHERE B.EXTRA = 'N' AND A.VADEM > 0 AND ") +
+           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("B.EMPRESA"), dm) +
+           QStringLiteral("ORDER BY 1,2");
+}
+
+const Layout& layoutCONTRATOEMPENHO()
+{
+    static const Layout l = {
+        {C, 16, "CONTRATO", campo::col("CONTRATO")},
+        {S, 10, "NEMPG", campo::col("NEMPG")},
+        {N, 4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
+        {S, 6, "UNIDADE", campo::col("UNIDADE")},
+    };
+    return l;
+}
+
+void CONTRATOEMPENHO(TdmGerar& dm, const Kind& k)
+{
+    RegrasLinha r(layoutCONTRATOEMPENHO());
+    gerarArquivo(dm, k, sqlCONTRATOEMPENHO(dm), r);
+}
+
+// ---------------------------------------------------------------- PUBLICACAO
+
+QString sqlPUBLICACAO(const TdmGerar& dm)
+{
+    return QStringLiteral("SELECT DISTINCT A.PROCLIC, A.EMPRESA, P.DTPUB, "
+                          "SUBSTRING(P.NOMPUBL FROM 1 FOR 50) AS NOMPUBL "
+                          "FROM PUBLICLIC P "
+                          "INNER JOIN CADLIC A ON A.NUMLIC = P.NUMLIC "
+                          "WHERE ") +
+           sqlJuridico::condicaoDispensa(QStringLiteral("A.MODLIC"), false) + QStringLiteral("AND ") +
+           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+}
+
+const Layout& layoutPUBLICACAO()
+{
+    static const Layout l = {
+        {S, 18, "PROCLIC", campo::col("PROCLIC")},
+        {D, 8, "DTPUB", campo::col("DTPUB")},
+        {C, 50, "NOMPUBL", campo::col("NOMPUBL")},
+    };
+    return l;
+}
+
+void PUBLICACAO(TdmGerar& dm, const Kind& k)
+{
+    RegrasLinha r(layoutPUBLICACAO());
+    gerarArquivo(dm, k, sqlPUBLICACAO(dm), r);
+}
+
+// ---------------------------------------------------------------- tables
+
+const Kinds& kindsContratos()
+{
+    static const Kinds t = {
+        {QStringLiteral("CONTRATO"), 1054, layoutCONTRATO, CONTRATO},
+        {QStringLiteral("CONTRATOEMPENHO"), 36, layoutCONTRATOEMPENHO, CONTRATOEMPENHO},
+        {QStringLiteral("PUBLICACAO"), 76, layoutPUBLICACAO, PUBLICACAO},
+    };
+    return t;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Contracts: CONTRATO (contracts and amendments of the month), CONTRATOEMPENHO (commitments
+// issued against contracts) and PUBLICACAO (publications of the bidding processes).
+
+#include "filekinds/Comum.h"
+
+class TdmGerar;
+
+void CONTRATO(TdmGerar& dm, const Kind& k);
+void CONTRATOEMPENHO(TdmGerar& dm, const Kind& k);
+void PUBLICACAO(TdmGerar& dm, const Kind& k);
+
+QString sqlCONTRATO(const TdmGerar& dm);
+QString sqlCONTRATOEMPENHO(const TdmGerar& dm);
+QString sqlPUBLICACAO(const TdmGerar& dm);
+
+const Layout& layoutCONTRATO();
+const Layout& layoutCONTRATOEMPENHO();
+const Layout& layoutPUBLICACAO();
+
+// The kinds of this group: name, line width, layout, generator.
+const Kinds& kindsContratos();
+
+namespace msgContratos {
+inline const QString unidadeVazia = QStringLiteral(
+    "UNIDADE ORÇAMENTÁRIA DO CONTRATO NÃO PODE SER VAZIO. INFORME A UNIDADE PADRÃO PARA A ENTIDADE.");
+inline const QString resolverUnidade = QStringLiteral("MÓDULO TCE AM - MENU CONFIGURAÇÕES > BOTÃO ENTIDADES");
+inline QString resolverContrato(const QString& contrato)
+{
+    return QStringLiteral("MÓDULO CONTAS - MENU CADASTROS AUXILIARES > CONTRATOS - (CONTRATO N.º ") + contrato +
+           QStringLiteral(")");
+}
+inline const QString dataAssinaturaVazia = QStringLiteral("DATA DE ASSINATURA DO CONTRATO NÃO PODE SER VAZIO");
+inline const QString objetivoVazio = QStringLiteral("OBJETIVO DO CONTRATO NÃO PODE SER VAZIO");
+inline const QString encerramentoVazio = QStringLiteral("DATA DO ENCERRAMENTO DO CONTRATO NÃO PODE SER VAZIO");
+inline QString dataAditivoVazia(const QString& termo)
+{
+    return QStringLiteral("DATA DE ASSINATURA DO ADITIVO ") + termo + QStringLiteral(" NÃO PODE SER VAZIO");
+}
+inline QString descricaoAditivoVazia(const QString& termo)
+{
+    return QStringLiteral("DESCRIÇÃO DO ADITIVO ") + termo + QStringLiteral(" NÃO PODE SER VAZIO");
+}
+inline QString encerramentoAditivoVazio(const QString& termo)
+{
+    return QStringLiteral("DATA DO ENCERRAMENTO DO ADITIVO ") + termo + QStringLiteral(" NÃO PODE SER VAZIO");
+}
+inline const QString processoVazio = QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO");
+inline QString resolverProcesso(const QString& contrato)
+{
+    return QStringLiteral("INFORMAR EM MÓDULO CONTAS >> CADASTROS AUXILIARES >> CONTRATOS. CONTRATO NRO: ") +
+           contrato;
+}
+} // namespace msgContratos

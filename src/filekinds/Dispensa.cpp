@@ -1,0 +1,147 @@
+// Purchases of the month made without competitive bidding: waivers and non-requirements.
+
+#include "filekinds/Dispensa.h"
+
+#include "filekinds/Juridico.h"
+#include "filekinds/Licitacao.h"
+
+using enum TipoRet;
+using namespace sqlJuridico;
+
+// ---------------------------------------------------------------- LICITACAODISPENSA
+
+QString sqlLICITACAODISPENSA(const TdmGerar& dm)
+{
+    // DIS8 (a non-requirement) has items, certificates and commitments but no line here
+    return QStringLiteral("SELECT DISTINCT 'CADLIC' AS TB, A.EMPRESA, %1 AS UNIDADE, A.PROCLIC, "
+                          "A.DATAE AS DTABERTURA, %2 AS DT_PUBL, %3 AS VEIC_PUBL, "
+                          "CASE WHEN A.MODLIC = 'DIS1' THEN '2' ELSE '3' END AS MODALIDADE, "
+                          "A.ESPECIETCE AS NATUREZA_OBJETO, A.DISCR AS OBJETO, A.VALOR, "
+                          "A.JUSTIF_CONTRATACAO_TCEMG AS JUSTIFICATIVA, A.JUSTIFCONTRATACAOTCE AS RAZAO, "
+                          "%4 AS TIPOLIC, "
+                          "EXTRACT(YEAR FROM A.DATAE)||RIGHT('00'||EXTRACT(MONTH FROM A.DATAE),2) AS ANOMES "
+                          "FROM CADPRO B "
+                          "INNER JOIN CADLIC A ON A.NUMLIC = B.NUMLIC "
+                          "INNER JOIN DESFOR D ON D.CODIF = B.CODIF "
+                          "WHERE A.MODLIC IN ('DIS1', 'INE9') AND A.DTADJ IS NOT NULL AND ")
+               .arg(unidadeProcesso(QStringLiteral("A")),
+                    primeiraPublicacao(QStringLiteral("A"), QStringLiteral("CAST(Z.DTPUB AS DATE)")),
+                    primeiraPublicacao(QStringLiteral("A"), QStringLiteral("Z.TIPOPUBL")),
+                    tipoLicitacao(QStringLiteral("A"))) +
+           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+}
+
+const Layout& layoutLICITACAODISPENSA()
+{
+    static const Layout l = {
+        {N, 6, "UNIDADE", campo::col("UNIDADE")},
+        {S, 18, "PROCLIC", campo::col("PROCLIC")},
+        {D, 8, "DTABERTURA", campo::col("DTABERTURA")},
+        {N, 1, "MODALIDADE", campo::col("MODALIDADE")},
+        {S, 1, "NATUREZA_OBJETO", campo::calc([](const Linha& l) {
+             return l.texto(QStringLiteral("NATUREZA_OBJETO")).left(1);
+         })},
+        {C, 300, "OBJETO", campo::texto("OBJETO")},
+        {C, 250, "JUSTIFICATIVA", campo::texto("JUSTIFICATIVA")},
+        {C, 250, "RAZAO", campo::texto("RAZAO")},
+        {D, 8, "DT_PUBL", campo::calc([](const Linha& l) { return l.texto(QStringLiteral("DT_PUBL")).trimmed(); })},
+        {C, 50, "VEIC_PUBL", campo::col("VEIC_PUBL")},
+        {V, 16, "VALOR", campo::col("VALOR")},
+        {S, 1, "TIPOLIC", campo::col("TIPOLIC")},
+        {N, 6, "ANOMES", campo::col("ANOMES")},
+    };
+    return l;
+}
+
+void LICITACAODISPENSA(TdmGerar& dm, const Kind& k)
+{
+    RegrasLinha r(layoutLICITACAODISPENSA());
+    const auto proclic = [](const Linha& l) { return l.texto(QStringLiteral("PROCLIC")); };
+    const auto tribunal = [proclic](const Linha& l) { return msgDispensa::resolverTribunal(proclic(l)); };
+    r.antes = {
+        {colunaVazia(QStringLiteral("DT_PUBL")), msgJuridico::dataPublicacaoVazia,
+         [proclic](const Linha& l) { return msgJuridico::resolverPublicacoes(proclic(l)); }},
+        {colunaVazia(QStringLiteral("JUSTIFICATIVA")), msgDispensa::justificativaVazia, tribunal},
+        {colunaVazia(QStringLiteral("RAZAO")), msgDispensa::razaoVazia, tribunal},
+    };
+    gerarArquivo(dm, k, sqlLICITACAODISPENSA(dm), r);
+}
+
+// ---------------------------------------------------------------- ITEMLICITACAODISPENSA
+
+QString sqlITEMLICITACAODISPENSA(const TdmGerar& dm)
+{
+    return QStringLiteral("SELECT %1 AS TIPO_FORNEC, D.NOME, D.INSMF AS DOC, B.EMPRESA, B.PROCLIC, B.NUMPRO, "
+                          "A.QUAN1 AS QTDE, A.LOTELIC, B.COMP AS MODALIDADE, %2 AS SEQITEM, A.CADPRO, "
+                          "C.UNID1 AS UNID, C.DISC1 AS PRODUTO, A.VAMED1 AS VALOR, "
+                          "COALESCE(%3, %4) AS STATUSITEM "
+                          "FROM CADPROLIC A "
+                          "INNER JOIN CADLIC B ON B.NUMLIC = A.NUMLIC "
+                          "INNER JOIN CADEST C ON C.CADPRO = A.CADPRO "
+                          "LEFT JOIN PROLICS S ON %5 "
+                          "LEFT JOIN DESFOR D ON D.CODIF = S.CODIF "
+                          "WHERE ")
+               .arg(tipoFornecedor(QStringLiteral("D")), seqItem(QStringLiteral("A")),
+                    resultadoItem(QStringLiteral("B"), QStringLiteral("A"), codigosJuridico::resultadosItemDispensa(),
+                                  false),
+                    QStringLiteral("CASE WHEN B.COMP IN ('5','6') THEN '2' WHEN B.COMP = '4' THEN '3' "
+                                   "WHEN B.COMP = '7' THEN '4' ELSE '1' END"),
+                    ultimaSessao(QStringLiteral("S"), QStringLiteral("B"))) +
+           condicaoDispensa(QStringLiteral("B.MODLIC"), true) + QStringLiteral("AND ") +
+           mesAno(QStringLiteral("B.DATAE"), dm);
+}
+
+const Layout& layoutITEMLICITACAODISPENSA()
+{
+    static const Layout l = {
+        {S, 18, "PROCLIC", campo::col("PROCLIC")},
+        {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
+        {N, 14, "DOC", campo::col("DOC")},
+        {C, 50, "NOME", campo::col("NOME")},
+        {C, 300, "PRODUTO", campo::texto("PRODUTO")},
+        {V, 16, "QTDE", campo::col("QTDE")},
+        {S, 10, "LOTELIC", campo::col("LOTELIC")},
+        {C, 30, "UNID", campo::col("UNID")},
+        {V, 16, "VALOR", campo::col("VALOR")},
+        {N, 2, "STATUSITEM", campo::col("STATUSITEM")},
+    };
+    return l;
+}
+
+void ITEMLICITACAODISPENSA(TdmGerar& dm, const Kind& k)
+{
+    RegrasLinha r(layoutITEMLICITACAODISPENSA());
+    r.antes = {
+        verificacaoUnidadeMedida(),
+        {colunaVazia(QStringLiteral("DOC")), msgDispensa::documentoVazio,
+         [](const Linha& l) { return msgDispensa::resolverDocumento(l.texto(QStringLiteral("PROCLIC"))); }},
+    };
+    gerarArquivo(dm, k, sqlITEMLICITACAODISPENSA(dm), r);
+}
+
+// ---------------------------------------------------------------- CERTIDAODISPENSA, DISPENSAEMPENHO
+
+void CERTIDAODISPENSA(TdmGerar& dm, const Kind& k)
+{
+    RegrasLinha r(layoutCertidoes());
+    gerarArquivo(dm, k, sqlCertidoes(dm, true), r);
+}
+
+void DISPENSAEMPENHO(TdmGerar& dm, const Kind& k)
+{
+    RegrasLinha r(layoutEmpenhosProcesso());
+    gerarArquivo(dm, k, sqlEmpenhosProcesso(dm, true), r);
+}
+
+// ---------------------------------------------------------------- tables
+
+const Kinds& kindsDispensa()
+{
+    static const Kinds t = {
+        {QStringLiteral("LICITACAODISPENSA"), 915, layoutLICITACAODISPENSA, LICITACAODISPENSA},
+        {QStringLiteral("ITEMLICITACAODISPENSA"), 457, layoutITEMLICITACAODISPENSA, ITEMLICITACAODISPENSA},
+        {QStringLiteral("CERTIDAODISPENSA"), 112, layoutCertidoes, CERTIDAODISPENSA},
+        {QStringLiteral("DISPENSAEMPENHO"), 39, layoutEmpenhosProcesso, DISPENSAEMPENHO},
+    };
+    return t;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Waived bidding: LICITACAODISPENSA (waivers and non-requirements of the month),
+// ITEMLICITACAODISPENSA (their items), CERTIDAODISPENSA (their suppliers' certificates) and
+// DISPENSAEMPENHO (their commitments). The last two share query and layout with the
+// certificates and commitments of competitive processes (Licitacao.h).
+
+#include "filekinds/Comum.h"
+
+class TdmGerar;
+
+void LICITACAODISPENSA(TdmGerar& dm, const Kind& k);
+void ITEMLICITACAODISPENSA(TdmGerar& dm, const Kind& k);
+void CERTIDAODISPENSA(TdmGerar& dm, const Kind& k);
+void DISPENSAEMPENHO(TdmGerar& dm, const Kind& k);
+
+QString sqlLICITACAODISPENSA(const TdmGerar& dm);
+QString sqlITEMLICITACAODISPENSA(const TdmGerar& dm);
+
+const Layout& layoutLICITACAODISPENSA();
+const Layout& layoutITEMLICITACAODISPENSA();
+
+// The kinds of this group: name, line width, layout, generator.
+const Kinds& kindsDispensa();
+
+namespace msgDispensa {
+inline const QString justificativaVazia = QStringLiteral("JUSTIFICATIVA");
+inline const QString razaoVazia = QStringLiteral("RAZÃO");
+inline QString resolverTribunal(const QString& proclic)
+{
+    return QStringLiteral("MÓDULO COMPRAS - CADASTRO DE LICITAÇÕES - TRIBUNAL DE CONTAS - (LICITAÇÃO N.º ") + proclic +
+           QStringLiteral(")");
+}
+inline const QString documentoVazio = QStringLiteral("DOCUMENTO (CNPJ / CPF) DO FORNECEDOR NÃO PODE SER VAZIO");
+inline QString resolverDocumento(const QString& proclic)
+{
+    return QStringLiteral("VERIFIQUE SE FOI INFORMADO UM FORNECEDOR PARA A DISPENSA ") + proclic +
+           QStringLiteral(" NO MÓDULO COMPRAS - LICITAÇÕES - FASES DA LICITAÇÃO - PROPONENTES/CREDENCIAMENTO");
+}
+} // namespace msgDispensa

@@ -1,0 +1,373 @@
+// Competitive bidding processes of the month: processes, history, items, quotations,
+// participants, certificates and commitments.
+
+#include "filekinds/Licitacao.h"
+
+#include "filekinds/Juridico.h"
+
+using enum TipoRet;
+using namespace sqlJuridico;
+
+namespace {
+
+QString naoDispensa(const QString& coluna) { return condicaoDispensa(coluna, false); }
+
+QString texto(const Linha& l, const char* coluna) { return l.texto(QString::fromLatin1(coluna)); }
+
+} // namespace
+
+// ---------------------------------------------------------------- LICITACAO
+
+QString sqlLICITACAO(const TdmGerar& dm)
+{
+    return QStringLiteral("SELECT DISTINCT %1 AS UNIDADE, A.PROCLIC, A.EMPRESA, A.VALOR, %2 AS TIPOLIC, "
+                          "%3 AS MODALIDADE, "
+                          "CASE WHEN A.MODLIC = 'CS01' THEN '' ELSE %4 END AS TIPOLICITA, "
+                          "LPAD(A.ESPECIETCE, 2, '0') AS NATUREZA_OBJETO, "
+                          // a flag left empty counts as not set
+                          "CASE WHEN A.REGISTROPRECO = 'S' THEN '2' "
+                          "WHEN COALESCE(A.CHAMADAPUB, 'N') <> 'S' THEN '1' "
+                          "WHEN A.CHAMADAPUB = 'S' THEN '3' ELSE '1' END AS NATUREZA, "
+                          "A.DISCR AS OBJETO, %5 AS REGEXEC "
+                          "FROM CADLIC A "
+                          "INNER JOIN CADPROLIC B ON B.NUMLIC = A.NUMLIC "
+                          "WHERE ")
+               .arg(unidadeProcesso(QStringLiteral("A")), tipoLicitacao(QStringLiteral("A")),
+                    casoEm(QStringLiteral("A.MODLIC"), codigosJuridico::modalidades(), QStringLiteral("00")),
+                    casoContem(QStringLiteral("UPPER(A.DISCR7)"), codigosJuridico::criteriosJulgamento(),
+                               QStringLiteral("8")),
+                    casoContem(QStringLiteral("UPPER(B.TIPOEXECUCAO)"), codigosJuridico::regimesExecucao(), QString())) +
+           naoDispensa(QStringLiteral("A.MODLIC")) + QStringLiteral("AND ") + mesAno(QStringLiteral("A.DATAE"), dm) +
+           QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+}
+
+namespace {
+
+// A contest has neither judging type nor nature of object.
+bool concurso(const Linha& l) { return texto(l, "MODALIDADE").trimmed() == QLatin1String("04"); }
+
+QString naturezaObjeto(const Linha& l) { return concurso(l) ? QString() : texto(l, "NATUREZA_OBJETO"); }
+
+} // namespace
+
+const Layout& layoutLICITACAO()
+{
+    static const Layout l = {
+        {N, 6, "UNIDADE", campo::col("UNIDADE")},
+        {S, 18, "PROCLIC", campo::col("PROCLIC")},
+        {N, 2, "MODALIDADE", campo::col("MODALIDADE")},
+        {N, 1, "TIPOLICITA",
+         campo::calc([](const Linha& l) { return concurso(l) ? QString() : texto(l, "TIPOLICITA"); })},
+        {S, 2, "NATUREZA_OBJETO", campo::calc(naturezaObjeto)},
+        {N, 1, "NATUREZA", campo::col("NATUREZA")},
+        {C, 300, "OBJETO", campo::texto("OBJETO")},
+        {S, 1, "REGEXEC", campo::col("REGEXEC")},
+        {V, 16, "VALOR", campo::col("VALOR")},
+        {S, 1, "TIPOLIC", campo::col("TIPOLIC")},
+        {N, 6, "competência", campo::anoMes()},
+    };
+    return l;
+}
+
+void LICITACAO(TdmGerar& dm, const Kind& k)
+{
+    RegrasLinha r(layoutLICITACAO());
+    r.antes = {{[](const Linha& l) {
+                    return naturezaObjeto(l).trimmed() == QLatin1String("01") && texto(l, "REGEXEC").trimmed().isEmpty();
+                },
+                msgLicitacao::regimeVazio,
+                [](const Linha& l) { return msgLicitacao::resolverRegime(texto(l, "PROCLIC")); }}};
+    gerarArquivo(dm, k, sqlLICITACAO(dm), r);
+}
+
+// ---------------------------------------------------------------- LICITACAOHISTORICO
+
+QString sqlLICITACAOHISTORICO(const TdmGerar& dm)
+{
+    return QStringLiteral("SELECT DISTINCT %1 AS UNIDADE, A.PROCLIC, A.EMPRESA, A.DTENV, %2 AS NRODIARIO, "
+                          "%3 AS NROEDITAL, %4 AS DTEDITAL "
+                          "FROM CADLIC A "
+                          "WHERE ")
+               .arg(unidadeProcesso(QStringLiteral("A")),
+                    primeiraPublicacao(QStringLiteral("A"), QStringLiteral("Z.NROPUBL"), publicacaoDiarioOficial()),
+                    primeiraPublicacao(QStringLiteral("A"), QStringLiteral("Z.NROPUBL"), QStringLiteral("Z.EDITAL = 'S'")),
+                    primeiraPublicacao(QStringLiteral("A"), QStringLiteral("Z.DTPUB"), QStringLiteral("Z.EDITAL = 'S'"))) +
+           naoDispensa(QStringLiteral("A.MODLIC")) + QStringLiteral("AND ") + mesAno(QStringLiteral("A.DATAE"), dm) +
+           QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+}
+
+const Layout& layoutLICITACAOHISTORICO()
+{
+    static const Layout l = {
+        {N, 6, "UNIDADE", campo::col("UNIDADE")},
+        {S, 18, "PROCLIC", campo::col("PROCLIC")},
+        {N, 16, "NROEDITAL", campo::col("NROEDITAL")},
+        {D, 8, "DTEDITAL", campo::col("DTEDITAL")},
+        {N, 6, "NRODIARIO", campo::col("NRODIARIO")},
+        {D, 8, "DTENV", campo::col("DTENV")},
+    };
+    return l;
+}
+
+void LICITACAOHISTORICO(TdmGerar& dm, const Kind& k)
+{
+    RegrasLinha r(layoutLICITACAOHISTORICO());
+    const auto onde = [](const Linha& l) { return msgJuridico::resolverPublicacoes(texto(l, "PROCLIC")); };
+    r.antes = {
+        {colunaVazia(QStringLiteral("NRODIARIO")), msgLicitacao::diarioVazio, onde},
+        {colunaVazia(QStringLiteral("DTEDITAL")), msgLicitacao::editalVazio, onde},
+    };
+    gerarArquivo(dm, k, sqlLICITACAOHISTORICO(dm), r);
+}
+
+// ---------------------------------------------------------------- ITEMLICITACAO
+
+namespace {
+
+// The notice's number and date of the process of alias B, as columns.
+QString colunasEdital()
+{
+    return primeiraPublicacao(QStringLiteral("B"), QStringLiteral("Z.NROPUBL"), QStringLiteral("Z.EDITAL = 'S'")) +
+           QStringLiteral(" AS NROPUBLEDITAL, ") +
+           primeiraPublicacao(QStringLiteral("B"), QStringLiteral("Z.DTPUB"), QStringLiteral("Z.EDITAL = 'S'")) +
+           QStringLiteral(" AS DTPUBEDITAL, ");
+}
+
+} // namespace
+
+QString sqlITEMLICITACAO(const TdmGerar& dm)
+{
+    return QStringLiteral("SELECT DISTINCT B.EMPRESA, B.PROCLIC, B.NUMPRO, A.QUAN1 AS QTDE, A.LOTELIC, "
+                          "B.COMP AS MODALIDADE, B.DTHOM, %1 AS DTPUB, %2"
+                          "%3 AS SEQITEM, A.CADPRO, C.UNID1 AS UNID, C.DISC1 AS NOME, A.VAMED1 AS VALOR, "
+                          "CASE WHEN B.COMP IN ('4','5','6','7') THEN '5' "
+                          "WHEN B.COMP = '3' THEN COALESCE(%4, '') ELSE '7' END AS STATUSITEM "
+                          "FROM CADPROLIC A "
+                          "INNER JOIN CADLIC B ON B.NUMLIC = A.NUMLIC "
+                          "INNER JOIN CADEST C ON C.CADPRO = A.CADPRO "
+                          "LEFT JOIN PROLICS S ON %5 "
+                          "WHERE ")
+               .arg(primeiraPublicacao(QStringLiteral("B"), QStringLiteral("Z.DTPUB"), QStringLiteral("Z.EDITAL <> 'S'")),
+                    colunasEdital(), seqItem(QStringLiteral("A")),
+                    resultadoItem(QStringLiteral("B"), QStringLiteral("A"), codigosJuridico::resultadosItemLicitacao(),
+                                  true),
+                    ultimaSessao(QStringLiteral("S"), QStringLiteral("B"))) +
+           naoDispensa(QStringLiteral("B.MODLIC")) + QStringLiteral("AND ") + mesAno(QStringLiteral("B.DATAE"), dm) +
+           QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("B.EMPRESA"), dm);
+}
+
+namespace {
+
+bool itemAdjudicado(const Linha& l) { return texto(l, "STATUSITEM").trimmed() == QLatin1String("1"); }
+
+} // namespace
+
+const Layout& layoutITEMLICITACAO()
+{
+    static const Layout l = {
+        {S, 18, "PROCLIC", campo::col("PROCLIC")},
+        {C, 16, "NROPUBLEDITAL", campo::col("NROPUBLEDITAL")},
+        {D, 8, "DTPUBEDITAL", campo::col("DTPUBEDITAL")},
+        {N, 5, "SEQITEM", campo::col("SEQITEM")},
+        {C, 300, "NOME", campo::texto("NOME")},
+        {V, 16, "QTDE", campo::col("QTDE")},
+        {D, 8, "DTHOM", campo::calc([](const Linha& l) { return itemAdjudicado(l) ? texto(l, "DTHOM") : QString(); })},
+        {D, 8, "DTPUB", campo::calc([](const Linha& l) { return itemAdjudicado(l) ? texto(l, "DTPUB") : QString(); })},
+        {C, 30, "UNID", campo::col("UNID")},
+        {N, 2, "STATUSITEM", campo::col("STATUSITEM")},
+        {S, 10, "LOTELIC", campo::col("LOTELIC")},
+    };
+    return l;
+}
+
+void ITEMLICITACAO(TdmGerar& dm, const Kind& k)
+{
+    RegrasLinha r(layoutITEMLICITACAO());
+    const auto vazia = [](const char* coluna) {
+        return [c = QString::fromLatin1(coluna)](const Linha& l) {
+            return itemAdjudicado(l) && l.texto(c).trimmed().isEmpty();
+        };
+    };
+    r.antes = {
+        verificacaoUnidadeMedida(),
+        {vazia("DTHOM"), msgLicitacao::homologacaoVazia,
+         [](const Linha& l) { return msgJuridico::resolverLicitacao(texto(l, "PROCLIC")); }},
+        {vazia("DTPUB"), msgJuridico::dataPublicacaoVazia,
+         [](const Linha& l) { return msgJuridico::resolverPublicacoes(texto(l, "PROCLIC")); }},
+    };
+    gerarArquivo(dm, k, sqlITEMLICITACAO(dm), r);
+}
+
+// ---------------------------------------------------------------- COTACAO
+
+QString sqlCOTACAO(const TdmGerar& dm)
+{
+    return QStringLiteral("SELECT DISTINCT %1'E' AS TIPOVALOR, B.PROCLIC, H.INSMF AS DOC, A.LOTELIC, B.EMPRESA, "
+                          "%2 AS TIPO_FORNEC, %3 AS SEQITEM, G.VLRUNI AS VALORCOTADO, E.QTD AS QTDE, "
+                          "CASE WHEN G.CODIF = G.GANHOU THEN 'V' ELSE 'P' END AS SITUPART "
+                          "FROM CADPROLIC A "
+                          "INNER JOIN CADLIC B ON B.NUMLIC = A.NUMLIC "
+                          "INNER JOIN CADEST C ON C.CADPRO = A.CADPRO "
+                          "INNER JOIN PROLICS S ON %4 "
+                          "INNER JOIN ICADORC E ON E.ID_CADORC = A.ID_CADORC AND E.ITEM = A.ITEMORC "
+                          "AND E.CADPRO = A.CADPRO "
+                          "INNER JOIN FCADORC F ON F.ID_CADORC = E.ID_CADORC "
+                          "INNER JOIN VCADORC G ON G.ID_CADORC = E.ID_CADORC AND G.ITEM = E.ITEMORC "
+                          "INNER JOIN DESFOR H ON H.CODIF = G.CODIF AND H.CODIF = S.CODIF "
+                          "WHERE B.COMP NOT IN ('5', '6') AND ")
+               .arg(colunasEdital(), tipoFornecedor(QStringLiteral("H")), seqItem(QStringLiteral("A")),
+                    ultimaSessao(QStringLiteral("S"), QStringLiteral("B"))) +
+           naoDispensa(QStringLiteral("B.MODLIC")) + QStringLiteral("AND ") + mesAno(QStringLiteral("B.DATAE"), dm) +
+           QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("B.EMPRESA"), dm);
+}
+
+const Layout& layoutCOTACAO()
+{
+    static const Layout l = {
+        {S, 1, "TIPOVALOR", campo::col("TIPOVALOR")},
+        {S, 18, "PROCLIC", campo::col("PROCLIC")},
+        {C, 16, "NROPUBLEDITAL", campo::col("NROPUBLEDITAL")},
+        {D, 8, "DTPUBEDITAL", campo::col("DTPUBEDITAL")},
+        {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
+        {N, 14, "DOC", campo::col("DOC")},
+        {N, 5, "SEQITEM", campo::col("SEQITEM")},
+        {V, 16, "VALORCOTADO", campo::col("VALORCOTADO")},
+        {S, 1, "SITUPART", campo::col("SITUPART")},
+        {V, 16, "QTDE", campo::col("QTDE")},
+        {S, 10, "LOTELIC", campo::col("LOTELIC")},
+    };
+    return l;
+}
+
+void COTACAO(TdmGerar& dm, const Kind& k)
+{
+    RegrasLinha r(layoutCOTACAO());
+    gerarArquivo(dm, k, sqlCOTACAO(dm), r);
+}
+
+// ---------------------------------------------------------------- PARTICIPANTELICITACAO
+
+QString sqlPARTICIPANTELICITACAO(const TdmGerar& dm)
+{
+    return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROCLIC, C.NOME, '1' AS PARTICIPANTE, %1 AS CNPJCREDOR, "
+                          "%2 AS TIPO_FORNEC, CASE WHEN A.LICIT LIKE '%CONVITE%' THEN 'S' ELSE 'N' END AS CONVIDADO "
+                          "FROM CADLIC A "
+                          "INNER JOIN PROLICS E ON %3 "
+                          "INNER JOIN DESFOR C ON C.CODIF = E.CODIF "
+                          "WHERE A.COMP NOT IN ('5', '6') AND ")
+               .arg(documentoSemPontuacao(QStringLiteral("C.INSMF")), tipoFornecedor(QStringLiteral("C")),
+                    ultimaSessao(QStringLiteral("E"), QStringLiteral("A"))) +
+           naoDispensa(QStringLiteral("A.MODLIC")) + QStringLiteral("AND ") + mesAno(QStringLiteral("A.DATAE"), dm) +
+           QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+}
+
+const Layout& layoutPARTICIPANTELICITACAO()
+{
+    static const Layout l = {
+        {S, 18, "PROCLIC", campo::col("PROCLIC")},
+        {N, 14, "CNPJCREDOR", campo::col("CNPJCREDOR")},
+        {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
+        {C, 50, "NOME", campo::col("NOME")},
+        {N, 1, "PARTICIPANTE", campo::col("PARTICIPANTE")},
+        {N, 14, "vazio", campo::branco()},
+        {C, 1, "CONVIDADO", campo::col("CONVIDADO")},
+    };
+    return l;
+}
+
+void PARTICIPANTELICITACAO(TdmGerar& dm, const Kind& k)
+{
+    RegrasLinha r(layoutPARTICIPANTELICITACAO());
+    gerarArquivo(dm, k, sqlPARTICIPANTELICITACAO(dm), r);
+}
+
+// ---------------------------------------------------------------- certificates
+
+QString sqlCertidoes(const TdmGerar& dm, bool dispensa)
+{
+    return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROCLIC, E.TIPOCERT_TCE, E.DOCNUMCRC, E.DATAEMICRC, "
+                          "E.DATAFIM, '%1' AS TIPO_PROC, %2 AS CNPJCREDOR, %3 AS TIPO_FORNEC "
+                          "FROM DESFORCRC_LIC CRC "
+                          "INNER JOIN CADLIC A ON A.NUMLIC = CRC.NUMLIC "
+                          "INNER JOIN PROLICS S ON %4 "
+                          "INNER JOIN DESFOR D ON D.CODIF = CRC.CODIF "
+                          "INNER JOIN DESFORCRC E ON E.CODCRC = CRC.CODCRC "
+                          "WHERE A.COMP NOT IN ('5', '6') AND ")
+               .arg(dispensa ? QStringLiteral("2") : QStringLiteral("1"),
+                    documentoSemPontuacao(QStringLiteral("D.INSMF")), tipoFornecedor(QStringLiteral("D")),
+                    ultimaSessao(QStringLiteral("S"), QStringLiteral("A"))) +
+           condicaoDispensa(QStringLiteral("A.MODLIC"), dispensa) + QStringLiteral("AND ") +
+           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+}
+
+const Layout& layoutCertidoes()
+{
+    static const Layout l = {
+        {S, 18, "PROCLIC", campo::col("PROCLIC")},
+        {N, 1, "TIPO_PROC", campo::col("TIPO_PROC")},
+        {N, 14, "CNPJCREDOR", campo::col("CNPJCREDOR")},
+        {N, 2, "TIPOCERT_TCE", campo::col("TIPOCERT_TCE")},
+        {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
+        {C, 60, "DOCNUMCRC", campo::col("DOCNUMCRC")},
+        {D, 8, "DATAEMICRC", campo::col("DATAEMICRC")},
+        {D, 8, "DATAFIM", campo::col("DATAFIM")},
+    };
+    return l;
+}
+
+void CERTIDAOLICITACAO(TdmGerar& dm, const Kind& k)
+{
+    RegrasLinha r(layoutCertidoes());
+    gerarArquivo(dm, k, sqlCertidoes(dm, false), r);
+}
+
+// ---------------------------------------------------------------- commitments
+
+QString sqlEmpenhosProcesso(const TdmGerar& dm, bool dispensa)
+{
+    return QStringLiteral("SELECT B.PROCLIC, COALESCE(D.NEMPG_XML, D.NEMPG) AS EMPENHO, "
+                          "E.PODER||E.ORGAO||E.UNIDADE AS UNIDADE, EXTRACT(YEAR FROM D.DATAE) AS ANO_EMPENHO, "
+                          "B.EMPRESA, '%1' AS TIPO_PROC "
+                          "FROM CADLIC B "
+                          "INNER JOIN CADLICITACAO A ON A.NUMLIC = B.NUMLIC "
+                          "INNER JOIN DESPES D ON D.NUMLIC = A.NLICITACAO "
+                          "INNER JOIN DESDIS E ON E.FICHA = D.FICHA "
+                          "WHERE ")
+               .arg(dispensa ? QStringLiteral("2") : QStringLiteral("1")) +
+           condicaoDispensa(QStringLiteral("B.MODLIC"), dispensa) + QStringLiteral("AND ") +
+           mesAno(QStringLiteral("B.DATAE"), dm);
+}
+
+const Layout& layoutEmpenhosProcesso()
+{
+    static const Layout l = {
+        {S, 18, "PROCLIC", campo::col("PROCLIC")},
+        {S, 10, "EMPENHO", campo::col("EMPENHO")},
+        {N, 4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
+        {N, 6, "UNIDADE", campo::col("UNIDADE")},
+        {N, 1, "TIPO_PROC", campo::col("TIPO_PROC")},
+    };
+    return l;
+}
+
+void LICITACAOEMPENHO(TdmGerar& dm, const Kind& k)
+{
+    RegrasLinha r(layoutEmpenhosProcesso());
+    gerarArquivo(dm, k, sqlEmpenhosProcesso(dm, false), r);
+}
+
+// ---------------------------------------------------------------- tables
+
+const Kinds& kindsLicitacao()
+{
+    static const Kinds t = {
+        {QStringLiteral("LICITACAO"), 354, layoutLICITACAO, LICITACAO},
+        {QStringLiteral("ITEMLICITACAO"), 421, layoutITEMLICITACAO, ITEMLICITACAO},
+        {QStringLiteral("LICITACAOHISTORICO"), 62, layoutLICITACAOHISTORICO, LICITACAOHISTORICO},
+        {QStringLiteral("COTACAO"), 106, layoutCOTACAO, COTACAO},
+        {QStringLiteral("PARTICIPANTELICITACAO"), 99, layoutPARTICIPANTELICITACAO, PARTICIPANTELICITACAO},
+        {QStringLiteral("CERTIDAOLICITACAO"), 112, layoutCertidoes, CERTIDAOLICITACAO},
+        {QStringLiteral("LICITACAOEMPENHO"), 39, layoutEmpenhosProcesso, LICITACAOEMPENHO},
+    };
+    return t;
+}

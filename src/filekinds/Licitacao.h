@@ -1,0 +1,53 @@
+#pragma once
+// Bidding: LICITACAO (processes of the month), LICITACAOHISTORICO (their publication history),
+// ITEMLICITACAO (items), COTACAO (prices quoted), PARTICIPANTELICITACAO (participants),
+// CERTIDAOLICITACAO (participants' certificates) and LICITACAOEMPENHO (commitments). The
+// certificates and the commitments of waivers have the same query and layout with the waiver
+// modalities (see Dispensa.h).
+
+#include "filekinds/Comum.h"
+
+class TdmGerar;
+
+void LICITACAO(TdmGerar& dm, const Kind& k);
+void LICITACAOHISTORICO(TdmGerar& dm, const Kind& k);
+void ITEMLICITACAO(TdmGerar& dm, const Kind& k);
+void COTACAO(TdmGerar& dm, const Kind& k);
+void PARTICIPANTELICITACAO(TdmGerar& dm, const Kind& k);
+void CERTIDAOLICITACAO(TdmGerar& dm, const Kind& k);
+void LICITACAOEMPENHO(TdmGerar& dm, const Kind& k);
+
+QString sqlLICITACAO(const TdmGerar& dm);
+QString sqlLICITACAOHISTORICO(const TdmGerar& dm);
+QString sqlITEMLICITACAO(const TdmGerar& dm);
+QString sqlCOTACAO(const TdmGerar& dm);
+QString sqlPARTICIPANTELICITACAO(const TdmGerar& dm);
+// The certificates of the suppliers of competitive processes (TIPO_PROC 1) or of waivers (2).
+QString sqlCertidoes(const TdmGerar& dm, bool dispensa);
+// The commitments of competitive processes (TIPO_PROC 1) or of waivers (2).
+QString sqlEmpenhosProcesso(const TdmGerar& dm, bool dispensa);
+
+const Layout& layoutLICITACAO();
+const Layout& layoutLICITACAOHISTORICO();
+const Layout& layoutITEMLICITACAO();
+const Layout& layoutCOTACAO();
+const Layout& layoutPARTICIPANTELICITACAO();
+const Layout& layoutCertidoes();         // CERTIDAOLICITACAO and CERTIDAODISPENSA
+const Layout& layoutEmpenhosProcesso();  // LICITACAOEMPENHO and DISPENSAEMPENHO
+
+// The kinds of this group: name, line width, layout, generator.
+const Kinds& kindsLicitacao();
+
+namespace msgLicitacao {
+inline const QString regimeVazio = QStringLiteral("REGIME DE EXECUÇÃO VAZIO");
+inline QString resolverRegime(const QString& proclic)
+{
+    return QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> ITENS >> CAMPO \"TIPO DE "
+                          "EXECUÇÃO\". PROCESSO NRO: ") +
+           proclic;
+}
+inline const QString diarioVazio =
+    QStringLiteral("NÚMERO DE PUBLICAÇÃO DE DIÁRIO OFICIAL DA LICITAÇÃO NÃO PODE SER VAZIO");
+inline const QString editalVazio = QStringLiteral("DATA DE PUBLICAÇÃO DO TIPO EDITAL DA LICITAÇÃO NÃO PODE SER VAZIO");
+inline const QString homologacaoVazia = QStringLiteral("DATA DE HOMOLOGAÇÃO DA LICITAÇÃO NÃO PODE SER VAZIO");
+} // namespace msgLicitacao

@@ -1,0 +1,133 @@
+// The detailed account movement over the demonstration data (two lots, fiscal years 2018 and
+// 2019): the town hall gets clean records of every detail type in January and March, the health
+// fund's March entries fire every check, and the file holds the same records, in the same order
+// and with the same numbers, as one query per account would give.
+
+#include "AmbienteKinds.h"
+
+#include "database/Demo.h"
+#include "filekinds/ContabilDetalhe.h"
+#include "pcasp/IPCASP.h"
+
+#include <QSet>
+
+namespace {
+
+QString lerScript(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+class ContabilDetalheDemo : public AmbienteKinds, public ::testing::WithParamInterface<int> {
+protected:
+    ContabilDetalheDemo() { entidadesDeTeste = false; }
+
+    int ano() const { return GetParam(); }
+
+    void SetUp() override
+    {
+        AmbienteKinds::SetUp();
+        const QDir demo(QDir(pastaScripts()).filePath(QStringLiteral("demo")));
+        for (const char* nome : {"00_base.sql", "10_orcamento.sql", "20_contabil.sql", "22_contabil_detalhe.sql",
+                                 "25_contabil_mov.sql", "27_contabil_detalhe_mov.sql"}) {
+            const QString texto = lerScript(demo.filePath(QString::fromLatin1(nome)));
+            ASSERT_FALSE(texto.isEmpty()) << nome;
+            const int lotes = QString::fromLatin1(nome).contains(QLatin1String("_mov")) ? 2 : 1;
+            for (int lote = 1; lote <= lotes; ++lote)
+                banco.executar(substituirTokensDemo(texto, ano(), lote));
+        }
+        QString pcaspDemo;
+        for (const QString& f : QDir(demo.filePath(QStringLiteral("pcasp"))).entryList({QStringLiteral("*.sql")},
+                                                                                       QDir::Files, QDir::Name))
+            pcaspDemo += substituirTokensDemo(lerScript(demo.filePath(QStringLiteral("pcasp/") + f)), ano(), 1);
+        bancoPCASP(pcaspDemo);
+    }
+
+    void gerar(int mes, int empresa)
+    {
+        rodar(QStringLiteral("MOVCONDETALHE"), MOVCONDETALHE, ano(), mes, empresa, QStringLiteral("CONTÁBEIS"));
+    }
+
+    QStringList linhas()
+    {
+        QStringList r;
+        for (const QByteArray& l : arquivo(QStringLiteral("MOVCONDETALHE")).split('\n'))
+            if (!l.isEmpty()) {
+                EXPECT_TRUE(l.endsWith('\r'));
+                r << QString::fromLatin1(l.chopped(1));
+            }
+        return r;
+    }
+
+    QStringList mensagens() const
+    {
+        QStringList r;
+        for (const auto& e : dm->log().entradas())
+            r << e.DESCRICAO;
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_P(ContabilDetalheDemo, TownHallGetsCleanRecordsOfEveryDetailTypeInJanuaryAndMarch)
+{
+    for (int mes : {1, 3}) {
+        SCOPED_TRACE(mes);
+        gerar(mes, 1);
+        QSet<int> tipos;
+        for (const QString& l : linhas()) {
+            EXPECT_EQ(l.size(), 623);
+            tipos.insert(l.left(2).toInt());
+        }
+        for (int tipo = 1; tipo <= 33; ++tipo)
+            EXPECT_TRUE(tipos.contains(tipo)) << tipo;
+        EXPECT_TRUE(dm->log().vazio()) << mensagens().join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+TEST_P(ContabilDetalheDemo, HealthFundFiresEveryCheck)
+{
+    gerar(3, 3);
+    const QStringList m = mensagens();
+    for (const char* esperada : {"BANCO VAZIO", "AGENCIA VAZIA", "CONTA VAZIA", "CATEGORIA ECONÔMICA VAZIA",
+                                 "CÓD. RECEITA VAZIA", "CAMPO DATA_XML VAZIO", "CÓDIGO OU NOME DO FORNECEDOR VAZIO",
+                                 "CPF/CNPJ VAZIO", "DOC. FORNECEDOR VAZIO", "CONTRATO OU ADITIVO VAZIO",
+                                 "NÚMERO DO CONVÊNIO VAZIO", "CNPJ INVÁLIDO", "CPF INVÁLIDO"})
+        EXPECT_TRUE(m.contains(QString::fromUtf8(esperada))) << esperada;
+    for (const QString& l : linhas())
+        EXPECT_EQ(l.size(), 623);
+}
+
+// One query per account, as the court's rule reads: the same records in the same order, with
+// the same record numbers in the log.
+TEST_P(ContabilDetalheDemo, SameRecordsAsOneQueryPerAccount)
+{
+    for (int empresa : {1, 3}) {
+        SCOPED_TRACE(empresa);
+        gerar(3, empresa);
+        const QStringList arquivo = linhas();
+        ClientDataSet contas(&banco.conexao());
+        contas.open(sqlMOVCONDETALHE(*dm));
+        QStringList esperado;
+        for (contas.first(); !contas.eof(); contas.next()) {
+            const int tipo = *tipoDetalhe(contas.texto(QStringLiteral("CC")));
+            ClientDataSet conta(&banco.conexao());
+            conta.open(sqlContaCorrente(*dm, tipo, camposDetalhe(*dm->getPCASP_OBJ(), tipo),
+                                        QStringLiteral("AND CONPLA_TCE.BALCO = ? AND CONDIA_TCE.UG = ? ")),
+                       {contas.texto(QStringLiteral("BALCO")), contas.texto(QStringLiteral("EMPRESA")).toInt()});
+            for (conta.first(); !conta.eof(); conta.next())
+                esperado << conta.texto(QStringLiteral("BALCO")) + QLatin1Char('|')
+                        + TdmGerar::Ret(QStringLiteral("V"), conta.texto(QStringLiteral("DEBITO")), 16)
+                        + TdmGerar::Ret(QStringLiteral("V"), conta.texto(QStringLiteral("CREDITO")), 16);
+        }
+        QStringList gerado;
+        for (const QString& l : arquivo)
+            gerado << l.mid(8, 18).trimmed() + QLatin1Char('|') + l.mid(87, 32);
+        EXPECT_EQ(gerado, esperado);
+        EXPECT_GT(gerado.size(), 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exercicios, ContabilDetalheDemo, ::testing::Values(2018, 2019));

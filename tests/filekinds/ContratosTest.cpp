@@ -1,0 +1,196 @@
+// Contracts, amendments, commitments bound to contracts and publications on a real database.
+
+#include "AmbienteKinds.h"
+
+#include "filekinds/Contratos.h"
+
+namespace {
+
+const char* kContratos = R"(
+INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF) VALUES (2001, 'CONSTRUTORA RIO NEGRO LTDA', '01', '12.345.678/0001-90');
+INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF) VALUES (2002, 'JOSÉ DA SILVA TAPAJÓS', '02', '123.456.789-09');
+INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF) VALUES (2003, 'COOPERATIVA DOS BARQUEIROS', '03', NULL);
+INSERT INTO CONTRATOS (CODIGO, EMPRESA, CODIF, ANO, DTASSI, VIGENF, DTPUBL, VALCON, OBJETI, PROCLIC, NPROLI, MODALI, FLEGAL, ATAREGPRECO, TIPOCO)
+  VALUES ('0012/2018', 1, 2001, 2018, '2018-03-05', '2018-12-31', '2018-03-07', 150000.00,
+          'CONSTRUÇÃO DA ESCOLA' || ASCII_CHAR(13) || ASCII_CHAR(10) || ' MUNICIPAL', '001/2018', NULL, 'CONCORRÊNCIA', 'LEI 8.666/93 - LICITAÇÃO', 'N', '01');
+INSERT INTO CONTRATOS (CODIGO, EMPRESA, CODIF, ANO, DTASSI, VIGENF, DTPUBL, VALCON, OBJETI, PROCLIC, NPROLI, MODALI, FLEGAL, ATAREGPRECO, TIPOCO)
+  VALUES ('0013/2018', 1, 2002, 2018, '2018-03-10', NULL, NULL, NULL, '  ', NULL, NULL, 'DISPENSA ART. 24, II', 'DISPENSA ART. 24', 'N', '06');
+INSERT INTO CONTRATOS (CODIGO, EMPRESA, CODIF, ANO, DTASSI, VIGENF, DTPUBL, VALCON, OBJETI, PROCLIC, NPROLI, MODALI, FLEGAL, ATAREGPRECO, TIPOCO)
+  VALUES ('0010/2018', 1, 2003, 2018, '2018-02-01', '2018-12-31', '2018-02-02', 90000.00, 'MERENDA ESCOLAR', NULL, '005/2018', NULL, 'INEXIGIBILIDADE', 'S', '04');
+INSERT INTO CONTRATOS (CODIGO, EMPRESA, CODIF, ANO, DTASSI, VIGENF, DTPUBL, VALCON, OBJETI, PROCLIC, NPROLI, MODALI, FLEGAL, ATAREGPRECO, TIPOCO)
+  VALUES ('0015/2018', 1, 2003, 2018, '2018-03-12', '2018-06-30', NULL, 10.00, 'SERVIÇO', '003/2018', NULL, 'DISPENSA', 'DISPENSA', 'N', '03');
+INSERT INTO CONTRATOS (CODIGO, EMPRESA, CODIF, ANO, DTASSI, VIGENF, DTPUBL, VALCON, OBJETI, PROCLIC, NPROLI, MODALI, FLEGAL, ATAREGPRECO, TIPOCO)
+  VALUES ('0099/2018', 1, 9999, 2018, '2018-03-05', '2018-12-31', NULL, 1.00, 'SEM FORNECEDOR', '009/2018', NULL, NULL, NULL, 'N', '01');
+INSERT INTO CONTRATOS (CODIGO, EMPRESA, CODIF, ANO, DTASSI, VIGENF, DTPUBL, VALCON, OBJETI, PROCLIC, NPROLI, MODALI, FLEGAL, ATAREGPRECO, TIPOCO)
+  VALUES ('0001/2018-CM', 2, 2001, 2018, '2018-03-05', '2018-12-31', NULL, 1.00, 'DA CÂMARA', '001/2018', NULL, NULL, NULL, 'N', '01');
+INSERT INTO CONTRATOS_DOTACAO (ID, CONTRATO, FICHA, CODLO) VALUES (1, '0012/2018', 3, '020201');
+INSERT INTO CONTRATOS_DOTACAO (ID, CONTRATO, FICHA, CODLO) VALUES (2, '0012/2018', 5, '020202');
+INSERT INTO CONTRATOS_DOTACAO (ID, CONTRATO, FICHA, CODLO) VALUES (3, '0013/2018', 5, NULL);
+INSERT INTO CONTRATOSADITAMENTO (ID, CONTRATO, TERMO, SEQ_TERMO, DTLAN, DATAENCERRAMENTO, VALOR, DESCRICAO)
+  VALUES (1, '0010/2018', '0001/2018', 1, '2018-03-15', '2018-12-31', -1500.00, 'SUPRESSÃO DE QUANTITATIVOS');
+INSERT INTO CONTRATOSADITAMENTO (ID, CONTRATO, TERMO, SEQ_TERMO, DTLAN, DATAENCERRAMENTO, VALOR, DESCRICAO)
+  VALUES (2, '0010/2018', '0002/2018', 2, '2018-03-20', '2019-03-31', NULL, 'PRORROGAÇÃO DE PRAZO');
+INSERT INTO CONTRATOSADITAMENTO (ID, CONTRATO, TERMO, SEQ_TERMO, DTLAN, DATAENCERRAMENTO, VALOR, DESCRICAO)
+  VALUES (3, '0010/2018', '0005/2018', 3, '2018-03-20', NULL, 10.00, 'ANULADO');
+INSERT INTO CONTRATOSADITAMENTO (ID, CONTRATO, TERMO, SEQ_TERMO, DTLAN, DATAENCERRAMENTO, VALOR, DESCRICAO)
+  VALUES (4, '0010/2018', '00000/00', 4, '2018-03-20', NULL, 10.00, 'SEM NÚMERO');
+INSERT INTO CONTRATOSADITAMENTO (ID, CONTRATO, TERMO, SEQ_TERMO, DTLAN, DATAENCERRAMENTO, VALOR, DESCRICAO)
+  VALUES (5, '0010/2018', '0003/2018', 5, '2018-04-02', NULL, 10.00, 'DE ABRIL');
+INSERT INTO CONTRATOSADITAMENTO (ID, CONTRATO, TERMO, SEQ_TERMO, DTLAN, DATAENCERRAMENTO, VALOR, DESCRICAO)
+  VALUES (6, '0010/2018', '0004/2018', 6, '2018-03-25', NULL, 200.00, NULL);
+)";
+
+// Allocations and commitments: two commitments of one contract on the same allocation, a
+// commitment with its court number, one of another month, an extra-budgetary one, one without
+// value and one naming a contract that does not exist.
+const char* kEmpenhos = R"(
+INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (3, 1, '02', '02', '01', 'N');
+INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (5, 1, '02', '01', '02', 'N');
+INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (9, 1, '02', '01', '02', 'S');
+INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (20, 2, '01', '01', '01', 'N');
+INSERT INTO DESPES (PKEMP, FICHA, NEMPG, NEMPG_XML, DATAE, VADEM, CONTRATO) VALUES (2001, 3, '120', NULL, '2018-03-06', 1000.00, '0012/2018');
+INSERT INTO DESPES (PKEMP, FICHA, NEMPG, NEMPG_XML, DATAE, VADEM, CONTRATO) VALUES (2002, 5, '121', '00121/18', '2018-03-07', 500.00, '0012/2018');
+INSERT INTO DESPES (PKEMP, FICHA, NEMPG, NEMPG_XML, DATAE, VADEM, CONTRATO) VALUES (2003, 3, '122', NULL, '2018-03-08', 700.00, '0010/2018');
+INSERT INTO DESPES (PKEMP, FICHA, NEMPG, NEMPG_XML, DATAE, VADEM, CONTRATO) VALUES (2004, 3, '90', NULL, '2018-02-08', 700.00, '0010/2018');
+INSERT INTO DESPES (PKEMP, FICHA, NEMPG, NEMPG_XML, DATAE, VADEM, CONTRATO) VALUES (2005, 9, '123', NULL, '2018-03-08', 700.00, '0010/2018');
+INSERT INTO DESPES (PKEMP, FICHA, NEMPG, NEMPG_XML, DATAE, VADEM, CONTRATO) VALUES (2006, 3, '124', NULL, '2018-03-08', 0, '0010/2018');
+INSERT INTO DESPES (PKEMP, FICHA, NEMPG, NEMPG_XML, DATAE, VADEM, CONTRATO) VALUES (2007, 3, '125', NULL, '2018-03-08', 10.00, '7777/2018');
+INSERT INTO DESPES (PKEMP, FICHA, NEMPG, NEMPG_XML, DATAE, VADEM, CONTRATO) VALUES (2008, 20, '7', NULL, '2018-03-08', 10.00, '0001/2018-CM');
+)";
+
+// Bidding processes and their publications: a competitive one with two publications (one
+// repeated), a waiver (not published in this file) and one of another month.
+const char* kPublicacoes = R"(
+INSERT INTO CADLIC (NUMLIC, EMPRESA, PROCLIC, MODLIC, DATAE) VALUES (2001, 1, '001/2018', 'CON4', '2018-03-02');
+INSERT INTO CADLIC (NUMLIC, EMPRESA, PROCLIC, MODLIC, DATAE) VALUES (2002, 1, '002/2018', 'DIS1', '2018-03-02');
+INSERT INTO CADLIC (NUMLIC, EMPRESA, PROCLIC, MODLIC, DATAE) VALUES (2003, 1, '003/2018', 'PP01', '2018-02-02');
+INSERT INTO CADLIC (NUMLIC, EMPRESA, PROCLIC, MODLIC, DATAE) VALUES (2004, 2, '001/2018-CM', 'PP01', '2018-03-02');
+INSERT INTO PUBLICLIC (ID, NUMLIC, DTPUB, NOMPUBL) VALUES (1, 2001, '2018-03-03', 'DIÁRIO OFICIAL DOS MUNICÍPIOS DO ESTADO DO AMAZONAS - EDIÇÃO EXTRA');
+INSERT INTO PUBLICLIC (ID, NUMLIC, DTPUB, NOMPUBL) VALUES (2, 2001, '2018-03-03', 'DIÁRIO OFICIAL DOS MUNICÍPIOS DO ESTADO DO AMAZONAS - EDIÇÃO EXTRA');
+INSERT INTO PUBLICLIC (ID, NUMLIC, DTPUB, NOMPUBL) VALUES (3, 2001, '2018-03-04', 'JORNAL A CRÍTICA');
+INSERT INTO PUBLICLIC (ID, NUMLIC, DTPUB, NOMPUBL) VALUES (4, 2002, '2018-03-04', 'JORNAL A CRÍTICA');
+INSERT INTO PUBLICLIC (ID, NUMLIC, DTPUB, NOMPUBL) VALUES (5, 2003, '2018-02-04', 'JORNAL A CRÍTICA');
+INSERT INTO PUBLICLIC (ID, NUMLIC, DTPUB, NOMPUBL) VALUES (6, 2004, '2018-03-04', 'JORNAL A CRÍTICA');
+)";
+
+class Contratos : public AmbienteKinds {
+protected:
+    void SetUp() override
+    {
+        AmbienteKinds::SetUp();
+        banco.executar(QString::fromUtf8(kContratos));
+    }
+    void gerar(const QString& kind, void (*gerador)(TdmGerar&, const Kind&), int mes = 3, int empresa = 1)
+    {
+        rodar(kind, gerador, 2018, mes, empresa, QStringLiteral("ATOS JURÍDICOS"));
+    }
+};
+
+struct LinhaContrato {
+    QString unidade, codigo, valor, dtassi, objeto, proclic, ano, tipoFornec, doc, nome, vigenf, diario, dtpubl;
+    QString tipoContrato, contratoSup, seqTermo, tipoHist, tipoAditivo, tipoLicita, tipoco, ata;
+};
+
+QString linha(const LinhaContrato& c)
+{
+    QString grupos;
+    for (int g = 0; g < 7; ++g)
+        grupos += esp(60) + zeros(16);
+    return c.unidade + esp(c.codigo, 16) + c.valor + c.dtassi + esp(c.objeto, 300) + esp(c.proclic, 18) +
+           esp(c.ano, 4) + "001" + c.tipoFornec + c.doc + esp(c.nome, 50) + c.vigenf + c.diario + c.dtpubl + "N" +
+           grupos + c.tipoContrato + esp(c.contratoSup, 16) + c.seqTermo + c.tipoHist + esp(c.tipoAditivo, 1) +
+           zeros(14) + c.tipoLicita + c.tipoco + esp(c.ata, 18) + "201803";
+}
+
+const QString kUnidade = QStringLiteral(
+    "UNIDADE ORÇAMENTÁRIA DO CONTRATO NÃO PODE SER VAZIO. INFORME A UNIDADE PADRÃO PARA A ENTIDADE.");
+const QString kUnidadeOnde = QStringLiteral("MÓDULO TCE AM - MENU CONFIGURAÇÕES > BOTÃO ENTIDADES");
+QString onde(const QString& c)
+{
+    return QStringLiteral("MÓDULO CONTAS - MENU CADASTROS AUXILIARES > CONTRATOS - (CONTRATO N.º ") + c + ")";
+}
+QString ondeProcesso(const QString& c)
+{
+    return QStringLiteral("INFORMAR EM MÓDULO CONTAS >> CADASTROS AUXILIARES >> CONTRATOS. CONTRATO NRO: ") + c;
+}
+
+} // namespace
+
+TEST_F(Contratos, ContratoWritesContractsAndAmendmentsOfTheMonth)
+{
+    gerar(QStringLiteral("CONTRATO"), CONTRATO);
+    EXPECT_EQ(arquivo(QStringLiteral("CONTRATO")),
+              linhasArquivo({
+                  // the unit of the first allocation; line breaks out of the object; a legal
+                  // basis with "LICITA" is a bidding contract
+                  linha({"020201", "0012/2018", "0000000150000.00", "20180305", "CONSTRUCAO DA ESCOLA MUNICIPAL",
+                         "001/2018", "2018", "2", "12345678000190", "CONSTRUTORA RIO NEGRO LTDA", "20181231",
+                         "000012", "20180307", "01", "", "00", "0", "", "2", "01", ""}),
+                  // an allocation without unit empties the unit; a waiver under "ART. 24" is not
+                  // type 3 and without "LICITA" it is type 1
+                  linha({"000000", "0013/2018", "0000000000000.00", "20180310", "", "", "2018", "1",
+                         "00012345678909", QStringLiteral("JOSE DA SILVA TAPAJOS"), "00000000", "000013", "00000000",
+                         "01", "", "00", "0", "", "1", "04", ""}),
+                  // a waiver outside "ART. 24"; no allocation: the entity's unit
+                  linha({"020100", "0015/2018", "0000000000010.00", "20180312", QStringLiteral("SERVICO"), "003/2018",
+                         "2018", "3", zeros(14), "COOPERATIVA DOS BARQUEIROS", "20180630", "000015", "00000000", "01",
+                         "", "00", "0", "", "3", "02", ""}),
+                  // amendments of a price-registration contract signed in February
+                  linha({"020100", "0001/2018", "0000000001500.00", "20180315", QStringLiteral("SUPRESSAO DE QUANTITATIVOS"),
+                         "", "2018", "3", zeros(14), "COOPERATIVA DOS BARQUEIROS", "20181231", "000010", "20180202",
+                         "02", "0010/2018", "01", "3", "2", "4", "03", "005/2018"}),
+                  linha({"020100", "0002/2018", "0000000000000.00", "20180320", QStringLiteral("PRORROGACAO DE PRAZO"),
+                         "", "2018", "3", zeros(14), "COOPERATIVA DOS BARQUEIROS", "20190331", "000010", "20180202",
+                         "02", "0010/2018", "02", "1", "3", "4", "03", "005/2018"}),
+                  linha({"020100", "0004/2018", "0000000000200.00", "20180325", "", "", "2018", "3", zeros(14),
+                         "COOPERATIVA DOS BARQUEIROS", "00000000", "000010", "20180202", "02", "0010/2018", "06", "2",
+                         "1", "4", "03", "005/2018"}),
+              }));
+    esperarLog(QStringLiteral("CONTRATO.REM"),
+               {
+                   {kUnidade, kUnidadeOnde, 2},
+                   {QStringLiteral("OBJETIVO DO CONTRATO NÃO PODE SER VAZIO"), onde("0013/2018"), 2},
+                   {QStringLiteral("DATA DO ENCERRAMENTO DO CONTRATO NÃO PODE SER VAZIO"), onde("0013/2018"), 2},
+                   {QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO"), ondeProcesso("0010/2018"), 4},
+                   {QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO"), ondeProcesso("0010/2018"), 5},
+                   {QStringLiteral("DESCRIÇÃO DO ADITIVO 0004/2018 NÃO PODE SER VAZIO"), onde("0010/2018"), 6},
+                   {QStringLiteral("DATA DO ENCERRAMENTO DO ADITIVO 0004/2018 NÃO PODE SER VAZIO"), onde("0010/2018"), 6},
+                   {QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO"), ondeProcesso("0010/2018"), 6},
+               });
+}
+
+TEST_F(Contratos, ContratoOfAnotherMonthOrEntityIsEmpty)
+{
+    gerar(QStringLiteral("CONTRATO"), CONTRATO, 5);
+    EXPECT_EQ(arquivo(QStringLiteral("CONTRATO")), QByteArray());
+    EXPECT_EQ(imagem(), 2);
+}
+
+TEST_F(Contratos, ContratoEmpenhoListsBudgetCommitmentsOfExistingContracts)
+{
+    banco.executar(QString::fromUtf8(kEmpenhos));
+    gerar(QStringLiteral("CONTRATOEMPENHO"), CONTRATOEMPENHO);
+    EXPECT_EQ(arquivo(QStringLiteral("CONTRATOEMPENHO")),
+              linhasArquivo({
+                  esp("0010/2018", 16) + esp("122", 10) + "2018" + "020201",
+                  esp("0012/2018", 16) + esp("00121/18", 10) + "2018" + "020102",
+                  esp("0012/2018", 16) + esp("120", 10) + "2018" + "020201",
+              }));
+    EXPECT_TRUE(dm->log().vazio());
+
+    gerar(QStringLiteral("CONTRATOEMPENHO"), CONTRATOEMPENHO, 3, 2);
+    EXPECT_EQ(arquivo(QStringLiteral("CONTRATOEMPENHO")),
+              linhasArquivo({esp("0001/2018-CM", 16) + esp("7", 10) + "2018" + "010101"}));
+}
+
+TEST_F(Contratos, PublicacaoListsDistinctPublicationsOfCompetitiveProcesses)
+{
+    banco.executar(QString::fromUtf8(kPublicacoes));
+    gerar(QStringLiteral("PUBLICACAO"), PUBLICACAO);
+    EXPECT_EQ(arquivo(QStringLiteral("PUBLICACAO")),
+              linhasArquivo({
+                  esp("001/2018", 18) + "20180303" + "DIARIO OFICIAL DOS MUNICIPIOS DO ESTADO DO AMAZONA",
+                  esp("001/2018", 18) + "20180304" + esp("JORNAL A CRITICA", 50),
+              }));
+    EXPECT_TRUE(dm->log().vazio());
+}

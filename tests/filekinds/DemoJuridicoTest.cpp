@@ -1,0 +1,129 @@
+// The demonstration data of the legal-acts kinds (contracts, bidding, waivers, adhesions):
+// loaded with two lots, the town hall's March gives clean lines of every kind, and the health
+// fund's March fires every data check of these kinds.
+
+#include "AmbienteKinds.h"
+
+#include "database/Demo.h"
+#include "filekinds/Adesao.h"
+#include "filekinds/Contratos.h"
+#include "filekinds/Dispensa.h"
+#include "filekinds/Licitacao.h"
+
+#include <set>
+
+namespace {
+
+QString lerScript(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+class DemoJuridico : public AmbienteKinds {
+protected:
+    DemoJuridico() { entidadesDeTeste = false; }
+
+    void SetUp() override
+    {
+        AmbienteKinds::SetUp();
+        const QDir demo(QDir(pastaScripts()).filePath(QStringLiteral("demo")));
+        for (const char* nome : {"00_base.sql", "10_orcamento.sql", "40_juridico.sql", "45_juridico_mov.sql"}) {
+            const QString texto = lerScript(demo.filePath(QString::fromLatin1(nome)));
+            ASSERT_FALSE(texto.isEmpty()) << nome;
+            const int lotes = QString::fromLatin1(nome).contains(QLatin1String("_mov")) ? 2 : 1;
+            for (int lote = 1; lote <= lotes; ++lote)
+                banco.executar(substituirTokensDemo(texto, 2018, lote));
+        }
+    }
+
+    int linhas(const QString& kind, int largura)
+    {
+        int n = 0;
+        for (const QByteArray& l : arquivo(kind).split('\n')) {
+            if (l.isEmpty())
+                continue;
+            EXPECT_TRUE(l.endsWith('\r'));
+            EXPECT_EQ(l.size() - 1, largura) << l.toStdString();
+            ++n;
+        }
+        return n;
+    }
+};
+
+struct Caso {
+    const char* kind;
+    void (*gerador)(TdmGerar&, const Kind&);
+    int largura;
+};
+
+const Caso kCasos[] = {
+    {"CONTRATO", CONTRATO, 1054},
+    {"ITEMADESAOATA", ITEMADESAOATA, 433},
+    {"ADESAOATALICITACAO", ADESAOATALICITACAO, 115},
+    {"LICITACAO", LICITACAO, 354},
+    {"ITEMLICITACAO", ITEMLICITACAO, 421},
+    {"LICITACAOHISTORICO", LICITACAOHISTORICO, 62},
+    {"COTACAO", COTACAO, 106},
+    {"LICITACAODISPENSA", LICITACAODISPENSA, 915},
+    {"ITEMLICITACAODISPENSA", ITEMLICITACAODISPENSA, 457},
+    {"CERTIDAOLICITACAO", CERTIDAOLICITACAO, 112},
+    {"CERTIDAODISPENSA", CERTIDAODISPENSA, 112},
+    {"PARTICIPANTELICITACAO", PARTICIPANTELICITACAO, 99},
+    {"CONTRATOEMPENHO", CONTRATOEMPENHO, 36},
+    {"PUBLICACAO", PUBLICACAO, 76},
+    {"ADESAOATAEMPENHO", ADESAOATAEMPENHO, 56},
+    {"LICITACAOEMPENHO", LICITACAOEMPENHO, 39},
+    {"DISPENSAEMPENHO", DISPENSAEMPENHO, 39},
+};
+
+} // namespace
+
+TEST_F(DemoJuridico, TownHallGetsCleanLinesOfEveryKindInMarch)
+{
+    for (const Caso& c : kCasos) {
+        const QString kind = QString::fromLatin1(c.kind);
+        SCOPED_TRACE(c.kind);
+        rodar(kind, c.gerador, 2018, 3, 1, QStringLiteral("ATOS JURÍDICOS"));
+        EXPECT_GT(linhas(kind, c.largura), 0);
+        QStringList msgs;
+        for (const auto& e : dm->log().entradas())
+            msgs << e.DESCRICAO;
+        EXPECT_TRUE(msgs.isEmpty()) << msgs.join(QStringLiteral(" | ")).toStdString();
+        // the second lot repeats the first one's processes
+        EXPECT_EQ(linhas(kind, c.largura) % 2, 0);
+    }
+}
+
+TEST_F(DemoJuridico, HealthFundFiresEveryDataCheck)
+{
+    std::set<QString> vistas;
+    for (const Caso& c : kCasos) {
+        rodar(QString::fromLatin1(c.kind), c.gerador, 2018, 3, 3, QStringLiteral("ATOS JURÍDICOS"));
+        for (const auto& e : dm->log().entradas())
+            vistas.insert(e.DESCRICAO);
+    }
+    // the dates of signature are never empty: they place the contract and the amendment in the month
+    const QStringList esperadas = {
+        QStringLiteral("UNIDADE ORÇAMENTÁRIA DO CONTRATO NÃO PODE SER VAZIO. INFORME A UNIDADE PADRÃO PARA A ENTIDADE."),
+        QStringLiteral("OBJETIVO DO CONTRATO NÃO PODE SER VAZIO"),
+        QStringLiteral("DATA DO ENCERRAMENTO DO CONTRATO NÃO PODE SER VAZIO"),
+        QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO"),
+        QStringLiteral("DESCRIÇÃO DO ADITIVO 0021/2018-1 NÃO PODE SER VAZIO"),
+        QStringLiteral("DATA DO ENCERRAMENTO DO ADITIVO 0021/2018-1 NÃO PODE SER VAZIO"),
+        QStringLiteral("REGIME DE EXECUÇÃO VAZIO"),
+        QStringLiteral("NÚMERO DE PUBLICAÇÃO DE DIÁRIO OFICIAL DA LICITAÇÃO NÃO PODE SER VAZIO"),
+        QStringLiteral("DATA DE PUBLICAÇÃO DO TIPO EDITAL DA LICITAÇÃO NÃO PODE SER VAZIO"),
+        QStringLiteral("UNIDADE DE MEDIDA DO PRODUTO NÃO PODE SER VAZIO"),
+        QStringLiteral("DATA DE HOMOLOGAÇÃO DA LICITAÇÃO NÃO PODE SER VAZIO"),
+        QStringLiteral("DATA DE PUBLICAÇÃO DA LICITAÇÃO NÃO PODE SER VAZIO"),
+        QStringLiteral("JUSTIFICATIVA"),
+        QStringLiteral("RAZÃO"),
+        QStringLiteral("DOCUMENTO (CNPJ / CPF) DO FORNECEDOR NÃO PODE SER VAZIO"),
+        QStringLiteral("DATA DE ENCERRAMENTO DA LICITAÇÃO NÃO PODE SER VAZIO"),
+        QStringLiteral("NÚMERO DE PUBLICAÇÃO DA LICITAÇÃO NÃO PODE SER VAZIO"),
+        QStringLiteral("DATA DE REALIZAÇÃO DA LICITAÇÃO NÃO PODE SER VAZIO"),
+    };
+    for (const QString& m : esperadas)
+        EXPECT_TRUE(vistas.count(m)) << m.toStdString();
+}
