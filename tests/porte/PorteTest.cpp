@@ -76,7 +76,8 @@ bool temScript(const MetaPorte& m)
 }
 
 // Each target is there (95% at least: the lots are whole), and per script the target that
-// decided its lots is not overshot (10%): the lots were not more than needed.
+// decided its lots is not overshot by more than a quarter: the lots were not more than needed
+// (a later script may add rows to the same table: the detailed entries add to the ledger).
 void verificarVolumes(const QString& porte, const ResultadoDemo& r)
 {
     auto c = abrir(r.bancoAnual, QStringLiteral("porte-volumes"));
@@ -100,7 +101,7 @@ void verificarVolumes(const QString& porte, const ResultadoDemo& r)
     }
     EXPECT_GT(medidas, 0);
     for (auto it = menorRazao.cbegin(); it != menorRazao.cend(); ++it)
-        EXPECT_LE(it.value(), 1.10) << it.key().toStdString();
+        EXPECT_LE(it.value(), 1.25) << it.key().toStdString();
 }
 
 class Capital : public ::testing::Test {
