@@ -502,6 +502,8 @@ CREATE TABLE DESPES (
 
 CREATE INDEX IDX_DESPES_DATAE ON DESPES (DATAE);
 CREATE INDEX IDX_DESPES_PKEMPA ON DESPES (PKEMPA);
+-- Commitments charged to an agreement (the voluntary-transfer commitments start from the agreements).
+CREATE INDEX IDX_DESPES_CONVENIO ON DESPES (CONVENIO);
 
 -- Liquidations of commitments and their annulments (negative VADEM; NUMSUBA of the
 -- liquidation holds the number of the annulment that undid it).

@@ -11,6 +11,7 @@
 #include "database/Conexao.h"
 #include "generation/DmGerar.h"
 #include "generation/TabelaExecucao.h"
+#include "comum/Excecoes.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -169,8 +170,15 @@ void TFrmGerar::gerar() {
         m_gerando = false;
         const std::exception_ptr erro = std::current_exception();
         // The run ended on an error: the window goes back to idle, then the error is shown.
+        QString texto;
         try {
-            m_dm->encerrarAposErro();
+            std::rethrow_exception(erro);
+        } catch (const ErroZomir& e) {
+            texto = e.mensagem();
+        } catch (...) {
+        }
+        try {
+            m_dm->encerrarAposErro(texto);
         } catch (...) {
         }
         tratarExcecaoGlobal(erro);

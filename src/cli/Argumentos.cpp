@@ -18,6 +18,8 @@ std::optional<QString> Argumentos::ler(const QStringList& args, const QStringLis
             nome = nome.left(igual);
             temValor = true;
         }
+        if ((flags.contains(nome) || comValor.contains(nome)) && saida.opcoes.contains(nome))
+            return QStringLiteral("A opção --%1 foi informada mais de uma vez.").arg(nome);
         if (flags.contains(nome)) {
             if (temValor)
                 return QStringLiteral("A opção --%1 não recebe valor.").arg(nome);

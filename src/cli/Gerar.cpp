@@ -1,6 +1,7 @@
 #include "cli/Gerar.h"
 
 #include "cli/TelaTerminal.h"
+#include "comum/Arquivos.h"
 #include "filekinds/Geradores.h"
 #include "database/Conexao.h"
 #include "database/AppException.h"
@@ -12,7 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <csignal>
 
 const QStringList& nomesGrupos()
 {
@@ -56,13 +57,9 @@ QString descricaoImagem(int imagem)
 
 void gravarSQL(const QString& caminho, const QStringList& linhas)
 {
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly))
-        throw ErroES(QStringLiteral("Não foi possível gravar o arquivo de SQL %1: %2").arg(caminho, f.errorString()), caminho);
-    f.write(linhas.join(QStringLiteral("\n")).toUtf8());
-    f.write("\n");
-    if (!f.commit())
-        throw ErroES(QStringLiteral("Não foi possível gravar o arquivo de SQL %1: %2").arg(caminho, f.errorString()), caminho);
+    QString motivo;
+    if (!gravarArquivoCompleto(caminho, linhas.join(QStringLiteral("\n")).toUtf8() + '\n', &motivo))
+        throw ErroES(QStringLiteral("Não foi possível gravar o arquivo de SQL %1: %2").arg(caminho, motivo), caminho);
 }
 
 } // namespace
@@ -87,13 +84,37 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         else
             dm.PreencheEscolheArq();
     };
+    // from here a signal cancels the run instead of ending the program
     TelaTerminal::instalarInterrupcao();
+    TelaTerminal::definirCancelavel(true);
+    struct FimCancelavel {
+        ~FimCancelavel() { TelaTerminal::definirCancelavel(false); }
+    } fimCancelavel;
+
+    // one output line per file, as the window's list shows it
+    auto listarArquivos = [&] {
+        for (const auto& l : tela.arquivos) {
+            const QStringList& s = l.subitens;
+            out << QStringLiteral("%1 %2 linhas %3 %4")
+                       .arg(l.arquivo, -36)
+                       .arg(s.value(2), 7)
+                       .arg(s.value(4), 8)
+                       .arg(s.value(5).isEmpty() ? descricaoImagem(l.imagem) : s.value(5))
+                << Qt::endl;
+        }
+    };
 
     try {
         dm.lerExercicio();
         dm.preencherEntidades();
-    } catch (const ErroBanco& e) {
+    } catch (const ErroZomir& e) {
         err << "Não foi possível ler a instalação no banco de dados:\n" << textoTerminal(TfrmAppException::classificar(e).texto)
+            << Qt::endl;
+        return SaidaRecusada;
+    }
+    if (dm.exercicio() < 1900) {
+        err << "O registro da instalação (tabela CADCLI) está vazio ou sem o exercício (MEXER): "
+               "não é possível saber o ano dos arquivos. Verifique a instalação do TAVO."
             << Qt::endl;
         return SaidaRecusada;
     }
@@ -146,12 +167,14 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         iniciou = dm.botaoGerar();
     } catch (const ErroZomir& e) {
         tela.limparProgresso();
-        dm.encerrarAposErro();
+        const QString texto = textoTerminal(TfrmAppException::classificar(e).texto);
+        dm.encerrarAposErro(texto.section(QLatin1Char('\n'), 0, 0));
+        listarArquivos();
         err << "A geração foi interrompida por um erro";
         if (!dm.ArqREM.isEmpty())
             err << " em " << dm.ArqREM;
-        err << ":\n" << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
-        err << "Os arquivos gerados até aqui estão incompletos; corrija o problema e gere novamente." << Qt::endl;
+        err << ":\n" << texto << Qt::endl;
+        err << "O arquivo que estava sendo gerado foi descartado; corrija o problema e gere novamente." << Qt::endl;
         if (QFileInfo::exists(dm.arquivoLogXML()))
             err << "LOG de erros em " << QDir::toNativeSeparators(dm.arquivoLogXML()) << Qt::endl;
         if (!p.arquivoSQL.isEmpty())
@@ -174,16 +197,7 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         return SaidaRecusada;
     }
 
-    // the file list
-    for (const auto& l : tela.arquivos) {
-        const QStringList& s = l.subitens;
-        out << QStringLiteral("%1 %2 linhas %3 %4")
-                   .arg(l.arquivo, -36)
-                   .arg(s.value(2), 7)
-                   .arg(s.value(4), 8)
-                   .arg(s.value(5).isEmpty() ? descricaoImagem(l.imagem) : s.value(5))
-            << Qt::endl;
-    }
+    listarArquivos();
     for (const QString& a : tela.semGerador)
         out << QStringLiteral("%1 não gerado: tipo de arquivo indisponível nesta versão").arg(a, -36) << Qt::endl;
     // the log
@@ -201,8 +215,10 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     for (const auto& m : tela.mensagens) {
         out << textoTipo(m.tipo) << ": " << textoTerminal(m.texto).trimmed() << Qt::endl;
     }
+    if (!dm.falhaSalvarLog().isEmpty())
+        return SaidaFalhou;   // the log is not where it belongs: the message said where it went
     out << "LOG de erros gravado em " << QDir::toNativeSeparators(dm.arquivoLogXML()) << Qt::endl;
     if (dm.PararProgresso)
-        return SaidaCancelada;
+        return TelaTerminal::sinalRecebido() == SIGTERM ? SaidaTerminada : SaidaCancelada;
     return dm.ErrosGeral > 0 ? SaidaComErros : SaidaLimpa;
 }

@@ -23,7 +23,8 @@ struct PedidoGeracao {
 };
 
 // Exit status of the command.
-enum SaidaGeracao { SaidaLimpa = 0, SaidaComErros = 1, SaidaRecusada = 2, SaidaFalhou = 3, SaidaCancelada = 130 };
+enum SaidaGeracao { SaidaLimpa = 0, SaidaComErros = 1, SaidaRecusada = 2, SaidaFalhou = 3, SaidaCancelada = 130,
+                    SaidaTerminada = 143 };
 
 // Runs the generation on open connections, printing to `out` (files, log, summary) and
 // `err` (refusals and failures). Returns the exit status.

@@ -8,12 +8,14 @@
 #include <cstdio>
 
 namespace {
-std::atomic<bool> g_interrompido{false};
+std::atomic<int> g_sinal{0};             // the signal received (SIGINT or SIGTERM), 0 when none
+std::atomic<bool> g_cancelavel{false};   // a run is being prepared or running: a signal cancels it
 
-extern "C" void aoInterromper(int)
+extern "C" void aoInterromper(int sinal)
 {
-    if (g_interrompido.exchange(true))
-        std::_Exit(130);   // a second Ctrl+C ends at once
+    // outside a run, and at a second signal, the program ends at once
+    if (g_sinal.exchange(sinal) != 0 || !g_cancelavel.load())
+        std::_Exit(128 + sinal);
 }
 } // namespace
 
@@ -24,14 +26,22 @@ QString textoTerminal(QString texto)
 
 TelaTerminal::TelaTerminal(bool progresso) : m_progresso(progresso) {}
 
-void TelaTerminal::instalarInterrupcao() { std::signal(SIGINT, aoInterromper); }
+void TelaTerminal::instalarInterrupcao()
+{
+    std::signal(SIGINT, aoInterromper);
+    std::signal(SIGTERM, aoInterromper);
+}
 
-void TelaTerminal::limparInterrupcao() { g_interrompido.store(false); }
+void TelaTerminal::limparInterrupcao() { g_sinal.store(0); }
+
+void TelaTerminal::definirCancelavel(bool cancelavel) { g_cancelavel.store(cancelavel); }
+
+int TelaTerminal::sinalRecebido() { return g_sinal.load(); }
 
 void TelaTerminal::ProcessMessages()
 {
     TelaMemoria::ProcessMessages();
-    if (g_interrompido.load() && m_dm && m_dm->emExecucao() && !m_dm->PararProgresso) {
+    if (g_sinal.load() != 0 && m_dm && m_dm->emExecucao() && !m_dm->PararProgresso) {
         limparProgresso();
         m_dm->Cancelar();
     }

@@ -16,10 +16,16 @@ class TelaTerminal : public TelaMemoria {
 public:
     explicit TelaTerminal(bool progresso);
     void ligar(TdmGerar* dm) { m_dm = dm; }
-    // Installs the Ctrl+C handler (a run in progress is cancelled; otherwise the program ends).
+    // Installs the handler of Ctrl+C (SIGINT) and SIGTERM: while a run is cancellable the
+    // signal cancels it as the Cancel button does; otherwise, and at a second signal, the
+    // program ends at once with status 128 + the signal's number.
     static void instalarInterrupcao();
-    // Forgets a Ctrl+C already pressed (for a caller that runs more than once).
+    // Forgets a signal already received (for a caller that runs more than once).
     static void limparInterrupcao();
+    // Whether a signal now cancels the run (true from its preparation to its end).
+    static void definirCancelavel(bool cancelavel);
+    // The signal received, 0 when none.
+    static int sinalRecebido();
 
     void ProcessMessages() override;
     void linhaBarra(int linha, Op op, int valor = 0) override;

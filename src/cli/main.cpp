@@ -6,6 +6,8 @@
 #include "cli/Argumentos.h"
 #include "cli/Gerar.h"
 #include "cli/Instalacao.h"
+#include "cli/Saidas.h"
+#include "cli/TelaTerminal.h"
 #include "cli/Tipos.h"
 #include "cli/Referencia.h"
 #include "database/Demo.h"
@@ -17,9 +19,13 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
+#include <exception>
+#include <limits>
 #include <unistd.h>
 
 namespace {
+
+int executar(QCoreApplication& app);
 
 const char* kAjuda =
     "zomir - gerador das remessas mensais (arquivos .REM) para o tribunal de contas\n"
@@ -69,7 +75,8 @@ const char* kAjudaGerar =
     "  2    geração recusada (argumentos inválidos, entidade inexistente, pasta de saída\n"
     "       inexistente, configuração ou banco de dados não encontrado)\n"
     "  3    geração interrompida por um erro (banco de dados, arquivo, conversão de valor)\n"
-    "  130  geração cancelada com Ctrl+C\n";
+    "  130  geração cancelada com Ctrl+C\n"
+    "  143  geração cancelada pelo sinal SIGTERM\n";
 
 const char* kAjudaDemo =
     "Uso: zomir demo PASTA [--ano AAAA] [--vazia] [--escala N | --porte cidade|capital]\n"
@@ -158,6 +165,9 @@ int comandoDemo(const QStringList& args, QTextStream& out, QTextStream& err)
 
 int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
 {
+    // Ctrl+C and SIGTERM end the program at once until the run is under way (a connection
+    // that waits for its server included); then they cancel it.
+    TelaTerminal::instalarInterrupcao();
     Argumentos a;
     const QStringList comValor = {QStringLiteral("config"), QStringLiteral("entidade"), QStringLiteral("mes"),
                                   QStringLiteral("pasta"), QStringLiteral("grupos"), QStringLiteral("arquivos"),
@@ -182,7 +192,10 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
 
     PedidoGeracao p;
     p.entidade = a.valor(QStringLiteral("entidade")).trimmed();
-    if (OnlyDigit(p.entidade) != p.entidade)
+    // digits that fit the EMPRESA column (an integer): a number too large is not read as 0
+    bool entidadeOk = false;
+    const qlonglong entidade = p.entidade.toLongLong(&entidadeOk);
+    if (OnlyDigit(p.entidade) != p.entidade || !entidadeOk || entidade > std::numeric_limits<qint32>::max())
         return recusar(QStringLiteral("Código de entidade inválido: %1").arg(p.entidade));
     bool ok = false;
     const QString mes = a.valor(QStringLiteral("mes")).trimmed();
@@ -226,6 +239,16 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
         p.pastaLog = p.pasta;   // next to the remittance files
     }
     p.arquivoSQL = a.valor(QStringLiteral("sql"));
+    // neither output may destroy another file
+    const QString arquivoLog = QDir(p.pastaLog).filePath(p.nomeLog);
+    if (auto motivo = saidaRecusada(arquivoLog, TipoSaida::LogErros, p.pasta))
+        return recusar(*motivo);
+    if (!p.arquivoSQL.isEmpty()) {
+        if (auto motivo = saidaRecusada(p.arquivoSQL, TipoSaida::LogSQL, p.pasta))
+            return recusar(*motivo);
+        if (QFileInfo(p.arquivoSQL).absoluteFilePath() == QFileInfo(arquivoLog).absoluteFilePath())
+            return recusar(QStringLiteral("--log e --sql não podem ser o mesmo arquivo."));
+    }
     p.progresso = ehTerminal();
 
     const QString config = a.tem(QStringLiteral("config")) ? a.valor(QStringLiteral("config")) : programa;
@@ -237,6 +260,23 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // every error ends in a message and a status, never in an abort
+    try {
+        return executar(app);
+    } catch (const ErroZomir& e) {
+        QTextStream(stderr) << "Erro: " << e.mensagem() << Qt::endl;
+    } catch (const std::exception& e) {
+        QTextStream(stderr) << "Erro inesperado: " << QString::fromLocal8Bit(e.what()) << Qt::endl;
+    } catch (...) {
+        QTextStream(stderr) << "Erro inesperado." << Qt::endl;
+    }
+    return SaidaFalhou;
+}
+
+namespace {
+
+int executar(QCoreApplication& app)
+{
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);
@@ -271,3 +311,5 @@ int main(int argc, char** argv)
         << " (veja: zomir --help)" << Qt::endl;
     return SaidaRecusada;
 }
+
+} // namespace

@@ -92,6 +92,38 @@ QString PegaDia(const QString& mes, const QString& ano)
     return QString::fromLatin1(dias[m - 1]);
 }
 
+QString SemControles(const QString& texto)
+{
+    const QChar* c = texto.constData();
+    const QChar* fim = c + texto.size();
+    // the common case: nothing to change
+    const QChar* p = c;
+    for (; p < fim; ++p) {
+        const char16_t u = p->unicode();
+        if (u < 32 || (u >= 127 && u < 160) || QChar::isSurrogate(u))
+            break;
+    }
+    if (p == fim)
+        return texto;
+    QString r;
+    r.reserve(texto.size());
+    r.append(c, p - c);
+    for (; p < fim; ++p) {
+        const char16_t u = p->unicode();
+        if (u < 32 || (u >= 127 && u < 160))
+            continue;
+        if (QChar::isHighSurrogate(u) && p + 1 < fim && (p + 1)->isLowSurrogate()) {
+            r += QLatin1Char('?');
+            ++p;
+        } else if (QChar::isSurrogate(u)) {
+            r += QLatin1Char('?');
+        } else {
+            r += *p;
+        }
+    }
+    return r;
+}
+
 QString erroSistemaPt(const QString& texto)
 {
     static const std::pair<const char*, const char*> tabela[] = {

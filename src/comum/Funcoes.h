@@ -19,6 +19,10 @@ QString PegaDia(const QString& mes, const QString& ano);
 bool AnoBiSexto(int ano);
 // Upper-casing that changes only the letters a to z (error texts, kind names).
 QString UpperAscii(const QString& texto);
+// The text as one field of a record line can hold it: control characters (below 32, 127 and
+// 128 to 159) removed, and a character outside the Basic Multilingual Plane (or half of one)
+// written as "?", so that every character is one column of the line.
+QString SemControles(const QString& texto);
 // A message with operating-system errors as the C library words them in English ("Permission
 // denied", "No space left on device", ...) in Portuguese ("permissão negada", "disco cheio",
 // ...); the rest of the text (the path) stays as it is.

@@ -8,6 +8,17 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QElapsedTimer>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 namespace {
 QAtomicInt g_contador;
@@ -43,12 +54,87 @@ QSqlDatabase Conexao::banco() const { return QSqlDatabase::database(m_nome, fals
 
 bool Conexao::conectado() const { return banco().isOpen(); }
 
+std::optional<EnderecoServidor> enderecoServidor(const QString& banco)
+{
+    const qsizetype doisPontos = banco.indexOf(QLatin1Char(':'));
+    if (doisPontos <= 1)   // no host, or a drive letter
+        return std::nullopt;
+    const QString servidor = banco.left(doisPontos);
+    if (servidor.contains(QLatin1Char('\\')))
+        return std::nullopt;
+    EnderecoServidor e;
+    const qsizetype barra = servidor.indexOf(QLatin1Char('/'));
+    e.host = barra >= 0 ? servidor.left(barra) : servidor;
+    if (barra >= 0 && barra + 1 < servidor.size())
+        e.porta = servidor.mid(barra + 1);
+    if (e.host.isEmpty())
+        return std::nullopt;
+    return e;
+}
+
+void aguardarServidor(const EnderecoServidor& e, int segundos)
+{
+#ifdef Q_OS_UNIX
+    const QString quem = e.host + QStringLiteral(" (porta ") + e.porta + QLatin1Char(')');
+    addrinfo dica{};
+    dica.ai_family = AF_UNSPEC;
+    dica.ai_socktype = SOCK_STREAM;
+    addrinfo* enderecos = nullptr;
+    if (getaddrinfo(e.host.toUtf8().constData(), e.porta.toUtf8().constData(), &dica, &enderecos) != 0 || !enderecos)
+        return;   // an unknown host: the engine says so
+    std::unique_ptr<addrinfo, void (*)(addrinfo*)> liberar(enderecos, freeaddrinfo);
+    int ultimoErro = ETIMEDOUT;
+    QElapsedTimer relogio;
+    relogio.start();
+    for (addrinfo* a = enderecos; a; a = a->ai_next) {
+        const int s = socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        if (s < 0)
+            continue;
+        int r = ::connect(s, a->ai_addr, a->ai_addrlen);
+        if (r != 0 && errno == EINPROGRESS) {
+            // wait in short slices: a signal (Ctrl+C) is handled at once
+            r = -1;
+            errno = ETIMEDOUT;
+            while (segundos <= 0 || relogio.elapsed() < qint64(segundos) * 1000) {
+                pollfd pf{s, POLLOUT, 0};
+                const int n = poll(&pf, 1, 100);
+                if (n > 0) {
+                    int erro = 0;
+                    socklen_t tam = sizeof erro;
+                    getsockopt(s, SOL_SOCKET, SO_ERROR, &erro, &tam);
+                    r = erro == 0 ? 0 : -1;
+                    errno = erro;
+                    break;
+                }
+            }
+        }
+        ultimoErro = errno;
+        ::close(s);
+        if (r == 0)
+            return;
+    }
+    if (ultimoErro == ETIMEDOUT)
+        throw ErroBanco(QStringLiteral("O servidor de banco de dados %1 não respondeu em %2 segundos. Verifique se ele "
+                                       "está ligado e acessível pela rede.")
+                            .arg(quem)
+                            .arg(segundos));
+    // a server that refuses or cannot be reached answers at once: the engine reports it
+#else
+    Q_UNUSED(e);
+    Q_UNUSED(segundos);
+#endif
+}
+
 void Conexao::abrir()
 {
     if (conectado())
         return;
     if (m_antesDeConectar)
         m_antesDeConectar(*this);
+    // A server that does not answer is given up after a bounded time, not waited for.
+    if (m_param.tempoLimiteConexao > 0)
+        if (const auto servidor = enderecoServidor(m_param.banco))
+            aguardarServidor(*servidor, m_param.tempoLimiteConexao);
     QSqlDatabase db = banco();
     if (!db.isValid())
         throw ErroBanco(QStringLiteral("Driver do banco de dados Firebird (QIBASE) não encontrado."));

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 
 class QSqlDatabase;
 class QSqlError;
@@ -20,7 +21,18 @@ struct ParametrosConexao {
     QString role;
     // CHAR columns come back right-trimmed ("Trim Char").
     bool trimChar = true;
+    // Seconds a server has to answer before the connection gives up (0: no limit).
+    int tempoLimiteConexao = 15;
 };
+
+// The server part of a connection string ("host:path", "host/port:path"): host and port, or
+// nothing for a local path (a drive letter such as "C:" is not a host).
+struct EnderecoServidor { QString host; QString porta = QStringLiteral("3050"); };
+std::optional<EnderecoServidor> enderecoServidor(const QString& banco);
+// Waits up to `segundos` for the server to accept a network connection. Throws ErroBanco
+// with a Portuguese message when it does not answer in time (a refusal or an unknown host
+// is left for the engine to report).
+void aguardarServidor(const EnderecoServidor& e, int segundos);
 
 class Conexao {
 public:

@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QStringDecoder>
 #include <algorithm>
-#include <ini.h>
 
 namespace {
 
@@ -23,14 +22,38 @@ QString chaveIni(const QString& secao, const QString& chave)
     return secao.trimmed().toUpper() + QChar(0x1f) + chave.trimmed().toUpper();
 }
 
-int aoLerIni(void* usuario, const char* secao, const char* nome, const char* valor)
+// Reads the text of an ini file: "[section]" lines, "key=value" lines; a line whose first
+// character (after blanks) is ";" is a comment; a ";" elsewhere is part of the value. Values
+// and names are trimmed and may be of any length; the first occurrence of a key in a section
+// wins; lines before the first section and lines without "=" are ignored.
+void lerTextoIni(const QString& texto, QHash<QString, QString>& valores, bool& temSecao)
 {
-    auto* valores = static_cast<QHash<QString, QString>*>(usuario);
-    const QString k = chaveIni(QString::fromUtf8(secao), QString::fromUtf8(nome));
-    // Continuation lines of a multi-line value come again under the same name: the first wins.
-    if (!valores->contains(k))
-        valores->insert(k, QString::fromUtf8(valor).trimmed());
-    return 1;
+    QString secao;
+    bool dentroDeSecao = false;
+    qsizetype inicio = 0;
+    const qsizetype n = texto.size();
+    while (inicio <= n) {
+        qsizetype fim = texto.indexOf(QLatin1Char('\n'), inicio);
+        if (fim < 0)
+            fim = n;
+        const QString linha = texto.mid(inicio, fim - inicio).trimmed();
+        inicio = fim + 1;
+        if (linha.isEmpty() || linha.startsWith(QLatin1Char(';')))
+            continue;
+        if (linha.startsWith(QLatin1Char('['))) {
+            const qsizetype fecha = linha.indexOf(QLatin1Char(']'));
+            secao = (fecha > 0 ? linha.mid(1, fecha - 1) : linha.mid(1)).trimmed();
+            dentroDeSecao = true;
+            temSecao = true;
+            continue;
+        }
+        const qsizetype igual = linha.indexOf(QLatin1Char('='));
+        if (!dentroDeSecao || igual <= 0)
+            continue;
+        const QString k = chaveIni(secao, linha.left(igual));
+        if (!valores.contains(k))
+            valores.insert(k, linha.mid(igual + 1).trimmed());
+    }
 }
 
 bool vazio(const QString& s) { return s.trimmed().isEmpty(); }
@@ -87,8 +110,9 @@ ArquivoIni::ArquivoIni(const QString& caminho)
         QStringDecoder ansi("windows-1252");
         texto = ansi.isValid() ? ansi.decode(bytes) : QString::fromLatin1(bytes);
     }
-    const QByteArray normalizado = texto.toUtf8();
-    ini_parse_string(normalizado.constData(), aoLerIni, &m_valores);
+    if (texto.startsWith(QChar(0xFEFF)))
+        texto.remove(0, 1);
+    lerTextoIni(texto, m_valores, m_temSecao);
 }
 
 QString ArquivoIni::ler(const QString& secao, const QString& chave, const QString& padrao) const
@@ -384,6 +408,11 @@ ParametrosConexao parametrosBanco(const QString& banco, bool trimChar)
     p.usuario = usuarioBanco();
     p.senha = senhaBanco();
     p.trimChar = trimChar;
+    // ZOMIR_TEMPO_CONEXAO: seconds a database server has to answer (15 by default)
+    bool ok = false;
+    const int tempo = qEnvironmentVariable("ZOMIR_TEMPO_CONEXAO").trimmed().toInt(&ok);
+    if (ok && tempo >= 0)
+        p.tempoLimiteConexao = tempo;
     return p;
 }
 

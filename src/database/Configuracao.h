@@ -36,12 +36,15 @@ void definirPastaPrograma(const QString& pasta);
 // ---- ini files ----
 
 // One ini file as read at construction (a missing file reads as empty). Section and key names
-// without regard to case; the first occurrence of a key in a section wins; values are trimmed.
+// without regard to case; the first occurrence of a key in a section wins; values are trimmed
+// and read whole, whatever their length; only a line that begins with ";" is a comment.
 // A file in the Windows code page is accepted as well as UTF-8.
 class ArquivoIni {
 public:
     explicit ArquivoIni(const QString& caminho);
     bool existe() const { return m_existe; }
+    // Whether the file holds at least one section (an empty or garbled file holds none).
+    bool temSecao() const { return m_temSecao; }
     // The value, or `padrao` when the key is absent (a key present with an empty value gives "").
     QString ler(const QString& secao, const QString& chave, const QString& padrao = {}) const;
 
@@ -51,6 +54,7 @@ public:
 
 private:
     bool m_existe = false;
+    bool m_temSecao = false;
     QHash<QString, QString> m_valores;
 };
 

@@ -7,7 +7,9 @@
 #include "filekinds/ContabilDetalhe.h"
 #include "filekinds/Execucao.h"
 #include "filekinds/Licitacao.h"
+#include "filekinds/Obras.h"
 #include "filekinds/Orcamento.h"
+#include "filekinds/Transferencias.h"
 
 const std::vector<const Kinds*>& tabelasKinds()
 {
@@ -20,6 +22,8 @@ const std::vector<const Kinds*>& tabelasKinds()
         &kindsAdesao(),
         &kindsContabilDetalhe(),
         &kindsExecucao(),
+        &kindsObras(),
+        &kindsTransferencias(),
     };
     return t;
 }
@@ -54,11 +58,6 @@ const QHash<QString, Gerador>& geradores()
 
 const QStringList& kindsNaoConstruidos()
 {
-    static const QStringList l = {
-        // works and voluntary transfers
-        QStringLiteral("OBRA"), QStringLiteral("OBRAMEDICAO"), QStringLiteral("OBRALOCALIZACAO"),
-        QStringLiteral("TRANSFERENCIAVOLUNTARIA"), QStringLiteral("CONVENENTETV"), QStringLiteral("CERTIDAOTV"),
-        QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"),
-    };
+    static const QStringList l = {};   // every kind of the run table is built
     return l;
 }

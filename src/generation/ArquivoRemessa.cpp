@@ -1,8 +1,12 @@
 #include "generation/ArquivoRemessa.h"
 
+#include "comum/Arquivos.h"
 #include "comum/Excecoes.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <array>
+#include <cerrno>
 
 namespace {
 
@@ -25,15 +29,18 @@ char byteDe(char32_t u)
 
 constexpr qsizetype kBuffer = 1 << 16;
 
+QString nativo(const QString& caminho) { return QDir::toNativeSeparators(caminho); }
+
+[[noreturn]] void falhaGravar(const QString& caminho, const QString& motivo)
+{
+    throw ErroES(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(nativo(caminho), motivo), caminho);
+}
+
 } // namespace
 
-ArquivoRemessa::~ArquivoRemessa()
-{
-    if (m_arquivo.isOpen()) {
-        descarregar();
-        m_arquivo.close();
-    }
-}
+ArquivoRemessa::~ArquivoRemessa() { descartar(); }
+
+QString ArquivoRemessa::caminhoTemporario(const QString& caminho) { return caminho + QStringLiteral(".parcial"); }
 
 QByteArray ArquivoRemessa::paraWindows1252(const QString& texto)
 {
@@ -72,12 +79,22 @@ QString ArquivoRemessa::deWindows1252(const QByteArray& bytes)
 void ArquivoRemessa::criar(const QString& caminho)
 {
     if (m_arquivo.isOpen())
-        fechar();
+        descartar();
     m_caminho = caminho;
     m_buffer.clear();
-    m_arquivo.setFileName(caminho);
-    if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw ErroES(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(caminho, m_arquivo.errorString()),
+    // A new file under the temporary name: never an existing file or what a link points to.
+    // A leftover of an interrupted program is removed first.
+    const QString temporario = caminhoTemporario(caminho);
+    m_arquivo.setFileName(temporario);
+    const auto modo = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
+    errno = 0;
+    bool aberto = m_arquivo.open(modo);
+    if (!aberto && (QFileInfo(temporario).isSymLink() || QFileInfo::exists(temporario)) && QFile::remove(temporario)) {
+        errno = 0;
+        aberto = m_arquivo.open(modo);
+    }
+    if (!aberto)
+        throw ErroES(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(nativo(caminho), motivoErroES(errno)),
                      caminho);
 }
 
@@ -95,11 +112,12 @@ void ArquivoRemessa::descarregar()
 {
     if (m_buffer.isEmpty())
         return;
+    errno = 0;
     const qint64 n = m_arquivo.write(m_buffer);
     if (n != m_buffer.size()) {
-        const QString erro = m_arquivo.errorString();
+        const int erro = errno ? errno : ENOSPC;   // a short write is a full disk
         m_buffer.clear();
-        throw ErroES(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(m_caminho, erro), m_caminho);
+        falhaGravar(m_caminho, motivoErroES(erro));
     }
     m_buffer.clear();
 }
@@ -110,16 +128,25 @@ void ArquivoRemessa::fechar()
         return;
     try {
         descarregar();
-    } catch (...) {
+        QString motivo;
+        if (!sincronizarDescritor(m_arquivo.handle(), &motivo))
+            falhaGravar(m_caminho, motivo);
         m_arquivo.close();
+        if (!renomearSobre(m_arquivo.fileName(), m_caminho, &motivo))
+            falhaGravar(m_caminho, motivo);
+    } catch (...) {
+        descartar();
         throw;
     }
-    if (!m_arquivo.flush()) {
-        const QString erro = m_arquivo.errorString();
-        m_arquivo.close();
-        throw ErroES(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(m_caminho, erro), m_caminho);
-    }
+}
+
+void ArquivoRemessa::descartar()
+{
+    m_buffer.clear();
+    const bool temporario = m_arquivo.isOpen() || QFileInfo::exists(m_arquivo.fileName());
     m_arquivo.close();
+    if (temporario && !m_arquivo.fileName().isEmpty())
+        QFile::remove(m_arquivo.fileName());
 }
 
 int ArquivoRemessa::contarLinhas(const QString& caminho)

@@ -1,6 +1,10 @@
 #pragma once
 // One remittance file on disk: Windows-1252 bytes ("?" for a character outside the code
 // page), every line followed by CR LF, nothing else.
+//
+// A file is complete or absent: it is written under a temporary name beside its own
+// (`<name>.parcial`) and takes its name only when it is closed complete. A file that is
+// discarded, or destroyed while still open, leaves nothing behind.
 
 #include <QByteArray>
 #include <QFile>
@@ -13,14 +17,19 @@ public:
     ArquivoRemessa(const ArquivoRemessa&) = delete;
     ArquivoRemessa& operator=(const ArquivoRemessa&) = delete;
 
-    // Creates the file empty (replacing an existing one). Throws ErroES.
+    // Starts the file `caminho` empty, under its temporary name. Throws ErroES.
     void criar(const QString& caminho);
     // Writes the line and CR LF. Throws ErroES.
     void escreverLinha(const QString& linha);
-    // Flushes and closes. Throws ErroES.
+    // Flushes, closes and gives the file its name (replacing a file of that name). Throws
+    // ErroES, after which the file is discarded.
     void fechar();
+    // Closes and removes what was written; the name is left as it was. Never throws.
+    void descartar();
     bool aberto() const { return m_arquivo.isOpen(); }
     const QString& caminho() const { return m_caminho; }
+    // The name a file is written under until it is closed.
+    static QString caminhoTemporario(const QString& caminho);
 
     static QByteArray paraWindows1252(const QString& texto);
     static QString deWindows1252(const QByteArray& bytes);

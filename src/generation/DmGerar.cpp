@@ -11,7 +11,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
 #include <QTime>
 
 namespace {
@@ -20,8 +23,16 @@ namespace {
 // error leaves it.
 struct NaPilha {
     bool& flag;
-    explicit NaPilha(bool& f) : flag(f) { flag = true; }
-    ~NaPilha() { flag = false; }
+    NaPilha(bool& f, TdmGerar* dm) : flag(f)
+    {
+        flag = true;
+        TdmGerar::formatarPara(dm);
+    }
+    ~NaPilha()
+    {
+        flag = false;
+        TdmGerar::formatarPara(nullptr);
+    }
 };
 
 // bytes / 1024, rounded to the nearest whole number, halves to even
@@ -90,13 +101,14 @@ bool TdmGerar::Cria_Arquivo()
                      caminho);
     m_arquivo->criar(caminho);
 
+    // the row is whole before messages run: a Cancel pressed now completes it
     ILst = m_tela.linhaAdicionar(Arq, 3);
-    m_tela.ProcessMessages();
-    m_tela.gerenciaProgressBar(Op::INCREMENTA, Controle::p1);
-    m_tela.linhaBarra(ILst, Op::CRIAR);
     m_tela.linhaSubItem(ILst, QStringLiteral("Concluído!"));
     m_tela.linhaSubItem(ILst, TipoREM);
-    return true;
+    m_tela.gerenciaProgressBar(Op::INCREMENTA, Controle::p1);
+    m_tela.linhaBarra(ILst, Op::CRIAR);
+    m_tela.ProcessMessages();
+    return !PararProgresso;
 }
 
 void TdmGerar::GravaLinha(const QString& Linha)
@@ -114,9 +126,9 @@ void TdmGerar::Incrementa(ClientDataSet& ds)
     ds.next();
     m_tela.linhaBarra(ILst, Op::INCREMENTA);
     m_tela.ProcessMessages();
-    // Cancelled: nothing more is written, so the walk ends here instead of checking and
-    // formatting the rest of the rows.
-    if (PararProgresso)
+    // after Cancel the running kind stops at once: its walk finds no further row (a sequential
+    // reading stops reading)
+    if (PararProgresso && ds.active())
         ds.irParaFim();
 }
 
@@ -157,6 +169,21 @@ void TdmGerar::Fechar_Arquivo()
         CDS.setSequencial(false);
     }
     CDS.removeFiltro();
+}
+
+void TdmGerar::interromperArquivo(const QString& situacao)
+{
+    if (!m_arquivo->aberto())
+        return;
+    m_arquivo->descartar();
+    m_tela.linhaBarra(ILst, Op::ESCONDER);
+    m_tela.linhaSubItem(ILst, QStringLiteral("0"));
+    m_tela.linhaSubItem(ILst, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    m_tela.linhaSubItem(ILst, QStringLiteral("0 Kb"));
+    m_tela.linhaImagem(ILst, 0);
+    m_tela.linhaSubItem(ILst, situacao);
+    QtdErros = 0;
+    QtdLinha = 0;
 }
 
 int TdmGerar::Quantaslin(const QString& NomeDoArquivo) { return ArquivoRemessa::contarLinhas(NomeDoArquivo); }
@@ -299,13 +326,65 @@ void TdmGerar::resetarLog()
     m_tela.logAlterado();
 }
 
+void TdmGerar::salvarLogDaExecucao()
+{
+    const QString arquivo = arquivoLogXML();
+    try {
+        m_log.salvarXML(arquivo);
+        return;
+    } catch (const ErroES& e) {
+        m_falhaLog = e.mensagem();
+    }
+    // the entries are not lost: they go to the user's own folder, or are listed
+    QString pasta = m_amb.pastaLogAlternativa;
+    if (pasta.isEmpty())
+        pasta = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const QString alternativo = QDir(pasta).filePath(
+        QStringLiteral("LOG_ERROS-%1.XML").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    try {
+        if (pasta.isEmpty() || !QDir().mkpath(pasta))
+            throw ErroES(QStringLiteral("pasta do usuário indisponível"), pasta);
+        m_log.salvarXML(alternativo);
+        m_logAlternativo = alternativo;
+        m_tela.mensagem(m_falhaLog + QChar(13) + QStringLiteral("O log de erros foi gravado em ")
+                            + QDir::toNativeSeparators(alternativo) + QStringLiteral("."),
+                        TipoMensagem::Erro);
+    } catch (const ErroES&) {
+        m_tela.mensagem(m_falhaLog + QChar(13)
+                            + QStringLiteral("O log de erros não pôde ser gravado; as suas entradas continuam na aba \"LOG de Erros\"."),
+                        TipoMensagem::Erro);
+    }
+}
+
+bool TdmGerar::travarPasta()
+{
+    auto trava = std::make_unique<QLockFile>(getCaminho() + nomeTravaPasta());
+    trava->setStaleLockTime(0);   // held as long as its program lives, however long the run
+    if (trava->tryLock(0)) {
+        m_travaPasta = std::move(trava);
+        return true;
+    }
+    qint64 pid = 0;
+    QString computador, programa;
+    QString outra;
+    if (trava->getLockInfo(&pid, &computador, &programa))
+        outra = QStringLiteral(" (programa %1, processo %2, computador %3)")
+                    .arg(programa.isEmpty() ? QStringLiteral("?") : programa)
+                    .arg(pid)
+                    .arg(computador.isEmpty() ? QStringLiteral("?") : computador);
+    m_tela.mensagem(QStringLiteral("Outra geração está gravando na pasta %1%2. Aguarde o fim dela ou escolha outra pasta.")
+                        .arg(QDir::toNativeSeparators(getCaminho()), outra),
+                    TipoMensagem::Advertencia);
+    return false;
+}
+
 bool TdmGerar::botaoGerar()
 {
     // One run at a time: a second press while a run is going (or still waiting for Cancel
     // after an error) is ignored.
     if (m_emExecucao || m_naPilha)
         return false;
-    NaPilha pilha(m_naPilha);
+    NaPilha pilha(m_naPilha, this);
 
     lerExercicio();
     m_tela.gerenciaPage(Op::ATIVAR_ABA, Controle::pageGeral, 0);
@@ -338,6 +417,25 @@ bool TdmGerar::botaoGerar()
         return false;
     }
 
+    // a run that would produce nothing is not a run: no "success", no diary lock
+    PararProgresso = false;   // a Cancel of an earlier run does not count against this one
+    const int kinds = kindsDaExecucao();
+    if (kinds == 0) {
+        m_tela.mensagem(QStringLiteral("Nenhum arquivo selecionado para gerar. Marque os grupos e os arquivos desejados."),
+                        TipoMensagem::Advertencia);
+        return false;
+    }
+
+    // one run per folder
+    if (!travarPasta())
+        return false;
+    struct LiberarTrava {
+        std::unique_ptr<QLockFile>& trava;
+        ~LiberarTrava() { trava.reset(); }
+    } liberarTrava{m_travaPasta};
+    m_falhaLog.clear();
+    m_logAlternativo.clear();
+
     m_arquivosVistos.clear();
     if (m_amb.salvarParametros)
         m_amb.salvarParametros();
@@ -350,7 +448,7 @@ bool TdmGerar::botaoGerar()
     m_tela.gerenciaPanels(Op::ATIVAR, Controle::pnSelecao, false);
     m_tela.gerenciaListaArquivos(Op::LIMPAR, Controle::lstArqs);
     PararProgresso = false;
-    m_tela.gerenciaProgressBar(Op::TOTAL, Controle::p1, kindsDaExecucao());
+    m_tela.gerenciaProgressBar(Op::TOTAL, Controle::p1, kinds);
     m_tela.gerenciaMemo(Op::LIMPAR, Controle::Memo1);
     m_logSQL.clear();
 
@@ -362,24 +460,23 @@ bool TdmGerar::botaoGerar()
         return true;
     }
 
-    const QString arquivoLog = arquivoLogXML();
     if (ErrosGeral > 0) {
         m_tela.mensagem(QStringLiteral("Existem Arquivos Gerados com Erro!"), TipoMensagem::Erro);
         m_tela.gerenciaAbas(Op::MOSTRAR, Controle::tabErros, true);
         m_tela.gerenciaPage(Op::ATIVAR_ABA, Controle::pageGeral, 1);
-        m_log.salvarXML(arquivoLog);
+        salvarLogDaExecucao();
         m_log.primeiro();
         m_tela.logAlterado();
     } else if (m_log.vazio()) {
         const QString trava = TravaDiario(MES.mid(1, 2), EMPRESA);
         m_tela.mensagem(QStringLiteral("Arquivos Gerados com Sucesso!") + QChar(13) + trava, TipoMensagem::Informacao);
         m_tela.gerenciaAbas(Op::MOSTRAR, Controle::tabErros, true);
-        m_log.salvarXML(arquivoLog);
+        salvarLogDaExecucao();
     } else {
         m_tela.mensagem(QStringLiteral("Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!"),
                         TipoMensagem::Advertencia);
         m_tela.gerenciaAbas(Op::MOSTRAR, Controle::tabErros, true);
-        m_log.salvarXML(arquivoLog);
+        salvarLogDaExecucao();
     }
 
     m_tela.gerenciaPanels(Op::ATIVAR, Controle::pnSelecao, true);
@@ -461,25 +558,17 @@ void TdmGerar::Cancelar()
     m_tela.ProcessMessages();
     m_tela.gerenciaPanels(Op::ATIVAR, Controle::pnSelecao, true);
     m_tela.navegacaoPrincipal(true);
-    if (m_arquivo->aberto()) {
-        QtdErros = 0;
-        TemRegistro = true;
-        Fechar_Arquivo();
-    }
+    // the file being written is not complete: it is removed, never left looking complete
+    interromperArquivo(QStringLiteral("Cancelado"));
     if (!m_naPilha)
         m_emExecucao = false;
     m_tela.mensagem(QStringLiteral("Progresso Cancelado"), TipoMensagem::Informacao);
 }
 
-void TdmGerar::encerrarAposErro()
+void TdmGerar::encerrarAposErro(const QString& erro)
 {
-    if (m_arquivo->aberto()) {
-        // the file stays as far as it was written; its row keeps the "being filled" image
-        try {
-            m_arquivo->fechar();
-        } catch (const ErroES&) {
-        }
-    }
+    // the file being written when the error came is removed; its row names the error
+    interromperArquivo(erro.isEmpty() ? QStringLiteral("Interrompido por erro") : erro);
     PararProgresso = false;
     m_tela.cursorNormal();
     m_tela.gerenciaPanels(Op::ATIVAR, Controle::pnSelecao, true);
@@ -491,6 +580,11 @@ void TdmGerar::encerrarAposErro()
 
 void TdmGerar::Log(const QString& descricao, const QString& resolver, int registro)
 {
+    // Pending messages run first: after a Cancel pressed now nothing more is logged, as the
+    // rows are not written.
+    m_tela.ProcessMessages();
+    if (PararProgresso)
+        return;
     tipoERRO = Advertencia ? QStringLiteral("ADVERTENCIA") : QStringLiteral("ERRO");
     if (!m_arquivosVistos.contains(ArqREM) && m_arquivosVistos.size() < 500) {
         m_arquivosVistos << ArqREM;
@@ -515,8 +609,18 @@ void TdmGerar::Log(const QString& descricao, const QString& resolver, int regist
     e.HORA = QTime::currentTime();
     m_log.adicionar(e);
     m_tela.logAlterado();
-    m_tela.ProcessMessages();
     Advertencia = false;
+}
+
+void TdmGerar::valorNaoCabe(const QString& valor, int tamanho)
+{
+    if (ILst < 0 || !m_arquivo->aberto())
+        return;
+    Log(QStringLiteral("VALOR %1 NÃO CABE NO CAMPO DE %2 POSIÇÕES; O ARQUIVO TERIA OUTRO VALOR.")
+            .arg(SemControles(valor).trimmed())
+            .arg(tamanho),
+        QStringLiteral("VERIFIQUE O VALOR NO MÓDULO DE ORIGEM: ELE EXCEDE O TAMANHO QUE O LAYOUT DO TRIBUNAL ACEITA."),
+        CDS.active() ? CDS.recNo() : QtdLinha + 1);
 }
 
 bool TdmGerar::documentoValido(const QString& doc, const QString& tipo)

@@ -17,6 +17,7 @@
 class Conexao;
 class ArquivoRemessa;
 class IPCASP;
+class QLockFile;
 
 class TdmGerar {
 public:
@@ -26,6 +27,9 @@ public:
         QString pastaTabDef;               // table-definition folder of the suite (reference files)
         QString pastaLog;                  // where LOG_ERROS.XML goes (the program folder)
         QString nomeArquivoLog = QStringLiteral("LOG_ERROS.XML");
+        // Where the log goes when it cannot be saved in pastaLog (full disk, no permission);
+        // empty: the user's data folder of the program.
+        QString pastaLogAlternativa;
         std::function<void()> salvarParametros;  // saves the window's settings (may throw)
         // The chart-of-accounts rules object of the installation (TDM::PCASP_OBJ); when none is
         // handed in, the module builds one over the two connections on first use.
@@ -60,6 +64,11 @@ public:
 
     // --- field formatting ---
     static QString Ret(const QString& Tipo, const QString& Campo, int Tamanho);
+    // While a run is under way its module hears of amounts that do not fit their field
+    // (nullptr: nobody does).
+    static void formatarPara(TdmGerar* execucao);
+    // Logs an amount that does not fit its field as an error of the current record.
+    void valorNaoCabe(const QString& valor, int tamanho);
 
     // --- remittance file lifecycle ---
     bool Cria_Arquivo();
@@ -86,9 +95,9 @@ public:
     QString TravaDiario(const QString& Mes, const QString& cod);
     void Cancelar();                 // the "Cancela&r" button while a run is in progress
     bool emExecucao() const { return m_emExecucao; }
-    // Leaves the running state after an error ended the run: closes the open file and
-    // gives the selection panel and the navigation bar back.
-    void encerrarAposErro();
+    // Leaves the running state after an error ended the run: removes the file being
+    // written (its row shows `erro`) and gives the selection panel and the navigation bar back.
+    void encerrarAposErro(const QString& erro = {});
     // The entity code of an entry of the entity list ("005 - NOME" gives "5").
     static QString codigoEntidade(const QString& entrada);
     // Reads MEXER from the installation record.
@@ -106,6 +115,12 @@ public:
     // The saved log's full path (the folder of getCaminhoLogXML and the log's file name).
     QString arquivoLogXML() const { return getCaminhoLogXML() + m_amb.nomeArquivoLog; }
     QStringList arquivosVistos() const { return m_arquivosVistos; }
+    // After a run whose log could not be saved where it belongs: the reason (empty when it
+    // was saved) and the file it went to instead (empty when it could not be saved at all).
+    const QString& falhaSalvarLog() const { return m_falhaLog; }
+    const QString& logAlternativo() const { return m_logAlternativo; }
+    // The name of the lock file a run holds in its output folder.
+    static QString nomeTravaPasta() { return QStringLiteral(".zomir-geracao.lock"); }
 
     // --- access for the generators ---
     ITela& tela() { return m_tela; }
@@ -121,7 +136,15 @@ public:
     const QStringList& logSQL() const { return m_logSQL; }
 
 private:
+    // Removes the file being written and ends its row with `situacao` ("Cancelado", an error).
+    void interromperArquivo(const QString& situacao);
     void resetarLog();
+    // Saves the log at the end of a run; when that fails, in the alternative folder, and
+    // tells the user where the entries went.
+    void salvarLogDaExecucao();
+    // Takes the output folder for this run; false (with the message shown) when another run
+    // holds it.
+    bool travarPasta();
     void gerarGrupos();
     // How many files the run about to start will create (the parts of the overall bar).
     int kindsDaExecucao();
@@ -134,4 +157,7 @@ private:
     QStringList m_logSQL;
     bool m_emExecucao = false;   // the window is in the running state
     bool m_naPilha = false;      // botaoGerar is on the call stack
+    std::unique_ptr<QLockFile> m_travaPasta;   // the output folder, while a run writes into it
+    QString m_falhaLog;
+    QString m_logAlternativo;
 };

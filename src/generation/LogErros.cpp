@@ -1,12 +1,16 @@
 #include "generation/LogErros.h"
 
+#include "comum/Arquivos.h"
+
 #include "comum/Excecoes.h"
 
 #include <QCollator>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
+#include <QBuffer>
+#include <cerrno>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -257,13 +261,14 @@ int LogErros::posicaoNaOrdem(int indiceEntrada) const
 
 void LogErros::salvarXML(const QString& caminho) const
 {
-    // Written to a temporary file beside the target and renamed over it only when complete:
-    // a failed save leaves the previous file as it was.
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        falhaGravar(caminho, arquivo.errorString());
+    // What a link points to is never written through it.
+    if (QFileInfo(caminho).isSymLink())
+        falhaGravar(caminho, motivoErroES(ELOOP));
 
-    QXmlStreamWriter w(&arquivo);
+    QByteArray xml;
+    QBuffer buffer(&xml);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter w(&buffer);
     w.setAutoFormatting(true);
     w.setAutoFormattingIndent(1);
     iniciarPacoteDados(w, campos());
@@ -285,10 +290,11 @@ void LogErros::salvarXML(const QString& caminho) const
     }
     encerrarPacoteDados(w);
 
-    if (w.hasError())
-        falhaGravar(caminho, arquivo.errorString());
-    if (!arquivo.commit())
-        falhaGravar(caminho, arquivo.errorString());
+    // Written whole under a temporary name and renamed over the old file only when complete
+    // (a full disk leaves the previous file as it was).
+    QString motivo;
+    if (!gravarArquivoCompleto(caminho, xml, &motivo))
+        falhaGravar(caminho, motivo);
 }
 
 void LogErros::carregarXML(const QString& caminho)

@@ -94,24 +94,29 @@ QString formataData(const QString& campo)
     return QString::fromLatin1(buf);
 }
 
+// The run whose lines are being formatted: an amount that does not fit its field is logged
+// as an error of the record being written.
+thread_local TdmGerar* t_execucao = nullptr;
+
 QString formataValor(const QString& campoOriginal, int tamanho)
 {
-    QString campo = campoOriginal.isEmpty() ? QStringLiteral("0") : campoOriginal;
+    const QString campo = campoOriginal.isEmpty() ? QStringLiteral("0") : campoOriginal;
     auto valor = Decimal::ler(campo);
     if (!valor)
         throw ErroConversao(ErroConversao::Tipo::Numero, campoOriginal);
+    // The sign goes to the first column; the amount itself is kept whole (the whole range of
+    // a NUMERIC(18,2) column, cents included).
     const bool negativo = valor->negativo();
-    if (negativo) {
-        campo = campo.trimmed().mid(1).left(16);
-        valor = Decimal::ler(campo);
-        if (!valor)
-            throw ErroConversao(ErroConversao::Tipo::Numero, campoOriginal);
-    }
     // fixed point with four decimals, then two decimals half away from zero
-    const Decimal quatro = valor->arredondado(4, Decimal::Arredondamento::MeioParaPar);
-    QString r = ZeroEsquerda(quatro.texto(2), tamanho);
+    const QString texto = valor->abs().arredondado(4, Decimal::Arredondamento::MeioParaPar).texto(2);
+    QString r = ZeroEsquerda(texto, tamanho);
+    // An amount wider than its field is cut as the rule says, and reported: the court would
+    // read another amount.
+    const bool naoCabe = texto.size() > tamanho || (negativo && !r.isEmpty() && r.at(0) != QLatin1Char('0'));
     if (negativo && !r.isEmpty())
         r[0] = QLatin1Char('-');
+    if (naoCabe && t_execucao)
+        t_execucao->valorNaoCabe(campoOriginal, tamanho);
     return r;
 }
 
@@ -141,8 +146,12 @@ QString formataV5(const QString& campo)
 
 } // namespace
 
-QString TdmGerar::Ret(const QString& Tipo, const QString& Campo, int Tamanho)
+void TdmGerar::formatarPara(TdmGerar* execucao) { t_execucao = execucao; }
+
+QString TdmGerar::Ret(const QString& Tipo, const QString& CampoRecebido, int Tamanho)
 {
+    // Every field is one line's worth of columns: no control character, one column per character.
+    const QString Campo = Tipo == QLatin1String("C") ? CampoRecebido : SemControles(CampoRecebido);
     if (Tipo == QLatin1String("N") || Tipo == QLatin1String("I"))
         return formataNumero(Campo, Tamanho);
     if (Tipo == QLatin1String("S"))
@@ -150,8 +159,8 @@ QString TdmGerar::Ret(const QString& Tipo, const QString& Campo, int Tamanho)
     if (Tipo == QLatin1String("C")) {
         QString s = Campo;
         for (QChar& c : s)
-            c = semAcento(c);
-        return formataTexto(s, Tamanho);
+            c = semAcento(c);   // line breaks become spaces first
+        return formataTexto(SemControles(s), Tamanho);
     }
     if (Tipo == QLatin1String("D"))
         return formataData(Campo);

@@ -5,11 +5,22 @@
 #include "cli/Instalacao.h"
 #include "cli/TelaTerminal.h"
 #include "generation/LogErros.h"
+#include "ServidorMudo.h"
 
 #include <csignal>
+#include <functional>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QThread>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -24,9 +35,15 @@ struct Resultado {
 
 QString executavel() { return qEnvironmentVariable("ZOMIR_BIN", QStringLiteral(ZOMIR_BIN_DIR)) + QStringLiteral("/zomir"); }
 
-Resultado zomir(const QStringList& args)
+Resultado zomir(const QStringList& args, const QStringList& ambiente = {})
 {
     QProcess p;
+    if (!ambiente.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& e : ambiente)
+            env.insert(e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
+        p.setProcessEnvironment(env);
+    }
     p.start(executavel(), args);
     p.waitForFinished(120000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
@@ -64,11 +81,17 @@ protected:
 
     QTemporaryDir saida;
 
-    Resultado gerar(const QStringList& extra)
+    // A run on the demo installation into `saida`; `extra` may name its own --config, --pasta
+    // or --log.
+    Resultado gerar(const QStringList& extra, const QStringList& ambiente = {})
     {
-        return zomir(QStringList{QStringLiteral("gerar"), QStringLiteral("--config"), demo(), QStringLiteral("--pasta"),
-                                 saida.path(), QStringLiteral("--log"), saida.path()}
-                     + extra);
+        QStringList args{QStringLiteral("gerar")};
+        for (const auto& [opcao, padrao] : {std::pair{QStringLiteral("--config"), demo()},
+                                            std::pair{QStringLiteral("--pasta"), saida.path()},
+                                            std::pair{QStringLiteral("--log"), saida.path()}})
+            if (!extra.contains(opcao))
+                args << opcao << padrao;
+        return zomir(args + extra, ambiente);
     }
 };
 
@@ -157,6 +180,21 @@ TEST_F(Zomir, RefusedRunsExitWithTwoAndWriteNothing)
         {{QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("01"),
           QStringLiteral("--config"), semIni.path()},
          QStringLiteral("TAVO.INI não encontrado")},
+        // an entity number that overflows is not read as entity 0
+        {{QStringLiteral("--entidade"), QStringLiteral("18446744073709551616"), QStringLiteral("--mes"), QStringLiteral("01")},
+         QStringLiteral("Código de entidade inválido")},
+        {{QStringLiteral("--entidade"), QStringLiteral("4294967296"), QStringLiteral("--mes"), QStringLiteral("01")},
+         QStringLiteral("Código de entidade inválido")},
+        // a repeated option is refused, not silently overridden
+        {{QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("01"),
+          QStringLiteral("--entidade"), QStringLiteral("3")},
+         QStringLiteral("A opção --entidade foi informada mais de uma vez")},
+        {{QStringLiteral("--entidade=1"), QStringLiteral("--mes"), QStringLiteral("01"), QStringLiteral("--mes=02")},
+         QStringLiteral("A opção --mes foi informada mais de uma vez")},
+        // a selection that produces no kind (a vetoed kind only) is not a successful run
+        {{QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("01"),
+          QStringLiteral("--arquivos"), QStringLiteral("PAGAMENTORETENCAOEMPENHO")},
+         QStringLiteral("Nenhum arquivo selecionado para gerar")},
     };
     for (const auto& [args, mensagem] : casos) {
         const Resultado r = gerar(args);
@@ -208,6 +246,71 @@ TEST_F(Zomir, ADatabaseErrorEndsTheRunWithExitThree)
     EXPECT_FALSE(r.saida.contains(QStringLiteral("Arquivos Gerados com Sucesso")));
 }
 
+// Broken installations end with a clear message naming what is wrong and status 2, never
+// with an abort.
+TEST_F(Zomir, BrokenInstallationsAreNamedAndRefused)
+{
+    auto copiar = [&](QTemporaryDir& copia) {
+        for (const QString& sub : {QString(), QStringLiteral("ARQ2018"), QStringLiteral("TABDEF")}) {
+            QDir().mkpath(copia.filePath(sub));
+            for (const QString& f : QDir(QDir(demo()).filePath(sub)).entryList(QDir::Files))
+                QFile::copy(QDir(QDir(demo()).filePath(sub)).filePath(f), QDir(copia.filePath(sub)).filePath(f));
+        }
+        QFile ini(copia.filePath(QStringLiteral("TAVO.INI")));
+        ini.open(QIODevice::ReadOnly);
+        const QString texto = QString::fromUtf8(ini.readAll()).replace(QDir(demo()).absolutePath(), copia.path());
+        ini.close();
+        ini.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        ini.write(texto.toUtf8());
+    };
+    struct Caso {
+        QString nome;
+        std::function<void(const QString&)> estragar;
+        QString mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {QStringLiteral("TAVO.INI vazio"),
+         [](const QString& p) {
+             QFile f(QDir(p).filePath(QStringLiteral("TAVO.INI")));
+             f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+         },
+         QStringLiteral("TAVO.INI está vazio ou danificado")},
+        {QStringLiteral("TAVO.INI ilegível"),
+         [](const QString& p) {
+             QFile f(QDir(p).filePath(QStringLiteral("TAVO.INI")));
+             f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             f.write(QByteArray("\x00\x01\xff\xfe lixo binario \x02\x03"));
+         },
+         QStringLiteral("TAVO.INI está vazio ou danificado")},
+        {QStringLiteral("sem AM_RECEITAS_2015.xml"),
+         [](const QString& p) { QFile::remove(QDir(p).filePath(QStringLiteral("TABDEF/AM_RECEITAS_2015.xml"))); },
+         QStringLiteral("AM_RECEITAS_2015.xml")},
+        {QStringLiteral("sem o banco do plano de contas"),
+         [](const QString& p) { QFile::remove(QDir(p).filePath(QStringLiteral("TABDEF/TCE_PCASP.FDB"))); },
+         QStringLiteral("TCE_PCASP")},
+        {QStringLiteral("CADCLI vazio"),
+         [](const QString& p) {
+             Conexao c;
+             ParametrosConexao pc;
+             pc.banco = QDir(p).filePath(QStringLiteral("ARQ2018/TAVO2018.FDB"));
+             c.configurar(pc);
+             c.executar(QStringLiteral("DELETE FROM CADCLI"));
+         },
+         QStringLiteral("CADCLI")},
+    };
+    for (const Caso& c : casos) {
+        QTemporaryDir copia;
+        copiar(copia);
+        c.estragar(copia.path());
+        const Resultado r = zomir({QStringLiteral("gerar"), QStringLiteral("--config"), copia.path(), QStringLiteral("--pasta"),
+                                   saida.path(), QStringLiteral("--log"), saida.path(), QStringLiteral("--entidade"),
+                                   QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("01")});
+        EXPECT_EQ(r.codigo, 2) << c.nome.toStdString() << "\n" << r.saida.toStdString() << r.erros.toStdString();
+        EXPECT_TRUE(r.erros.contains(c.mensagem)) << c.nome.toStdString() << "\n" << r.erros.toStdString();
+        EXPECT_TRUE(QDir(saida.path()).entryList({QStringLiteral("*.rem")}, QDir::Files).isEmpty()) << c.nome.toStdString();
+    }
+}
+
 TEST(ZomirAjuda, HelpIsInPortugueseAndUsageErrorsExitTwo)
 {
     Resultado r = zomir({QStringLiteral("--help")});
@@ -238,6 +341,7 @@ TEST_F(Zomir, CtrlCCancelsTheRun)
     QString textoSaida, textoErros;
     QTextStream out(&textoSaida), err(&textoErros);
     TelaTerminal::instalarInterrupcao();
+    TelaTerminal::definirCancelavel(true);
     std::raise(SIGINT);   // pressed before the first file: noticed at the run's first pause
     const int codigo = gerarComInstalacao(demo(), p, out, err);
     TelaTerminal::limparInterrupcao();
@@ -250,4 +354,260 @@ TEST_F(Zomir, CtrlCCancelsTheRun)
     LogErros salvo;
     salvo.carregarXML(QDir(log.path()).filePath(QStringLiteral("LOG_ERROS.XML")));
     EXPECT_TRUE(salvo.vazio());
+}
+
+// The works of April and the voluntary transfers of May and June of the demo: every file
+// written, with the line length of its table.
+TEST_F(Zomir, WorksAndTransfersOfTheirMonthsHaveTheirLineLengths)
+{
+    const struct {
+        const char* mes;
+        std::map<QString, int> larguras;
+    } casos[] = {
+        {"04", {{QStringLiteral("obra.rem"), 944}, {QStringLiteral("obramedicao.rem"), 284},
+                {QStringLiteral("obralocalizacao.rem"), 484}}},
+        {"05", {{QStringLiteral("transferenciavoluntaria.rem"), 1247}, {QStringLiteral("convenentetv.rem"), 130},
+                {QStringLiteral("certidaotv.rem"), 90}, {QStringLiteral("transferenciavoluntariaempenho.rem"), 62}}},
+        {"06", {{QStringLiteral("transferenciavoluntaria.rem"), 1247}, {QStringLiteral("convenentetv.rem"), 130},
+                {QStringLiteral("certidaotv.rem"), 90}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mes);
+        QTemporaryDir pasta;
+        QStringList arquivos;
+        for (const auto& [arquivo, largura] : c.larguras)
+            arquivos << arquivo;
+        const Resultado r = zomir({QStringLiteral("gerar"), QStringLiteral("--config"), demo(), QStringLiteral("--pasta"),
+                                   pasta.path(), QStringLiteral("--log"), pasta.path(), QStringLiteral("--entidade"),
+                                   QStringLiteral("1"), QStringLiteral("--mes"), QString::fromLatin1(c.mes),
+                                   QStringLiteral("--arquivos"), arquivos.join(QLatin1Char(','))});
+        ASSERT_EQ(r.codigo, 0) << r.saida.toStdString() << r.erros.toStdString();
+        for (const auto& [arquivo, largura] : c.larguras) {
+            const QStringList linhas = linhasDe(pasta.filePath(arquivo));
+            EXPECT_FALSE(linhas.isEmpty()) << arquivo.toStdString();
+            for (const QString& l : linhas) {
+                ASSERT_TRUE(l.endsWith(QLatin1Char('\r'))) << arquivo.toStdString();
+                EXPECT_EQ(l.size() - 1, largura) << arquivo.toStdString();
+            }
+        }
+    }
+}
+// ------------------------------------------------------------------ hostile and unlucky runs
+
+namespace {
+
+QByteArray conteudo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+}
+
+const QStringList kJaneiro = {QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--mes"),
+                              QStringLiteral("01")};
+
+} // namespace
+
+// --log and --sql never replace a file of another kind, never write through a link, and the
+// log never takes the name of a remittance file of the run.
+TEST_F(Zomir, OutputsNeverDestroyOtherFiles)
+{
+    const QString banco = QDir(demo()).filePath(QStringLiteral("ARQ2018/TAVO2018.FDB"));
+    const QByteArray bancoAntes = conteudo(banco);
+    QTemporaryDir outra;
+    const QString remessaAlheia = outra.filePath(QStringLiteral("empenho.rem"));
+    const QString logAlheio = outra.filePath(QStringLiteral("log.xml"));
+    for (const auto& [arquivo, texto] : {std::pair{remessaAlheia, QByteArray("000123EMPENHO 2018\r\n")},
+                                         std::pair{logAlheio, QByteArray("<?xml version=\"1.0\"?><DATAPACKET/>")}}) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    }
+    const QString link = outra.filePath(QStringLiteral("link.xml"));
+    ASSERT_TRUE(QFile::link(logAlheio, link));
+    const QString pendente = outra.filePath(QStringLiteral("pendente.xml"));
+    ASSERT_TRUE(QFile::link(outra.filePath(QStringLiteral("alvo-inexistente.xml")), pendente));
+
+    struct Caso { QStringList args; QString mensagem; };
+    const std::vector<Caso> casos = {
+        {{QStringLiteral("--log"), banco}, QStringLiteral("não é um log de erros")},
+        {{QStringLiteral("--log"), saida.filePath(QStringLiteral("dotacao.rem"))}, QStringLiteral("arquivo de remessa")},
+        {{QStringLiteral("--log"), remessaAlheia}, QStringLiteral("não é um log de erros")},
+        {{QStringLiteral("--sql"), remessaAlheia}, QStringLiteral("não é um log de consultas")},
+        {{QStringLiteral("--sql"), banco}, QStringLiteral("não é um log de consultas")},
+        {{QStringLiteral("--log"), link}, QStringLiteral("link simbólico")},
+        {{QStringLiteral("--log"), pendente}, QStringLiteral("link simbólico")},
+        {{QStringLiteral("--sql"), pendente}, QStringLiteral("link simbólico")},
+        {{QStringLiteral("--log"), QStringLiteral("/dev/null")}, QStringLiteral("não é um arquivo comum")},
+    };
+    for (const Caso& c : casos) {
+        const Resultado r = gerar(kJaneiro + c.args);
+        EXPECT_EQ(r.codigo, 2) << c.args.join(' ').toStdString() << "\n" << r.erros.toStdString();
+        EXPECT_TRUE(r.erros.contains(c.mensagem)) << c.args.join(' ').toStdString() << "\n" << r.erros.toStdString();
+    }
+    EXPECT_EQ(conteudo(banco), bancoAntes);
+    EXPECT_EQ(conteudo(remessaAlheia), QByteArray("000123EMPENHO 2018\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(outra.filePath(QStringLiteral("alvo-inexistente.xml"))));
+    EXPECT_TRUE(QDir(saida.path()).entryList({QStringLiteral("*.rem")}, QDir::Files).isEmpty());
+
+    // a log of this program, and a query log, are replaced as asked
+    const QString sql = outra.filePath(QStringLiteral("consultas.sql"));
+    Resultado r = gerar(kJaneiro + QStringList{QStringLiteral("--log"), logAlheio, QStringLiteral("--sql"), sql});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    r = gerar(kJaneiro + QStringList{QStringLiteral("--log"), logAlheio, QStringLiteral("--sql"), sql});
+    EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();
+    EXPECT_TRUE(conteudo(sql).startsWith("--********** "));
+}
+
+// A run holds its output folder; a second run into it is refused and names the other one.
+TEST_F(Zomir, ASecondRunIntoTheSameFolderIsRefused)
+{
+    QLockFile outra(saida.filePath(QStringLiteral(".zomir-geracao.lock")));
+    ASSERT_TRUE(outra.tryLock(0));
+    Resultado r = gerar(kJaneiro);
+    EXPECT_EQ(r.codigo, 2) << r.saida.toStdString() << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("Outra geração está gravando na pasta"))) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("processo %1").arg(QCoreApplication::applicationPid())))
+        << r.erros.toStdString();
+    EXPECT_TRUE(QDir(saida.path()).entryList({QStringLiteral("*.rem")}, QDir::Files).isEmpty());
+    outra.unlock();
+    r = gerar(kJaneiro);
+    EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();
+    // the run let the folder go when it ended
+    EXPECT_FALSE(QFileInfo::exists(saida.filePath(QStringLiteral(".zomir-geracao.lock"))));
+}
+
+// A log that cannot be saved (a full disk: a real, small file system) is not lost: it goes to
+// the user's folder, the run says where, and ends with status 3.
+TEST_F(Zomir, ALogThatCannotBeSavedGoesToTheUsersFolder)
+{
+    QTemporaryDir pequeno, usuario;
+    const QByteArray ponto = QFile::encodeName(pequeno.path());
+    if (geteuid() != 0 || QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                                      QStringLiteral("-o"), QStringLiteral("size=64k"),
+                                                                      QStringLiteral("tmpfs"), pequeno.path()}) != 0)
+        GTEST_SKIP() << "a small file system needs root";
+    struct Desmontar {
+        QString ponto;
+        ~Desmontar() { QProcess::execute(QStringLiteral("umount"), {ponto}); }
+    } desmontar{pequeno.path()};
+    {
+        // all but one page taken: the empty log of the run's start fits, the full one does not
+        QFile enchimento(QDir(pequeno.path()).filePath(QStringLiteral("enchimento")));
+        ASSERT_TRUE(enchimento.open(QIODevice::WriteOnly));
+        ASSERT_EQ(enchimento.write(QByteArray(60 * 1024, 'x')), 60 * 1024);
+    }
+    const QString log = QDir(pequeno.path()).filePath(QStringLiteral("LOG_ERROS.XML"));
+    const Resultado r = gerar({QStringLiteral("--entidade"), QStringLiteral("3"), QStringLiteral("--mes"),
+                               QStringLiteral("03"), QStringLiteral("--log"), log},
+                              {QStringLiteral("XDG_DATA_HOME=") + usuario.path()});
+    EXPECT_EQ(r.codigo, 3) << r.saida.toStdString() << r.erros.toStdString();
+    EXPECT_TRUE(r.saida.contains(QStringLiteral("disco cheio"))) << r.saida.toStdString();
+    EXPECT_TRUE(r.saida.contains(QDir::toNativeSeparators(log))) << r.saida.toStdString();
+    const QStringList gravados = QDir(usuario.filePath(QStringLiteral("zomir")))
+                                     .entryList({QStringLiteral("LOG_ERROS-*.XML")}, QDir::Files);
+    ASSERT_EQ(gravados.size(), 1) << r.saida.toStdString();
+    const QString alternativo = QDir(usuario.filePath(QStringLiteral("zomir"))).filePath(gravados.first());
+    EXPECT_TRUE(r.saida.contains(alternativo)) << r.saida.toStdString();
+    LogErros salvo;
+    salvo.carregarXML(alternativo);
+    EXPECT_GT(salvo.count(), 0);
+    EXPECT_TRUE(r.saida.contains(QStringLiteral("LOG de Erros (%1):").arg(salvo.count())));
+}
+
+// SIGINT and SIGTERM, sent to the real program while a remittance file is being written, end
+// the run as Cancel does: the file is removed, its line says "Cancelado", and the status tells
+// which signal it was.
+TEST_F(Zomir, ASignalDuringAFileLeavesNothingThatLooksComplete)
+{
+    for (const auto& [sinal, status] : {std::pair{SIGTERM, 143}, std::pair{SIGINT, 130}}) {
+        bool pego = false;
+        for (int tentativa = 0; tentativa < 8 && !pego; ++tentativa) {
+            QTemporaryDir pasta;
+            const int notificador = inotify_init1(IN_CLOEXEC);
+            ASSERT_GE(notificador, 0);
+            inotify_add_watch(notificador, QFile::encodeName(pasta.path()).constData(), IN_CREATE);
+            QProcess p;
+            p.start(executavel(), {QStringLiteral("gerar"), QStringLiteral("--config"), demo(), QStringLiteral("--pasta"),
+                                   pasta.path(), QStringLiteral("--log"), pasta.path(), QStringLiteral("--entidade"),
+                                   QStringLiteral("3"), QStringLiteral("--mes"), QStringLiteral("03"),
+                                   QStringLiteral("--arquivos"), QStringLiteral("MOVDOTMENSAL")});
+            ASSERT_TRUE(p.waitForStarted());
+            // stop the program as soon as the file appears under its temporary name
+            const QString parcial = pasta.filePath(QStringLiteral("movdotmensal.rem.parcial"));
+            pollfd pf{notificador, POLLIN, 0};
+            while (!pego && poll(&pf, 1, 5000) > 0) {
+                alignas(inotify_event) char buf[4096];
+                const ssize_t n = read(notificador, buf, sizeof buf);
+                for (ssize_t i = 0; i < n;) {
+                    const auto* ev = reinterpret_cast<const inotify_event*>(buf + i);
+                    if (ev->len && QByteArray(ev->name) == "movdotmensal.rem.parcial") {
+                        kill(pid_t(p.processId()), SIGSTOP);
+                        pego = QFileInfo::exists(parcial);
+                        break;
+                    }
+                    i += ssize_t(sizeof(inotify_event) + ev->len);
+                }
+                if (!pego && QFileInfo::exists(pasta.filePath(QStringLiteral("movdotmensal.rem"))))
+                    break;   // the file was complete before the program could be stopped: again
+            }
+            close(notificador);
+            if (pego)
+                kill(pid_t(p.processId()), sinal);
+            kill(pid_t(p.processId()), SIGCONT);
+            ASSERT_TRUE(p.waitForFinished(60000));
+            if (!pego)
+                continue;
+            const QString saidaTexto = QString::fromUtf8(p.readAllStandardOutput());
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p.exitCode(), status) << saidaTexto.toStdString();
+            EXPECT_TRUE(QDir(pasta.path()).entryList({QStringLiteral("*.rem*")}, QDir::Files).isEmpty())
+                << QDir(pasta.path()).entryList(QDir::Files).join(' ').toStdString();
+            EXPECT_TRUE(saidaTexto.contains(QRegularExpression(QStringLiteral("^movdotmensal.rem .*Cancelado$"),
+                                                               QRegularExpression::MultilineOption)))
+                << saidaTexto.toStdString();
+            EXPECT_FALSE(saidaTexto.contains(QStringLiteral("Gerado com Sucesso")));
+            EXPECT_FALSE(saidaTexto.contains(QStringLiteral("LOG de Erros")));
+        }
+        EXPECT_TRUE(pego) << "the program was never caught writing a file";
+    }
+}
+
+// A database server that does not answer: the run gives up after the time of the setting with
+// status 2, and Ctrl+C ends the wait at once.
+TEST(ZomirServidor, AServerThatDoesNotAnswerIsGivenUpAndCtrlCEndsTheWait)
+{
+    ServidorMudo mudo;
+    QTemporaryDir config, saida;
+    {
+        QFile ini(config.filePath(QStringLiteral("TAVO.INI")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[TAVO]\nAno=2018\nServidor=127.0.0.1/%1\nSO_Servidor=LINUX\nCaminho_Base_Dados=/dados/TAVO_8/\n"
+                                 "Diretorio_Servidor=%2/\nTERMINAL_SERVICES=N\n")
+                      .arg(mudo.porta())
+                      .arg(config.path())
+                      .toUtf8());
+    }
+    const QStringList args = {QStringLiteral("gerar"), QStringLiteral("--config"), config.path(), QStringLiteral("--pasta"),
+                              saida.path(), QStringLiteral("--log"), saida.path(), QStringLiteral("--entidade"),
+                              QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("01")};
+    QElapsedTimer relogio;
+    relogio.start();
+    const Resultado r = zomir(args, {QStringLiteral("ZOMIR_TEMPO_CONEXAO=1")});
+    EXPECT_EQ(r.codigo, 2) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("não respondeu em 1 segundos"))) << r.erros.toStdString();
+    EXPECT_LT(relogio.elapsed(), 10000);
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZOMIR_TEMPO_CONEXAO"), QStringLiteral("60"));
+    p.setProcessEnvironment(env);
+    p.start(executavel(), args);
+    ASSERT_TRUE(p.waitForStarted());
+    QThread::msleep(1500);
+    relogio.restart();
+    kill(pid_t(p.processId()), SIGINT);
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_LT(relogio.elapsed(), 3000);
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 130);
 }

@@ -5,7 +5,10 @@
 #include "comum/Excecoes.h"
 #include "pcasp/IPCASP.h"
 #include "pcasp/PCASPDataTAVO.h"
+#include "ServidorMudo.h"
+#include "database/Conexao.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -140,5 +143,41 @@ TEST(TDM, FailuresToConnectReachTheCaller)
     } catch (const ErroBanco& e) {
         EXPECT_TRUE(maiusculasErro(e.textoBanco()).contains(QStringLiteral("UNABLE TO COMPLETE NETWORK REQUEST TO HOST \"127.0.0.1\"")))
             << e.textoBanco().toStdString();
+    }
+}
+
+// A server that does not answer is given up after the time of the setting, with a
+// Portuguese message, instead of being waited for.
+TEST(Conexao, AServerThatDoesNotAnswerIsGivenUpInBoundedTime)
+{
+    ServidorMudo mudo;
+    Conexao c;
+    ParametrosConexao p;
+    p.banco = QStringLiteral("127.0.0.1/%1:/dados/TAVO2018.FDB").arg(mudo.porta());
+    p.tempoLimiteConexao = 1;
+    c.configurar(p);
+    QElapsedTimer relogio;
+    relogio.start();
+    try {
+        c.abrir();
+        FAIL() << "connected to a server that does not answer";
+    } catch (const ErroBanco& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("não respondeu em 1 segundos"))) << e.mensagem().toStdString();
+    }
+    EXPECT_LT(relogio.elapsed(), 5000);
+}
+
+TEST(Conexao, ServerPartOfAConnectionString)
+{
+    struct Caso { const char* banco; const char* host; const char* porta; };
+    for (const Caso& c : {Caso{"srv:/dados/A.FDB", "srv", "3050"}, Caso{"10.0.0.1/3051:C:\\TAVO_8\\A.FDB", "10.0.0.1", "3051"},
+                          Caso{"C:\\TAVO_8\\A.FDB", nullptr, nullptr}, Caso{"/dados/A.FDB", nullptr, nullptr},
+                          Caso{"A.FDB", nullptr, nullptr}}) {
+        const auto e = enderecoServidor(QString::fromUtf8(c.banco));
+        ASSERT_EQ(e.has_value(), c.host != nullptr) << c.banco;
+        if (e) {
+            EXPECT_EQ(e->host, QString::fromUtf8(c.host));
+            EXPECT_EQ(e->porta, QString::fromUtf8(c.porta));
+        }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -278,6 +279,33 @@ TEST(TavoIni, ReadAfreshWithoutRegardToCase)
     EXPECT_EQ(CaminhoDB(QStringLiteral("B")), QStringLiteral("srv:/b/ARQ2019/"));
     // installing the exception handler is a side effect of finding the configuration folder
     EXPECT_NE(frmAppException, nullptr);
+}
+
+// Values of any length are read whole; ";" inside a value is part of it; only a line that
+// begins with ";" is a comment.
+TEST(TavoIni, ValuesAreReadWhole)
+{
+    QTemporaryDir dir;
+    const QString longo = QStringLiteral("/dados/") + QString(300, QLatin1Char('x')) + QStringLiteral("/TAVO_8/");
+    const QString caminho = dir.filePath(QStringLiteral("TAVO.INI"));
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("\xFEFF; comentario\r\n  ; outro comentario\r\nAntes=da secao\r\n[ TAVO ]\r\n"
+                               "Caminho_Base_Dados = %1\r\nDLL=fbclient.dll;com ponto e virgula\r\n"
+                               "  Servidor=srv;1\r\nlinha sem igual\r\n=sem nome\r\nAno=2018\r\nano=1999\r\n")
+                    .arg(longo)
+                    .toUtf8());
+    }
+    const ArquivoIni ini(caminho);
+    EXPECT_TRUE(ini.temSecao());
+    EXPECT_EQ(ini.ler(QStringLiteral("TAVO"), QStringLiteral("Caminho_Base_Dados")), longo);
+    EXPECT_EQ(ini.ler(QStringLiteral("tavo"), QStringLiteral("dll")), QStringLiteral("fbclient.dll;com ponto e virgula"));
+    EXPECT_EQ(ini.ler(QStringLiteral("TAVO"), QStringLiteral("Servidor")), QStringLiteral("srv;1"));
+    EXPECT_EQ(ini.ler(QStringLiteral("TAVO"), QStringLiteral("Ano")), QStringLiteral("2018"));
+    EXPECT_EQ(ini.ler(QStringLiteral("TAVO"), QStringLiteral("Antes"), QStringLiteral("-")), QStringLiteral("-"));
+    EXPECT_EQ(ini.ler(QStringLiteral("TAVO"), QString(), QStringLiteral("-")), QStringLiteral("-"));
+    EXPECT_FALSE(ArquivoIni(dir.filePath(QStringLiteral("nenhum.ini"))).temSecao());
 }
 
 TEST(TavoIni, PerUserFolderName)

@@ -5,6 +5,7 @@
 
 #include "BancoTeste.h"
 #include "database/CriarBanco.h"
+#include "database/Demo.h"
 #include "filekinds/Geradores.h"
 #include "generation/DmGerar.h"
 #include "generation/TelaMemoria.h"
@@ -119,6 +120,28 @@ protected:
         }
         ASSERT_NE(k, nullptr) << kind.toStdString();
         rodar(kind, [gerador, k](TdmGerar& d) { gerador(d, *k); }, ano, mes, empresa, tipoREM);
+    }
+
+    // A kind by its name in the groups' tables, run as above.
+    void rodarKind(const QString& kind, int ano, int mes, int empresa, const QString& tipoREM)
+    {
+        const Kind* k = kindPorNome(kind);
+        ASSERT_NE(k, nullptr) << kind.toStdString();
+        rodar(kind, [k](TdmGerar& d) { k->gerar(d, *k); }, ano, mes, empresa, tipoREM);
+    }
+
+    // Demonstration scripts of db/demo, in the order given, as the demo installation loads
+    // them: a script whose name contains "_mov" once per lot.
+    void carregarDemo(const QStringList& scripts, int ano, int lotes)
+    {
+        const QDir demo(QDir(pastaScripts()).filePath(QStringLiteral("demo")));
+        for (const QString& nome : scripts) {
+            QFile f(demo.filePath(nome));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+            const QString texto = QString::fromUtf8(f.readAll());
+            for (int lote = 1; lote <= (nome.contains(QLatin1String("_mov")) ? lotes : 1); ++lote)
+                banco.executar(substituirTokensDemo(texto, ano, lote));
+        }
     }
 
     QByteArray arquivo(const QString& kind) const

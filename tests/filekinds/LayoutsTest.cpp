@@ -72,6 +72,19 @@ const std::map<QString, TabelaCorte>& tabelas()
         {QStringLiteral("RETENCAOEMPENHO"), {{1, 6, 10, 16, 26, 30, 64, 80, 88, 93}, 97}},
         // vetoed by the court: no layout
         {QStringLiteral("PAGAMENTORETENCAOEMPENHO"), {{}, 0}},
+        {QStringLiteral("OBRA"),
+         {{1, 7, 25, 41, 43, 163, 165, 167, 169, 199, 319, 334, 454, 469, 589, 604, 724, 739, 859, 874, 875, 891, 907,
+           927, 931},
+          944}},
+        {QStringLiteral("OBRAMEDICAO"), {{1, 7, 23, 25, 27, 29, 229, 237, 245, 253, 269, 277}, 284}},
+        {QStringLiteral("OBRALOCALIZACAO"), {{1, 7, 23, 25, 145, 175, 205, 220, 235}, 484}},
+        {QStringLiteral("TRANSFERENCIAVOLUNTARIA"),
+         {{1, 7, 21, 41, 44, 64, 68, 76, 84, 92, 100, 103, 403, 407, 413, 423, 441, 442, 742, 760, 778, 828, 888, 899,
+           949, 999, 1059, 1070, 1120, 1170, 1181, 1231, 1242},
+          1247}},
+        {QStringLiteral("CONVENENTETV"), {{1, 15, 65, 115, 123, 130}, 130}},
+        {QStringLiteral("CERTIDAOTV"), {{1, 15, 18, 38, 42, 45, 75, 83}, 90}},
+        {QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"), {{1, 21, 31, 35, 41, 42, 45, 49}, 62}},
     };
     return t;
 }
@@ -119,4 +132,7 @@ TEST(Layouts, EveryRunPositionHasADefinitionOrIsListedAsNotBuilt)
     }
     for (const QString& nome : definidos + kindsNaoConstruidos())
         EXPECT_TRUE(posicoes.contains(nome)) << "not in the run table: " << nome.toStdString();
+    // every file kind of the court's layout is built
+    EXPECT_TRUE(kindsNaoConstruidos().isEmpty()) << kindsNaoConstruidos().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(definidos.size(), 49);
 }

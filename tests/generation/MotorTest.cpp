@@ -190,10 +190,17 @@ TEST_F(Motor, WritesTheFileByteForByteAndCompletesItsRow)
         + "Preco \x80   000.002018\r\n";
     EXPECT_EQ(lerArquivo(caminho(QStringLiteral("dotacao.rem"))), esperado);
     const auto& l = linha(QStringLiteral("dotacao.rem"));
-    EXPECT_EQ(l.imagem, 1);
+    // 1234.50 does not fit its 6 columns: the field keeps the rule's cut, and the record is
+    // reported as an error (the court would read another amount)
+    EXPECT_EQ(l.imagem, 0);
     EXPECT_EQ(l.subitens, (QStringList{QStringLiteral("Concluído!"), QStringLiteral("ORÇAMENTO"), QStringLiteral("3"),
                                        QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
-                                       QStringLiteral("0 Kb"), QString()}));
+                                       QStringLiteral("0 Kb"), QStringLiteral("1 REGISTROS COM ERROS!")}));
+    ASSERT_EQ(dm->log().count(), 1);
+    EXPECT_EQ(dm->log().entrada(0).REGISTRO, 1);
+    EXPECT_EQ(dm->log().entrada(0).ARQUIVO, QStringLiteral("DOTACAO.REM"));
+    EXPECT_TRUE(dm->log().entrada(0).DESCRICAO.startsWith(QStringLiteral("VALOR 1234,5 NÃO CABE NO CAMPO DE 6 POSIÇÕES")))
+        << dm->log().entrada(0).DESCRICAO.toStdString();
     EXPECT_FALSE(l.barraVisivel);
 
     // the kind without rows: a 0-byte file, "Sem Registros"
@@ -328,6 +335,22 @@ TEST_F(Motor, WarningsOnlyEndWithTheWarningSummaryAndTheNextFileStartsClean)
     EXPECT_EQ(textosMensagens(),
               QStringList{QStringLiteral("Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!")});
     EXPECT_EQ(tela.labels.value(Controle::LabContaErros), QStringLiteral("..."));
+    ClientDataSet emp(&banco.conexao());
+    emp.open(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"));
+    EXPECT_TRUE(emp.isNull(QStringLiteral("TRAVADIARIO")));
+}
+
+TEST_F(Motor, ARunThatWouldProduceNothingIsRefusedAndLocksNothing)
+{
+    banco.executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2018-03-31' WHERE EMPRESA = 1;"));
+    abrir(0, 5);
+    for (auto& item : tela.listas[Controle::CheckREM])
+        item.marcado = false;
+    EXPECT_FALSE(dm->botaoGerar());
+    EXPECT_EQ(textosMensagens(),
+              QStringList{QStringLiteral("Nenhum arquivo selecionado para gerar. Marque os grupos e os arquivos desejados.")});
+    EXPECT_TRUE(QDir(saida.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(dm->emExecucao());
     ClientDataSet emp(&banco.conexao());
     emp.open(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"));
     EXPECT_TRUE(emp.isNull(QStringLiteral("TRAVADIARIO")));
@@ -493,28 +516,35 @@ TEST_F(Motor, EntityCodesAboveNineHundredNinetyNineSelectTheRightEntity)
     EXPECT_EQ(lerArquivo(caminho(QStringLiteral("dotacao.rem"))), QByteArray("do fundo  001.002018\r\n"));
 }
 
-TEST_F(Motor, CancelInTheMiddleOfAKindKeepsWhatWasWrittenAndSkipsTheRest)
+TEST_F(Motor, CancelInTheMiddleOfAKindRemovesItsFileAndSkipsTheRest)
 {
     QString insercoes;
     for (int i = 1; i <= 10; ++i)
-        insercoes += QStringLiteral("INSERT INTO ITENS VALUES (1, %1, 'linha %1', %1, NULL);").arg(i);
+        insercoes += QStringLiteral("INSERT INTO ITENS VALUES (1, %1, 'ERRO %1', %1, NULL);").arg(i);
     itens(insercoes);
     todosOsKinds();
     abrir();
-    tela.aoProcessar = [this] {
-        if (dm->ArqREM == QLatin1String("DOTACAO.REM") && dm->QtdLinha == 4 && !dm->PararProgresso)
+    int pausasDepois = 0;
+    tela.aoProcessar = [&] {
+        if (dm->PararProgresso)
+            ++pausasDepois;
+        else if (dm->ArqREM == QLatin1String("DOTACAO.REM") && dm->QtdLinha == 4)
             dm->Cancelar();
     };
     ASSERT_TRUE(dm->botaoGerar());
     tela.aoProcessar = nullptr;
 
     EXPECT_EQ(textosMensagens(), QStringList{QStringLiteral("Progresso Cancelado")});
-    EXPECT_EQ(ArquivoRemessa::contarLinhas(caminho(QStringLiteral("dotacao.rem"))), 4);
-    // dotacao.rem is the third kind of the run; nothing after it
-    EXPECT_EQ(arquivosGerados(), (QStringList{QStringLiteral("acaogoverno.rem"), QStringLiteral("programatrabalho.rem"),
-                                              QStringLiteral("dotacao.rem")}));
-    EXPECT_EQ(linha(QStringLiteral("dotacao.rem")).imagem, 1);
-    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("movdotmensal.rem"))));
+    // the interrupted file is not left looking complete: neither it nor its temporary remains
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("dotacao.rem"))));
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("acaogoverno.rem"), QStringLiteral("programatrabalho.rem")}));
+    // its row says so, never "Gerado com Sucesso"
+    EXPECT_EQ(linha(QStringLiteral("dotacao.rem")).imagem, 0);
+    EXPECT_EQ(linha(QStringLiteral("dotacao.rem")).subitens.value(5), QStringLiteral("Cancelado"));
+    // the kind stopped at once: the four rows written were checked, no other
+    EXPECT_EQ(dm->log().count(), 4);
+    EXPECT_LE(pausasDepois, 3);
     EXPECT_TRUE(tela.paineis.value(Controle::pnSelecao));
     EXPECT_TRUE(tela.navegacao);
     EXPECT_FALSE(dm->emExecucao());
@@ -562,13 +592,17 @@ TEST_F(Motor, AnErrorEndsTheRunAndTheWindowCanStartAgain)
     } catch (const ErroConversao& e) {
         EXPECT_EQ(e.texto(), QStringLiteral("xx"));
     }
-    // the file being generated keeps the "being filled" image; no summary; still running
-    EXPECT_EQ(linha(QStringLiteral("movdotmensal.rem")).imagem, 3);
+    // no summary; still running until the error is handled
     EXPECT_TRUE(tela.mensagens.empty());
     EXPECT_TRUE(dm->emExecucao());
     EXPECT_FALSE(dm->botaoGerar());
 
-    dm->encerrarAposErro();
+    dm->encerrarAposErro(QStringLiteral("'xx' não é uma data válida"));
+    // the file being generated is removed and its row names the error
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("movdotmensal.rem"))));
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("movdotmensal.rem.parcial"))));
+    EXPECT_EQ(linha(QStringLiteral("movdotmensal.rem")).subitens.value(5), QStringLiteral("'xx' não é uma data válida"));
+    EXPECT_NE(linha(QStringLiteral("movdotmensal.rem")).imagem, 1);
     EXPECT_FALSE(dm->emExecucao());
     EXPECT_TRUE(tela.paineis.value(Controle::pnSelecao));
     EXPECT_TRUE(tela.navegacao);

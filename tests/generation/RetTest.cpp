@@ -40,7 +40,15 @@ INSTANTIATE_TEST_SUITE_P(Campos, RetCasos, ::testing::Values(
     CasoRet{"C", "Ação & Cia", 10, "Acao   Cia"},
     CasoRet{"C", "ÀÁÂÃÄÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜ", 24, "AAAAACEEEEIIIINOOOOOUUUU"},
     CasoRet{"C", "àáâãäçèéêëìíîïñòóôõöùúûü", 24, "aaaaaceeeeiiiinooooouuuu"},
-    CasoRet{"C", "a\\b\r\nºªÅß\tÿ", 12, "a/b  ºªÅß\tÿ "},
+    CasoRet{"C", "a\\b\r\nºªÅß\tÿ", 12, "a/b  ºªÅßÿ  "},
+    // every field is one line's worth of columns: controls out, one column per character
+    CasoRet{"N", "12\r\n3\t4", 6, "001234"},
+    CasoRet{"S", "ab\r\ncd\x7f\x1b", 6, "abcd  "},
+    CasoRet{"S", "a\U0001F600b", 4, "a?b "},
+    CasoRet{"C", "\U0001F600\U0001F600", 3, "?? "},
+    CasoRet{"V", "12\r\n", 8, "00012.00"},
+    CasoRet{"D", "15/03/2018\r\n", 8, "20180315"},
+    CasoRet{"X", "a\nb", 3, "ab"},
     // dates
     CasoRet{"D", "15/03/2018", 10, "20180315"},
     CasoRet{"D", "", 8, "00000000"},
@@ -61,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Campos, RetCasos, ::testing::Values(
     CasoRet{"V", "-1500", 16, "-000000001500.00"},
     CasoRet{"V", "9999999999999999", 16, "9999999999999999"},
     CasoRet{"V", "-99999999999999", 16, "-9999999999999.0"},
+    // the whole range of a NUMERIC(18,2) column, cents included
+    CasoRet{"V", "9999999999999999,99", 19, "9999999999999999.99"},
+    CasoRet{"V", "-9999999999999999,99", 20, "-9999999999999999.99"},
+    CasoRet{"V", "-1234567890123456,78", 20, "-1234567890123456.78"},
     // digits with zeros appended, and five decimals
     CasoRet{"NDIR", "1.2.3", 10, "1230000000"},
     CasoRet{"NDIR", "12345678901", 5, "12345678901"},

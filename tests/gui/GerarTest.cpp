@@ -381,14 +381,14 @@ TEST_F(JanelaGerar, CancelarNoMeioDoEmpenho) {
 
     f->btnGerar->click();
 
-    const QStringList linhas = linhasDe(lerArquivo(saida(QStringLiteral("empenho.rem"))));
-    EXPECT_EQ(linhas, (QStringList{QStringLiteral("EMPENHO LINHA 0001"), QStringLiteral("EMPENHO LINHA 0002"),
-                                   QStringLiteral("EMPENHO LINHA 0003")}));
+    // the interrupted file is removed, never left looking complete; its row says "Cancelado"
+    EXPECT_FALSE(QFileInfo::exists(saida(QStringLiteral("empenho.rem"))));
+    EXPECT_FALSE(QFileInfo::exists(saida(QStringLiteral("empenho.rem.parcial"))));
     EXPECT_EQ(lerArquivo(saida(QStringLiteral("liquidacao.rem"))), QByteArray("ANTIGO\r\n"));
     EXPECT_EQ(caixas.textos(), QStringList{QStringLiteral("Progresso Cancelado")});
     ASSERT_EQ(f->lstArqs->topLevelItemCount(), 1);
-    EXPECT_EQ(f->lstArqs->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 1);
-    EXPECT_EQ(f->lstArqs->topLevelItem(0)->text(3), QStringLiteral("3"));
+    EXPECT_EQ(f->lstArqs->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 0);
+    EXPECT_EQ(f->lstArqs->topLevelItem(0)->text(6), QStringLiteral("Cancelado"));
     EXPECT_TRUE(f->pnSelecao->isEnabled());
     EXPECT_TRUE(navegacao.back());
     EXPECT_FALSE(f->gerando());
@@ -467,9 +467,11 @@ TEST_F(JanelaGerar, ErroNoMeioDaExecucaoEhMostradoEAJanelaVoltaAoRepouso) {
     EXPECT_TRUE(f->pnSelecao->isEnabled());
     EXPECT_TRUE(navegacao.back());
     EXPECT_FALSE(QFileInfo::exists(saida(QStringLiteral("liquidacao.rem"))));
-    // the file stays as far as it was written, its row still "being filled"
-    EXPECT_EQ(linhasDe(lerArquivo(saida(QStringLiteral("empenho.rem")))).size(), 2);
-    EXPECT_EQ(f->lstArqs->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 3);
+    // the file being written is removed; its row names the error
+    EXPECT_FALSE(QFileInfo::exists(saida(QStringLiteral("empenho.rem"))));
+    EXPECT_EQ(f->lstArqs->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 0);
+    EXPECT_TRUE(f->lstArqs->topLevelItem(0)->text(6).contains(QStringLiteral("X.Y")))
+        << f->lstArqs->topLevelItem(0)->text(6).toStdString();
 
     // the user starts again, and this time the run completes
     falhar = false;

@@ -1,0 +1,14 @@
+#pragma once
+// The files the command line writes besides the remittance files (the validation log of
+// --log and the query log of --sql): a path that would destroy another file is refused.
+
+#include <QString>
+#include <optional>
+
+enum class TipoSaida { LogErros, LogSQL };
+
+// Why `caminho` cannot receive an output of kind `tipo`, or nothing when it can. Refused: a
+// symbolic link (also one that points nowhere), anything that is not a plain file, a file that
+// holds something else than an output of that kind (a database, a remittance file, ...), and a
+// remittance file name of the run's output folder `pastaSaida`.
+std::optional<QString> saidaRecusada(const QString& caminho, TipoSaida tipo, const QString& pastaSaida);

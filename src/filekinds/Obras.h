@@ -1,0 +1,28 @@
+#pragma once
+// Public works: OBRA (works contracted in the month), OBRAMEDICAO (measurements of the month)
+// and OBRALOCALIZACAO (where the works of the month are). The budget-unit kind UNIDADE of
+// the same group is in Orcamento.
+
+#include "filekinds/Comum.h"
+
+class TdmGerar;
+
+void OBRA(TdmGerar& dm, const Kind& k);
+void OBRAMEDICAO(TdmGerar& dm, const Kind& k);
+void OBRALOCALIZACAO(TdmGerar& dm, const Kind& k);
+
+// Their query texts, built from the run's values (MES, Mexer, EMPRESA).
+QString sqlOBRA(const TdmGerar& dm);
+QString sqlOBRAMEDICAO(const TdmGerar& dm);
+QString sqlOBRALOCALIZACAO(const TdmGerar& dm);
+
+// The work's value as a percentage of its contract's value, as query text. A work without
+// contract, or bound to a contract of value zero, has no percentage (NULL: zeros in the file).
+QString percentualObra();
+
+const Layout& layoutOBRA();
+const Layout& layoutOBRAMEDICAO();
+const Layout& layoutOBRALOCALIZACAO();
+
+// The kinds of this group: name, line width, layout, generator.
+const Kinds& kindsObras();

@@ -1,0 +1,37 @@
+#pragma once
+// Voluntary transfers granted by the entity (agreements of type '2'): TRANSFERENCIAVOLUNTARIA
+// (agreements and amendments of the month), CONVENENTETV (their recipients), CERTIDAOTV (the
+// recipients' certificates) and TRANSFERENCIAVOLUNTARIAEMPENHO (commitments of the month
+// charged to them). The last four kinds of the legal-acts group.
+
+#include "filekinds/Comum.h"
+
+class TdmGerar;
+
+void TRANSFERENCIAVOLUNTARIA(TdmGerar& dm, const Kind& k);
+void CONVENENTETV(TdmGerar& dm, const Kind& k);
+void CERTIDAOTV(TdmGerar& dm, const Kind& k);
+void TRANSFERENCIAVOLUNTARIAEMPENHO(TdmGerar& dm, const Kind& k);
+
+// Their query texts, built from the run's values (MES, Mexer, EMPRESA).
+QString sqlTRANSFERENCIAVOLUNTARIA(const TdmGerar& dm);
+QString sqlCONVENENTETV(const TdmGerar& dm);
+QString sqlCERTIDAOTV(const TdmGerar& dm);
+QString sqlTRANSFERENCIAVOLUNTARIAEMPENHO(const TdmGerar& dm);
+
+// The transfer type of an amendment (alias A of CADCONVADITAMENTO), as query text: '9' an
+// amendment of value without closing date, '10' a closing without value, else '11'.
+QString tipoTransfAditamento();
+
+// The counterpart amount as the agreement file writes it (a text field): the number with
+// two decimals and a decimal comma, no grouping ("1500,00", "0,00"). A value that is not a
+// number is passed on as it is.
+QString textoContrapartida(const QString& valor);
+
+const Layout& layoutTRANSFERENCIAVOLUNTARIA();
+const Layout& layoutCONVENENTETV();
+const Layout& layoutCERTIDAOTV();
+const Layout& layoutTRANSFERENCIAVOLUNTARIAEMPENHO();
+
+// The kinds of this group: name, line width, layout, generator.
+const Kinds& kindsTransferencias();
