@@ -207,8 +207,9 @@ TEST_F(Capital, HasTheVolumesOfMarch)
 }
 
 // The town hall's run of March over the capital, every group ticked, cancelled from the screen
-// when a file reaches 100 lines: that file keeps its 100 lines, no other file follows, and the
-// engine comes back to the screen only a few more times (it walks no further rows).
+// when a file reaches 100 lines: that file is dropped (a file is complete or absent), no other
+// file follows, and the engine comes back to the screen only a few more times (it walks no
+// further rows).
 TEST_F(Capital, CancelledRunStopsWithinItsNextRows)
 {
     auto anual = abrir(s_capital->bancoAnual, QStringLiteral("porte-anual"));
@@ -257,8 +258,13 @@ TEST_F(Capital, CancelledRunStopsWithinItsNextRows)
     tela.aoProcessar = nullptr;
 
     ASSERT_FALSE(cancelado.isEmpty()) << "nenhum arquivo da capital chegou a " << kLinhas << " linhas";
-    EXPECT_EQ(ArquivoRemessa::contarLinhas(saida.filePath(cancelado)), kLinhas);
-    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files, QDir::Name), arquivosAntes);
+    // a file is complete or absent: the cancelled one is gone, the ones before it stay, none follows
+    EXPECT_FALSE(QFile::exists(saida.filePath(cancelado)));
+    QStringList completos;
+    for (const QString& f : arquivosAntes)
+        if (f.endsWith(QLatin1String(".rem")))
+            completos << f;
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files, QDir::Name), completos);
     EXPECT_LE(voltasDepois, 4);
     ASSERT_FALSE(tela.mensagens.empty());
     EXPECT_EQ(tela.mensagens.back().texto, QStringLiteral("Progresso Cancelado"));
