@@ -298,7 +298,7 @@ void TFrmGerar::linhaBarra(int linha, Op op, int valor) {
         }
         m_barras.remove(item);
     } else if (op == Op::TOTAL) {
-        barra->setRange(0, qMax(1, valor));
+        barra->setRange(0, valor == 0 ? 0 : qMax(1, valor));   // 0: no total, a busy bar
         barra->setValue(0);
     } else if (op == Op::INCREMENTA) {
         if (barra->value() < barra->maximum())

@@ -80,6 +80,11 @@ void TelaTerminal::desenhar(bool forcar)
     // "[ 7/48] EMPENHO.REM  [#########.....................]  30%": the files of the run
     // started so far, and how far the current file is
     const LinhaArquivo& l = arquivos.back();
+    if (l.barraTotal == 0) {   // no total known: the rows walked so far
+        std::fprintf(stderr, "\r%-36s %d linhas", l.arquivo.toLocal8Bit().constData(), l.barraPosicao);
+        std::fflush(stderr);
+        return;
+    }
     const int total = qMax(1, l.barraTotal);
     const bool preenchendo = l.imagem == 3;   // "Sendo Preenchido"
     const int pct = l.barraVisivel ? qMin(100, l.barraPosicao * 100 / total) : preenchendo ? 0 : 100;

@@ -32,7 +32,7 @@ const char* kAjuda =
     "\n"
     "Uso:\n"
     "  zomir gerar --entidade N --mes MM --pasta SAIDA [opções]\n"
-    "  zomir demo PASTA [--ano AAAA] [--vazia] [--escala N]\n"
+    "  zomir demo PASTA [--ano AAAA] [--vazia] [--escala N | --porte cidade|capital]\n"
     "  zomir tipos\n"
     "  zomir receitas --config PASTA [--importar ARQ] [--automatico] [--exportar ARQ] [--gravar]\n"
     "  zomir entidades --config PASTA [--unidade EMPRESA=CODIGO ...] [--gravar]\n"
@@ -79,7 +79,7 @@ const char* kAjudaGerar =
     "  143  geração cancelada pelo sinal SIGTERM\n";
 
 const char* kAjudaDemo =
-    "Uso: zomir demo PASTA [--ano AAAA] [--vazia] [--escala N]\n"
+    "Uso: zomir demo PASTA [--ano AAAA] [--vazia] [--escala N | --porte cidade|capital]\n"
     "\n"
     "Cria em PASTA uma instalação de demonstração: o TAVO.INI (modo local), o banco do\n"
     "exercício em ARQ<ano>/TAVO<ano>.FDB, o banco do plano de contas em TABDEF/TCE_PCASP.FDB\n"
@@ -89,7 +89,12 @@ const char* kAjudaDemo =
     "  --ano AAAA     exercício (padrão 2018; 2019 também disponível)\n"
     "  --vazia        só as tabelas e os registros da instalação, sem movimento\n"
     "  --escala N     multiplica o movimento N vezes, N de 1 a 1000 (para medir desempenho;\n"
-    "                 cada vez a mais acrescenta o movimento de um ano inteiro)\n";
+    "                 cada vez a mais acrescenta o movimento de um ano inteiro)\n"
+    "  --porte P      movimento de março do tamanho de uma cidade de 70 mil habitantes\n"
+    "                 (cidade: ~70.000 lançamentos contábeis) ou de uma capital (capital:\n"
+    "                 ~350.000 lançamentos, 5.000 empenhos, 12.000 pagamentos)\n"
+    "  --lote-a-lote  envia cada instrução dos scripts de movimento uma vez por lote, em vez\n"
+    "                 de gerar os lotes dentro do banco (mais lento; aponta o lote de um erro)\n";
 
 bool ehTerminal() { return isatty(fileno(stderr)); }
 
@@ -98,8 +103,8 @@ bool pedeAjuda(const QStringList& args) { return args.contains(QLatin1String("-h
 int comandoDemo(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     Argumentos a;
-    if (auto erro = Argumentos::ler(args, {QStringLiteral("ano"), QStringLiteral("escala")},
-                                    {QStringLiteral("vazia"), QStringLiteral("help")}, a)) {
+    if (auto erro = Argumentos::ler(args, {QStringLiteral("ano"), QStringLiteral("escala"), QStringLiteral("porte")},
+                                    {QStringLiteral("vazia"), QStringLiteral("lote-a-lote"), QStringLiteral("help")}, a)) {
         err << *erro << " (veja: zomir demo --help)" << Qt::endl;
         return SaidaRecusada;
     }
@@ -126,7 +131,18 @@ int comandoDemo(const QStringList& args, QTextStream& out, QTextStream& err)
         err << "Escala inválida: " << a.valor(QStringLiteral("escala")) << Qt::endl;
         return SaidaRecusada;
     }
+    if (a.tem(QStringLiteral("porte")))
+        o.porte = a.valor(QStringLiteral("porte")).trimmed().toLower();
+    if (a.tem(QStringLiteral("porte")) && o.porte.isEmpty()) {
+        err << "Porte inválido: informe cidade ou capital." << Qt::endl;
+        return SaidaRecusada;
+    }
+    if (a.tem(QStringLiteral("porte")) && a.tem(QStringLiteral("escala"))) {
+        err << "Use --porte ou --escala, não os dois." << Qt::endl;
+        return SaidaRecusada;
+    }
     o.vazia = a.tem(QStringLiteral("vazia"));
+    o.lotesNoBanco = !a.tem(QStringLiteral("lote-a-lote"));
     try {
         const ResultadoDemo r = criarDemo(o);
         out << "Instalação de demonstração criada em " << o.pasta << Qt::endl
@@ -134,6 +150,12 @@ int comandoDemo(const QStringList& args, QTextStream& out, QTextStream& err)
             << "  " << r.bancoAnual << Qt::endl
             << "  " << r.bancoPCASP << Qt::endl
             << "  " << r.receitas << Qt::endl;
+        if (!o.porte.isEmpty()) {
+            for (const auto& l : r.lotes)
+                out << "  " << l.script << ": " << l.lotes << " lotes" << Qt::endl;
+            for (const auto& v : r.volumes)
+                out << "  março: " << v.obtido << " " << v.descricao << " (alvo " << v.alvo << ")" << Qt::endl;
+        }
     } catch (const ErroZomir& e) {
         err << e.mensagem() << Qt::endl;
         return SaidaRecusada;

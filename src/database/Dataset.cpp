@@ -103,7 +103,8 @@ void ClientDataSet::open()
     if (!m_conexao)
         throw ErroDataset(QStringLiteral("Consulta sem conexão com o banco de dados."));
     m_conexao->abrir();
-    QSqlQuery q(m_conexao->banco());
+    const auto consulta = std::make_shared<QSqlQuery>(m_conexao->banco());
+    QSqlQuery& q = *consulta;
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!q.prepare(m_sql))
@@ -117,35 +118,27 @@ void ClientDataSet::open()
     // in UTF-8): keep the declared number of characters, as the database holds the value.
     const int bytesPorCaractere =
         m_conexao->parametros().charset.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0 ? 4 : 1;
-    std::vector<int> larguraChar;
+    m_larguraChar.clear();
     for (int i = 0; i < rec.count(); ++i) {
         m_nomes << rec.fieldName(i);
         const QString chave = rec.fieldName(i).toUpper();
         if (!m_indices.contains(chave))   // the first column of a name wins
             m_indices.insert(chave, i);
         m_tipos.push_back(tipoDe(rec.field(i)));
-        larguraChar.push_back(m_tipos.back() == TipoCampo::TextoFixo && rec.field(i).length() > 0
-                                  ? rec.field(i).length() / bytesPorCaractere
-                                  : -1);
+        m_larguraChar.push_back(m_tipos.back() == TipoCampo::TextoFixo && rec.field(i).length() > 0
+                                    ? rec.field(i).length() / bytesPorCaractere
+                                    : -1);
+    }
+    if (m_sequencial) {
+        m_consulta = consulta;
+        m_ativo = true;
+        avancarSequencial();
+        m_bof = true;
+        return;
     }
     while (q.next()) {
         std::vector<QVariant> linha;
-        linha.reserve(rec.count());
-        for (int i = 0; i < rec.count(); ++i) {
-            QVariant v = q.value(i);
-            if (larguraChar[i] >= 0 && v.typeId() == QMetaType::QString) {
-                QString s = v.toString();
-                int conteudo = int(s.size());
-                while (conteudo > 0 && s.at(conteudo - 1) == QLatin1Char(' '))
-                    --conteudo;
-                const int n = std::max(larguraChar[i], conteudo);
-                if (s.size() > n) {
-                    s.truncate(n);
-                    v = s;
-                }
-            }
-            linha.push_back(v);
-        }
+        lerLinha(q, linha);
         m_linhas.push_back(std::move(linha));
     }
     if (q.lastError().isValid())
@@ -154,8 +147,68 @@ void ClientDataSet::open()
     reconstruirVisiveis();
 }
 
+void ClientDataSet::lerLinha(QSqlQuery& q, std::vector<QVariant>& linha) const
+{
+    const int n = int(m_tipos.size());
+    linha.clear();
+    linha.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        QVariant v = q.value(i);
+        if (m_larguraChar[i] >= 0 && v.typeId() == QMetaType::QString) {
+            QString s = v.toString();
+            int conteudo = int(s.size());
+            while (conteudo > 0 && s.at(conteudo - 1) == QLatin1Char(' '))
+                --conteudo;
+            const int largura = std::max(m_larguraChar[i], conteudo);
+            if (s.size() > largura) {
+                s.truncate(largura);
+                v = s;
+            }
+        }
+        linha.push_back(v);
+    }
+}
+
+bool ClientDataSet::linhaVisivel(const std::vector<QVariant>& linha) const
+{
+    if (!m_filtrado)
+        return true;
+    const int col = indice(m_filtroCampo);
+    return renderizar(linha[col], m_tipos[col], m_conexao ? m_conexao->trimChar() : true)
+               .compare(m_filtroValor, Qt::CaseInsensitive)
+           == 0;
+}
+
+void ClientDataSet::avancarSequencial()
+{
+    m_linhas.resize(1);
+    m_visiveis.clear();
+    m_cursor = 0;
+    while (m_consulta && m_consulta->next()) {
+        lerLinha(*m_consulta, m_linhas[0]);
+        if (linhaVisivel(m_linhas[0])) {
+            m_visiveis.push_back(0);
+            return;
+        }
+        ++m_puladas;
+    }
+    m_linhas.clear();
+    if (m_consulta && m_consulta->lastError().isValid())
+        Conexao::lancar(m_consulta->lastError(), m_sql);
+    m_consulta.reset();   // the end of the result: the statement is released
+}
+
+void ClientDataSet::soCompleto(const QString& operacao) const
+{
+    throw ErroDataset(QStringLiteral("%1 não está disponível numa leitura sequencial do conjunto de dados.").arg(operacao),
+                      QString(), m_sql);
+}
+
 void ClientDataSet::close()
 {
+    m_consulta.reset();
+    m_passadas = 0;
+    m_puladas = 0;
     m_ativo = false;
     m_nomes.clear();
     m_indices.clear();
@@ -168,6 +221,18 @@ void ClientDataSet::close()
 
 void ClientDataSet::setFiltro(const QString& campo, const QString& valor)
 {
+    if (m_sequencial && m_ativo) {
+        if (m_passadas > 0 || m_puladas > 0)
+            soCompleto(QStringLiteral("Filtro depois de percorrer linhas"));
+        m_filtrado = true;
+        m_filtroCampo = campo;
+        m_filtroValor = valor;
+        if (!eof() && !linhaVisivel(m_linhas[0])) {
+            ++m_puladas;
+            avancarSequencial();
+        }
+        return;
+    }
     m_filtrado = true;
     m_filtroCampo = campo;
     m_filtroValor = valor;
@@ -178,15 +243,25 @@ void ClientDataSet::removeFiltro()
 {
     if (!m_filtrado)
         return;
+    if (m_sequencial && m_ativo) {
+        // nothing skipped yet, or nothing left to show: the rows seen stay as they are
+        if (m_puladas > 0 && !eof())
+            soCompleto(QStringLiteral("Retirar o filtro depois de percorrer linhas"));
+        m_filtrado = false;
+        return;
+    }
     m_filtrado = false;
     reconstruirVisiveis();
 }
 
 void ClientDataSet::setOrdem(const QString& campos, bool descendente)
 {
+    if (m_sequencial && !campos.trimmed().isEmpty())
+        soCompleto(QStringLiteral("Ordenação"));
     m_ordemCampos = campos;
     m_ordemDesc = descendente;
-    reconstruirVisiveis();
+    if (!m_sequencial)
+        reconstruirVisiveis();
 }
 
 void ClientDataSet::reconstruirVisiveis()
@@ -235,19 +310,55 @@ void ClientDataSet::reconstruirVisiveis()
 
 void ClientDataSet::first()
 {
+    if (m_sequencial && m_passadas > 0)
+        soCompleto(QStringLiteral("Voltar à primeira linha"));
     m_cursor = 0;
     m_bof = true;
 }
 
 void ClientDataSet::next()
 {
+    if (m_sequencial) {
+        if (!eof()) {
+            ++m_passadas;
+            avancarSequencial();
+        }
+        m_bof = false;
+        return;
+    }
     if (m_cursor < int(m_visiveis.size()))
         ++m_cursor;
     m_bof = false;
 }
 
+void ClientDataSet::irParaFim()
+{
+    if (m_sequencial) {
+        if (!eof())
+            ++m_passadas;
+        m_consulta.reset();
+        m_linhas.clear();
+        m_visiveis.clear();
+        m_cursor = 0;
+    } else {
+        m_cursor = int(m_visiveis.size());
+    }
+    m_bof = false;
+}
+
+bool ClientDataSet::isEmpty() const { return m_sequencial ? m_passadas == 0 && eof() : m_visiveis.empty(); }
+
+int ClientDataSet::recordCount() const
+{
+    if (m_sequencial)
+        soCompleto(QStringLiteral("Contagem de linhas"));
+    return int(m_visiveis.size());
+}
+
 void ClientDataSet::prior()
 {
+    if (m_sequencial)
+        soCompleto(QStringLiteral("Voltar uma linha"));
     if (m_cursor > 0)
         --m_cursor;
     m_bof = m_cursor == 0;
@@ -255,16 +366,25 @@ void ClientDataSet::prior()
 
 void ClientDataSet::last()
 {
+    if (m_sequencial)
+        soCompleto(QStringLiteral("Ir à última linha"));
     m_cursor = m_visiveis.empty() ? 0 : int(m_visiveis.size()) - 1;
     m_bof = m_visiveis.empty();
 }
 
 bool ClientDataSet::eof() const { return m_cursor >= int(m_visiveis.size()); }
 
-int ClientDataSet::recNo() const { return eof() ? (m_visiveis.empty() ? 0 : int(m_visiveis.size())) : m_cursor + 1; }
+int ClientDataSet::recNo() const
+{
+    if (m_sequencial)
+        return eof() ? m_passadas : m_passadas + 1;
+    return eof() ? (m_visiveis.empty() ? 0 : int(m_visiveis.size())) : m_cursor + 1;
+}
 
 void ClientDataSet::setRecNo(int n)
 {
+    if (m_sequencial)
+        soCompleto(QStringLiteral("Ir a uma linha"));
     if (n >= 1 && n <= int(m_visiveis.size()))
         m_cursor = n - 1;
 }

@@ -20,9 +20,11 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <memory>
 #include <vector>
 
 class Conexao;
+class QSqlQuery;
 
 // An error of the dataset layer itself, not of the database (an unknown column name, a query
 // without a connection). The global exception handler tells the two apart.
@@ -44,7 +46,17 @@ public:
     // Values bound to the "?" placeholders of the command text, in order.
     void setParametros(const QVariantList& p) { m_parametros = p; }
 
-    // Runs the command text and fetches every row. Throws ErroBanco.
+    // Sequential reading, chosen before open(): the rows are read from the query as the walk
+    // moves forward and only the current one is kept, so that a large result is never held
+    // whole. Forward walking only: first() before the walk has moved, next(), eof(), recNo(),
+    // isEmpty(), the columns, a filter set before the walk moves, irParaFim(). What needs the
+    // whole result (recordCount, last, prior, setRecNo, an order, a filter changed after rows
+    // were passed or skipped) throws ErroDataset.
+    void setSequencial(bool s) { m_sequencial = s; }
+    bool sequencial() const { return m_sequencial; }
+
+    // Runs the command text and fetches every row (the first one only, in a sequential
+    // reading). Throws ErroBanco.
     void open();
     void open(const QString& sql, const QVariantList& parametros = {});
     void close();
@@ -66,8 +78,9 @@ public:
     void last();
     bool eof() const;
     bool bof() const { return m_bof; }
-    bool isEmpty() const { return m_visiveis.empty(); }
-    int recordCount() const { return int(m_visiveis.size()); }
+    bool isEmpty() const;
+    int recordCount() const;
+    void irParaFim();                  // past the last row (eof); a sequential reading stops reading
     int recNo() const;                 // 1-based; 0 when there is no current row
     void setRecNo(int n);
 
@@ -103,4 +116,14 @@ private:
     QString m_ordemCampos;
     bool m_ordemDesc = false;
     void reconstruirVisiveis();
+
+    bool m_sequencial = false;
+    std::shared_ptr<QSqlQuery> m_consulta;   // the query of a sequential reading, until its end
+    std::vector<int> m_larguraChar;          // declared characters of each CHAR column, else -1
+    int m_passadas = 0;                       // visible rows passed in a sequential reading
+    int m_puladas = 0;                        // rows the filter skipped in a sequential reading
+    void lerLinha(QSqlQuery& q, std::vector<QVariant>& linha) const;
+    void avancarSequencial();                 // reads up to the next visible row
+    bool linhaVisivel(const std::vector<QVariant>& linha) const;
+    [[noreturn]] void soCompleto(const QString& operacao) const;
 };

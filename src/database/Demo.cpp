@@ -3,6 +3,8 @@
 #include "database/Conexao.h"
 #include "database/Configuracao.h"
 #include "database/CriarBanco.h"
+#include "database/Dataset.h"
+#include "database/PorteDemo.h"
 #include "comum/Excecoes.h"
 #include "comum/PacoteDados.h"
 
@@ -10,8 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -170,29 +174,148 @@ QString pastaDoCodigo(const QString& codigo, const ConfigTavo& cfg)
     return resolverCaminho(codigo, cfg, op);
 }
 
+bool ehCommit(const QString& instrucao)
+{
+    static const QRegularExpression commit(QStringLiteral("^COMMIT(\\s+WORK)?$"), QRegularExpression::CaseInsensitiveOption);
+    return commit.match(instrucao).hasMatch();
+}
+
+// Data statements can run inside a block; anything else (DDL, a procedure call) is sent once
+// per lot as it stands.
+bool ehDml(const QString& instrucao)
+{
+    static const QRegularExpression dml(QStringLiteral("^(INSERT|UPDATE|DELETE|MERGE)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return dml.match(instrucao).hasMatch();
+}
+
+ErroBanco erroCarga(const ErroBanco& e, const QString& script, const QString& lotes)
+{
+    return ErroBanco(QStringLiteral("Erro ao carregar os dados de demonstração (%1, %2): %3").arg(script, lotes, e.textoBanco()),
+                     e.codigoNativo(), e.sql());
+}
+
+// Loads the lots `de` to `ate` of a movement script. In the database: each data statement
+// once, as a block over the lots, in the script's order, in one transaction (its COMMITs are
+// not needed there). Otherwise: the whole script once per lot, as it reads.
+void carregarLotes(Conexao& c, const QString& texto, const QString& script, int ano, int de, int ate, bool noBanco)
+{
+    if (ate < de)
+        return;
+    if (!noBanco) {
+        for (int lote = de; lote <= ate; ++lote) {
+            try {
+                executarScript(c, substituirTokensDemo(texto, ano, lote));
+            } catch (const ErroBanco& e) {
+                throw erroCarga(e, script, QStringLiteral("lote %1").arg(lote));
+            }
+        }
+        return;
+    }
+    QString semLote = texto;
+    semLote.replace(QStringLiteral("{ANO_ANT}"), QString::number(ano - 1));
+    semLote.replace(QStringLiteral("{ANO}"), QString::number(ano));
+    c.iniciarTransacao();
+    try {
+        for (const QString& s : dividirScript(semLote)) {
+            if (ehCommit(s))
+                continue;
+            if (ehDml(s)) {
+                c.executar(blocoLotes(s, de, ate));
+                continue;
+            }
+            for (int lote = de; lote <= ate; ++lote)
+                c.executar(QString(s).replace(QStringLiteral("{LOTE}"), QString::number(lote)));
+        }
+        c.confirmar();
+    } catch (const ErroBanco& e) {
+        if (c.emTransacao())
+            c.desfazer();
+        throw erroCarga(e, script, de == ate ? QStringLiteral("lote %1").arg(de) : QStringLiteral("lotes %1 a %2").arg(de).arg(ate));
+    }
+}
+
+// Rows of the target's table dated in March of `ano`.
+int contarMarco(Conexao& c, const MetaPorte& m, int ano)
+{
+    ClientDataSet ds(&c);
+    ds.open(QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE %2 BETWEEN '%3-03-01' AND '%3-03-31'")
+                .arg(QString::fromLatin1(m.tabela), QString::fromLatin1(m.colunaData))
+                .arg(ano));
+    return ds.texto(QStringLiteral("N")).toInt();
+}
+
+// The targets of the profile that a script feeds.
+std::vector<const MetaPorte*> metasDoScript(const QString& nome, const QString& porte)
+{
+    std::vector<const MetaPorte*> r;
+    for (const MetaPorte& m : metasPorte())
+        if (nome.startsWith(QString::fromLatin1(m.script)) && alvoPorte(m, porte) > 0)
+            r.push_back(&m);
+    return r;
+}
+
+// Loads a movement script with the lots its profile asks for: one lot, the rows it added to
+// each target, then the lots that reach the largest target. Returns the lots loaded.
+int carregarPorte(Conexao& c, const QString& texto, const QString& script, const QString& nome, const OpcoesDemo& o)
+{
+    const Porte& p = *porte(o.porte);
+    const std::vector<const MetaPorte*> metas = metasDoScript(nome, o.porte);
+    if (metas.empty()) {
+        carregarLotes(c, texto, script, o.ano, 1, p.lotesPadrao, o.lotesNoBanco);
+        return p.lotesPadrao;
+    }
+    std::vector<int> antes;
+    for (const MetaPorte* m : metas)
+        antes.push_back(contarMarco(c, *m, o.ano));
+    carregarLotes(c, texto, script, o.ano, 1, 1, o.lotesNoBanco);
+    qint64 lotes = 0;
+    for (size_t i = 0; i < metas.size(); ++i) {
+        const qint64 porLote = contarMarco(c, *metas[i], o.ano) - antes[i];
+        if (porLote > 0)
+            lotes = std::max(lotes, (alvoPorte(*metas[i], o.porte) - antes[i] + porLote - 1) / porLote);
+    }
+    // A script whose lot adds nothing to its targets grows as the scripts without targets.
+    const int n = lotes == 0 ? p.lotesPadrao : int(std::clamp<qint64>(lotes, 1, kLotesMaximo));
+    carregarLotes(c, texto, script, o.ano, 2, n, o.lotesNoBanco);
+    return n;
+}
+
 // Runs the demo scripts of `pasta` (*.sql in name order): "00_" scripts always, the others only
-// when the installation is not empty; scripts with "_mov" in the name once per lot.
+// when the installation is not empty; scripts with "_mov" in the name once per lot (the
+// profile's lots when there is one, else `escala`).
 void carregarScripts(Conexao& c, const QString& pasta, const QString& prefixo, const OpcoesDemo& o,
-                     QStringList& carregados)
+                     ResultadoDemo& r)
 {
     const QStringList nomes = QDir(pasta).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     for (const QString& nome : nomes) {
         if (o.vazia && !nome.startsWith(QStringLiteral("00_")))
             continue;
         const QString texto = lerTexto(QDir(pasta).filePath(nome));
-        const int lotes = nome.contains(QStringLiteral("_mov"), Qt::CaseInsensitive) ? o.escala : 1;
-        for (int lote = 1; lote <= lotes; ++lote) {
-            try {
-                executarScript(c, substituirTokensDemo(texto, o.ano, lote));
-            } catch (const ErroBanco& e) {
-                throw ErroBanco(QStringLiteral("Erro ao carregar os dados de demonstração (%1%2, lote %3): %4")
-                                    .arg(prefixo, nome)
-                                    .arg(lote)
-                                    .arg(e.textoBanco()),
-                                e.codigoNativo(), e.sql());
-            }
+        if (!nome.contains(QStringLiteral("_mov"), Qt::CaseInsensitive)) {
+            carregarLotes(c, texto, prefixo + nome, o.ano, 1, 1, false);
+        } else if (!o.porte.isEmpty()) {
+            // the targets count rows of the yearly database only
+            r.lotes.push_back({prefixo + nome, carregarPorte(c, texto, prefixo + nome, prefixo.isEmpty() ? nome : QString(), o)});
+        } else {
+            carregarLotes(c, texto, prefixo + nome, o.ano, 1, o.escala, o.lotesNoBanco);
+            r.lotes.push_back({prefixo + nome, o.escala});
         }
-        carregados << prefixo + nome;
+        r.scripts << prefixo + nome;
+    }
+}
+
+// With a profile: each target whose script was loaded, against the rows of March it has.
+void medirVolumes(Conexao& c, const OpcoesDemo& o, ResultadoDemo& r)
+{
+    if (o.porte.isEmpty())
+        return;
+    for (const MetaPorte& m : metasPorte()) {
+        const bool carregado = std::any_of(r.lotes.begin(), r.lotes.end(), [&](const ResultadoDemo::Lotes& l) {
+            return l.script.startsWith(QString::fromLatin1(m.script));
+        });
+        if (carregado && alvoPorte(m, o.porte) > 0)
+            r.volumes.push_back({QString::fromUtf8(m.descricao), alvoPorte(m, o.porte), contarMarco(c, m, o.ano)});
     }
 }
 
@@ -251,6 +374,35 @@ QString pastaScriptsBanco()
                         .arg(candidatas.join(QStringLiteral(", "))));
 }
 
+QString blocoLotes(const QString& instrucao, int de, int ate)
+{
+    // ": ZOMIR_LOTE" with a space: the engine takes it as the variable, the driver does not
+    // take it for a named parameter.
+    const QString variavel = QStringLiteral(": ZOMIR_LOTE");
+    const QString token = QStringLiteral("{LOTE}");
+    QString corpo;
+    corpo.reserve(instrucao.size() + 64);
+    bool aspas = false, aspasDuplas = false;
+    for (qsizetype i = 0; i < instrucao.size();) {
+        const QChar ch = instrucao.at(i);
+        if (ch == QLatin1Char('{') && instrucao.mid(i, token.size()) == token && !aspasDuplas) {
+            corpo += aspas ? QStringLiteral("' || ") + variavel + QStringLiteral(" || '") : variavel;
+            i += token.size();
+            continue;
+        }
+        if (ch == QLatin1Char('\'') && !aspasDuplas)
+            aspas = !aspas;    // '' inside a literal toggles twice
+        else if (ch == QLatin1Char('"') && !aspas)
+            aspasDuplas = !aspasDuplas;
+        corpo += ch;
+        ++i;
+    }
+    return QStringLiteral("EXECUTE BLOCK AS DECLARE ZOMIR_LOTE INTEGER = %1; BEGIN WHILE (ZOMIR_LOTE <= %2) DO BEGIN ")
+               .arg(de)
+               .arg(ate)
+           + corpo + QStringLiteral("; ZOMIR_LOTE = ZOMIR_LOTE + 1; END END");
+}
+
 QString substituirTokensDemo(QString script, int ano, int lote)
 {
     script.replace(QStringLiteral("{ANO_ANT}"), QString::number(ano - 1));
@@ -291,6 +443,10 @@ ResultadoDemo criarDemo(const OpcoesDemo& o)
         throw ErroZomir(QStringLiteral("Nome de pasta inválido."));
     if (o.ano < 2014 || o.ano > 2099)
         throw ErroZomir(QStringLiteral("Exercício inválido: %1. Informe um ano entre 2014 e 2099.").arg(o.ano));
+    if (!o.porte.isEmpty() && !porte(o.porte))
+        throw ErroZomir(QStringLiteral("Porte inválido: %1. Use cidade ou capital.").arg(o.porte));
+    if (!o.porte.isEmpty() && o.escala != 1)
+        throw ErroZomir(QStringLiteral("Use --porte ou --escala, não os dois."));
     if (o.escala < 1 || o.escala > kEscalaMaxima)
         throw ErroZomir(QStringLiteral("Escala inválida: %1. Informe um número entre 1 e %2.")
                             .arg(o.escala)
@@ -335,13 +491,13 @@ ResultadoDemo criarDemo(const OpcoesDemo& o)
     {
         auto anual = criarBanco(r.bancoAnual, usuario, senha, desfazer);
         executarArquivoScript(*anual, QDir(scripts).filePath(kSchemaAnual));
-        carregarScripts(*anual, QDir(scripts).filePath(QStringLiteral("demo")), QString(), o, r.scripts);
+        carregarScripts(*anual, QDir(scripts).filePath(QStringLiteral("demo")), QString(), o, r);
+        medirVolumes(*anual, o, r);
         anual->fechar();
 
         auto pcasp = criarBanco(r.bancoPCASP, usuario, senha, desfazer);
         executarArquivoScript(*pcasp, QDir(scripts).filePath(kSchemaPCASP));
-        carregarScripts(*pcasp, QDir(scripts).filePath(QStringLiteral("demo/pcasp")), QStringLiteral("pcasp/"), o,
-                        r.scripts);
+        carregarScripts(*pcasp, QDir(scripts).filePath(QStringLiteral("demo/pcasp")), QStringLiteral("pcasp/"), o, r);
         pcasp->fechar();
     }
 

@@ -6,12 +6,20 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 struct OpcoesDemo {
     QString pasta;              // folder of the installation; created when missing
     int ano = 2018;             // fiscal year of the yearly database
     bool vazia = false;         // only the schemas and the installation rows
     int escala = 1;             // how many times the movement scripts are loaded (1..1000)
+    // Size profile ("cidade", "capital"; empty: none): the lots of each movement script come
+    // from the profile's targets instead of `escala` (see PorteDemo.h).
+    QString porte;
+    // Lots generated inside the database (each statement once, in a block that loops the lot
+    // number). False sends every statement once per lot, as the scripts read: the reference
+    // the tests compare the blocks against.
+    bool lotesNoBanco = true;
     // Database user and password; empty takes the settings the program connects with
     // (usuarioBanco(), senhaBanco()).
     QString usuario;
@@ -24,6 +32,17 @@ struct ResultadoDemo {
     QString bancoPCASP;         // <TABDEF>/TCE_PCASP.FDB
     QString receitas;           // <TABDEF>/AM_RECEITAS_2015.xml
     QStringList scripts;        // demo scripts loaded, in order ("pcasp/" for the chart database)
+    struct Lotes {
+        QString script;         // as in `scripts`
+        int lotes;
+    };
+    std::vector<Lotes> lotes;   // lots of each movement script
+    struct Volume {
+        QString descricao;      // the profile's quantity ("lançamentos contábeis")
+        int alvo;               // the profile's target for March
+        int obtido;             // rows of March after the load
+    };
+    std::vector<Volume> volumes;   // with a profile: each target met
 };
 
 // Creates the demonstration installation. Refuses (ErroZomir, Portuguese message) a folder that
@@ -38,6 +57,11 @@ QString pastaScriptsBanco();
 
 // Replaces the demo tokens {ANO}, {ANO_ANT} and {LOTE} by their integer values.
 QString substituirTokensDemo(QString script, int ano, int lote);
+
+// One statement of a movement script (tokens {ANO} already replaced) as a block that runs it
+// for the lots `de` to `ate` inside the database: {LOTE} outside quotes becomes the block's
+// lot variable, inside a quoted literal the literal is cut and the variable concatenated.
+QString blocoLotes(const QString& instrucao, int de, int ate);
 
 // Writes the court's reference revenue file (client-dataset XML data packet with the fields
 // RECEITA, NOME, NIVEL and REC_SUPERIOR) at `caminho`. Throws ErroES.

@@ -126,11 +126,10 @@ void TdmGerar::Incrementa(ClientDataSet& ds)
     ds.next();
     m_tela.linhaBarra(ILst, Op::INCREMENTA);
     m_tela.ProcessMessages();
-    // after Cancel the running kind stops at once: its walk finds no further row
-    if (PararProgresso && ds.active() && !ds.eof()) {
-        ds.last();
-        ds.next();
-    }
+    // after Cancel the running kind stops at once: its walk finds no further row (a sequential
+    // reading stops reading)
+    if (PararProgresso && ds.active())
+        ds.irParaFim();
 }
 
 void TdmGerar::Fechar_Arquivo()
@@ -163,6 +162,12 @@ void TdmGerar::Fechar_Arquivo()
     }
     QtdErros = 0;
     QtdLinha = 0;
+    if (CDS.sequencial()) {
+        // a kind's sequential reading ends with its file: the statement is released and the
+        // next kind reads whole again
+        CDS.close();
+        CDS.setSequencial(false);
+    }
     CDS.removeFiltro();
 }
 
@@ -273,7 +278,8 @@ void TdmGerar::SQL(const QString& t, const QVariantList& parametros, bool filter
     CDS.first();
     if (!CDS.eof())
         TemRegistro = true;
-    m_tela.linhaBarra(ILst, Op::TOTAL, CDS.isEmpty() ? 1 : CDS.recordCount() + 1);
+    // A sequential reading has no count before its walk: its bar moves without a total (0).
+    m_tela.linhaBarra(ILst, Op::TOTAL, CDS.sequencial() ? 0 : CDS.isEmpty() ? 1 : CDS.recordCount() + 1);
     m_tela.linhaBarra(ILst, Op::MOSTRAR);
 }
 
@@ -505,6 +511,8 @@ void TdmGerar::gerarGrupos()
             continue;
         TipoREM = g.tipoREM;
         for (const PosicaoExecucao& p : tabela) {
+            if (PararProgresso)
+                return;    // cancelled: no further kind is visited
             if (p.grupo != g.grupo || !condicaoAtende(p.condicao, ano))
                 continue;
             const auto& gs = m_amb.geradores;

@@ -90,7 +90,8 @@ public:
     virtual int linhaAdicionar(const QString& arquivo, int imagem) = 0;
     virtual void linhaSubItem(int linha, const QString& texto) = 0;   // appends the next column
     virtual void linhaImagem(int linha, int imagem) = 0;
-    // The row's own progress bar: "CRIAR", "MOSTRAR", "ESCONDER", "TOTAL" (parts), "INCREMENTA".
+    // The row's own progress bar: "CRIAR", "MOSTRAR", "ESCONDER", "TOTAL" (parts; 0 when the
+    // total is not known: the bar moves without one), "INCREMENTA".
     virtual void linhaBarra(int linha, Op op, int valor = 0) = 0;
 
     // --- the rest of the window's world ---

@@ -214,6 +214,37 @@ TEST_F(Motor, WritesTheFileByteForByteAndCompletesItsRow)
     EXPECT_EQ(salvamentos, 1);
 }
 
+// A kind may read its rows sequentially (a large result is never held whole): the same bytes,
+// the entity filter applied row by row, a bar without a total, and the next kind reads whole.
+TEST_F(Motor, ASequentialReadingWritesTheSameFile)
+{
+    itens(QStringLiteral(
+        "INSERT INTO ITENS VALUES (1, 1, 'Ação & Cia', 1234.5, NULL);"
+        "INSERT INTO ITENS VALUES (2, 2, 'Outra entidade', 1, NULL);"
+        "INSERT INTO ITENS VALUES (1, 3, 'Linha\r\nDupla', -7, NULL);"
+        "INSERT INTO ITENS VALUES (2, 4, 'Mais uma', 1, NULL);"
+        "INSERT INTO ITENS VALUES (1, 5, 'Preço €', 0, NULL);"));
+    QByteArray arquivos[2];
+    for (bool sequencial : {false, true}) {
+        const auto dotacao = amb.geradores.value(QStringLiteral("DOTACAO"));
+        if (sequencial)
+            kind(QStringLiteral("DOTACAO"), [dotacao](TdmGerar& d) {
+                d.CDS.setSequencial(true);
+                dotacao(d);
+                EXPECT_FALSE(d.CDS.sequencial());
+            });
+        abrir();
+        ASSERT_TRUE(dm->botaoGerar());
+        arquivos[sequencial] = lerArquivo(caminho(QStringLiteral("dotacao.rem")));
+        if (sequencial) {
+            EXPECT_EQ(linha(QStringLiteral("dotacao.rem")).barraTotal, 0);
+            EXPECT_EQ(linha(QStringLiteral("dotacao.rem")).barraPosicao, 4);   // 3 rows and the closing
+        }
+    }
+    EXPECT_EQ(arquivos[1], arquivos[0]);
+    EXPECT_EQ(arquivos[0], QByteArray("Acao   Cia1234.52018\r\n") + "LinhaDupla-07.002018\r\n" + "Preco \x80   000.002018\r\n");
+}
+
 TEST_F(Motor, SizeColumnRoundsKilobytesHalfToEven)
 {
     for (auto [linhas, largura, esperado] : {std::tuple{32, 46, "2 Kb"}, std::tuple{40, 62, "2 Kb"},
