@@ -111,4 +111,4 @@ void BM_LerPorNome50MilLinhas(benchmark::State& state)
 }
 BENCHMARK(BM_LerPorNome50MilLinhas)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
+}   // namespace

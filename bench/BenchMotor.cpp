@@ -8,16 +8,26 @@
 
 namespace {
 
-struct Campo { const char* tipo; const char* valor; int tamanho; };
+struct Campo {
+    const char* tipo;
+    const char* valor;
+    int tamanho;
+};
 
 // The shape of a commitment line: codes, a long description, dates, amounts.
 const Campo kMistura[] = {
-    {"N", "010203", 6},         {"N", "2.031", 7},          {"N", "12.345.678/0001-90", 14},
+    {"N", "010203", 6},
+    {"N", "2.031", 7},
+    {"N", "12.345.678/0001-90", 14},
     {"S", "Aquisição de material de expediente para a secretaria municipal de educação", 255},
     {"C", "Fornecedor & Cia Ltda - São João", 100},
-    {"D", "15/03/2018", 8},     {"D", "", 8},
-    {"V", "1234567,89", 16},    {"V", "-1500", 16},         {"V", "0,5", 16},
-    {"N", "1", 1},              {"S", "2018", 4},
+    {"D", "15/03/2018", 8},
+    {"D", "", 8},
+    {"V", "1234567,89", 16},
+    {"V", "-1500", 16},
+    {"V", "0,5", 16},
+    {"N", "1", 1},
+    {"S", "2018", 4},
 };
 
 void BM_RetMistura(benchmark::State& state)
@@ -36,7 +46,8 @@ BENCHMARK(BM_RetMistura);
 void BM_GravarArquivoGrande(benchmark::State& state)
 {
     QTemporaryDir dir;
-    const QString linha = QString::fromUtf8("0102030002031") + QString(330, QChar(0x00E7)) + QStringLiteral("000000001234.502018");
+    const QString linha =
+        QString::fromUtf8("0102030002031") + QString(330, QChar(0x00E7)) + QStringLiteral("000000001234.502018");
     const int linhas = int(state.range(0));
     for (auto _ : state) {
         ArquivoRemessa a;
@@ -50,4 +61,4 @@ void BM_GravarArquivoGrande(benchmark::State& state)
 }
 BENCHMARK(BM_GravarArquivoGrande)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

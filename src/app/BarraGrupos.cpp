@@ -3,21 +3,24 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-BarraGrupos::BarraGrupos(QWidget* parent) : QWidget(parent) {
+BarraGrupos::BarraGrupos(QWidget* parent) : QWidget(parent)
+{
     setObjectName(QStringLiteral("GrPrinc"));
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(4, 4, 4, 4);
     m_layout->setSpacing(3);
     m_layout->addStretch(1);
-    setStyleSheet(QStringLiteral(
-        "QToolButton#cabecalhoGrupo { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2f8f8f, stop:1 #1d5f66);"
-        " color: white; font-weight: bold; border: 1px solid #174a50; border-radius: 3px; padding: 5px; text-align: left; }"
-        "QToolButton#cabecalhoGrupo:disabled { background: #9aa9aa; color: #e8e8e8; }"
-        "QToolButton#botaoGrupo { border: none; padding: 4px 6px; text-align: left; }"
-        "QToolButton#botaoGrupo:hover { background: #d7ecea; border-radius: 3px; }"));
+    setStyleSheet(QStringLiteral("QToolButton#cabecalhoGrupo { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                                 "stop:0 #2f8f8f, stop:1 #1d5f66);"
+                                 " color: white; font-weight: bold; border: 1px solid #174a50; border-radius: 3px; "
+                                 "padding: 5px; text-align: left; }"
+                                 "QToolButton#cabecalhoGrupo:disabled { background: #9aa9aa; color: #e8e8e8; }"
+                                 "QToolButton#botaoGrupo { border: none; padding: 4px 6px; text-align: left; }"
+                                 "QToolButton#botaoGrupo:hover { background: #d7ecea; border-radius: 3px; }"));
 }
 
-int BarraGrupos::adicionarGrupo(const QString& titulo) {
+int BarraGrupos::adicionarGrupo(const QString& titulo)
+{
     Grupo g;
     g.cabecalho = new QToolButton(this);
     g.cabecalho->setObjectName(QStringLiteral("cabecalhoGrupo"));
@@ -40,7 +43,8 @@ int BarraGrupos::adicionarGrupo(const QString& titulo) {
     return indice;
 }
 
-QToolButton* BarraGrupos::adicionarBotao(int grupo, const QString& texto, const QString& dica, const QIcon& icone) {
+QToolButton* BarraGrupos::adicionarBotao(int grupo, const QString& texto, const QString& dica, const QIcon& icone)
+{
     Grupo& g = m_grupos.at(size_t(grupo));
     auto* b = new QToolButton(g.conteudo);
     b->setObjectName(QStringLiteral("botaoGrupo"));
@@ -55,14 +59,16 @@ QToolButton* BarraGrupos::adicionarBotao(int grupo, const QString& texto, const 
     return b;
 }
 
-void BarraGrupos::alternar(int grupo) {
+void BarraGrupos::alternar(int grupo)
+{
     if (grupoAberto(grupo))
         recolherTodos();
     else
         abrirGrupo(grupo);
 }
 
-void BarraGrupos::abrirGrupo(int grupo) {
+void BarraGrupos::abrirGrupo(int grupo)
+{
     for (int i = 0; i < int(m_grupos.size()); ++i) {
         const bool aberto = i == grupo;
         m_grupos[size_t(i)].conteudo->setVisible(aberto);
@@ -71,8 +77,12 @@ void BarraGrupos::abrirGrupo(int grupo) {
     }
 }
 
-void BarraGrupos::recolherTodos() { abrirGrupo(-1); }
+void BarraGrupos::recolherTodos()
+{
+    abrirGrupo(-1);
+}
 
-bool BarraGrupos::grupoAberto(int grupo) const {
+bool BarraGrupos::grupoAberto(int grupo) const
+{
     return grupo >= 0 && grupo < int(m_grupos.size()) && !m_grupos[size_t(grupo)].conteudo->isHidden();
 }

@@ -19,7 +19,7 @@ public:
     // Appends a button to a group; returns it (the caller connects it).
     QToolButton* adicionarBotao(int grupo, const QString& texto, const QString& dica = {}, const QIcon& icone = {});
 
-    void abrirGrupo(int grupo);     // opens it, closing the others
+    void abrirGrupo(int grupo);   // opens it, closing the others
     void recolherTodos();
     bool grupoAberto(int grupo) const;
     int quantidadeGrupos() const { return int(m_grupos.size()); }

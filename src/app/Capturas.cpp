@@ -30,13 +30,15 @@
 
 namespace {
 
-void esperar(int ms) {
+void esperar(int ms)
+{
     QEventLoop laco;
     QTimer::singleShot(ms, &laco, &QEventLoop::quit);
     laco.exec();
 }
 
-bool salvar(QWidget* w, const QString& arquivo, QTextStream& err) {
+bool salvar(QWidget* w, const QString& arquivo, QTextStream& err)
+{
     QApplication::processEvents();
     const QPixmap p = w->grab();
     if (p.isNull() || !p.save(arquivo)) {
@@ -49,7 +51,8 @@ bool salvar(QWidget* w, const QString& arquivo, QTextStream& err) {
 // The reference windows, opened as the user opens them (the main window's buttons, F3 in the
 // revenue settings): the entities, the revenue settings after the automatic relation, and the
 // court revenue lookup with a search typed.
-bool capturarReferencias(TFrmPrincipal& principal, const QDir& dir, QTextStream& err) {
+bool capturarReferencias(TFrmPrincipal& principal, const QDir& dir, QTextStream& err)
+{
     bool ok = true;
     bool entidades = false, receitas = false, pesquisa = false;
     principal.GrPrinc->abrirGrupo(1);
@@ -104,9 +107,10 @@ bool capturarReferencias(TFrmPrincipal& principal, const QDir& dir, QTextStream&
     return ok && entidades && receitas && pesquisa;
 }
 
-}  // namespace
+}   // namespace
 
-int executarCapturas(TFrmPrincipal& principal, const QString& pasta) {
+int executarCapturas(TFrmPrincipal& principal, const QString& pasta)
+{
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (!QDir().mkpath(pasta)) {
@@ -114,7 +118,8 @@ int executarCapturas(TFrmPrincipal& principal, const QString& pasta) {
         return 1;
     }
     Dialogos::setInterceptador([&out](const Dialogos::Mensagem& m) {
-        out << "[mensagem] " << Dialogos::textoExibido(m.texto).replace(QLatin1Char('\n'), QLatin1Char(' ')) << Qt::endl;
+        out << "[mensagem] " << Dialogos::textoExibido(m.texto).replace(QLatin1Char('\n'), QLatin1Char(' '))
+            << Qt::endl;
         return m.simNao ? int(Dialogos::Nao) : int(Dialogos::Ok);
     });
     const QDir dir(pasta);

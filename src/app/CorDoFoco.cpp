@@ -8,28 +8,31 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-CorDoFoco::CorDoFoco(QObject* parent) : QObject(parent) {
+CorDoFoco::CorDoFoco(QObject* parent) : QObject(parent)
+{
     connect(qApp, &QApplication::focusChanged, this, &CorDoFoco::focoMudou);
     if (QWidget* w = QApplication::focusWidget())
         focoMudou(nullptr, w);
 }
 
-bool CorDoFoco::ehEntrada(const QWidget* w) {
+bool CorDoFoco::ehEntrada(const QWidget* w)
+{
     if (!w)
         return false;
     // A line edit inside a combo or spin box is coloured through its owner.
-    if (qobject_cast<const QLineEdit*>(w) && (qobject_cast<QComboBox*>(w->parentWidget())
-                                              || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+    if (qobject_cast<const QLineEdit*>(w) &&
+        (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
         return false;
-    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
-        || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QPlainTextEdit*>(w)
-        || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractItemView*>(w);
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractItemView*>(w);
 }
 
-void CorDoFoco::focoMudou(QWidget*, QWidget* novo) {
+void CorDoFoco::focoMudou(QWidget*, QWidget* novo)
+{
     // The owner of an embedded editor takes the focus colour.
-    if (novo && qobject_cast<QLineEdit*>(novo)
-        && (qobject_cast<QComboBox*>(novo->parentWidget()) || qobject_cast<QAbstractSpinBox*>(novo->parentWidget())))
+    if (novo && qobject_cast<QLineEdit*>(novo) &&
+        (qobject_cast<QComboBox*>(novo->parentWidget()) || qobject_cast<QAbstractSpinBox*>(novo->parentWidget())))
         novo = novo->parentWidget();
     if (novo == m_atual)
         return;

@@ -4,22 +4,30 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
-#include <QSpacerItem>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace Dialogos {
 
 namespace {
-Interceptador& interceptador() {
+Interceptador& interceptador()
+{
     static Interceptador f;
     return f;
 }
-}  // namespace
+}   // namespace
 
-void setInterceptador(Interceptador f) { interceptador() = std::move(f); }
-bool interceptado() { return bool(interceptador()); }
+void setInterceptador(Interceptador f)
+{
+    interceptador() = std::move(f);
+}
+bool interceptado()
+{
+    return bool(interceptador());
+}
 
-QString tituloPadrao(TipoMensagem tipo) {
+QString tituloPadrao(TipoMensagem tipo)
+{
     switch (tipo) {
     case TipoMensagem::Advertencia: return QStringLiteral("Aviso");
     case TipoMensagem::Erro: return QStringLiteral("Erro");
@@ -29,14 +37,16 @@ QString tituloPadrao(TipoMensagem tipo) {
     return {};
 }
 
-QString textoExibido(const QString& texto) {
+QString textoExibido(const QString& texto)
+{
     QString t = texto;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
 }
 
-static int exibir(QWidget* pai, const Mensagem& m) {
+static int exibir(QWidget* pai, const Mensagem& m)
+{
     if (interceptador())
         return interceptador()(m);
     QMessageBox caixa(pai);
@@ -46,7 +56,8 @@ static int exibir(QWidget* pai, const Mensagem& m) {
     // A box is at least as wide as its title and the title bar's buttons, so the title is
     // never cut.
     if (auto* grade = qobject_cast<QGridLayout*>(caixa.layout())) {
-        const int largura = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caixa.windowTitle()) + 160;
+        const int largura =
+            QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caixa.windowTitle()) + 160;
         grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grade->rowCount(), 0, 1,
                        grade->columnCount());
     }
@@ -74,12 +85,14 @@ static int exibir(QWidget* pai, const Mensagem& m) {
     return Ok;
 }
 
-int mostrar(QWidget* pai, const QString& texto, TipoMensagem tipo, const QString& titulo) {
+int mostrar(QWidget* pai, const QString& texto, TipoMensagem tipo, const QString& titulo)
+{
     return exibir(pai, Mensagem{texto, tipo, titulo, false});
 }
 
-bool perguntar(QWidget* pai, const QString& texto, const QString& titulo) {
+bool perguntar(QWidget* pai, const QString& texto, const QString& titulo)
+{
     return exibir(pai, Mensagem{texto, TipoMensagem::Confirmacao, titulo, true}) == Sim;
 }
 
-}  // namespace Dialogos
+}   // namespace Dialogos

@@ -19,7 +19,7 @@ struct Mensagem {
     QString texto;
     TipoMensagem tipo;
     QString titulo;
-    bool simNao = false;      // a Yes/No question (No is the default)
+    bool simNao = false;   // a Yes/No question (No is the default)
 };
 
 // Shows one message box (OK, or Yes/No for a question) and returns the button pressed.
@@ -38,4 +38,4 @@ using Interceptador = std::function<int(const Mensagem&)>;
 void setInterceptador(Interceptador f);
 bool interceptado();
 
-}  // namespace Dialogos
+}   // namespace Dialogos

@@ -8,31 +8,32 @@
 #include "app/ModeloLog.h"
 #include "app/Protecao.h"
 #include "app/RelatorioLog.h"
+#include "comum/Excecoes.h"
 #include "database/Conexao.h"
 #include "generation/DmGerar.h"
 #include "generation/TabelaExecucao.h"
-#include "comum/Excecoes.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
-TFrmGerar::TFrmGerar(const Ambiente& ambiente, QWidget* parent) : QWidget(parent), m_amb(ambiente) {
+TFrmGerar::TFrmGerar(const Ambiente& ambiente, QWidget* parent) : QWidget(parent), m_amb(ambiente)
+{
     setObjectName(QStringLiteral("FrmGerar"));
     setWindowTitle(QStringLiteral("Gerar Arquivos E-CONTAS"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -56,22 +57,24 @@ TFrmGerar::TFrmGerar(const Ambiente& ambiente, QWidget* parent) : QWidget(parent
     };
 }
 
-TFrmGerar::~TFrmGerar() {
+TFrmGerar::~TFrmGerar()
+{
     // The model must stop reading the log before the data module goes.
     if (modeloLog)
         modeloLog->setLog(nullptr);
 }
 
-
 // ------------------------------------------------------------------ opening and closing
 
-void TFrmGerar::showEvent(QShowEvent* e) {
+void TFrmGerar::showEvent(QShowEvent* e)
+{
     QWidget::showEvent(e);
     if (!m_dm)
         protegido([this] { abrir(); });
 }
 
-void TFrmGerar::abrir() {
+void TFrmGerar::abrir()
+{
     if (m_dm)
         return;
     TdmGerar::Ambiente a;
@@ -114,7 +117,8 @@ void TFrmGerar::abrir() {
     m_dm->PreencheEscolheArq();
 }
 
-void TFrmGerar::closeEvent(QCloseEvent* e) {
+void TFrmGerar::closeEvent(QCloseEvent* e)
+{
     // The run holds the data module on the call stack: the window goes only when it is idle.
     if (m_gerando) {
         e->ignore();
@@ -124,14 +128,16 @@ void TFrmGerar::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-QString TFrmGerar::mensagemGerando() {
+QString TFrmGerar::mensagemGerando()
+{
     return QStringLiteral("Há uma geração de arquivos em andamento.\rAguarde o término ou clique em \"Cancelar\" antes "
                           "de fechar a janela.");
 }
 
 // ------------------------------------------------------------------ settings
 
-ParametrosGerar TFrmGerar::parametrosDaTela() const {
+ParametrosGerar TFrmGerar::parametrosDaTela() const
+{
     ParametrosGerar p;
     p.caminho = EdPasta->text();
     p.entidade = CbEnt->currentIndex();
@@ -144,7 +150,8 @@ ParametrosGerar TFrmGerar::parametrosDaTela() const {
     return p;
 }
 
-void TFrmGerar::aplicarParametros(const ParametrosGerar& p) {
+void TFrmGerar::aplicarParametros(const ParametrosGerar& p)
+{
     EdPasta->setText(p.caminho);
     CbEnt->setCurrentIndex(p.entidade >= 0 && p.entidade < CbEnt->count() ? p.entidade : -1);
     CbMes->setCurrentIndex(p.referencia >= 0 && p.referencia < CbMes->count() ? p.referencia : -1);
@@ -155,11 +162,15 @@ void TFrmGerar::aplicarParametros(const ParametrosGerar& p) {
     CkExecucao->setChecked(p.ckExecucao);
 }
 
-void TFrmGerar::salvarParametros() { gravarParametrosGerar(m_amb.arquivoParametros, parametrosDaTela()); }
+void TFrmGerar::salvarParametros()
+{
+    gravarParametrosGerar(m_amb.arquivoParametros, parametrosDaTela());
+}
 
 // ------------------------------------------------------------------ commands
 
-void TFrmGerar::gerar() {
+void TFrmGerar::gerar()
+{
     // One run at a time: a press while a run is going does nothing.
     if (!m_dm || m_gerando || m_dm->emExecucao())
         return;
@@ -187,7 +198,8 @@ void TFrmGerar::gerar() {
     m_gerando = false;
 }
 
-void TFrmGerar::cancelar() {
+void TFrmGerar::cancelar()
+{
     if (m_dm && m_dm->emExecucao()) {
         protegido([this] { m_dm->Cancelar(); });
         return;
@@ -196,7 +208,8 @@ void TFrmGerar::cancelar() {
         close();
 }
 
-void TFrmGerar::imprimirLOG() {
+void TFrmGerar::imprimirLOG()
+{
     if (!m_dm || m_dm->log().vazio()) {
         mensagem(QStringLiteral("Não há registros para Imprimir!!!"), TipoMensagem::Advertencia);
         return;
@@ -207,7 +220,8 @@ void TFrmGerar::imprimirLOG() {
     RelatorioLog(m_dm->log().entradas(), dados).visualizar(this);
 }
 
-bool abrirComAplicativoPadrao(const QString& arquivo) {
+bool abrirComAplicativoPadrao(const QString& arquivo)
+{
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
 #else
@@ -233,14 +247,16 @@ bool abrirComAplicativoPadrao(const QString& arquivo) {
 #endif
 }
 
-QString TFrmGerar::mensagemSemAplicativo(const QString& arquivo, const QString& arquivoIni) {
+QString TFrmGerar::mensagemSemAplicativo(const QString& arquivo, const QString& arquivoIni)
+{
     return QStringLiteral("Não há um programa para abrir o arquivo %1 neste computador.\r\r"
                           "Informe o editor de texto na chave BLOCO_NOTAS da seção [DRAKE2013] do arquivo %2, "
                           "por exemplo:\r[DRAKE2013]\rBLOCO_NOTAS=/usr/bin/gedit")
         .arg(QDir::toNativeSeparators(arquivo), QDir::toNativeSeparators(arquivoIni));
 }
 
-void TFrmGerar::abrirArquivo(int linha) {
+void TFrmGerar::abrirArquivo(int linha)
+{
     QTreeWidgetItem* item = itemDaLinha(linha);
     if (!item || !m_dm || item->text(0).trimmed().isEmpty())
         return;
@@ -248,7 +264,8 @@ void TFrmGerar::abrirArquivo(int linha) {
     QString arquivo;
     // A settings file that cannot be read leaves things as they are: the double click does nothing.
     try {
-        editor = lerValorIni(m_amb.arquivoIniUsuario, QStringLiteral("DRAKE2013"), QStringLiteral("BLOCO_NOTAS")).trimmed();
+        editor =
+            lerValorIni(m_amb.arquivoIniUsuario, QStringLiteral("DRAKE2013"), QStringLiteral("BLOCO_NOTAS")).trimmed();
         arquivo = m_dm->getCaminho() + item->text(0).trimmed();
     } catch (...) {
         return;
@@ -266,7 +283,8 @@ void TFrmGerar::abrirArquivo(int linha) {
         mensagem(mensagemSemAplicativo(arquivo, m_amb.arquivoIniUsuario), TipoMensagem::Informacao);
 }
 
-void TFrmGerar::ordenarLog(int coluna) {
+void TFrmGerar::ordenarLog(int coluna)
+{
     if (!m_dm)
         return;
     const QString campo = ModeloLog::campoDaColuna(coluna);
@@ -281,12 +299,14 @@ void TFrmGerar::ordenarLog(int coluna) {
     logAlterado();
 }
 
-void TFrmGerar::cliqueGrupo(Controle) {
+void TFrmGerar::cliqueGrupo(Controle)
+{
     if (m_dm)
         protegido([this] { m_dm->PreencheEscolheArq(); });
 }
 
-void TFrmGerar::mostrarCelulaNoMemo() {
+void TFrmGerar::mostrarCelulaNoMemo()
+{
     const QModelIndex i = gridLog->currentIndex();
     if (!i.isValid())
         return;
@@ -296,7 +316,8 @@ void TFrmGerar::mostrarCelulaNoMemo() {
     memoLog->setPlainText(modeloLog->textoCelula(fonte.row(), fonte.column()));
 }
 
-void TFrmGerar::aplicarFiltroLog() {
+void TFrmGerar::aplicarFiltroLog()
+{
     if (!filtroLog)
         return;
     switch (comboFiltro->currentIndex()) {
@@ -307,7 +328,8 @@ void TFrmGerar::aplicarFiltroLog() {
     filtroLog->setArquivo(comboXML->currentText());
 }
 
-bool TFrmGerar::eventFilter(QObject* obj, QEvent* e) {
+bool TFrmGerar::eventFilter(QObject* obj, QEvent* e)
+{
     if (obj == gridLog && e->type() == QEvent::KeyRelease)
         mostrarCelulaNoMemo();
     return QWidget::eventFilter(obj, e);

@@ -12,7 +12,6 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <memory>
 
 class Conexao;
 class TdmGerar;
@@ -40,15 +39,15 @@ class TFrmGerar : public QWidget, public ITela {
     Q_OBJECT
 public:
     struct Ambiente {
-        Conexao* conexao = nullptr;          // the yearly database
-        Conexao* conexaoPCASP = nullptr;     // the chart-of-accounts database
-        std::shared_ptr<IPCASP> pcasp;       // the rules object of the installation
-        QString pastaTabDef;                 // table-definition folder of the suite
-        QString pastaPrograma;               // where LOG_ERROS.XML goes
-        QString arquivoParametros;           // full path of ZOMIRPARAM.INI
-        QString arquivoIniUsuario;           // the user's suite settings file (text editor)
-        bool modoDesign = false;             // shows the "SQL dos Arquivos" page
-        std::function<void(bool)> navegacao; // enables/disables the main window's navigation bar
+        Conexao* conexao = nullptr;            // the yearly database
+        Conexao* conexaoPCASP = nullptr;       // the chart-of-accounts database
+        std::shared_ptr<IPCASP> pcasp;         // the rules object of the installation
+        QString pastaTabDef;                   // table-definition folder of the suite
+        QString pastaPrograma;                 // where LOG_ERROS.XML goes
+        QString arquivoParametros;             // full path of ZOMIRPARAM.INI
+        QString arquivoIniUsuario;             // the user's suite settings file (text editor)
+        bool modoDesign = false;               // shows the "SQL dos Arquivos" page
+        std::function<void(bool)> navegacao;   // enables/disables the main window's navigation bar
         // The generators by kind name; empty means the ones of this build (tests plug their own).
         QHash<QString, std::function<void(TdmGerar&)>> geradores;
     };
@@ -67,11 +66,11 @@ public:
     static QString mensagemGerando();
 
     // Commands.
-    void gerar();                        // "&Gerar Arquivos"
-    void cancelar();                     // "Cancela&r"
-    void imprimirLOG();                  // "Imprimir"
-    void abrirArquivo(int linha);        // double click on the file list
-    void ordenarLog(int coluna);         // title click on the log grid
+    void gerar();                   // "&Gerar Arquivos"
+    void cancelar();                // "Cancela&r"
+    void imprimirLOG();             // "Imprimir"
+    void abrirArquivo(int linha);   // double click on the file list
+    void ordenarLog(int coluna);    // title click on the log grid
 
     // Settings.
     ParametrosGerar parametrosDaTela() const;
@@ -120,7 +119,7 @@ public:
     QTableView* gridLog = nullptr;
     QPlainTextEdit* memoLog = nullptr;
     QPushButton* btnImprimir = nullptr;
-    QLabel* LabCaminhoLog = nullptr;     // where LOG_ERROS.XML is saved
+    QLabel* LabCaminhoLog = nullptr;   // where LOG_ERROS.XML is saved
     ModeloLog* modeloLog = nullptr;
     FiltroLog* filtroLog = nullptr;
 
@@ -136,8 +135,7 @@ public:
     void gerenciaPage(Op op, Controle c, int indice) override;
     void gerenciaAbas(Op op, Controle c, bool valor) override;
     QVariant gerenciaCheckBox(Op op, Controle c) override;
-    QVariant gerenciaCheckList(Op op, Controle c, const QVariant& valor = {},
-                               const QVariant& valor2 = {}) override;
+    QVariant gerenciaCheckList(Op op, Controle c, const QVariant& valor = {}, const QVariant& valor2 = {}) override;
     void gerenciaProgressBar(Op op, Controle c, int valor = 0) override;
     void gerenciaMemo(Op op, Controle c, const QString& valor = {}) override;
     int linhaAdicionar(const QString& arquivo, int imagem) override;

@@ -40,38 +40,44 @@ public:
     using QListWidget::QListWidget;
 
 protected:
-    void resizeEvent(QResizeEvent* e) override {
+    void resizeEvent(QResizeEvent* e) override
+    {
         QListWidget::resizeEvent(e);
         ajustarGrade();
     }
-    void rowsInserted(const QModelIndex& pai, int inicio, int fim) override {
+    void rowsInserted(const QModelIndex& pai, int inicio, int fim) override
+    {
         QListWidget::rowsInserted(pai, inicio, fim);
         ajustarGrade();
     }
 
 private:
-    void ajustarGrade() {
+    void ajustarGrade()
+    {
         int maior = 0;
         for (int i = 0; i < count(); ++i)
             maior = qMax(maior, fontMetrics().horizontalAdvance(item(i)->text()));
         // the tick box and the margins around the text
-        const int caixa = style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 16;
+        const int caixa = style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                          4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 16;
         const int largura = qMax(qMax(120, maior + caixa), (viewport()->width() - 4) / 4);
         setGridSize(QSize(largura, fontMetrics().height() + 8));
     }
 };
 
-QString comSeparador(const QString& pasta) {
+QString comSeparador(const QString& pasta)
+{
     if (pasta.isEmpty() || pasta.endsWith(QLatin1Char('\\')) || pasta.endsWith(QLatin1Char('/')))
         return pasta;
     return pasta + QDir::separator();
 }
 
-}  // namespace
+}   // namespace
 
 // ------------------------------------------------------------------ layout
 
-void TFrmGerar::montarPaginaGerar() {
+void TFrmGerar::montarPaginaGerar()
+{
     tabGerar = new QWidget;
     tabGerar->setObjectName(QStringLiteral("tabGerar"));
 
@@ -122,11 +128,12 @@ void TFrmGerar::montarPaginaGerar() {
     auto* lg = new QHBoxLayout(caixaGrupos);
     auto novaCaixa = [&](Controle c, const char* nome) {
         auto* cb = new QCheckBox(definicaoGrupo([c] {
-            for (const DefinicaoGrupo& g : gruposExecucao())
-                if (g.checkbox == c)
-                    return g.grupo;
-            return Grupo::Obras;
-        }()).caption);
+                                     for (const DefinicaoGrupo& g : gruposExecucao())
+                                         if (g.checkbox == c)
+                                             return g.grupo;
+                                     return Grupo::Obras;
+                                 }())
+                                     .caption);
         cb->setObjectName(QString::fromLatin1(nome));
         cb->setChecked(true);
         lg->addWidget(cb);
@@ -168,9 +175,8 @@ void TFrmGerar::montarPaginaGerar() {
     lstArqs->setColumnWidth(4, 90);
     lstArqs->setColumnWidth(5, 80);
     lstArqs->header()->setStretchLastSection(true);
-    connect(lstArqs, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
-        abrirArquivo(lstArqs->indexOfTopLevelItem(item));
-    });
+    connect(lstArqs, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item, int) { abrirArquivo(lstArqs->indexOfTopLevelItem(item)); });
 
     // legend and error counter
     auto* legenda = new QHBoxLayout;
@@ -232,14 +238,15 @@ void TFrmGerar::montarPaginaGerar() {
     pageGeral->addTab(tabGerar, QStringLiteral("Gerador de Arquivos E-CONTAS"));
 }
 
-void TFrmGerar::montarPaginaLog() {
+void TFrmGerar::montarPaginaLog()
+{
     tabErros = new QWidget;
     tabErros->setObjectName(QStringLiteral("tabErros"));
 
     comboFiltro = new QComboBox;
     comboFiltro->setObjectName(QStringLiteral("comboFiltro"));
-    comboFiltro->addItems({QStringLiteral("Erros"), QStringLiteral("Advertências"),
-                           QStringLiteral("Erros e Advertências"), QString()});
+    comboFiltro->addItems(
+        {QStringLiteral("Erros"), QStringLiteral("Advertências"), QStringLiteral("Erros e Advertências"), QString()});
     comboFiltro->setCurrentIndex(2);
     comboXML = new QComboBox;
     comboXML->setObjectName(QStringLiteral("comboXML"));
@@ -309,7 +316,8 @@ void TFrmGerar::montarPaginaLog() {
     pageGeral->addTab(tabErros, QStringLiteral("LOG de Erros"));
 }
 
-void TFrmGerar::montarPaginaEscolha() {
+void TFrmGerar::montarPaginaEscolha()
+{
     tabEscolha = new QWidget;
     tabEscolha->setObjectName(QStringLiteral("tabEscolha"));
     auto* titulo = new QLabel(QStringLiteral("Escolha de Arquivos REM (E-Contas) a serem gerados."));
@@ -325,8 +333,8 @@ void TFrmGerar::montarPaginaEscolha() {
     lista->setUniformItemSizes(false);   // each name at its own width: the longest is never cut
     lista->setSelectionMode(QAbstractItemView::SingleSelection);
     CheckREM = lista;
-    auto* nota = new QLabel(
-        QStringLiteral("  Mesmo marcando todos os Arquivos o sistema só irá gerar os que forem referentes ao Tipo escolhido."));
+    auto* nota = new QLabel(QStringLiteral(
+        "  Mesmo marcando todos os Arquivos o sistema só irá gerar os que forem referentes ao Tipo escolhido."));
     nota->setStyleSheet(QStringLiteral("color: #a00000;"));
     CheckBoxREM = new QCheckBox(QStringLiteral("Marcar/Desmarcar Todos."));
     CheckBoxREM->setObjectName(QStringLiteral("CheckBoxREM"));
@@ -343,7 +351,8 @@ void TFrmGerar::montarPaginaEscolha() {
     pageGeral->addTab(tabEscolha, QStringLiteral("Escolha os Arquivos"));
 }
 
-void TFrmGerar::montarPaginaSQL() {
+void TFrmGerar::montarPaginaSQL()
+{
     tabSQL = new QWidget;
     tabSQL->setObjectName(QStringLiteral("tabSQL"));
     Memo1 = new QPlainTextEdit;

@@ -22,7 +22,8 @@
 
 // ------------------------------------------------------------------ screen operations
 
-QCheckBox* TFrmGerar::caixa(Controle c) const {
+QCheckBox* TFrmGerar::caixa(Controle c) const
+{
     switch (c) {
     case Controle::CkOrcam: return CkOrcam;
     case Controle::CkContab: return CkContab;
@@ -35,7 +36,8 @@ QCheckBox* TFrmGerar::caixa(Controle c) const {
     }
 }
 
-QComboBox* TFrmGerar::combo(Controle c) const {
+QComboBox* TFrmGerar::combo(Controle c) const
+{
     switch (c) {
     case Controle::CbEnt: return CbEnt;
     case Controle::CbMes: return CbMes;
@@ -44,25 +46,32 @@ QComboBox* TFrmGerar::combo(Controle c) const {
     }
 }
 
-QTreeWidgetItem* TFrmGerar::itemDaLinha(int linha) const {
+QTreeWidgetItem* TFrmGerar::itemDaLinha(int linha) const
+{
     return linha >= 0 && linha < lstArqs->topLevelItemCount() ? lstArqs->topLevelItem(linha) : nullptr;
 }
 
-QProgressBar* TFrmGerar::barraDaLinha(int linha) const { return m_barras.value(itemDaLinha(linha), nullptr); }
+QProgressBar* TFrmGerar::barraDaLinha(int linha) const
+{
+    return m_barras.value(itemDaLinha(linha), nullptr);
+}
 
-void TFrmGerar::gerenciaListaArquivos(Op op, Controle c) {
+void TFrmGerar::gerenciaListaArquivos(Op op, Controle c)
+{
     if (op == Op::LIMPAR && c == Controle::lstArqs) {
         m_barras.clear();
         lstArqs->clear();
     }
 }
 
-void TFrmGerar::gerenciaPanels(Op op, Controle c, bool valor) {
+void TFrmGerar::gerenciaPanels(Op op, Controle c, bool valor)
+{
     if (op == Op::ATIVAR && c == Controle::pnSelecao)
         pnSelecao->setEnabled(valor);
 }
 
-void TFrmGerar::gerenciaLabels(Op op, Controle c, const QString& valor) {
+void TFrmGerar::gerenciaLabels(Op op, Controle c, const QString& valor)
+{
     if (op != Op::MUDA_TEXTO)
         return;
     if (c == Controle::LabContaErros)
@@ -71,7 +80,8 @@ void TFrmGerar::gerenciaLabels(Op op, Controle c, const QString& valor) {
         LabErroIgnorado->setText(valor);
 }
 
-QVariant TFrmGerar::gerenciaCombos(Op op, Controle c, const QVariant& valor) {
+QVariant TFrmGerar::gerenciaCombos(Op op, Controle c, const QVariant& valor)
+{
     if (c == Controle::EdPasta) {
         if (op == Op::PEGA_TEXTO)
             return EdPasta->text();
@@ -99,7 +109,8 @@ QVariant TFrmGerar::gerenciaCombos(Op op, Controle c, const QVariant& valor) {
     return {};
 }
 
-void TFrmGerar::gerenciaPage(Op op, Controle c, int indice) {
+void TFrmGerar::gerenciaPage(Op op, Controle c, int indice)
+{
     if (op != Op::ATIVAR_ABA)
         return;
     QWidget* pagina = nullptr;
@@ -113,7 +124,8 @@ void TFrmGerar::gerenciaPage(Op op, Controle c, int indice) {
         pageGeral->setCurrentWidget(pagina);
 }
 
-void TFrmGerar::gerenciaAbas(Op op, Controle c, bool valor) {
+void TFrmGerar::gerenciaAbas(Op op, Controle c, bool valor)
+{
     if (op != Op::MOSTRAR)
         return;
     QWidget* pagina = c == Controle::tabErros ? tabErros : c == Controle::tabSQL ? tabSQL : nullptr;
@@ -121,7 +133,8 @@ void TFrmGerar::gerenciaAbas(Op op, Controle c, bool valor) {
         pageGeral->setTabVisible(pageGeral->indexOf(pagina), valor);
 }
 
-QVariant TFrmGerar::gerenciaCheckBox(Op op, Controle c) {
+QVariant TFrmGerar::gerenciaCheckBox(Op op, Controle c)
+{
     QCheckBox* cb = caixa(c);
     if (!cb)
         return {};
@@ -136,7 +149,8 @@ QVariant TFrmGerar::gerenciaCheckBox(Op op, Controle c) {
     return {};
 }
 
-QVariant TFrmGerar::gerenciaCheckList(Op op, Controle c, const QVariant& valor, const QVariant& valor2) {
+QVariant TFrmGerar::gerenciaCheckList(Op op, Controle c, const QVariant& valor, const QVariant& valor2)
+{
     if (c == Controle::CheckREM) {
         if (op == Op::LIMPAR) {
             CheckREM->clear();
@@ -194,7 +208,8 @@ QVariant TFrmGerar::gerenciaCheckList(Op op, Controle c, const QVariant& valor, 
     return {};
 }
 
-void TFrmGerar::gerenciaProgressBar(Op op, Controle c, int valor) {
+void TFrmGerar::gerenciaProgressBar(Op op, Controle c, int valor)
+{
     if (c != Controle::p1)
         return;
     if (op == Op::TOTAL) {
@@ -207,7 +222,8 @@ void TFrmGerar::gerenciaProgressBar(Op op, Controle c, int valor) {
     }
 }
 
-void TFrmGerar::gerenciaMemo(Op op, Controle c, const QString& valor) {
+void TFrmGerar::gerenciaMemo(Op op, Controle c, const QString& valor)
+{
     if (c != Controle::Memo1)
         return;
     if (op == Op::LIMPAR)
@@ -216,7 +232,8 @@ void TFrmGerar::gerenciaMemo(Op op, Controle c, const QString& valor) {
         Memo1->appendPlainText(valor);
 }
 
-int TFrmGerar::linhaAdicionar(const QString& arquivo, int imagem) {
+int TFrmGerar::linhaAdicionar(const QString& arquivo, int imagem)
+{
     auto* item = new QTreeWidgetItem(lstArqs);
     item->setText(0, arquivo);
     item->setIcon(0, Imagens::estado(imagem));
@@ -228,7 +245,8 @@ int TFrmGerar::linhaAdicionar(const QString& arquivo, int imagem) {
     return lstArqs->indexOfTopLevelItem(item);
 }
 
-void TFrmGerar::linhaSubItem(int linha, const QString& texto) {
+void TFrmGerar::linhaSubItem(int linha, const QString& texto)
+{
     QTreeWidgetItem* item = itemDaLinha(linha);
     if (!item)
         return;
@@ -244,7 +262,8 @@ void TFrmGerar::linhaSubItem(int linha, const QString& texto) {
         colorirLinha(item);
 }
 
-void TFrmGerar::colorirLinha(QTreeWidgetItem* item) {
+void TFrmGerar::colorirLinha(QTreeWidgetItem* item)
+{
     const QString status = item->text(lstArqs->columnCount() - 1);
     QBrush fundo;
     if (status.endsWith(QLatin1String("COM ERROS!")))
@@ -255,14 +274,16 @@ void TFrmGerar::colorirLinha(QTreeWidgetItem* item) {
         item->setBackground(i, fundo);
 }
 
-void TFrmGerar::linhaImagem(int linha, int imagem) {
+void TFrmGerar::linhaImagem(int linha, int imagem)
+{
     if (QTreeWidgetItem* item = itemDaLinha(linha)) {
         item->setIcon(0, Imagens::estado(imagem));
         item->setData(0, Qt::UserRole, imagem);
     }
 }
 
-void TFrmGerar::linhaBarra(int linha, Op op, int valor) {
+void TFrmGerar::linhaBarra(int linha, Op op, int valor)
+{
     QTreeWidgetItem* item = itemDaLinha(linha);
     if (!item)
         return;
@@ -278,7 +299,8 @@ void TFrmGerar::linhaBarra(int linha, Op op, int valor) {
         barra->setFixedHeight(16);
         barra->setStyleSheet(QStringLiteral(
             "QProgressBar { border: 1px solid #8a8a8a; border-radius: 2px; background: white; text-align: center; }"
-            "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #9be39b, stop:1 #2e9b2e); }"));
+            "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #9be39b, stop:1 "
+            "#2e9b2e); }"));
         barra->setVisible(false);
         m_barras.insert(item, barra);
         return;
@@ -306,13 +328,18 @@ void TFrmGerar::linhaBarra(int linha, Op op, int valor) {
     }
 }
 
-int TFrmGerar::mensagem(const QString& texto, TipoMensagem tipo, const QString& titulo) {
+int TFrmGerar::mensagem(const QString& texto, TipoMensagem tipo, const QString& titulo)
+{
     return Dialogos::mostrar(this, texto, tipo, titulo);
 }
 
-void TFrmGerar::ProcessMessages() { QCoreApplication::processEvents(); }
+void TFrmGerar::ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}
 
-void TFrmGerar::escolherPasta() {
+void TFrmGerar::escolherPasta()
+{
     const QString atual = EdPasta->text().trimmed();
     const QString escolhida = escolherDiretorio ? escolherDiretorio(atual.isEmpty() ? QString() : atual) : QString();
     if (escolhida.isEmpty())
@@ -321,17 +348,20 @@ void TFrmGerar::escolherPasta() {
     EdPasta->setText(nativa.endsWith(QDir::separator()) ? nativa : nativa + QDir::separator());
 }
 
-void TFrmGerar::cursorNormal() {
+void TFrmGerar::cursorNormal()
+{
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }
 
-void TFrmGerar::navegacaoPrincipal(bool ativa) {
+void TFrmGerar::navegacaoPrincipal(bool ativa)
+{
     if (m_amb.navegacao)
         m_amb.navegacao(ativa);
 }
 
-void TFrmGerar::logAlterado() {
+void TFrmGerar::logAlterado()
+{
     if (!m_dm)
         return;
     modeloLog->atualizar();
@@ -346,15 +376,15 @@ void TFrmGerar::logAlterado() {
     }
     const int cursor = m_dm->log().cursor();
     if (cursor >= 0) {
-        const QModelIndex i = filtroLog->mapFromSource(modeloLog->index(cursor, gridLog->currentIndex().isValid()
-                                                                                    ? gridLog->currentIndex().column()
-                                                                                    : ModeloLog::ColArquivo));
+        const QModelIndex i = filtroLog->mapFromSource(modeloLog->index(
+            cursor, gridLog->currentIndex().isValid() ? gridLog->currentIndex().column() : ModeloLog::ColArquivo));
         if (i.isValid())
             gridLog->setCurrentIndex(i);
     }
 }
 
-void TFrmGerar::kindSemGerador(const QString& arquivo) {
+void TFrmGerar::kindSemGerador(const QString& arquivo)
+{
     // Not a file of this run: said on the query-log page.
     gerenciaMemo(Op::ADD_LINHA, Controle::Memo1,
                  QStringLiteral("-- %1 não gerado: tipo de arquivo indisponível nesta versão").arg(arquivo));

@@ -12,13 +12,15 @@ namespace Imagens {
 
 namespace {
 
-QImage vazia(int largura, int altura) {
+QImage vazia(int largura, int altura)
+{
     QImage img(largura, altura, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
 }
 
-void circulo(QPainter& p, const QRectF& r, const QColor& cor) {
+void circulo(QPainter& p, const QRectF& r, const QColor& cor)
+{
     QRadialGradient g(r.center() - QPointF(r.width() / 6, r.height() / 6), r.width() * 0.7);
     g.setColorAt(0, cor.lighter(150));
     g.setColorAt(1, cor.darker(115));
@@ -27,9 +29,10 @@ void circulo(QPainter& p, const QRectF& r, const QColor& cor) {
     p.drawEllipse(r);
 }
 
-}  // namespace
+}   // namespace
 
-QImage imagemEstado(int indice, int lado) {
+QImage imagemEstado(int indice, int lado)
+{
     QImage img = vazia(lado, lado);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -88,22 +91,23 @@ QImage imagemEstado(int indice, int lado) {
         p.drawPoint(QPointF(lado * 0.5, lado * 0.78));
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return img;
 }
 
 namespace {
-QIcon desenharEstado(int indice) {
+QIcon desenharEstado(int indice)
+{
     QIcon ic;
     for (int lado : {16, 24, 32})
         ic.addPixmap(QPixmap::fromImage(imagemEstado(indice, lado)));
     return ic;
 }
-}  // namespace
+}   // namespace
 
-QIcon estado(int indice) {
+QIcon estado(int indice)
+{
     // drawn once: every row of the file list asks for them
     static std::vector<QIcon> icones;
     if (icones.empty())
@@ -112,12 +116,22 @@ QIcon estado(int indice) {
     return indice >= 0 && indice < QuantidadeEstados ? icones[size_t(indice)] : QIcon();
 }
 
-void preparar() { estado(0); }
+void preparar()
+{
+    estado(0);
+}
 
-QIcon iconeErro() { return estado(EstadoErro); }
-QIcon iconeAdvertencia() { return estado(EstadoAdvertencia); }
+QIcon iconeErro()
+{
+    return estado(EstadoErro);
+}
+QIcon iconeAdvertencia()
+{
+    return estado(EstadoAdvertencia);
+}
 
-QPixmap banner(int largura, int altura) {
+QPixmap banner(int largura, int altura)
+{
     QImage img(largura, altura, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -148,7 +162,8 @@ QPixmap banner(int largura, int altura) {
     return QPixmap::fromImage(img);
 }
 
-QImage logoFornecedor(int largura, int altura) {
+QImage logoFornecedor(int largura, int altura)
+{
     QImage img = vazia(largura, altura);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -175,7 +190,8 @@ QImage logoFornecedor(int largura, int altura) {
     return img;
 }
 
-QImage aguarde(int lado) {
+QImage aguarde(int lado)
+{
     QImage img = vazia(lado, lado);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -205,7 +221,8 @@ QImage aguarde(int lado) {
     return img;
 }
 
-QImage rodapeRelatorio(int lado) {
+QImage rodapeRelatorio(int lado)
+{
     QImage img = vazia(lado, lado);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -224,7 +241,8 @@ QImage rodapeRelatorio(int lado) {
     return img;
 }
 
-QImage brasaoPadrao(int lado) {
+QImage brasaoPadrao(int lado)
+{
     QImage img = vazia(lado, lado);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -249,11 +267,14 @@ QImage brasaoPadrao(int lado) {
         const qreal raio = (i % 2 == 0) ? lado * 0.22 : lado * 0.09;
         const qreal ang = -M_PI / 2 + i * M_PI / 5;
         const QPointF pt(c.x() + raio * std::cos(ang), c.y() + raio * std::sin(ang));
-        if (i == 0) estrela.moveTo(pt); else estrela.lineTo(pt);
+        if (i == 0)
+            estrela.moveTo(pt);
+        else
+            estrela.lineTo(pt);
     }
     estrela.closeSubpath();
     p.drawPath(estrela);
     return img;
 }
 
-}  // namespace Imagens
+}   // namespace Imagens

@@ -31,4 +31,4 @@ QImage aguarde(int lado = 48);
 QImage rodapeRelatorio(int lado);
 QImage brasaoPadrao(int lado);
 
-}  // namespace Imagens
+}   // namespace Imagens

@@ -7,18 +7,21 @@
 
 ModeloLog::ModeloLog(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ModeloLog::setLog(const LogErros* log) {
+void ModeloLog::setLog(const LogErros* log)
+{
     beginResetModel();
     m_log = log;
     endResetModel();
 }
 
-void ModeloLog::atualizar() {
+void ModeloLog::atualizar()
+{
     beginResetModel();
     endResetModel();
 }
 
-QString ModeloLog::campoDaColuna(int coluna) {
+QString ModeloLog::campoDaColuna(int coluna)
+{
     switch (coluna) {
     case ColMSG: return QStringLiteral("STATUS");
     case ColArquivo: return QStringLiteral("ARQUIVO");
@@ -32,15 +35,20 @@ QString ModeloLog::campoDaColuna(int coluna) {
     }
 }
 
-int ModeloLog::rowCount(const QModelIndex& parent) const {
+int ModeloLog::rowCount(const QModelIndex& parent) const
+{
     if (parent.isValid() || !m_log)
         return 0;
     return m_log->count();
 }
 
-int ModeloLog::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : NumColunas; }
+int ModeloLog::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : NumColunas;
+}
 
-QString ModeloLog::textoCelula(int linha, int coluna) const {
+QString ModeloLog::textoCelula(int linha, int coluna) const
+{
     if (!m_log || linha < 0 || linha >= m_log->count())
         return {};
     const EntradaLog& e = m_log->entrada(linha);
@@ -57,7 +65,8 @@ QString ModeloLog::textoCelula(int linha, int coluna) const {
     }
 }
 
-QVariant ModeloLog::data(const QModelIndex& index, int role) const {
+QVariant ModeloLog::data(const QModelIndex& index, int role) const
+{
     if (!index.isValid() || !m_log || index.row() >= m_log->count())
         return {};
     const int col = index.column();
@@ -83,37 +92,42 @@ QVariant ModeloLog::data(const QModelIndex& index, int role) const {
         if (col == ColMSG || col == ColLinha || col == ColData || col == ColHora)
             return int(Qt::AlignCenter);
         return int(Qt::AlignLeft | Qt::AlignVCenter);
-    case Qt::UserRole:
-        return m_log->entrada(index.row()).STATUS.trimmed();
-    case Qt::UserRole + 1:
-        return m_log->entrada(index.row()).ARQUIVO.trimmed();
-    default:
-        return {};
+    case Qt::UserRole: return m_log->entrada(index.row()).STATUS.trimmed();
+    case Qt::UserRole + 1: return m_log->entrada(index.row()).ARQUIVO.trimmed();
+    default: return {};
     }
 }
 
-QVariant ModeloLog::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant ModeloLog::headerData(int section, Qt::Orientation orientation, int role) const
+{
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList titulos = {
-        QStringLiteral("MSG"), QStringLiteral("Arquivo REM"), QStringLiteral("Descrição do Erro / Advertência"),
-        QStringLiteral("Como Resolver"), QStringLiteral("N.º da Linha"), QStringLiteral("Tipo de Arquivo"),
-        QStringLiteral("Data de Geração"), QStringLiteral("Hora")};
+    static const QStringList titulos = {QStringLiteral("MSG"),
+                                        QStringLiteral("Arquivo REM"),
+                                        QStringLiteral("Descrição do Erro / Advertência"),
+                                        QStringLiteral("Como Resolver"),
+                                        QStringLiteral("N.º da Linha"),
+                                        QStringLiteral("Tipo de Arquivo"),
+                                        QStringLiteral("Data de Geração"),
+                                        QStringLiteral("Hora")};
     return section >= 0 && section < titulos.size() ? titulos.at(section) : QVariant();
 }
 
-void FiltroLog::setStatus(Status s) {
+void FiltroLog::setStatus(Status s)
+{
     m_status = s;
     invalidateFilter();
 }
 
-void FiltroLog::setArquivo(const QString& arquivo) {
-    m_arquivo = arquivo.trimmed().compare(QLatin1String("TODOS"), Qt::CaseInsensitive) == 0 ? QString()
-                                                                                              : arquivo.trimmed();
+void FiltroLog::setArquivo(const QString& arquivo)
+{
+    m_arquivo =
+        arquivo.trimmed().compare(QLatin1String("TODOS"), Qt::CaseInsensitive) == 0 ? QString() : arquivo.trimmed();
     invalidateFilter();
 }
 
-bool FiltroLog::filterAcceptsRow(int linha, const QModelIndex& pai) const {
+bool FiltroLog::filterAcceptsRow(int linha, const QModelIndex& pai) const
+{
     const QModelIndex i = sourceModel()->index(linha, 0, pai);
     const QString status = i.data(Qt::UserRole).toString();
     if (m_status == Status::Erros && status != QLatin1String("ERRO"))

@@ -13,7 +13,8 @@ namespace {
 
 const QString kSecao = QStringLiteral("ZOMIR");
 
-QString decodificar(const QByteArray& bytes) {
+QString decodificar(const QByteArray& bytes)
+{
     QByteArray b = bytes;
     if (b.startsWith("\xEF\xBB\xBF"))
         b.remove(0, 3);
@@ -28,7 +29,8 @@ QString decodificar(const QByteArray& bytes) {
     return QString::fromLatin1(b);
 }
 
-QStringList lerLinhas(const QString& arquivo) {
+QStringList lerLinhas(const QString& arquivo)
+{
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
         return {};
@@ -41,7 +43,8 @@ QStringList lerLinhas(const QString& arquivo) {
     return linhas;
 }
 
-bool ehSecao(const QString& linha, QString* nome) {
+bool ehSecao(const QString& linha, QString* nome)
+{
     const QString t = linha.trimmed();
     if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) {
         if (nome)
@@ -52,7 +55,8 @@ bool ehSecao(const QString& linha, QString* nome) {
 }
 
 // Key and value of a "key=value" line (false for comments and other lines).
-bool chaveValor(const QString& linha, QString* chave, QString* valor) {
+bool chaveValor(const QString& linha, QString* chave, QString* valor)
+{
     const QString t = linha.trimmed();
     if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#')))
         return false;
@@ -64,7 +68,8 @@ bool chaveValor(const QString& linha, QString* chave, QString* valor) {
     return true;
 }
 
-int inteiro(const QString& texto, int padrao) {
+int inteiro(const QString& texto, int padrao)
+{
     bool ok = false;
     QString t = texto.trimmed();
     int v = 0;
@@ -75,9 +80,10 @@ int inteiro(const QString& texto, int padrao) {
     return ok ? v : padrao;
 }
 
-}  // namespace
+}   // namespace
 
-ParametrosGerar lerParametrosGerar(const QString& arquivo) {
+ParametrosGerar lerParametrosGerar(const QString& arquivo)
+{
     ParametrosGerar p;
     QString secao;
     for (const QString& linha : lerLinhas(arquivo)) {
@@ -112,7 +118,8 @@ ParametrosGerar lerParametrosGerar(const QString& arquivo) {
     return p;
 }
 
-void gravarParametrosGerar(const QString& arquivo, const ParametrosGerar& p) {
+void gravarParametrosGerar(const QString& arquivo, const ParametrosGerar& p)
+{
     const auto b = [](bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); };
     const QList<QPair<QString, QString>> valores = {
         {QStringLiteral("CAMINHO"), p.caminho},
@@ -172,7 +179,8 @@ void gravarParametrosGerar(const QString& arquivo, const ParametrosGerar& p) {
     const QString nativo = QDir::toNativeSeparators(arquivo);
     const QFileInfo info(arquivo);
     if (!QDir().mkpath(info.absolutePath()))
-        throw ErroES(QStringLiteral("Não é possível criar o diretório: ") + QDir::toNativeSeparators(info.absolutePath()),
+        throw ErroES(QStringLiteral("Não é possível criar o diretório: ") +
+                         QDir::toNativeSeparators(info.absolutePath()),
                      arquivo);
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly))
@@ -184,7 +192,8 @@ void gravarParametrosGerar(const QString& arquivo, const ParametrosGerar& p) {
                      arquivo);
 }
 
-QString lerValorIni(const QString& arquivo, const QString& secao, const QString& chave) {
+QString lerValorIni(const QString& arquivo, const QString& secao, const QString& chave)
+{
     QString atual;
     for (const QString& linha : lerLinhas(arquivo)) {
         QString nome;
@@ -193,8 +202,8 @@ QString lerValorIni(const QString& arquivo, const QString& secao, const QString&
             continue;
         }
         QString k, v;
-        if (atual.compare(secao, Qt::CaseInsensitive) == 0 && chaveValor(linha, &k, &v)
-            && k.compare(chave, Qt::CaseInsensitive) == 0)
+        if (atual.compare(secao, Qt::CaseInsensitive) == 0 && chaveValor(linha, &k, &v) &&
+            k.compare(chave, Qt::CaseInsensitive) == 0)
             return v;
     }
     return {};

@@ -5,18 +5,21 @@
 #include <QString>
 
 struct ParametrosGerar {
-    QString caminho;          // CAMINHO: the output folder
-    int entidade = 0;         // ENTIDADE: index of the entity list
-    int referencia = -1;      // REFERENCIA: index of the month list
-    bool vazio = false;       // VAZIO: "Gerar Arquivos sem Registros"
-    bool ckOrcamento = true;  // CKORCA
-    bool ckContabil = true;   // CKCONT
-    bool ckJuridico = true;   // CKJURI
-    bool ckExecucao = true;   // CKEXEC
+    QString caminho;           // CAMINHO: the output folder
+    int entidade = 0;          // ENTIDADE: index of the entity list
+    int referencia = -1;       // REFERENCIA: index of the month list
+    bool vazio = false;        // VAZIO: "Gerar Arquivos sem Registros"
+    bool ckOrcamento = true;   // CKORCA
+    bool ckContabil = true;    // CKCONT
+    bool ckJuridico = true;    // CKJURI
+    bool ckExecucao = true;    // CKEXEC
 };
 
 // The file's name, in the workstation data folder.
-inline QString nomeArquivoParametros() { return QStringLiteral("ZOMIRPARAM.INI"); }
+inline QString nomeArquivoParametros()
+{
+    return QStringLiteral("ZOMIRPARAM.INI");
+}
 
 // Reads the settings; every key absent (or the file absent) keeps its default. Section and
 // key names are matched without regard to case; an unreadable number keeps the default.

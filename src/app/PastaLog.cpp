@@ -25,7 +25,7 @@ bool podeGravarNaPasta(const QString& pasta)
 #endif
 }
 
-} // namespace
+}   // namespace
 
 QString pastaLogErros(const QString& pastaPrograma, const QString& pastaUsuario)
 {

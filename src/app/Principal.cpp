@@ -42,7 +42,8 @@ namespace {
 // from the right.
 class Letreiro : public QLabel {
 public:
-    explicit Letreiro(const QString& texto, QWidget* pai = nullptr) : QLabel(texto, pai) {
+    explicit Letreiro(const QString& texto, QWidget* pai = nullptr) : QLabel(texto, pai)
+    {
         setMinimumWidth(300);
         auto* t = new QTimer(this);
         connect(t, &QTimer::timeout, this, [this]() {
@@ -57,7 +58,8 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent*) override
+    {
         QPainter p(this);
         p.setPen(QColor(0, 70, 110));
         QFont f = font();
@@ -70,7 +72,8 @@ private:
     int m_x = 6;
 };
 
-QLabel* painelStatus(QWidget* pai, const QString& nome, int largura = 0) {
+QLabel* painelStatus(QWidget* pai, const QString& nome, int largura = 0)
+{
     auto* l = new QLabel(pai);
     l->setObjectName(nome);
     l->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -80,9 +83,10 @@ QLabel* painelStatus(QWidget* pai, const QString& nome, int largura = 0) {
     return l;
 }
 
-}  // namespace
+}   // namespace
 
-TFrmPrincipal::TFrmPrincipal(const Ambiente& ambiente, QWidget* parent) : QMainWindow(parent), m_amb(ambiente) {
+TFrmPrincipal::TFrmPrincipal(const Ambiente& ambiente, QWidget* parent) : QMainWindow(parent), m_amb(ambiente)
+{
     setObjectName(QStringLiteral("FrmPrincipal"));
     setWindowTitle(tituloPara(m_amb.pastaPrograma, m_amb.versao));
     setWindowIcon(QIcon(QPixmap::fromImage(Imagens::rodapeRelatorio(64))));
@@ -127,22 +131,25 @@ TFrmPrincipal::TFrmPrincipal(const Ambiente& ambiente, QWidget* parent) : QMainW
 
 TFrmPrincipal::~TFrmPrincipal() = default;
 
-QString TFrmPrincipal::tituloPara(const QString& pastaPrograma, const QString& versao) {
+QString TFrmPrincipal::tituloPara(const QString& pastaPrograma, const QString& versao)
+{
     // The title names the module only when the program is installed under its own name.
     const QDir pasta(pastaPrograma);
-    if (QFileInfo::exists(pasta.filePath(QStringLiteral("ZOMIR2018.exe")))
-        || QFileInfo(pasta.filePath(QStringLiteral("ZOMIR2018"))).isFile())
+    if (QFileInfo::exists(pasta.filePath(QStringLiteral("ZOMIR2018.exe"))) ||
+        QFileInfo(pasta.filePath(QStringLiteral("ZOMIR2018"))).isFile())
         return QStringLiteral("TAVO 8.0 - MÓDULO TCE-AM Versão : ") + versao;
     return {};
 }
 
-QString TFrmPrincipal::textoLayout(int exercicio) {
+QString TFrmPrincipal::textoLayout(int exercicio)
+{
     if (exercicio > 2018)
         return exercicio == 2019 ? QStringLiteral("Layout vs. 2019.01.01") : QStringLiteral("Layout vs. 2018-01-01");
     return QStringLiteral("Layout vs. 2018.02.01");
 }
 
-void TFrmPrincipal::montarBanner(QWidget* pai, QVBoxLayout* layout) {
+void TFrmPrincipal::montarBanner(QWidget* pai, QVBoxLayout* layout)
+{
     auto* banner = new QWidget(pai);
     banner->setObjectName(QStringLiteral("pnBanner"));
     banner->setFixedHeight(64);
@@ -164,7 +171,8 @@ void TFrmPrincipal::montarBanner(QWidget* pai, QVBoxLayout* layout) {
     layout->addWidget(banner);
 }
 
-void TFrmPrincipal::montarNavegacao(QWidget* pai, QHBoxLayout* layout) {
+void TFrmPrincipal::montarNavegacao(QWidget* pai, QHBoxLayout* layout)
+{
     auto* coluna = new QWidget(pai);
     coluna->setObjectName(QStringLiteral("pnNavegacao"));
     coluna->setFixedWidth(210);
@@ -228,7 +236,8 @@ void TFrmPrincipal::montarNavegacao(QWidget* pai, QHBoxLayout* layout) {
     layout->addWidget(coluna);
 }
 
-void TFrmPrincipal::montarBarraDeStatus() {
+void TFrmPrincipal::montarBarraDeStatus()
+{
     QStatusBar* barra = statusBar();
     pnTribunal = new Letreiro(QStringLiteral("Tribunal de Contas do Estado do Amazonas"), barra);
     pnTribunal->setObjectName(QStringLiteral("pnTribunal"));
@@ -252,7 +261,8 @@ void TFrmPrincipal::montarBarraDeStatus() {
     atualizarRelogio();
 }
 
-void TFrmPrincipal::atualizarRelogio() {
+void TFrmPrincipal::atualizarRelogio()
+{
     const QDateTime agora = QDateTime::currentDateTime();
     pnData->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(agora.date(), QLocale::LongFormat));
     pnHora->setText(agora.time().toString(QStringLiteral("H:mm:ss")));
@@ -260,7 +270,8 @@ void TFrmPrincipal::atualizarRelogio() {
 
 // ------------------------------------------------------------------ start
 
-void TFrmPrincipal::showEvent(QShowEvent* e) {
+void TFrmPrincipal::showEvent(QShowEvent* e)
+{
     QMainWindow::showEvent(e);
     if (!m_verificado && !m_agendado) {
         m_agendado = true;
@@ -272,7 +283,8 @@ void TFrmPrincipal::showEvent(QShowEvent* e) {
     }
 }
 
-bool TFrmPrincipal::verificacoesIniciais() {
+bool TFrmPrincipal::verificacoesIniciais()
+{
     m_verificado = true;
     Conexao& cnx = *m_amb.conexao;
     // 1. the main connection
@@ -331,21 +343,24 @@ bool TFrmPrincipal::verificacoesIniciais() {
             "SELECT DISTINCT A.CODRE FROM RECTAB A INNER JOIN RECDIS B ON B.CODRE = A.CODRE WHERE  B.extra = 'N'  AND "
             "SUBSTRING(A.CODRE FROM 1 FOR 2) NOT IN ('95')  and COALESCE(A.COD_TCE,'') = '' "));
         if (!rec.isEmpty())
-            Dialogos::mostrar(this,
-                              QStringLiteral("Existe(m) código(s) de receita do TAVO não relacionado \rcom a receita do "
-                                             "TCE\rAcesse o formulário pelo menu lateral \rConfigurações>>Relacionar "
-                                             "Receitas"),
-                              TipoMensagem::Advertencia, QStringLiteral("Receitas (TAVO x TCE)"));
+            Dialogos::mostrar(
+                this,
+                QStringLiteral("Existe(m) código(s) de receita do TAVO não relacionado \rcom a receita do "
+                               "TCE\rAcesse o formulário pelo menu lateral \rConfigurações>>Relacionar "
+                               "Receitas"),
+                TipoMensagem::Advertencia, QStringLiteral("Receitas (TAVO x TCE)"));
     }
     return true;
 }
 
-void TFrmPrincipal::encerrar() {
+void TFrmPrincipal::encerrar()
+{
     m_encerrando = true;
     QTimer::singleShot(0, this, [this]() { close(); });
 }
 
-int TFrmPrincipal::SEQTERMO_CONTRATOSADITAMENTO() {
+int TFrmPrincipal::SEQTERMO_CONTRATOSADITAMENTO()
+{
     Conexao& cnx = *m_amb.conexao;
     ClientDataSet pendentes(&cnx);
     pendentes.open(QStringLiteral("SELECT DISTINCT CONTRATO, TERMO, DTLAN FROM CONTRATOSADITAMENTO "
@@ -355,7 +370,8 @@ int TFrmPrincipal::SEQTERMO_CONTRATOSADITAMENTO() {
 
     auto aguarde = std::make_unique<TFrmAguarde>(Imagens::aguarde(48), this);
     aguarde->show();
-    aguarde->definirTextos(QStringLiteral("Aditivos de Contratos"), QStringLiteral("Aguarde: Atualizando sequência de dados."));
+    aguarde->definirTextos(QStringLiteral("Aditivos de Contratos"),
+                           QStringLiteral("Aguarde: Atualizando sequência de dados."));
     aguarde->definirTotal(pendentes.recordCount());
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
@@ -384,14 +400,16 @@ int TFrmPrincipal::SEQTERMO_CONTRATOSADITAMENTO() {
 
 // ------------------------------------------------------------------ commands
 
-TFrmGerar* TFrmPrincipal::gerador() const {
+TFrmGerar* TFrmPrincipal::gerador() const
+{
     for (QMdiSubWindow* s : mdi->subWindowList())
         if (auto* g = qobject_cast<TFrmGerar*>(s->widget()))
             return g;
     return nullptr;
 }
 
-bool TFrmPrincipal::fecharFilhaAtiva() {
+bool TFrmPrincipal::fecharFilhaAtiva()
+{
     QMdiSubWindow* ativa = mdi->activeSubWindow();
     if (!ativa && !mdi->subWindowList().isEmpty())
         ativa = mdi->subWindowList().constLast();
@@ -403,7 +421,8 @@ bool TFrmPrincipal::fecharFilhaAtiva() {
     return true;
 }
 
-TFrmGerar* TFrmPrincipal::abrirGerador() {
+TFrmGerar* TFrmPrincipal::abrirGerador()
+{
     if (!fecharFilhaAtiva())
         return nullptr;
     setUpdatesEnabled(false);
@@ -428,7 +447,8 @@ TFrmGerar* TFrmPrincipal::abrirGerador() {
     return frm;
 }
 
-void TFrmPrincipal::imprimirLogSalvo() {
+void TFrmPrincipal::imprimirLogSalvo()
+{
     const QString arquivo =
         QDir(m_amb.pastaLog.isEmpty() ? m_amb.pastaPrograma : m_amb.pastaLog).filePath(QStringLiteral("LOG_ERROS.XML"));
     if (!QFileInfo::exists(arquivo)) {
@@ -439,9 +459,9 @@ void TFrmPrincipal::imprimirLogSalvo() {
     LogErros log;
     log.carregarXML(arquivo);
     if (log.vazio()) {
-        Dialogos::mostrar(this,
-                          QStringLiteral("Não existe(m) erro(s) para a última geração de arquivos\rdo módulo Orçamento."),
-                          TipoMensagem::Informacao, QStringLiteral("Aviso"));
+        Dialogos::mostrar(
+            this, QStringLiteral("Não existe(m) erro(s) para a última geração de arquivos\rdo módulo Orçamento."),
+            TipoMensagem::Informacao, QStringLiteral("Aviso"));
         return;
     }
     DadosEntidade dados;
@@ -450,7 +470,8 @@ void TFrmPrincipal::imprimirLogSalvo() {
     RelatorioLog(log.entradas(), dados).visualizar(this);
 }
 
-void TFrmPrincipal::abrirEContas() {
+void TFrmPrincipal::abrirEContas()
+{
     // The address comes from the settings: only a web address is opened.
     const QUrl url(m_amb.urlEContas.trimmed(), QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
@@ -461,7 +482,8 @@ void TFrmPrincipal::abrirEContas() {
     QDesktopServices::openUrl(url);
 }
 
-void TFrmPrincipal::sair() {
+void TFrmPrincipal::sair()
+{
     QMdiSubWindow* ativa = mdi->activeSubWindow();
     if (ativa && ativa->isVisible()) {
         ativa->close();
@@ -471,7 +493,8 @@ void TFrmPrincipal::sair() {
         close();
 }
 
-void TFrmPrincipal::closeEvent(QCloseEvent* e) {
+void TFrmPrincipal::closeEvent(QCloseEvent* e)
+{
     // A run in progress keeps the window (and the program) open.
     if (TFrmGerar* g = gerador(); g && g->gerando()) {
         e->ignore();

@@ -24,17 +24,17 @@ class TFrmPrincipal : public QMainWindow {
     Q_OBJECT
 public:
     struct Ambiente {
-        Conexao* conexao = nullptr;         // the yearly database
-        Conexao* conexaoPCASP = nullptr;    // the chart-of-accounts database
-        std::shared_ptr<IPCASP> pcasp;      // the rules object of the installation (TDM::PCASP_OBJ)
+        Conexao* conexao = nullptr;        // the yearly database
+        Conexao* conexaoPCASP = nullptr;   // the chart-of-accounts database
+        std::shared_ptr<IPCASP> pcasp;     // the rules object of the installation (TDM::PCASP_OBJ)
         // The path resolver of the suite ("D", "TD", ...).
         std::function<QString(const QString&)> caminhoDB;
-        QString pastaPrograma;              // folder of the executable (title rule)
-        QString pastaLog;                   // folder of LOG_ERROS.XML (empty: pastaPrograma)
-        QString arquivoIniUsuario;          // the user's suite settings file (text editor)
-        QString versao;                     // four numbers
-        bool modoDesign = false;            // "design" on the command line
-        QString urlEContas;                 // login page of the court's portal
+        QString pastaPrograma;       // folder of the executable (title rule)
+        QString pastaLog;            // folder of LOG_ERROS.XML (empty: pastaPrograma)
+        QString arquivoIniUsuario;   // the user's suite settings file (text editor)
+        QString versao;              // four numbers
+        bool modoDesign = false;     // "design" on the command line
+        QString urlEContas;          // login page of the court's portal
         // The reference windows (shown modally); empty means the ones of this build.
         std::function<void(QWidget*)> abrirEntidades;
         std::function<void(QWidget*)> abrirReceitas;
@@ -56,10 +56,10 @@ public:
     int SEQTERMO_CONTRATOSADITAMENTO();
 
     // Commands.
-    TFrmGerar* abrirGerador();             // "Gerador  Mensal "
-    void imprimirLogSalvo();               // " Log de Erros      "
-    void abrirEContas();                   // "E-Contas"
-    void sair();                           // "Sair"
+    TFrmGerar* abrirGerador();   // "Gerador  Mensal "
+    void imprimirLogSalvo();     // " Log de Erros      "
+    void abrirEContas();         // "E-Contas"
+    void sair();                 // "Sair"
 
     // The generation window open now (or null).
     TFrmGerar* gerador() const;

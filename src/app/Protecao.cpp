@@ -1,14 +1,15 @@
 #include "app/Protecao.h"
 
 #include "app/Dialogos.h"
-#include "database/AppException.h"
-#include "database/Avisos.h"
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
+#include "database/AppException.h"
+#include "database/Avisos.h"
 
 #include <QApplication>
 
-void tratarExcecaoGlobal(std::exception_ptr erro) {
+void tratarExcecaoGlobal(std::exception_ptr erro)
+{
     if (!erro)
         return;
     // The global handler, once the configuration was first read; before that (or for an error
@@ -27,12 +28,14 @@ void tratarExcecaoGlobal(std::exception_ptr erro) {
                           QStringLiteral("O seguinte erro ocorreu...\rErro:") + QString::fromLocal8Bit(e.what()),
                           TipoMensagem::Erro, QStringLiteral("Erro"));
     } catch (...) {
-        Dialogos::mostrar(QApplication::activeWindow(), QStringLiteral("O seguinte erro ocorreu...\rErro desconhecido."),
-                          TipoMensagem::Erro, QStringLiteral("Erro"));
+        Dialogos::mostrar(QApplication::activeWindow(),
+                          QStringLiteral("O seguinte erro ocorreu...\rErro desconhecido."), TipoMensagem::Erro,
+                          QStringLiteral("Erro"));
     }
 }
 
-bool protegido(const std::function<void()>& trabalho) {
+bool protegido(const std::function<void()>& trabalho)
+{
     try {
         trabalho();
         return true;
@@ -44,7 +47,8 @@ bool protegido(const std::function<void()>& trabalho) {
 
 Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
 
-bool Aplicacao::notify(QObject* receptor, QEvent* evento) {
+bool Aplicacao::notify(QObject* receptor, QEvent* evento)
+{
     try {
         return QApplication::notify(receptor, evento);
     } catch (...) {
@@ -53,12 +57,15 @@ bool Aplicacao::notify(QObject* receptor, QEvent* evento) {
     }
 }
 
-void AvisosJanela::mensagem(const QString& texto, TipoMensagem tipo, const QString& titulo) {
+void AvisosJanela::mensagem(const QString& texto, TipoMensagem tipo, const QString& titulo)
+{
     Dialogos::mostrar(QApplication::activeWindow(), texto, tipo, titulo);
 }
 
-void AvisosJanela::encerrarPrograma() {
+void AvisosJanela::encerrarPrograma()
+{
     m_encerrar = true;
     // Takes effect when control returns to the event loop (or at once, when it is not running).
-    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
 }

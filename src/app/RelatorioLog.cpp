@@ -1,36 +1,38 @@
 #include "app/RelatorioLog.h"
 
 #include "app/Imagens.h"
+#include "comum/Excecoes.h"
 #include "database/Conexao.h"
 #include "database/Dataset.h"
-#include "comum/Excecoes.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGraphicsView>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
-#include <QGraphicsView>
 #include <QPrintPreviewWidget>
-#include <QScrollBar>
-#include <QScreen>
-#include <memory>
 #include <QPrinter>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
-#include <QDir>
+#include <memory>
 
 namespace {
 
-RelatorioLog::Visualizador& visualizadorGlobal() {
+RelatorioLog::Visualizador& visualizadorGlobal()
+{
     static RelatorioLog::Visualizador v;
     return v;
 }
 
-QFont fonte(double pontos, bool negrito = false) {
+QFont fonte(double pontos, bool negrito = false)
+{
     QFont f;
     f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     f.setPointSizeF(pontos);
@@ -39,7 +41,8 @@ QFont fonte(double pontos, bool negrito = false) {
 }
 
 // Breaks a text into lines that fit the width (device pixels), keeping its own line breaks.
-QStringList quebrar(const QString& texto, const QFont& f, const QPaintDevice* dispositivo, double largura) {
+QStringList quebrar(const QString& texto, const QFont& f, const QPaintDevice* dispositivo, double largura)
+{
     QString t = texto;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -73,12 +76,12 @@ QStringList quebrar(const QString& texto, const QFont& f, const QPaintDevice* di
 struct Item {
     enum Tipo { Arquivo, Registro, Texto, Pontilhado };
     Tipo tipo = Texto;
-    QString rotulo;       // "Problema:" / "Solução:" on the first line of a block
+    QString rotulo;   // "Problema:" / "Solução:" on the first line of a block
     QString texto;
     bool vermelho = false;
-    double altura = 0;    // device pixels
-    double manterCom = 0; // height of what must follow on the same page
-    int entrada = 0;      // index of the entry the item belongs to
+    double altura = 0;      // device pixels
+    double manterCom = 0;   // height of what must follow on the same page
+    int entrada = 0;        // index of the entry the item belongs to
 };
 
 struct Pagina {
@@ -86,9 +89,10 @@ struct Pagina {
     int entrada = 0;
 };
 
-}  // namespace
+}   // namespace
 
-DadosEntidade lerDadosEntidade(Conexao& conexao) {
+DadosEntidade lerDadosEntidade(Conexao& conexao)
+{
     DadosEntidade d;
     ClientDataSet cli(&conexao);
     cli.open(QStringLiteral("SELECT * FROM CADCLI"));
@@ -113,18 +117,25 @@ DadosEntidade lerDadosEntidade(Conexao& conexao) {
 }
 
 RelatorioLog::RelatorioLog(std::vector<EntradaLog> entradas, DadosEntidade entidade, QDateTime impressao)
-    : m_entradas(std::move(entradas)), m_entidade(std::move(entidade)), m_impressao(std::move(impressao)) {}
+    : m_entradas(std::move(entradas)), m_entidade(std::move(entidade)), m_impressao(std::move(impressao))
+{
+}
 
-void RelatorioLog::setVisualizador(Visualizador v) { visualizadorGlobal() = std::move(v); }
+void RelatorioLog::setVisualizador(Visualizador v)
+{
+    visualizadorGlobal() = std::move(v);
+}
 
-void RelatorioLog::configurarImpressora(QPrinter& impressora) {
-    impressora.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(12, 10, 12, 10), QPageLayout::Millimeter));
+void RelatorioLog::configurarImpressora(QPrinter& impressora)
+{
+    impressora.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 10, 12, 10),
+                                         QPageLayout::Millimeter));
     impressora.setDocName(QStringLiteral("LOG_ERROS"));
     impressora.setCreator(QStringLiteral("ZOMIR"));
 }
 
-int RelatorioLog::renderizar(QPrinter* impressora) const {
+int RelatorioLog::renderizar(QPrinter* impressora) const
+{
     QPainter p;
     if (!p.begin(impressora))
         return 0;
@@ -254,8 +265,8 @@ int RelatorioLog::renderizar(QPrinter* impressora) const {
         // the entity's name in 14 pt, smaller when it does not fit beside the page number
         QFont fNomeAjustada = fNome;
         const double largNome = W - xt - largPagina;
-        while (fNomeAjustada.pointSizeF() > 9
-               && QFontMetricsF(fNomeAjustada, impressora).horizontalAdvance(m_entidade.nome) > largNome)
+        while (fNomeAjustada.pointSizeF() > 9 &&
+               QFontMetricsF(fNomeAjustada, impressora).horizontalAdvance(m_entidade.nome) > largNome)
             fNomeAjustada.setPointSizeF(fNomeAjustada.pointSizeF() - 0.5);
         const double hNome = QFontMetricsF(fNome, impressora).height();
         p.setFont(fNomeAjustada);
@@ -272,8 +283,8 @@ int RelatorioLog::renderizar(QPrinter* impressora) const {
         QString dataHora;
         if (!m_entradas.empty()) {
             const EntradaLog& e = m_entradas[size_t(pg.entrada)];
-            dataHora = e.DATA.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ')
-                + e.HORA.toString(QStringLiteral("HH:mm:ss"));
+            dataHora = e.DATA.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') +
+                       e.HORA.toString(QStringLiteral("HH:mm:ss"));
         }
         p.setFont(fNegrito);
         p.drawText(QRectF(0, 80 * u, W, hCorpo), Qt::AlignHCenter | Qt::AlignVCenter,
@@ -340,17 +351,20 @@ int RelatorioLog::renderizar(QPrinter* impressora) const {
     return total;
 }
 
-void RelatorioLog::gerarPdf(const QString& caminho) const {
+void RelatorioLog::gerarPdf(const QString& caminho) const
+{
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setOutputFormat(QPrinter::PdfFormat);
     impressora.setOutputFileName(caminho);
     configurarImpressora(impressora);
     if (renderizar(&impressora) == 0 || !QFileInfo(caminho).isFile())
-        throw ErroES(QStringLiteral("Não foi possível gravar o relatório em %1.").arg(QDir::toNativeSeparators(caminho)),
-                     caminho);
+        throw ErroES(
+            QStringLiteral("Não foi possível gravar o relatório em %1.").arg(QDir::toNativeSeparators(caminho)),
+            caminho);
 }
 
-void RelatorioLog::visualizar(QWidget* pai) const {
+void RelatorioLog::visualizar(QWidget* pai) const
+{
     if (visualizadorGlobal()) {
         visualizadorGlobal()(*this, pai);
         return;
@@ -365,12 +379,13 @@ void RelatorioLog::visualizar(QWidget* pai) const {
         QAction* pdf = barra->addAction(QStringLiteral("Salvar PDF"));
         pdf->setToolTip(QStringLiteral("Salvar o relatório em um arquivo PDF"));
         QObject::connect(pdf, &QAction::triggered, &dlg, [this, &dlg]() {
-            const QString arquivo = QFileDialog::getSaveFileName(
-                &dlg, QStringLiteral("Salvar PDF"), QDir::home().filePath(QStringLiteral("LOG_ERROS.pdf")),
-                QStringLiteral("Arquivos PDF (*.pdf)"));
+            const QString arquivo = QFileDialog::getSaveFileName(&dlg, QStringLiteral("Salvar PDF"),
+                                                                 QDir::home().filePath(QStringLiteral("LOG_ERROS.pdf")),
+                                                                 QStringLiteral("Arquivos PDF (*.pdf)"));
             if (!arquivo.isEmpty())
-                gerarPdf(arquivo.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? arquivo
-                                                                                       : arquivo + QStringLiteral(".pdf"));
+                gerarPdf(arquivo.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
+                             ? arquivo
+                             : arquivo + QStringLiteral(".pdf"));
         });
     }
     if (auto* previa = dlg.findChild<QPrintPreviewWidget*>()) {

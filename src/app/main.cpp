@@ -12,9 +12,9 @@
 #include "app/Imagens.h"
 #include "app/ParametrosGerar.h"
 #include "app/PastaLog.h"
-#include "app/Traducoes.h"
 #include "app/Principal.h"
 #include "app/Protecao.h"
+#include "app/Traducoes.h"
 #include "database/BaseDados.h"
 #include "database/Configuracao.h"
 #include "database/DmBase.h"
@@ -42,7 +42,8 @@ struct Opcoes {
     QString erro;
 };
 
-Opcoes lerOpcoes(const QStringList& args) {
+Opcoes lerOpcoes(const QStringList& args)
+{
     Opcoes o;
     o.config = qEnvironmentVariable("ZOMIR_CONFIG");
     for (int i = 1; i < args.size(); ++i) {
@@ -69,9 +70,10 @@ Opcoes lerOpcoes(const QStringList& args) {
     return o;
 }
 
-}  // namespace
+}   // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     Aplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZOMIR2018"));
     QApplication::setApplicationDisplayName(QStringLiteral("ZOMIR - E-Contas TCE-AM"));
@@ -88,7 +90,8 @@ int main(int argc, char** argv) {
     if (!opcoes.config.isEmpty()) {
         if (!QFileInfo(opcoes.config).isDir()) {
             Dialogos::mostrar(nullptr,
-                              QStringLiteral("Pasta de configuração inexistente: ") + QDir::toNativeSeparators(opcoes.config),
+                              QStringLiteral("Pasta de configuração inexistente: ") +
+                                  QDir::toNativeSeparators(opcoes.config),
                               TipoMensagem::Erro, QStringLiteral("Erro"));
             return 2;
         }
@@ -97,7 +100,8 @@ int main(int argc, char** argv) {
     }
     if (!opcoes.capturas.isEmpty()) {
         Dialogos::setInterceptador([](const Dialogos::Mensagem& m) {
-            QTextStream(stdout) << "[mensagem] " << Dialogos::textoExibido(m.texto).replace(QLatin1Char('\n'), QLatin1Char(' '))
+            QTextStream(stdout) << "[mensagem] "
+                                << Dialogos::textoExibido(m.texto).replace(QLatin1Char('\n'), QLatin1Char(' '))
                                 << Qt::endl;
             return m.simNao ? int(Dialogos::Nao) : int(Dialogos::Ok);
         });
@@ -126,7 +130,8 @@ int main(int argc, char** argv) {
     amb.modoDesign = opcoes.posicionais.size() >= 2 && opcoes.posicionais.at(1).contains(QLatin1String("design"));
     amb.urlEContas = kEnderecoEContas;
     protegido([&] {
-        amb.arquivoIniUsuario = ArquivoIni::localizar(camIniUsuario(QStringLiteral("TAVO.INI")), QStringLiteral("Tavo.ini"));
+        amb.arquivoIniUsuario =
+            ArquivoIni::localizar(camIniUsuario(QStringLiteral("TAVO.INI")), QStringLiteral("Tavo.ini"));
         const QString url = lerValorIni(QDir(CaminhoDB(QStringLiteral("D"))).filePath(nomeArquivoParametros()),
                                         QStringLiteral("ZOMIR"), QStringLiteral("URL_ECONTAS"));
         if (!url.trimmed().isEmpty())

@@ -2,12 +2,12 @@
 
 #include "cli/TelaTerminal.h"
 #include "comum/Arquivos.h"
-#include "filekinds/Geradores.h"
-#include "database/Conexao.h"
-#include "database/AppException.h"
-#include "generation/DmGerar.h"
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
+#include "database/AppException.h"
+#include "database/Conexao.h"
+#include "filekinds/Geradores.h"
+#include "generation/DmGerar.h"
 #include "generation/TabelaExecucao.h"
 
 #include <QDir>
@@ -26,10 +26,11 @@ namespace {
 
 Controle checkboxDoGrupo(const QString& nome)
 {
-    static const QMap<QString, Controle> m = {
-        {QStringLiteral("ORCAMENTO"), Controle::CkOrcam}, {QStringLiteral("CONTABIL"), Controle::CkContab},
-        {QStringLiteral("EXECUCAO"), Controle::CkExecucao}, {QStringLiteral("JURIDICO"), Controle::CkJurid},
-        {QStringLiteral("OBRAS"), Controle::ckObras}};
+    static const QMap<QString, Controle> m = {{QStringLiteral("ORCAMENTO"), Controle::CkOrcam},
+                                              {QStringLiteral("CONTABIL"), Controle::CkContab},
+                                              {QStringLiteral("EXECUCAO"), Controle::CkExecucao},
+                                              {QStringLiteral("JURIDICO"), Controle::CkJurid},
+                                              {QStringLiteral("OBRAS"), Controle::ckObras}};
     return m.value(nome);
 }
 
@@ -62,7 +63,7 @@ void gravarSQL(const QString& caminho, const QStringList& linhas)
         throw ErroES(QStringLiteral("Não foi possível gravar o arquivo de SQL %1: %2").arg(caminho, motivo), caminho);
 }
 
-} // namespace
+}   // namespace
 
 int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTextStream& out, QTextStream& err,
                     std::shared_ptr<IPCASP> regras)
@@ -108,8 +109,8 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         dm.lerExercicio();
         dm.preencherEntidades();
     } catch (const ErroZomir& e) {
-        err << "Não foi possível ler a instalação no banco de dados:\n" << textoTerminal(TfrmAppException::classificar(e).texto)
-            << Qt::endl;
+        err << "Não foi possível ler a instalação no banco de dados:\n"
+            << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
         return SaidaRecusada;
     }
     if (dm.exercicio() < 1900) {

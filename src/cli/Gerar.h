@@ -10,12 +10,12 @@ class Conexao;
 class IPCASP;
 
 struct PedidoGeracao {
-    QString entidade;      // entity code, digits
-    int mes = 0;           // 1..12
-    QString pasta;         // output folder
-    QStringList grupos;    // ORCAMENTO, CONTABIL, EXECUCAO, JURIDICO, OBRAS (empty: all)
-    QStringList arquivos;  // kind names (empty: every selectable kind of the chosen groups)
-    QString pastaLog;      // where the saved log goes
+    QString entidade;       // entity code, digits
+    int mes = 0;            // 1..12
+    QString pasta;          // output folder
+    QStringList grupos;     // ORCAMENTO, CONTABIL, EXECUCAO, JURIDICO, OBRAS (empty: all)
+    QStringList arquivos;   // kind names (empty: every selectable kind of the chosen groups)
+    QString pastaLog;       // where the saved log goes
     QString nomeLog = QStringLiteral("LOG_ERROS.XML");
     QString arquivoSQL;    // where the query log goes (empty: nowhere)
     QString pastaTabDef;   // the suite's table-definition folder
@@ -23,8 +23,14 @@ struct PedidoGeracao {
 };
 
 // Exit status of the command.
-enum SaidaGeracao { SaidaLimpa = 0, SaidaComErros = 1, SaidaRecusada = 2, SaidaFalhou = 3, SaidaCancelada = 130,
-                    SaidaTerminada = 143 };
+enum SaidaGeracao {
+    SaidaLimpa = 0,
+    SaidaComErros = 1,
+    SaidaRecusada = 2,
+    SaidaFalhou = 3,
+    SaidaCancelada = 130,
+    SaidaTerminada = 143
+};
 
 // Runs the generation on open connections, printing to `out` (files, log, summary) and
 // `err` (refusals and failures). Returns the exit status.

@@ -2,11 +2,11 @@
 
 #include "cli/TelaTerminal.h"
 
+#include "comum/Excecoes.h"
 #include "database/AppException.h"
 #include "database/Avisos.h"
 #include "database/BaseDados.h"
 #include "database/Configuracao.h"
-#include "comum/Excecoes.h"
 #include "pcasp/PCASPDataTAVO.h"
 
 #include <QDir>
@@ -30,14 +30,15 @@ private:
     QTextStream& m_err;
 };
 
-} // namespace
+}   // namespace
 
 int comInstalacao(const QString& pastaConfig, QTextStream& err, const std::function<int(TDM&)>& trabalho)
 {
     const QString pasta = QDir(pastaConfig).absolutePath() + QLatin1Char('/');
     if (!QFileInfo(ArquivoIni::localizar(pasta, QStringLiteral("TAVO.INI"))).isFile()) {
         err << "Arquivo de configuração TAVO.INI não encontrado em " << pasta << "." << Qt::endl
-            << "Use --config com a pasta que contém o TAVO.INI (crie uma instalação de demonstração com: zomir demo PASTA)."
+            << "Use --config com a pasta que contém o TAVO.INI (crie uma instalação de demonstração com: zomir demo "
+               "PASTA)."
             << Qt::endl;
         return SaidaRecusada;
     }

@@ -4,12 +4,12 @@
 #include "cli/Gerar.h"
 #include "cli/Instalacao.h"
 #include "cli/TelaTerminal.h"
+#include "comum/Excecoes.h"
+#include "comum/Funcoes.h"
 #include "database/AppException.h"
 #include "database/Avisos.h"
 #include "database/BaseDados.h"
 #include "database/Configuracao.h"
-#include "comum/Excecoes.h"
-#include "comum/Funcoes.h"
 #include "reference/dados/DmConfigREC.h"
 #include "reference/dados/DmEntidade.h"
 
@@ -70,7 +70,8 @@ public:
     void mensagem(const QString& texto, TipoMensagem tipo, const QString& titulo) override
     {
         QTextStream& s = tipo == TipoMensagem::Erro ? m_err : m_out;
-        s << (titulo.isEmpty() ? QString() : titulo + QStringLiteral(": ")) << textoTerminal(texto).trimmed() << Qt::endl;
+        s << (titulo.isEmpty() ? QString() : titulo + QStringLiteral(": ")) << textoTerminal(texto).trimmed()
+          << Qt::endl;
     }
     void encerrarPrograma() override { encerrar = true; }
     bool encerrar = false;
@@ -86,19 +87,22 @@ QString pastaConfig(const Argumentos& a)
     return a.tem(QStringLiteral("config")) ? a.valor(QStringLiteral("config")) : QCoreApplication::applicationDirPath();
 }
 
-QString entreAspas(const QString& s) { return QStringLiteral("'") + s + QStringLiteral("'"); }
+QString entreAspas(const QString& s)
+{
+    return QStringLiteral("'") + s + QStringLiteral("'");
+}
 
 void pendentes(int n, QTextStream& out)
 {
     if (n > 0)
-        out << n << (n == 1 ? " alteração não gravada" : " alterações não gravadas")
-            << " (use --gravar para gravar)." << Qt::endl;
+        out << n << (n == 1 ? " alteração não gravada" : " alterações não gravadas") << " (use --gravar para gravar)."
+            << Qt::endl;
 }
 
 // The end of both commands: without --gravar, says what is pending; with it, saves through the
 // window's save (all or nothing) and tells a failed save by its exit status.
-int concluir(bool gravar, const ConjuntoAlteravel& cds, const std::function<bool()>& salvar, const AvisosComando& avisos,
-             QTextStream& out, QTextStream& err)
+int concluir(bool gravar, const ConjuntoAlteravel& cds, const std::function<bool()>& salvar,
+             const AvisosComando& avisos, QTextStream& out, QTextStream& err)
 {
     if (!gravar) {
         pendentes(cds.ChangeCount(), out);
@@ -117,7 +121,7 @@ int concluir(bool gravar, const ConjuntoAlteravel& cds, const std::function<bool
     return SaidaLimpa;
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------------------------------------
 // zomir entidades
@@ -144,7 +148,8 @@ int comandoEntidades(const QStringList& argsOriginais, QTextStream& out, QTextSt
         }
     }
     Argumentos a;
-    if (auto erro = Argumentos::ler(args, {QStringLiteral("config")}, {QStringLiteral("gravar"), QStringLiteral("help")}, a))
+    if (auto erro =
+            Argumentos::ler(args, {QStringLiteral("config")}, {QStringLiteral("gravar"), QStringLiteral("help")}, a))
         return recusar(*erro);
     if (a.tem(QStringLiteral("help"))) {
         out << kAjudaEntidades;
@@ -184,7 +189,8 @@ int comandoEntidades(const QStringList& argsOriginais, QTextStream& out, QTextSt
         try {
             dm.iniciaForm();
         } catch (const ErroZomir& e) {
-            err << "Não foi possível ler as entidades:\n" << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
+            err << "Não foi possível ler as entidades:\n"
+                << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
             return int(SaidaRecusada);
         }
         ConjuntoAlteravel& cds = dm.cdsEntidade;
@@ -209,17 +215,23 @@ int comandoEntidades(const QStringList& argsOriginais, QTextStream& out, QTextSt
             return int(SaidaRecusada);
         }
 
-        out << QStringLiteral("%1  %2  %3").arg(QStringLiteral("Empresa"), 7).arg(QStringLiteral("Unid. Orç. Padrão"), -19)
+        out << QStringLiteral("%1  %2  %3")
+                   .arg(QStringLiteral("Empresa"), 7)
+                   .arg(QStringLiteral("Unid. Orç. Padrão"), -19)
                    .arg(QStringLiteral("Descrição da Unidade"))
             << Qt::endl;
         for (int i = 0; i < cds.recordCount(); ++i) {
             QString unidade = cds.valor(i, CODLO_TCE);
             if (cds.alterada(i))
                 unidade = cds.valorOriginal(i, CODLO_TCE) + QStringLiteral(" -> ") + entreAspas(unidade);
-            out << QStringLiteral("%1  %2  %3").arg(cds.valor(i, EMPRESA), 7).arg(unidade, -19).arg(cds.valor(i, QStringLiteral("NOME")))
+            out << QStringLiteral("%1  %2  %3")
+                       .arg(cds.valor(i, EMPRESA), 7)
+                       .arg(unidade, -19)
+                       .arg(cds.valor(i, QStringLiteral("NOME")))
                 << Qt::endl;
         }
-        return concluir(gravar, cds, [&] { return dm.botaoOK(); }, avisosComando, out, err);
+        return concluir(
+            gravar, cds, [&] { return dm.botaoOK(); }, avisosComando, out, err);
     });
 }
 
@@ -233,8 +245,9 @@ int comandoReceitas(const QStringList& args, QTextStream& out, QTextStream& err)
         return int(SaidaRecusada);
     };
     Argumentos a;
-    if (auto erro = Argumentos::ler(args, {QStringLiteral("config"), QStringLiteral("importar"), QStringLiteral("exportar")},
-                                    {QStringLiteral("automatico"), QStringLiteral("gravar"), QStringLiteral("help")}, a))
+    if (auto erro =
+            Argumentos::ler(args, {QStringLiteral("config"), QStringLiteral("importar"), QStringLiteral("exportar")},
+                            {QStringLiteral("automatico"), QStringLiteral("gravar"), QStringLiteral("help")}, a))
         return recusar(*erro);
     if (a.tem(QStringLiteral("help"))) {
         out << kAjudaReceitas;
@@ -246,12 +259,14 @@ int comandoReceitas(const QStringList& args, QTextStream& out, QTextStream& err)
     if (a.tem(QStringLiteral("importar"))) {
         importar = QFileInfo(a.valor(QStringLiteral("importar"))).absoluteFilePath();
         if (!QFileInfo(importar).isFile())
-            return recusar(QStringLiteral("Arquivo de relacionamento não encontrado: %1").arg(QDir::toNativeSeparators(importar)));
+            return recusar(
+                QStringLiteral("Arquivo de relacionamento não encontrado: %1").arg(QDir::toNativeSeparators(importar)));
     }
     if (a.tem(QStringLiteral("exportar"))) {
         const QFileInfo f(a.valor(QStringLiteral("exportar")));
         if (f.fileName().isEmpty() || f.isDir() || !f.absoluteDir().exists())
-            return recusar(QStringLiteral("A pasta do arquivo de exportação não existe: %1").arg(a.valor(QStringLiteral("exportar"))));
+            return recusar(QStringLiteral("A pasta do arquivo de exportação não existe: %1")
+                               .arg(a.valor(QStringLiteral("exportar"))));
         exportar = f.absoluteFilePath();
     }
     const bool automatico = a.tem(QStringLiteral("automatico"));
@@ -287,19 +302,23 @@ int comandoReceitas(const QStringList& args, QTextStream& out, QTextStream& err)
             err << textoTerminal(e.mensagem()) << Qt::endl << "Nada foi alterado." << Qt::endl;
             return int(SaidaRecusada);
         } catch (const ErroZomir& e) {
-            err << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl << "Nada foi alterado." << Qt::endl;
+            err << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl
+                << "Nada foi alterado." << Qt::endl;
             return int(SaidaFalhou);
         }
 
         const bool acao = !importar.isEmpty() || automatico;
-        out << QStringLiteral("%1  %2  %3  %4").arg(QStringLiteral("Ficha"), 6).arg(QStringLiteral("Código Receita"), -13)
-                   .arg(QStringLiteral("Receita TCE"), -30).arg(QStringLiteral("Descrição da Receita"))
+        out << QStringLiteral("%1  %2  %3  %4")
+                   .arg(QStringLiteral("Ficha"), 6)
+                   .arg(QStringLiteral("Código Receita"), -13)
+                   .arg(QStringLiteral("Receita TCE"), -30)
+                   .arg(QStringLiteral("Descrição da Receita"))
             << Qt::endl;
         int listadas = 0;
         for (int i = 0; i < cds.recordCount(); ++i) {
             if (cds.alterada(i)) {
-                out << linha(i, entreAspas(cds.valorOriginal(i, COD_TCE)) + QStringLiteral(" -> ")
-                                    + entreAspas(cds.valor(i, COD_TCE)))
+                out << linha(i, entreAspas(cds.valorOriginal(i, COD_TCE)) + QStringLiteral(" -> ") +
+                                    entreAspas(cds.valor(i, COD_TCE)))
                     << Qt::endl;
                 ++listadas;
             } else if (!acao) {
@@ -318,6 +337,7 @@ int comandoReceitas(const QStringList& args, QTextStream& out, QTextStream& err)
                 return int(SaidaFalhou);
             }
         }
-        return concluir(gravar, cds, [&] { return dm.botaoConfirmar(); }, avisosComando, out, err);
+        return concluir(
+            gravar, cds, [&] { return dm.botaoConfirmar(); }, avisosComando, out, err);
     });
 }

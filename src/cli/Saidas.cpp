@@ -26,12 +26,13 @@ bool pareceDoTipo(const QString& caminho, TipoSaida tipo)
     return (t.startsWith("<?xml") || t.startsWith("<DATAPACKET")) && t.contains("<DATAPACKET");
 }
 
-} // namespace
+}   // namespace
 
 std::optional<QString> saidaRecusada(const QString& caminho, TipoSaida tipo, const QString& pastaSaida)
 {
     const QString nome = QDir::toNativeSeparators(caminho);
-    const QString oQue = tipo == TipoSaida::LogErros ? QStringLiteral("o log de erros") : QStringLiteral("as consultas");
+    const QString oQue =
+        tipo == TipoSaida::LogErros ? QStringLiteral("o log de erros") : QStringLiteral("as consultas");
     const QFileInfo info(caminho);
     if (info.isSymLink())
         return QStringLiteral("%1 é um link simbólico; %2 não é gravado através de links. Informe outro arquivo.")
@@ -49,6 +50,7 @@ std::optional<QString> saidaRecusada(const QString& caminho, TipoSaida tipo, con
     if (!pareceDoTipo(caminho, tipo))
         return QStringLiteral("%1 já existe e não é %2 gravado por este programa; ele não será substituído. "
                               "Informe outro arquivo.")
-            .arg(nome, tipo == TipoSaida::LogErros ? QStringLiteral("um log de erros") : QStringLiteral("um log de consultas"));
+            .arg(nome, tipo == TipoSaida::LogErros ? QStringLiteral("um log de erros")
+                                                   : QStringLiteral("um log de consultas"));
     return std::nullopt;
 }

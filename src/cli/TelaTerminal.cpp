@@ -17,7 +17,7 @@ extern "C" void aoInterromper(int sinal)
     if (g_sinal.exchange(sinal) != 0 || !g_cancelavel.load())
         std::_Exit(128 + sinal);
 }
-} // namespace
+}   // namespace
 
 QString textoTerminal(QString texto)
 {
@@ -32,11 +32,20 @@ void TelaTerminal::instalarInterrupcao()
     std::signal(SIGTERM, aoInterromper);
 }
 
-void TelaTerminal::limparInterrupcao() { g_sinal.store(0); }
+void TelaTerminal::limparInterrupcao()
+{
+    g_sinal.store(0);
+}
 
-void TelaTerminal::definirCancelavel(bool cancelavel) { g_cancelavel.store(cancelavel); }
+void TelaTerminal::definirCancelavel(bool cancelavel)
+{
+    g_cancelavel.store(cancelavel);
+}
 
-int TelaTerminal::sinalRecebido() { return g_sinal.load(); }
+int TelaTerminal::sinalRecebido()
+{
+    return g_sinal.load();
+}
 
 void TelaTerminal::ProcessMessages()
 {
@@ -89,9 +98,8 @@ void TelaTerminal::desenhar(bool forcar)
     const bool preenchendo = l.imagem == 3;   // "Sendo Preenchido"
     const int pct = l.barraVisivel ? qMin(100, l.barraPosicao * 100 / total) : preenchendo ? 0 : 100;
     const int cheios = pct * 30 / 100;
-    const QString arquivosDaExecucao = QStringLiteral("[%1/%2]")
-                                           .arg(barraPosicao.value(Controle::p1), 2)
-                                           .arg(barraTotal.value(Controle::p1));
+    const QString arquivosDaExecucao =
+        QStringLiteral("[%1/%2]").arg(barraPosicao.value(Controle::p1), 2).arg(barraTotal.value(Controle::p1));
     const QString linha = QStringLiteral("\r%1 %2 [%3%4] %5%")
                               .arg(arquivosDaExecucao, l.arquivo.left(34).leftJustified(34))
                               .arg(QString(cheios, QLatin1Char('#')), QString(30 - cheios, QLatin1Char('.')))

@@ -17,13 +17,15 @@ QString exercicios(Condicao c)
     return {};
 }
 
-} // namespace
+}   // namespace
 
 QStringList linhasTipos()
 {
     QStringList r;
     const QString formato = QStringLiteral("%1 %2 %3 %4");
-    r << formato.arg(QStringLiteral("TIPO"), -32).arg(QStringLiteral("GRUPO"), -22).arg(QStringLiteral("EXERCÍCIOS"), -15)
+    r << formato.arg(QStringLiteral("TIPO"), -32)
+             .arg(QStringLiteral("GRUPO"), -22)
+             .arg(QStringLiteral("EXERCÍCIOS"), -15)
              .arg(QStringLiteral("LARGURA"));
     for (const PosicaoExecucao& p : tabelaExecucao()) {
         const QString kind = p.kind();

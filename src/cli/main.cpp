@@ -6,13 +6,13 @@
 #include "cli/Argumentos.h"
 #include "cli/Gerar.h"
 #include "cli/Instalacao.h"
+#include "cli/Referencia.h"
 #include "cli/Saidas.h"
 #include "cli/TelaTerminal.h"
 #include "cli/Tipos.h"
-#include "cli/Referencia.h"
-#include "database/Demo.h"
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
+#include "database/Demo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,24 +27,23 @@ namespace {
 
 int executar(QCoreApplication& app);
 
-const char* kAjuda =
-    "zomir - gerador das remessas mensais (arquivos .REM) para o tribunal de contas\n"
-    "\n"
-    "Uso:\n"
-    "  zomir gerar --entidade N --mes MM --pasta SAIDA [opções]\n"
-    "  zomir demo PASTA [--ano AAAA] [--vazia] [--escala N | --porte cidade|capital]\n"
-    "  zomir tipos\n"
-    "  zomir receitas --config PASTA [--importar ARQ] [--automatico] [--exportar ARQ] [--gravar]\n"
-    "  zomir entidades --config PASTA [--unidade EMPRESA=CODIGO ...] [--gravar]\n"
-    "  zomir -h | --help | --version\n"
-    "  zomir gerar --help | zomir demo --help\n"
-    "\n"
-    "Comandos:\n"
-    "  gerar   gera os arquivos de remessa de uma entidade e de um mês de referência\n"
-    "  demo    cria uma instalação de demonstração (TAVO.INI e os dois bancos de dados)\n"
-    "  tipos      lista os tipos de arquivo: grupo, exercícios em que são gerados e largura da linha\n"
-    "  receitas   relaciona as receitas do TAVO com as receitas do TCE (zomir receitas --help)\n"
-    "  entidades  unidade orçamentária padrão de cada entidade (zomir entidades --help)\n";
+const char* kAjuda = "zomir - gerador das remessas mensais (arquivos .REM) para o tribunal de contas\n"
+                     "\n"
+                     "Uso:\n"
+                     "  zomir gerar --entidade N --mes MM --pasta SAIDA [opções]\n"
+                     "  zomir demo PASTA [--ano AAAA] [--vazia] [--escala N | --porte cidade|capital]\n"
+                     "  zomir tipos\n"
+                     "  zomir receitas --config PASTA [--importar ARQ] [--automatico] [--exportar ARQ] [--gravar]\n"
+                     "  zomir entidades --config PASTA [--unidade EMPRESA=CODIGO ...] [--gravar]\n"
+                     "  zomir -h | --help | --version\n"
+                     "  zomir gerar --help | zomir demo --help\n"
+                     "\n"
+                     "Comandos:\n"
+                     "  gerar   gera os arquivos de remessa de uma entidade e de um mês de referência\n"
+                     "  demo    cria uma instalação de demonstração (TAVO.INI e os dois bancos de dados)\n"
+                     "  tipos      lista os tipos de arquivo: grupo, exercícios em que são gerados e largura da linha\n"
+                     "  receitas   relaciona as receitas do TAVO com as receitas do TCE (zomir receitas --help)\n"
+                     "  entidades  unidade orçamentária padrão de cada entidade (zomir entidades --help)\n";
 
 const char* kAjudaGerar =
     "Uso: zomir gerar --entidade N --mes MM --pasta SAIDA [opções]\n"
@@ -78,33 +77,39 @@ const char* kAjudaGerar =
     "  130  geração cancelada com Ctrl+C\n"
     "  143  geração cancelada pelo sinal SIGTERM\n";
 
-const char* kAjudaDemo =
-    "Uso: zomir demo PASTA [--ano AAAA] [--vazia] [--escala N | --porte cidade|capital]\n"
-    "\n"
-    "Cria em PASTA uma instalação de demonstração: o TAVO.INI (modo local), o banco do\n"
-    "exercício em ARQ<ano>/TAVO<ano>.FDB, o banco do plano de contas em TABDEF/TCE_PCASP.FDB\n"
-    "e o arquivo de receitas de referência, com os dados de um município fictício.\n"
-    "\n"
-    "Opções:\n"
-    "  --ano AAAA     exercício (padrão 2018; 2019 também disponível)\n"
-    "  --vazia        só as tabelas e os registros da instalação, sem movimento\n"
-    "  --escala N     multiplica o movimento N vezes, N de 1 a 1000 (para medir desempenho;\n"
-    "                 cada vez a mais acrescenta o movimento de um ano inteiro)\n"
-    "  --porte P      movimento de março do tamanho de uma cidade de 70 mil habitantes\n"
-    "                 (cidade: ~70.000 lançamentos contábeis) ou de uma capital (capital:\n"
-    "                 ~350.000 lançamentos, 5.000 empenhos, 12.000 pagamentos)\n"
-    "  --lote-a-lote  envia cada instrução dos scripts de movimento uma vez por lote, em vez\n"
-    "                 de gerar os lotes dentro do banco (mais lento; aponta o lote de um erro)\n";
+const char* kAjudaDemo = "Uso: zomir demo PASTA [--ano AAAA] [--vazia] [--escala N | --porte cidade|capital]\n"
+                         "\n"
+                         "Cria em PASTA uma instalação de demonstração: o TAVO.INI (modo local), o banco do\n"
+                         "exercício em ARQ<ano>/TAVO<ano>.FDB, o banco do plano de contas em TABDEF/TCE_PCASP.FDB\n"
+                         "e o arquivo de receitas de referência, com os dados de um município fictício.\n"
+                         "\n"
+                         "Opções:\n"
+                         "  --ano AAAA     exercício (padrão 2018; 2019 também disponível)\n"
+                         "  --vazia        só as tabelas e os registros da instalação, sem movimento\n"
+                         "  --escala N     multiplica o movimento N vezes, N de 1 a 1000 (para medir desempenho;\n"
+                         "                 cada vez a mais acrescenta o movimento de um ano inteiro)\n"
+                         "  --porte P      movimento de março do tamanho de uma cidade de 70 mil habitantes\n"
+                         "                 (cidade: ~70.000 lançamentos contábeis) ou de uma capital (capital:\n"
+                         "                 ~350.000 lançamentos, 5.000 empenhos, 12.000 pagamentos)\n"
+                         "  --lote-a-lote  envia cada instrução dos scripts de movimento uma vez por lote, em vez\n"
+                         "                 de gerar os lotes dentro do banco (mais lento; aponta o lote de um erro)\n";
 
-bool ehTerminal() { return isatty(fileno(stderr)); }
+bool ehTerminal()
+{
+    return isatty(fileno(stderr));
+}
 
-bool pedeAjuda(const QStringList& args) { return args.contains(QLatin1String("-h")); }
+bool pedeAjuda(const QStringList& args)
+{
+    return args.contains(QLatin1String("-h"));
+}
 
 int comandoDemo(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     Argumentos a;
-    if (auto erro = Argumentos::ler(args, {QStringLiteral("ano"), QStringLiteral("escala"), QStringLiteral("porte")},
-                                    {QStringLiteral("vazia"), QStringLiteral("lote-a-lote"), QStringLiteral("help")}, a)) {
+    if (auto erro =
+            Argumentos::ler(args, {QStringLiteral("ano"), QStringLiteral("escala"), QStringLiteral("porte")},
+                            {QStringLiteral("vazia"), QStringLiteral("lote-a-lote"), QStringLiteral("help")}, a)) {
         err << *erro << " (veja: zomir demo --help)" << Qt::endl;
         return SaidaRecusada;
     }
@@ -170,8 +175,8 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
     TelaTerminal::instalarInterrupcao();
     Argumentos a;
     const QStringList comValor = {QStringLiteral("config"), QStringLiteral("entidade"), QStringLiteral("mes"),
-                                  QStringLiteral("pasta"), QStringLiteral("grupos"), QStringLiteral("arquivos"),
-                                  QStringLiteral("log"), QStringLiteral("sql")};
+                                  QStringLiteral("pasta"),  QStringLiteral("grupos"),   QStringLiteral("arquivos"),
+                                  QStringLiteral("log"),    QStringLiteral("sql")};
     if (auto erro = Argumentos::ler(args, comValor, {QStringLiteral("help")}, a)) {
         err << *erro << " (veja: zomir gerar --help)" << Qt::endl;
         return SaidaRecusada;
@@ -217,7 +222,8 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
     p.grupos = lista(a.valor(QStringLiteral("grupos")));
     for (const QString& g : p.grupos)
         if (!nomesGrupos().contains(g))
-            return recusar(QStringLiteral("Grupo desconhecido: %1 (use %2)").arg(g, nomesGrupos().join(QStringLiteral(", "))));
+            return recusar(
+                QStringLiteral("Grupo desconhecido: %1 (use %2)").arg(g, nomesGrupos().join(QStringLiteral(", "))));
     p.arquivos = lista(a.valor(QStringLiteral("arquivos")));
     for (QString& k : p.arquivos)
         if (k.endsWith(QLatin1String(".REM")))
@@ -233,7 +239,8 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
             p.pastaLog = log.absolutePath();
             p.nomeLog = log.fileName();
         } else {
-            return recusar(QStringLiteral("A pasta do arquivo de log não existe: %1").arg(a.valor(QStringLiteral("log"))));
+            return recusar(
+                QStringLiteral("A pasta do arquivo de log não existe: %1").arg(a.valor(QStringLiteral("log"))));
         }
     } else {
         p.pastaLog = p.pasta;   // next to the remittance files
@@ -255,7 +262,7 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
     return gerarComInstalacao(config, p, out, err);
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -280,8 +287,8 @@ int executar(QCoreApplication& app)
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);
-    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")
-        || args.first() == QLatin1String("ajuda")) {
+    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h") ||
+        args.first() == QLatin1String("ajuda")) {
         (args.isEmpty() ? err : out) << kAjuda;
         return args.isEmpty() ? SaidaRecusada : 0;
     }
@@ -312,4 +319,4 @@ int executar(QCoreApplication& app)
     return SaidaRecusada;
 }
 
-} // namespace
+}   // namespace

@@ -22,31 +22,20 @@ QString motivoErroES(int codigo)
 #endif
         return QStringLiteral("disco cheio");
     case EACCES:
-    case EPERM:
-        return QStringLiteral("permissão negada");
-    case EROFS:
-        return QStringLiteral("disco somente para leitura");
-    case ENOENT:
-        return QStringLiteral("pasta ou arquivo inexistente");
-    case EIO:
-        return QStringLiteral("erro de leitura ou gravação no disco");
-    case EISDIR:
-        return QStringLiteral("o caminho é uma pasta");
-    case EEXIST:
-        return QStringLiteral("o arquivo já existe");
+    case EPERM: return QStringLiteral("permissão negada");
+    case EROFS: return QStringLiteral("disco somente para leitura");
+    case ENOENT: return QStringLiteral("pasta ou arquivo inexistente");
+    case EIO: return QStringLiteral("erro de leitura ou gravação no disco");
+    case EISDIR: return QStringLiteral("o caminho é uma pasta");
+    case EEXIST: return QStringLiteral("o arquivo já existe");
 #ifdef ELOOP
-    case ELOOP:
-        return QStringLiteral("o caminho é um link simbólico");
+    case ELOOP: return QStringLiteral("o caminho é um link simbólico");
 #endif
-    case ENAMETOOLONG:
-        return QStringLiteral("nome de arquivo longo demais");
+    case ENAMETOOLONG: return QStringLiteral("nome de arquivo longo demais");
     case EMFILE:
-    case ENFILE:
-        return QStringLiteral("arquivos abertos demais");
-    case 0:
-        return QStringLiteral("erro desconhecido");
-    default:
-        return QString::fromLocal8Bit(std::strerror(codigo));
+    case ENFILE: return QStringLiteral("arquivos abertos demais");
+    case 0: return QStringLiteral("erro desconhecido");
+    default: return QString::fromLocal8Bit(std::strerror(codigo));
     }
 }
 
@@ -59,8 +48,8 @@ bool renomearSobre(const QString& temporario, const QString& destino, QString* m
         return true;
     if (motivo)
         *motivo = erro.category() == std::generic_category() || erro.category() == std::system_category()
-            ? motivoErroES(erro.value())
-            : QString::fromStdString(erro.message());
+                      ? motivoErroES(erro.value())
+                      : QString::fromStdString(erro.message());
     return false;
 }
 

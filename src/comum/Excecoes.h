@@ -7,8 +7,7 @@
 
 class ErroZomir : public std::runtime_error {
 public:
-    explicit ErroZomir(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem) {}
+    explicit ErroZomir(const QString& mensagem) : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem) {}
     // Portuguese text for the user.
     const QString& mensagem() const { return m_mensagem; }
 
@@ -23,11 +22,15 @@ public:
     ErroConversao(Tipo tipo, const QString& texto)
         : ErroZomir(tipo == Tipo::Data ? QStringLiteral("'%1' não é uma data válida").arg(texto)
                                        : QStringLiteral("'%1' não é um valor numérico válido").arg(texto)),
-          m_tipo(tipo), m_texto(texto) {}
+          m_tipo(tipo), m_texto(texto)
+    {
+    }
     // The same error with where it happened before the message ("DOTACAO.REM, registro 3,
     // campo DOTACAO: 'x' não é um valor numérico válido").
     ErroConversao(const ErroConversao& origem, const QString& onde)
-        : ErroZomir(onde + QStringLiteral(": ") + origem.mensagem()), m_tipo(origem.m_tipo), m_texto(origem.m_texto) {}
+        : ErroZomir(onde + QStringLiteral(": ") + origem.mensagem()), m_tipo(origem.m_tipo), m_texto(origem.m_texto)
+    {
+    }
     Tipo tipo() const { return m_tipo; }
     // The offending value text, as the formatter received it.
     const QString& texto() const { return m_texto; }
@@ -52,7 +55,9 @@ private:
 class ErroBanco : public ErroZomir {
 public:
     ErroBanco(const QString& textoBanco, const QString& codigoNativo = {}, const QString& sql = {})
-        : ErroZomir(textoBanco), m_textoBanco(textoBanco), m_codigoNativo(codigoNativo), m_sql(sql) {}
+        : ErroZomir(textoBanco), m_textoBanco(textoBanco), m_codigoNativo(codigoNativo), m_sql(sql)
+    {
+    }
     const QString& textoBanco() const { return m_textoBanco; }
     const QString& codigoNativo() const { return m_codigoNativo; }
     const QString& sql() const { return m_sql; }

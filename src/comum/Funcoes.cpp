@@ -36,9 +36,15 @@ QString OnlyDigit(const QString& texto)
     return r;
 }
 
-QString pegaNumero(const QString& texto) { return OnlyDigit(texto); }
+QString pegaNumero(const QString& texto)
+{
+    return OnlyDigit(texto);
+}
 
-bool IsDigit(const QString& c) { return c.size() == 1 && c.at(0) >= QLatin1Char('0') && c.at(0) <= QLatin1Char('9'); }
+bool IsDigit(const QString& c)
+{
+    return c.size() == 1 && c.at(0) >= QLatin1Char('0') && c.at(0) <= QLatin1Char('9');
+}
 
 QString StrZero(const QString& texto, int n)
 {
@@ -47,7 +53,10 @@ QString StrZero(const QString& texto, int n)
     return d.right(n);
 }
 
-QString Replic(int count, QChar c) { return count <= 0 ? QString() : QString(count, c); }
+QString Replic(int count, QChar c)
+{
+    return count <= 0 ? QString() : QString(count, c);
+}
 
 QString Right(const QString& texto, int n)
 {
@@ -65,7 +74,10 @@ QString UpperAscii(const QString& texto)
     return r;
 }
 
-QString Upper(const QString& texto) { return UpperAscii(texto); }
+QString Upper(const QString& texto)
+{
+    return UpperAscii(texto);
+}
 
 bool Empty(const QString& texto)
 {
@@ -76,9 +88,15 @@ bool Empty(const QString& texto)
     return true;
 }
 
-QString IifStr(bool condicao, const QString& a, const QString& b) { return condicao ? a : b; }
+QString IifStr(bool condicao, const QString& a, const QString& b)
+{
+    return condicao ? a : b;
+}
 
-bool AnoBiSexto(int ano) { return (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0; }
+bool AnoBiSexto(int ano)
+{
+    return (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
+}
 
 QString PegaDia(const QString& mes, const QString& ano)
 {

@@ -29,14 +29,14 @@ PacoteLido lerPacoteDados(const QString& caminho)
                       caminho);
     };
     auto inesperado = [&]() {
-        return invalido(QStringLiteral("elemento inesperado <%1> na linha %2")
-                            .arg(r.name().toString())
-                            .arg(r.lineNumber()));
+        return invalido(
+            QStringLiteral("elemento inesperado <%1> na linha %2").arg(r.name().toString()).arg(r.lineNumber()));
     };
 
     if (!r.readNextStartElement()) {
         if (r.hasError())
-            throw invalido(QStringLiteral("XML inválido na linha %1, coluna %2").arg(r.lineNumber()).arg(r.columnNumber()));
+            throw invalido(
+                QStringLiteral("XML inválido na linha %1, coluna %2").arg(r.lineNumber()).arg(r.columnNumber()));
         throw invalido(QStringLiteral("arquivo vazio"));
     }
     if (r.name() != QLatin1String("DATAPACKET"))

@@ -11,8 +11,8 @@
 
 struct CampoPacote {
     QString nome;
-    QString tipo;       // "string", "i4", "date", "time", ...
-    int largura = 0;    // WIDTH of a string field; 0 writes none
+    QString tipo;      // "string", "i4", "date", "time", ...
+    int largura = 0;   // WIDTH of a string field; 0 writes none
 };
 
 // Writes the XML declaration, opens DATAPACKET, writes METADATA with the fields and opens
@@ -32,17 +32,17 @@ void iniciarPacoteDados(QXmlStreamWriter& w, const Campos& campos)
         if (c.largura > 0)
             w.writeAttribute(QStringLiteral("WIDTH"), QString::number(c.largura));
     }
-    w.writeEndElement(); // FIELDS
+    w.writeEndElement();   // FIELDS
     w.writeEmptyElement(QStringLiteral("PARAMS"));
-    w.writeEndElement(); // METADATA
+    w.writeEndElement();   // METADATA
     w.writeStartElement(QStringLiteral("ROWDATA"));
 }
 
 // Closes ROWDATA, DATAPACKET and the document.
 inline void encerrarPacoteDados(QXmlStreamWriter& w)
 {
-    w.writeEndElement(); // ROWDATA
-    w.writeEndElement(); // DATAPACKET
+    w.writeEndElement();   // ROWDATA
+    w.writeEndElement();   // DATAPACKET
     w.writeEndDocument();
 }
 

@@ -1,11 +1,11 @@
 #include "database/AppException.h"
 
+#include "comum/Excecoes.h"
+#include "comum/Funcoes.h"
 #include "database/Avisos.h"
 #include "database/BaseDados.h"
 #include "database/Dataset.h"
 #include "database/TrataErros.h"
-#include "comum/Excecoes.h"
-#include "comum/Funcoes.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -107,23 +107,23 @@ void campoETabela(const QString& texto, QString& campo, QString& tabela)
 
 QString mensagemCampoNaoEncontrado(const QString& campo, const QString& tabela)
 {
-    return QStringLiteral("O Campo \"") + campo + QStringLiteral("\" não foi encontrado na tabela ") + tabela
-        + QStringLiteral("!! ") + QStringLiteral("\r") + QStringLiteral("Atualize a estrutura dos arquivos!!!")
-        + QStringLiteral("\r")
-        + QStringLiteral("Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da Base de Dados\" !!!")
-        + QStringLiteral("\r\r")
-        + QStringLiteral("Caso a atualização não resolver o problema, atualize a \"Definição das tabelas\"-\"TABDEF\" "
-                         "pelo \"ATUALIZADOR AUTOMÁTICO\" ou pela internet no site.");
+    return QStringLiteral("O Campo \"") + campo + QStringLiteral("\" não foi encontrado na tabela ") + tabela +
+           QStringLiteral("!! ") + QStringLiteral("\r") + QStringLiteral("Atualize a estrutura dos arquivos!!!") +
+           QStringLiteral("\r") +
+           QStringLiteral("Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da Base de Dados\" !!!") +
+           QStringLiteral("\r\r") +
+           QStringLiteral("Caso a atualização não resolver o problema, atualize a \"Definição das tabelas\"-\"TABDEF\" "
+                          "pelo \"ATUALIZADOR AUTOMÁTICO\" ou pela internet no site.");
 }
 
 // The engine's texts of a connection that is gone: besides the network failure the rule names,
 // our client reports a dropped or shut-down connection with these phrases.
 bool conexaoPerdida(const QString& U)
 {
-    return U.contains(QLatin1String("UNABLE TO COMPLETE")) || U.contains(QLatin1String("CONNECTION SHUTDOWN"))
-        || U.contains(QLatin1String("CONNECTION LOST TO DATABASE"))
-        || U.contains(QLatin1String("ERROR READING DATA FROM THE CONNECTION"))
-        || U.contains(QLatin1String("ERROR WRITING DATA TO THE CONNECTION"));
+    return U.contains(QLatin1String("UNABLE TO COMPLETE")) || U.contains(QLatin1String("CONNECTION SHUTDOWN")) ||
+           U.contains(QLatin1String("CONNECTION LOST TO DATABASE")) ||
+           U.contains(QLatin1String("ERROR READING DATA FROM THE CONNECTION")) ||
+           U.contains(QLatin1String("ERROR WRITING DATA TO THE CONNECTION"));
 }
 
 QString textoDe(const std::exception& E)
@@ -135,7 +135,7 @@ QString textoDe(const std::exception& E)
     return QString::fromUtf8(E.what());
 }
 
-} // namespace
+}   // namespace
 
 RespostaExcecao TfrmAppException::regraAcessoDados(const QString& texto)
 {
@@ -155,14 +155,14 @@ RespostaExcecao TfrmAppException::regraAcessoDados(const QString& texto)
     if (contem("Field") && U.contains(QLatin1String("IS NOT OF THE EXPECTED TYPE"))) {
         QString campo, tabela;
         campoETabela(texto, campo, tabela);
-        return resposta(QStringLiteral("O Tipo do Campo \"") + campo + QStringLiteral("\" foi modificado !!  ")
-                            + QStringLiteral("\r") + QStringLiteral("Atualize a estrutura dos arquivos!!!")
-                            + QStringLiteral("\r")
-                            + QStringLiteral("Entre no \"Módulo Principal\"- Menu \"Utilitarios\"-\"Correção da Base de "
-                                             "Dados\" - \"Correção da Estrutura\"!!!")
-                            + QStringLiteral("\r\r")
-                            + QStringLiteral("Caso a atualização não resolver o problema, atualize a \"Definição das "
-                                             "tabelas\" pela internet no site."),
+        return resposta(QStringLiteral("O Tipo do Campo \"") + campo + QStringLiteral("\" foi modificado !!  ") +
+                            QStringLiteral("\r") + QStringLiteral("Atualize a estrutura dos arquivos!!!") +
+                            QStringLiteral("\r") +
+                            QStringLiteral("Entre no \"Módulo Principal\"- Menu \"Utilitarios\"-\"Correção da Base de "
+                                           "Dados\" - \"Correção da Estrutura\"!!!") +
+                            QStringLiteral("\r\r") +
+                            QStringLiteral("Caso a atualização não resolver o problema, atualize a \"Definição das "
+                                           "tabelas\" pela internet no site."),
                         kEstrutura);
     }
     if (igual("Key violation"))
@@ -175,7 +175,8 @@ RespostaExcecao TfrmAppException::regraAcessoDados(const QString& texto)
         return resposta(QStringLiteral("Data inválida, favor redigitá-la."));
     if (contem("must have a value")) {
         const int p = pos(QStringLiteral("must have a value"), texto);
-        return resposta(QStringLiteral("O Campo ") + copiar(texto, 7, p - 8) + QStringLiteral(" deve ser preenchido!!"));
+        return resposta(QStringLiteral("O Campo ") + copiar(texto, 7, p - 8) +
+                        QStringLiteral(" deve ser preenchido!!"));
     }
     if (contem("Record locked by another user"))
         return resposta(QStringLiteral("Acesso ao registro foi negado.\r\rO mesmo esta em uso por outro usuário.\r\r"
@@ -184,7 +185,8 @@ RespostaExcecao TfrmAppException::regraAcessoDados(const QString& texto)
         return resposta(QStringLiteral("Este registro foi excluído por outro usuário!!"));
     if (contem("Field value required")) {
         const int p = pos(QStringLiteral("Field:"), texto);
-        return resposta(QStringLiteral("O Campo ") + copiar(texto, p + 7, p + 27) + QStringLiteral(" deve ser preenchido!!"));
+        return resposta(QStringLiteral("O Campo ") + copiar(texto, p + 7, p + 27) +
+                        QStringLiteral(" deve ser preenchido!!"));
     }
     if (igual("Cannot perform this operation on a closed dataset"))
         return resposta(QStringLiteral("Um Arquivo utilizado por esta janela não está Aberto!!"));
@@ -207,8 +209,9 @@ RespostaExcecao TfrmAppException::regraAcessoDados(const QString& texto)
     if (contem("Key violation"))
         return resposta(QStringLiteral("Violação de chave primária! Código já existe! Verifique! \r") + texto);
     if (contem("Invalid input value."))
-        return resposta(QStringLiteral("Conteúdo do campo informado Inválido!! Após [Ok], Pressione [Esc] para retornar "
-                                       "o conteúdo anterior"));
+        return resposta(
+            QStringLiteral("Conteúdo do campo informado Inválido!! Após [Ok], Pressione [Esc] para retornar "
+                           "o conteúdo anterior"));
     if (contem("is not a valid value for field")) {
         // value " is not a valid value for field '" field "'. The allowed range is " low " to " high
         const int p = pos(QStringLiteral("is not a valid value for field"), texto);
@@ -224,10 +227,11 @@ RespostaExcecao TfrmAppException::regraAcessoDados(const QString& texto)
             campo = QStringLiteral("Percentual de Consumo");
         else if (campo == QLatin1String("PercPerda"))
             campo = QStringLiteral("Percentual da Perda");
-        return resposta(QStringLiteral("O Valor Informado de: <") + valor + QStringLiteral("%> é Inválido!!  O Valor do "
-                                                                                          "Campo  <")
-                        + campo + QStringLiteral(">  deve estar entre  <") + minimo + QStringLiteral(">  e  <") + maximo
-                        + QStringLiteral("%>"));
+        return resposta(QStringLiteral("O Valor Informado de: <") + valor +
+                        QStringLiteral("%> é Inválido!!  O Valor do "
+                                       "Campo  <") +
+                        campo + QStringLiteral(">  deve estar entre  <") + minimo + QStringLiteral(">  e  <") + maximo +
+                        QStringLiteral("%>"));
     }
     if (U.contains(QLatin1String("UNABLE TO COMPLETE"))) {
         RespostaExcecao r = resposta(kFalhaConexao + texto);
@@ -244,27 +248,27 @@ RespostaExcecao TfrmAppException::regraOutrosErros(const QString& texto)
     const QString U = maiusculasErro(texto);
     if (const int p = U.indexOf(QLatin1String("TABLE UNKNOWN")); p >= 0) {
         const QString nome = itemSeguinte(texto, p, 13);
-        return resposta(QStringLiteral("A Tabela \"") + nome + QStringLiteral("\" não foi encontrada no banco de dados !! ")
-                            + QStringLiteral("\r") + QStringLiteral("Atualize a estrutura dos arquivos!!!")
-                            + QStringLiteral("\r")
-                            + QStringLiteral("Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da Base "
-                                             "de Dados\" !!!")
-                            + QStringLiteral("\r\r")
-                            + QStringLiteral("Caso a atualização não resolver o problema, atualize a \"Definição das "
-                                             "tabelas\"-\"TABDEF\" pelo atualizador automático ou pela internet no site. "),
-                        kEstrutura);
+        return resposta(
+            QStringLiteral("A Tabela \"") + nome + QStringLiteral("\" não foi encontrada no banco de dados !! ") +
+                QStringLiteral("\r") + QStringLiteral("Atualize a estrutura dos arquivos!!!") + QStringLiteral("\r") +
+                QStringLiteral("Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da Base "
+                               "de Dados\" !!!") +
+                QStringLiteral("\r\r") +
+                QStringLiteral("Caso a atualização não resolver o problema, atualize a \"Definição das "
+                               "tabelas\"-\"TABDEF\" pelo atualizador automático ou pela internet no site. "),
+            kEstrutura);
     }
     if (const int p = U.indexOf(QLatin1String("COLUMN UNKNOWN")); p >= 0) {
         const QString nome = itemSeguinte(texto, p, 14).left(19999);
-        return resposta(QStringLiteral("O Campo \"") + nome + QStringLiteral("\" não foi encontrado na tabela !! ")
-                            + QStringLiteral("\r") + QStringLiteral("Atualize a estrutura dos arquivos!!!")
-                            + QStringLiteral("\r")
-                            + QStringLiteral("Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da Base "
-                                             "de Dados\" !!!")
-                            + QStringLiteral("\r\r")
-                            + QStringLiteral("Caso a atualização não resolver o problema, atualize a \"Definição das "
-                                             "tabelas\"-\"TABDEF\" através do módulo \"atualizador automático via "
-                                             "internet\" ou pelo site."),
+        return resposta(QStringLiteral("O Campo \"") + nome + QStringLiteral("\" não foi encontrado na tabela !! ") +
+                            QStringLiteral("\r") + QStringLiteral("Atualize a estrutura dos arquivos!!!") +
+                            QStringLiteral("\r") +
+                            QStringLiteral("Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da Base "
+                                           "de Dados\" !!!") +
+                            QStringLiteral("\r\r") +
+                            QStringLiteral("Caso a atualização não resolver o problema, atualize a \"Definição das "
+                                           "tabelas\"-\"TABDEF\" através do módulo \"atualizador automático via "
+                                           "internet\" ou pelo site."),
                         kEstrutura);
     }
     if (conexaoPerdida(U)) {
@@ -276,8 +280,8 @@ RespostaExcecao TfrmAppException::regraOutrosErros(const QString& texto)
     if (U.contains(QLatin1String("YOUR USER NAME AND PASSWORD ARE NOT DEFINED"))) {
         return resposta(QStringLiteral("O servidor de banco de dados recusou o usuário ou a senha configurados.\r"
                                        "Peça ao responsável pelo sistema para conferir o usuário e a senha do banco "
-                                       "de dados (ZOMIR_USUARIO_BANCO e ZOMIR_SENHA_BANCO).\r\rErro:")
-                        + texto);
+                                       "de dados (ZOMIR_USUARIO_BANCO e ZOMIR_SENHA_BANCO).\r\rErro:") +
+                        texto);
     }
     return resposta(QStringLiteral("O seguinte erro ocorreu...\rErro:") + texto);
 }
@@ -294,9 +298,10 @@ RespostaExcecao TfrmAppException::classificar(const std::exception& E)
         return resposta(QStringLiteral("O seguinte erro ocorreu...\rErro:") + erroSistemaPt(es->mensagem()), kAtencao,
                         TipoMensagem::Erro);
     if (const auto* c = dynamic_cast<const ErroConversao*>(&E))
-        return resposta(QStringLiteral("Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa "
-                                       "permitida! O seguinte Erro Ocorreu:")
-                        + c->mensagem());
+        return resposta(
+            QStringLiteral("Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa "
+                           "permitida! O seguinte Erro Ocorreu:") +
+            c->mensagem());
     return regraOutrosErros(textoDe(E));
 }
 

@@ -14,7 +14,7 @@
 
 // What the handler does with one error.
 struct RespostaExcecao {
-    bool mostrar = false;      // false: nothing is shown
+    bool mostrar = false;   // false: nothing is shown
     QString texto;
     TipoMensagem tipo = TipoMensagem::Informacao;
     QString titulo;

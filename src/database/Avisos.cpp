@@ -7,9 +7,12 @@
 namespace {
 AvisosStderr g_padrao;
 IAvisos* g_atual = nullptr;
-} // namespace
+}   // namespace
 
-IAvisos& avisos() { return g_atual ? *g_atual : static_cast<IAvisos&>(g_padrao); }
+IAvisos& avisos()
+{
+    return g_atual ? *g_atual : static_cast<IAvisos&>(g_padrao);
+}
 
 IAvisos* definirAvisos(IAvisos* a)
 {

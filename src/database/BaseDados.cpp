@@ -1,8 +1,8 @@
 #include "database/BaseDados.h"
 
+#include "comum/Excecoes.h"
 #include "database/Avisos.h"
 #include "database/Configuracao.h"
-#include "comum/Excecoes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,29 +37,22 @@ bool driverFirebirdDisponivel(const QString& dll)
 
 QString TDM::mensagemDriverAusente()
 {
-    return QStringLiteral("Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado "
-                          "(dbxfb.dlll) !!! \r\rSOLUÇÃO:\rFaça atualização do sistema utilizando o atualizador "
-                          "automático e marque a opção \"Biblioteca para Conexão Nova\" .\r\rO Sistema será finalizado.");
+    return QStringLiteral(
+        "Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado "
+        "(dbxfb.dlll) !!! \r\rSOLUÇÃO:\rFaça atualização do sistema utilizando o atualizador "
+        "automático e marque a opção \"Biblioteca para Conexão Nova\" .\r\rO Sistema será finalizado.");
 }
 
 QString TDM::mensagemPCASPAusente()
 {
-    return QStringLiteral("Base de Dados com o plano de contas TCE/AM não encontrada ") + QStringLiteral("TCE_PCASP.FDB")
-        + QStringLiteral("!!! O Sistema será finalizado.");
+    return QStringLiteral("Base de Dados com o plano de contas TCE/AM não encontrada ") +
+           QStringLiteral("TCE_PCASP.FDB") + QStringLiteral("!!! O Sistema será finalizado.");
 }
 
 TDM::TDM(FabricaPCASP fabricaPCASP)
-    : Conexao(QStringLiteral("Conexao")),
-      ConexaoPCASP(QStringLiteral("ConexaoPCASP")),
-      CdsCliente(&Conexao),
-      CdsAux(&Conexao),
-      CdsAux2(&Conexao),
-      CdsAux3(&Conexao),
-      qrAtualiza(&Conexao),
-      CdsLogo(&Conexao),
-      CdsPCasp(&ConexaoPCASP),
-      CdsPCASPAux(&ConexaoPCASP),
-      m_fabrica(std::move(fabricaPCASP))
+    : Conexao(QStringLiteral("Conexao")), ConexaoPCASP(QStringLiteral("ConexaoPCASP")), CdsCliente(&Conexao),
+      CdsAux(&Conexao), CdsAux2(&Conexao), CdsAux3(&Conexao), qrAtualiza(&Conexao), CdsLogo(&Conexao),
+      CdsPCasp(&ConexaoPCASP), CdsPCASPAux(&ConexaoPCASP), m_fabrica(std::move(fabricaPCASP))
 {
     Conexao.setAntesDeConectar([this](::Conexao& c) { ConexaoBeforeConnect(c); });
     ConexaoPCASP.setAntesDeConectar([this](::Conexao& c) { ConexaoPCASPBeforeConnect(c); });
@@ -100,9 +93,10 @@ void TDM::ConexaoBeforeConnect(::Conexao& c)
     const QString Ano = ini.ler(secao, QStringLiteral("Ano"));
     // An empty or garbled file is named, rather than a database that does not exist.
     if (ini.existe() && (!ini.temSecao() || Ano.trimmed().isEmpty()))
-        throw ErroES(QStringLiteral("O arquivo de configuração %1 está vazio ou danificado: falta a chave Ano da seção [TAVO].")
-                         .arg(QDir::toNativeSeparators(ArquivoIni::localizar(pasta, QStringLiteral("TAVO.INI")))),
-                     ArquivoIni::localizar(pasta, QStringLiteral("TAVO.INI")));
+        throw ErroES(
+            QStringLiteral("O arquivo de configuração %1 está vazio ou danificado: falta a chave Ano da seção [TAVO].")
+                .arg(QDir::toNativeSeparators(ArquivoIni::localizar(pasta, QStringLiteral("TAVO.INI")))),
+            ArquivoIni::localizar(pasta, QStringLiteral("TAVO.INI")));
     const QString DLL = ini.ler(secao, QStringLiteral("DLL"));
     const QString Diretorio = ini.ler(secao, QStringLiteral("Diretorio_Servidor"), QStringLiteral("C:\\TAVO_8\\"));
 
@@ -123,8 +117,8 @@ void TDM::ConexaoBeforeConnect(::Conexao& c)
     // A local path opens on the embedded engine; "host:path" on the server. CHAR columns come
     // back trimmed. The client library of the DLL setting is the one the driver was checked with.
     c.fechar();
-    c.configurar(parametrosBanco(CaminhoDB(QStringLiteral("B")) + QStringLiteral("TAVO") + Ano + QStringLiteral(".FDB"),
-                                 true));
+    c.configurar(
+        parametrosBanco(CaminhoDB(QStringLiteral("B")) + QStringLiteral("TAVO") + Ano + QStringLiteral(".FDB"), true));
 }
 
 void TDM::ConexaoPCASPBeforeConnect(::Conexao& c)

@@ -36,8 +36,8 @@ public:
     ClientDataSet CdsAux;       // no fixed text: callers set the command text and open
     ClientDataSet CdsAux2;
     ClientDataSet CdsAux3;
-    ComandoSQL qrAtualiza;      // statements without result set
-    ClientDataSet CdsLogo;      // "SELECT * FROM LOGO"
+    ComandoSQL qrAtualiza;   // statements without result set
+    ClientDataSet CdsLogo;   // "SELECT * FROM LOGO"
 
     // ---- datasets on ConexaoPCASP ----
     ClientDataSet CdsPCasp;

@@ -1,7 +1,7 @@
 #include "database/ComandoSQL.h"
 
-#include "database/Conexao.h"
 #include "comum/Excecoes.h"
+#include "database/Conexao.h"
 
 int ComandoSQL::ExecSQL()
 {

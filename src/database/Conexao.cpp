@@ -4,11 +4,11 @@
 #include "database/MotorEmbutido.h"
 
 #include <QAtomicInt>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
-#include <QElapsedTimer>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -26,8 +26,8 @@ QAtomicInt g_contador;
 
 Conexao::Conexao(const QString& nome)
 {
-    m_nome = (nome.isEmpty() ? QStringLiteral("conexao") : nome) + QStringLiteral("#")
-        + QString::number(g_contador.fetchAndAddRelaxed(1));
+    m_nome = (nome.isEmpty() ? QStringLiteral("conexao") : nome) + QStringLiteral("#") +
+             QString::number(g_contador.fetchAndAddRelaxed(1));
     QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_nome);
 }
 
@@ -50,9 +50,15 @@ void Conexao::configurar(const ParametrosConexao& p)
     m_param = p;
 }
 
-QSqlDatabase Conexao::banco() const { return QSqlDatabase::database(m_nome, false); }
+QSqlDatabase Conexao::banco() const
+{
+    return QSqlDatabase::database(m_nome, false);
+}
 
-bool Conexao::conectado() const { return banco().isOpen(); }
+bool Conexao::conectado() const
+{
+    return banco().isOpen();
+}
 
 std::optional<EnderecoServidor> enderecoServidor(const QString& banco)
 {
@@ -118,7 +124,7 @@ void aguardarServidor(const EnderecoServidor& e, int segundos)
                                        "está ligado e acessível pela rede.")
                             .arg(quem)
                             .arg(segundos));
-    // a server that refuses or cannot be reached answers at once: the engine reports it
+        // a server that refuses or cannot be reached answers at once: the engine reports it
 #else
     Q_UNUSED(e);
     Q_UNUSED(segundos);

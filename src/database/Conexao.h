@@ -27,7 +27,10 @@ struct ParametrosConexao {
 
 // The server part of a connection string ("host:path", "host/port:path"): host and port, or
 // nothing for a local path (a drive letter such as "C:" is not a host).
-struct EnderecoServidor { QString host; QString porta = QStringLiteral("3050"); };
+struct EnderecoServidor {
+    QString host;
+    QString porta = QStringLiteral("3050");
+};
 std::optional<EnderecoServidor> enderecoServidor(const QString& banco);
 // Waits up to `segundos` for the server to accept a network connection. Throws ErroBanco
 // with a Portuguese message when it does not answer in time (a refusal or an unknown host

@@ -1,8 +1,8 @@
 #include "database/Configuracao.h"
 #include "comum/Funcoes.h"
 
-#include "database/AppException.h"
 #include "comum/Excecoes.h"
+#include "database/AppException.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +15,6 @@
 namespace {
 
 QString g_pastaPrograma;
-
 
 QString chaveIni(const QString& secao, const QString& chave)
 {
@@ -56,9 +55,12 @@ void lerTextoIni(const QString& texto, QHash<QString, QString>& valores, bool& t
     }
 }
 
-bool vazio(const QString& s) { return s.trimmed().isEmpty(); }
+bool vazio(const QString& s)
+{
+    return s.trimmed().isEmpty();
+}
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- program folder
 
@@ -92,7 +94,10 @@ QString pastaPrograma()
     return p;
 }
 
-void definirPastaPrograma(const QString& pasta) { g_pastaPrograma = pasta; }
+void definirPastaPrograma(const QString& pasta)
+{
+    g_pastaPrograma = pasta;
+}
 
 // ---------------------------------------------------------------- ini files
 
@@ -144,7 +149,10 @@ QString lerTavoIni(const QString& secao, const QString& chave, const QString& pa
 
 // ---------------------------------------------------------------- configuration folder
 
-QString GetEnvVarValue(const QString& VarName) { return qEnvironmentVariable(VarName.toLocal8Bit().constData()); }
+QString GetEnvVarValue(const QString& VarName)
+{
+    return qEnvironmentVariable(VarName.toLocal8Bit().constData());
+}
 
 QString pastaUsuarioTavo(const QString& appdata, const QString& userdomain, const QString& pastaPrograma,
                          QChar barraDir)
@@ -177,8 +185,9 @@ QString camIniUsuario(const QString& arqIni)
                                              GetEnvVarValue(QStringLiteral("USERDOMAIN")), programa);
 
     const ArquivoIni iniPrograma(ArquivoIni::localizar(programa, QStringLiteral("TAVO.INI")));
-    const bool terminal = iniPrograma.ler(QStringLiteral("TAVO"), QStringLiteral("TERMINAL_SERVICES"),
-                                          QStringLiteral("N")).trimmed() == QLatin1String("S");
+    const bool terminal =
+        iniPrograma.ler(QStringLiteral("TAVO"), QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N")).trimmed() ==
+        QLatin1String("S");
     // Without APPDATA there is no per-user folder: everybody reads the program folder's file.
     if (!terminal || usuario.isEmpty())
         return programa;
@@ -244,9 +253,12 @@ int inteiro(const QString& texto)
     return v;
 }
 
-QString comBarra(const QString& s, const QString& barra) { return s.endsWith(barra) ? s : s + barra; }
+QString comBarra(const QString& s, const QString& barra)
+{
+    return s.endsWith(barra) ? s : s + barra;
+}
 
-} // namespace
+}   // namespace
 
 QString resolverCaminho(const QString& TipoInformado, const ConfigTavo& cfg, const OpcoesCaminho& o)
 {
@@ -274,8 +286,9 @@ QString resolverCaminho(const QString& TipoInformado, const ConfigTavo& cfg, con
     auto n = [&]() { return temN ? inteiro(Tipo.mid(2)) : 1; };
     auto casa = [&](const char* codigo) {
         const QString c = QLatin1String(codigo);
-        if (c == QLatin1String("DA") || c == QLatin1String("DS") || c == QLatin1String("BA") || c == QLatin1String("BS")
-            || c == QLatin1String("B2A") || c == QLatin1String("B3A") || c == QLatin1String("B4A"))
+        if (c == QLatin1String("DA") || c == QLatin1String("DS") || c == QLatin1String("BA") ||
+            c == QLatin1String("BS") || c == QLatin1String("B2A") || c == QLatin1String("B3A") ||
+            c == QLatin1String("B4A"))
             return Tipo.startsWith(c);
         return Tipo == c;
     };
@@ -299,8 +312,8 @@ QString resolverCaminho(const QString& TipoInformado, const ConfigTavo& cfg, con
             return Ser + QLatin1Char(':') + Cam + ARQ + Ano + Barra;
         if (casa("BF"))
             return ehFdb() ? SerFOTO + QLatin1Char(':') + CamFOTO
-                           : SerFOTO + QLatin1Char(':') + CamFOTO + QStringLiteral("FOTOS") + Barra
-                                 + QStringLiteral("TAVOFOTOS.FDB");
+                           : SerFOTO + QLatin1Char(':') + CamFOTO + QStringLiteral("FOTOS") + Barra +
+                                 QStringLiteral("TAVOFOTOS.FDB");
         if (casa("DA"))
             return Dir + ARQ + ano(-n()) + BarraDir;
         if (casa("DS"))
@@ -339,8 +352,8 @@ QString resolverCaminho(const QString& TipoInformado, const ConfigTavo& cfg, con
             return casa("TPD") ? p : Cam + ARQ + Ano + BarraDir + QStringLiteral("TEMP") + BarraDir;
         }
         if (casa("DE") || casa("DI")) {
-            const QString p = Dir + ARQ + Ano + BarraDir + (casa("DE") ? QStringLiteral("EXPORTA") : QStringLiteral("IMPORTA"))
-                + BarraDir;
+            const QString p = Dir + ARQ + Ano + BarraDir +
+                              (casa("DE") ? QStringLiteral("EXPORTA") : QStringLiteral("IMPORTA")) + BarraDir;
             criarPasta(p, true, o);
             return p;
         }
@@ -374,8 +387,8 @@ QString resolverCaminho(const QString& TipoInformado, const ConfigTavo& cfg, con
         return p;
     }
     if (casa("DE") || casa("DI")) {
-        const QString p = Cam + ARQ + Ano + Barra + (casa("DE") ? QStringLiteral("EXPORTA") : QStringLiteral("IMPORTA"))
-            + Barra;
+        const QString p =
+            Cam + ARQ + Ano + Barra + (casa("DE") ? QStringLiteral("EXPORTA") : QStringLiteral("IMPORTA")) + Barra;
         criarPasta(p, true, o);
         return p;
     }
@@ -389,7 +402,10 @@ QString resolverCaminho(const QString& TipoInformado, const ConfigTavo& cfg, con
     return tabdefLocal;
 }
 
-QString CaminhoDB(const QString& Tipo) { return resolverCaminho(Tipo, ConfigTavo::ler()); }
+QString CaminhoDB(const QString& Tipo)
+{
+    return resolverCaminho(Tipo, ConfigTavo::ler());
+}
 
 // ---------------------------------------------------------------- database user and connections
 
@@ -399,7 +415,10 @@ QString usuarioBanco()
     return u.isEmpty() ? QStringLiteral("GIRTAVO8") : u;
 }
 
-QString senhaBanco() { return GetEnvVarValue(QStringLiteral("ZOMIR_SENHA_BANCO")); }
+QString senhaBanco()
+{
+    return GetEnvVarValue(QStringLiteral("ZOMIR_SENHA_BANCO"));
+}
 
 ParametrosConexao parametrosBanco(const QString& banco, bool trimChar)
 {

@@ -1,8 +1,8 @@
 #include "database/CriarBanco.h"
 
+#include "comum/Excecoes.h"
 #include "database/Conexao.h"
 #include "database/MotorEmbutido.h"
-#include "comum/Excecoes.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -102,7 +102,8 @@ QStringList dividirScript(const QString& script)
 
 void executarScript(Conexao& conexao, const QString& script)
 {
-    static const QRegularExpression commit(QStringLiteral("^COMMIT(\\s+WORK)?$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression commit(QStringLiteral("^COMMIT(\\s+WORK)?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
     conexao.iniciarTransacao();
     try {
         for (const QString& s : dividirScript(script)) {

@@ -1,7 +1,7 @@
 #include "database/Dataset.h"
 
-#include "database/Conexao.h"
 #include "comum/Excecoes.h"
+#include "database/Conexao.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -31,21 +31,14 @@ ClientDataSet::TipoCampo tipoDe(const QSqlField& f)
     case QMetaType::LongLong:
     case QMetaType::Short:
     case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return T::Inteiro;
+    case QMetaType::ULongLong: return T::Inteiro;
     case QMetaType::Double:
-    case QMetaType::Float:
-        return f.precision() > 0 ? T::Decimal : T::Flutuante;
-    case QMetaType::QDate:
-        return T::Data;
-    case QMetaType::QDateTime:
-        return T::DataHora;
-    case QMetaType::QTime:
-        return T::Hora;
-    case QMetaType::QByteArray:
-        return T::Binario;
-    default:
-        return T::Outro;
+    case QMetaType::Float: return f.precision() > 0 ? T::Decimal : T::Flutuante;
+    case QMetaType::QDate: return T::Data;
+    case QMetaType::QDateTime: return T::DataHora;
+    case QMetaType::QTime: return T::Hora;
+    case QMetaType::QByteArray: return T::Binario;
+    default: return T::Outro;
     }
 }
 
@@ -86,7 +79,7 @@ QString flutuantePtBr(double d)
     return decimalPtBr(s);
 }
 
-} // namespace
+}   // namespace
 
 ClientDataSet::ClientDataSet(Conexao* conexao) : m_conexao(conexao) {}
 
@@ -175,8 +168,7 @@ bool ClientDataSet::linhaVisivel(const std::vector<QVariant>& linha) const
         return true;
     const int col = indice(m_filtroCampo);
     return renderizar(linha[col], m_tipos[col], m_conexao ? m_conexao->trimChar() : true)
-               .compare(m_filtroValor, Qt::CaseInsensitive)
-           == 0;
+               .compare(m_filtroValor, Qt::CaseInsensitive) == 0;
 }
 
 void ClientDataSet::avancarSequencial()
@@ -200,8 +192,9 @@ void ClientDataSet::avancarSequencial()
 
 void ClientDataSet::soCompleto(const QString& operacao) const
 {
-    throw ErroDataset(QStringLiteral("%1 não está disponível numa leitura sequencial do conjunto de dados.").arg(operacao),
-                      QString(), m_sql);
+    throw ErroDataset(
+        QStringLiteral("%1 não está disponível numa leitura sequencial do conjunto de dados.").arg(operacao), QString(),
+        m_sql);
 }
 
 void ClientDataSet::close()
@@ -346,7 +339,10 @@ void ClientDataSet::irParaFim()
     m_bof = false;
 }
 
-bool ClientDataSet::isEmpty() const { return m_sequencial ? m_passadas == 0 && eof() : m_visiveis.empty(); }
+bool ClientDataSet::isEmpty() const
+{
+    return m_sequencial ? m_passadas == 0 && eof() : m_visiveis.empty();
+}
 
 int ClientDataSet::recordCount() const
 {
@@ -372,7 +368,10 @@ void ClientDataSet::last()
     m_bof = m_visiveis.empty();
 }
 
-bool ClientDataSet::eof() const { return m_cursor >= int(m_visiveis.size()); }
+bool ClientDataSet::eof() const
+{
+    return m_cursor >= int(m_visiveis.size());
+}
 
 int ClientDataSet::recNo() const
 {
@@ -408,7 +407,10 @@ const QVariant& ClientDataSet::celula(const QString& campo) const
     return m_linhas[m_visiveis[m_cursor]][c];
 }
 
-ClientDataSet::TipoCampo ClientDataSet::tipo(const QString& campo) const { return m_tipos[indice(campo)]; }
+ClientDataSet::TipoCampo ClientDataSet::tipo(const QString& campo) const
+{
+    return m_tipos[indice(campo)];
+}
 
 QString ClientDataSet::texto(const QString& campo) const
 {
@@ -418,9 +420,15 @@ QString ClientDataSet::texto(const QString& campo) const
     return renderizar(m_linhas[m_visiveis[m_cursor]][c], m_tipos[c], m_conexao ? m_conexao->trimChar() : true);
 }
 
-QVariant ClientDataSet::valor(const QString& campo) const { return celula(campo); }
+QVariant ClientDataSet::valor(const QString& campo) const
+{
+    return celula(campo);
+}
 
-bool ClientDataSet::isNull(const QString& campo) const { return celula(campo).isNull(); }
+bool ClientDataSet::isNull(const QString& campo) const
+{
+    return celula(campo).isNull();
+}
 
 QString ClientDataSet::renderizar(const QVariant& v, TipoCampo tipo, bool trimChar)
 {
@@ -441,23 +449,17 @@ QString ClientDataSet::renderizar(const QVariant& v, TipoCampo tipo, bool trimCh
         if (v.typeId() == QMetaType::Double)
             return flutuantePtBr(v.toDouble());
         return decimalPtBr(v.toString());
-    case TipoCampo::Inteiro:
-        return v.toString();
-    case TipoCampo::Flutuante:
-        return flutuantePtBr(v.toDouble());
-    case TipoCampo::Data:
-        return dataPtBr(v.toDate());
+    case TipoCampo::Inteiro: return v.toString();
+    case TipoCampo::Flutuante: return flutuantePtBr(v.toDouble());
+    case TipoCampo::Data: return dataPtBr(v.toDate());
     case TipoCampo::DataHora: {
         const QDateTime dt = v.toDateTime();
         if (dt.time() == QTime(0, 0))
             return dataPtBr(dt.date());
         return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     }
-    case TipoCampo::Hora:
-        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
-    case TipoCampo::Binario:
-        return QString::fromUtf8(v.toByteArray());
-    default:
-        return v.toString();
+    case TipoCampo::Hora: return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case TipoCampo::Binario: return QString::fromUtf8(v.toByteArray());
+    default: return v.toString();
     }
 }

@@ -80,24 +80,24 @@ public:
     bool bof() const { return m_bof; }
     bool isEmpty() const;
     int recordCount() const;
-    void irParaFim();                  // past the last row (eof); a sequential reading stops reading
-    int recNo() const;                 // 1-based; 0 when there is no current row
+    void irParaFim();    // past the last row (eof); a sequential reading stops reading
+    int recNo() const;   // 1-based; 0 when there is no current row
     void setRecNo(int n);
 
     // Columns.
     bool temCampo(const QString& campo) const { return m_nomes.contains(campo, Qt::CaseInsensitive); }
     QStringList campos() const { return m_nomes; }
     TipoCampo tipo(const QString& campo) const;
-    QString texto(const QString& campo) const;     // the rendering described above
+    QString texto(const QString& campo) const;   // the rendering described above
     QString operator[](const QString& campo) const { return texto(campo); }
-    QVariant valor(const QString& campo) const;    // numbers as exact decimal text ("1234.50")
+    QVariant valor(const QString& campo) const;   // numbers as exact decimal text ("1234.50")
     bool isNull(const QString& campo) const;
 
     // Renders one value as the dataset does (exposed for the log and the tests).
     static QString renderizar(const QVariant& v, TipoCampo tipo, bool trimChar);
 
 private:
-    int indice(const QString& campo) const;    // throws ErroBanco for an unknown column
+    int indice(const QString& campo) const;   // throws ErroBanco for an unknown column
     const QVariant& celula(const QString& campo) const;
 
     Conexao* m_conexao = nullptr;
@@ -120,10 +120,10 @@ private:
     bool m_sequencial = false;
     std::shared_ptr<QSqlQuery> m_consulta;   // the query of a sequential reading, until its end
     std::vector<int> m_larguraChar;          // declared characters of each CHAR column, else -1
-    int m_passadas = 0;                       // visible rows passed in a sequential reading
-    int m_puladas = 0;                        // rows the filter skipped in a sequential reading
+    int m_passadas = 0;                      // visible rows passed in a sequential reading
+    int m_puladas = 0;                       // rows the filter skipped in a sequential reading
     void lerLinha(QSqlQuery& q, std::vector<QVariant>& linha) const;
-    void avancarSequencial();                 // reads up to the next visible row
+    void avancarSequencial();   // reads up to the next visible row
     bool linhaVisivel(const std::vector<QVariant>& linha) const;
     [[noreturn]] void soCompleto(const QString& operacao) const;
 };

@@ -1,12 +1,12 @@
 #include "database/Demo.h"
 
+#include "comum/Excecoes.h"
+#include "comum/PacoteDados.h"
 #include "database/Conexao.h"
 #include "database/Configuracao.h"
 #include "database/CriarBanco.h"
 #include "database/Dataset.h"
 #include "database/PorteDemo.h"
-#include "comum/Excecoes.h"
-#include "comum/PacoteDados.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,8 +28,8 @@ constexpr int kEscalaMaxima = 1000;
 
 bool temSchemas(const QString& pasta)
 {
-    return !pasta.isEmpty() && QFileInfo::exists(QDir(pasta).filePath(kSchemaAnual))
-        && QFileInfo::exists(QDir(pasta).filePath(kSchemaPCASP));
+    return !pasta.isEmpty() && QFileInfo::exists(QDir(pasta).filePath(kSchemaAnual)) &&
+           QFileInfo::exists(QDir(pasta).filePath(kSchemaPCASP));
 }
 
 QString pastaExecutavel()
@@ -120,7 +120,7 @@ private:
     {
         for (auto it = m_itens.rbegin(); it != m_itens.rend(); ++it) {
             if (it->pasta)
-                QDir().rmdir(it->caminho);    // only when empty: never takes what we did not make
+                QDir().rmdir(it->caminho);   // only when empty: never takes what we did not make
             else
                 QFile::remove(it->caminho);
         }
@@ -176,7 +176,8 @@ QString pastaDoCodigo(const QString& codigo, const ConfigTavo& cfg)
 
 bool ehCommit(const QString& instrucao)
 {
-    static const QRegularExpression commit(QStringLiteral("^COMMIT(\\s+WORK)?$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression commit(QStringLiteral("^COMMIT(\\s+WORK)?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
     return commit.match(instrucao).hasMatch();
 }
 
@@ -191,8 +192,9 @@ bool ehDml(const QString& instrucao)
 
 ErroBanco erroCarga(const ErroBanco& e, const QString& script, const QString& lotes)
 {
-    return ErroBanco(QStringLiteral("Erro ao carregar os dados de demonstração (%1, %2): %3").arg(script, lotes, e.textoBanco()),
-                     e.codigoNativo(), e.sql());
+    return ErroBanco(
+        QStringLiteral("Erro ao carregar os dados de demonstração (%1, %2): %3").arg(script, lotes, e.textoBanco()),
+        e.codigoNativo(), e.sql());
 }
 
 // Loads the lots `de` to `ate` of a movement script. In the database: each data statement
@@ -231,7 +233,9 @@ void carregarLotes(Conexao& c, const QString& texto, const QString& script, int 
     } catch (const ErroBanco& e) {
         if (c.emTransacao())
             c.desfazer();
-        throw erroCarga(e, script, de == ate ? QStringLiteral("lote %1").arg(de) : QStringLiteral("lotes %1 a %2").arg(de).arg(ate));
+        throw erroCarga(e, script,
+                        de == ate ? QStringLiteral("lote %1").arg(de)
+                                  : QStringLiteral("lotes %1 a %2").arg(de).arg(ate));
     }
 }
 
@@ -284,8 +288,7 @@ int carregarPorte(Conexao& c, const QString& texto, const QString& script, const
 // Runs the demo scripts of `pasta` (*.sql in name order): "00_" scripts always, the others only
 // when the installation is not empty; scripts with "_mov" in the name once per lot (the
 // profile's lots when there is one, else `escala`).
-void carregarScripts(Conexao& c, const QString& pasta, const QString& prefixo, const OpcoesDemo& o,
-                     ResultadoDemo& r)
+void carregarScripts(Conexao& c, const QString& pasta, const QString& prefixo, const OpcoesDemo& o, ResultadoDemo& r)
 {
     const QStringList nomes = QDir(pasta).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     for (const QString& nome : nomes) {
@@ -296,7 +299,8 @@ void carregarScripts(Conexao& c, const QString& pasta, const QString& prefixo, c
             carregarLotes(c, texto, prefixo + nome, o.ano, 1, 1, false);
         } else if (!o.porte.isEmpty()) {
             // the targets count rows of the yearly database only
-            r.lotes.push_back({prefixo + nome, carregarPorte(c, texto, prefixo + nome, prefixo.isEmpty() ? nome : QString(), o)});
+            r.lotes.push_back(
+                {prefixo + nome, carregarPorte(c, texto, prefixo + nome, prefixo.isEmpty() ? nome : QString(), o)});
         } else {
             carregarLotes(c, texto, prefixo + nome, o.ano, 1, o.escala, o.lotesNoBanco);
             r.lotes.push_back({prefixo + nome, o.escala});
@@ -339,21 +343,21 @@ void escreverTavoIni(const QString& caminho, const ConfigTavo& cfg)
     QSaveFile f(caminho);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
         throw ErroES(QStringLiteral("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(caminho)), caminho);
-    const QString texto = QStringLiteral("[TAVO]\n"
-                                         "Ano=%1\n"
-                                         "Servidor=%2\n"
-                                         "SO_Servidor=%3\n"
-                                         "Caminho_Base_Dados=%4\n"
-                                         "Diretorio_Servidor=%5\n"
-                                         "TERMINAL_SERVICES=N\n")
-                              .arg(cfg.Ano, cfg.Servidor, cfg.SO_Servidor, cfg.Caminho_Base_Dados,
-                                   cfg.Diretorio_Servidor);
+    const QString texto =
+        QStringLiteral("[TAVO]\n"
+                       "Ano=%1\n"
+                       "Servidor=%2\n"
+                       "SO_Servidor=%3\n"
+                       "Caminho_Base_Dados=%4\n"
+                       "Diretorio_Servidor=%5\n"
+                       "TERMINAL_SERVICES=N\n")
+            .arg(cfg.Ano, cfg.Servidor, cfg.SO_Servidor, cfg.Caminho_Base_Dados, cfg.Diretorio_Servidor);
     f.write(texto.toUtf8());
     if (!f.commit())
         throw ErroES(QStringLiteral("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(caminho)), caminho);
 }
 
-} // namespace
+}   // namespace
 
 QString pastaScriptsBanco()
 {
@@ -391,7 +395,7 @@ QString blocoLotes(const QString& instrucao, int de, int ate)
             continue;
         }
         if (ch == QLatin1Char('\'') && !aspasDuplas)
-            aspas = !aspas;    // '' inside a literal toggles twice
+            aspas = !aspas;   // '' inside a literal toggles twice
         else if (ch == QLatin1Char('"') && !aspas)
             aspasDuplas = !aspasDuplas;
         corpo += ch;
@@ -399,8 +403,8 @@ QString blocoLotes(const QString& instrucao, int de, int ate)
     }
     return QStringLiteral("EXECUTE BLOCK AS DECLARE ZOMIR_LOTE INTEGER = %1; BEGIN WHILE (ZOMIR_LOTE <= %2) DO BEGIN ")
                .arg(de)
-               .arg(ate)
-           + corpo + QStringLiteral("; ZOMIR_LOTE = ZOMIR_LOTE + 1; END END");
+               .arg(ate) +
+           corpo + QStringLiteral("; ZOMIR_LOTE = ZOMIR_LOTE + 1; END END");
 }
 
 QString substituirTokensDemo(QString script, int ano, int lote)
@@ -417,11 +421,11 @@ void escreverReceitasReferencia(const QString& caminho)
     if (!f.open(QIODevice::WriteOnly))
         throw ErroES(QStringLiteral("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(caminho)), caminho);
     QXmlStreamWriter w(&f);
-    iniciarPacoteDados(w, std::initializer_list<CampoPacote>{
-                              {QStringLiteral("RECEITA"), QStringLiteral("string"), 20},
-                              {QStringLiteral("NOME"), QStringLiteral("string"), 200},
-                              {QStringLiteral("NIVEL"), QStringLiteral("string"), 1},
-                              {QStringLiteral("REC_SUPERIOR"), QStringLiteral("string"), 20}});
+    iniciarPacoteDados(
+        w, std::initializer_list<CampoPacote>{{QStringLiteral("RECEITA"), QStringLiteral("string"), 20},
+                                              {QStringLiteral("NOME"), QStringLiteral("string"), 200},
+                                              {QStringLiteral("NIVEL"), QStringLiteral("string"), 1},
+                                              {QStringLiteral("REC_SUPERIOR"), QStringLiteral("string"), 20}});
     for (const ReceitaReferencia& r : kReceitas) {
         w.writeEmptyElement(QStringLiteral("ROW"));
         w.writeAttribute(QStringLiteral("RECEITA"), QString::fromUtf8(r.receita));
@@ -448,9 +452,8 @@ ResultadoDemo criarDemo(const OpcoesDemo& o)
     if (!o.porte.isEmpty() && o.escala != 1)
         throw ErroZomir(QStringLiteral("Use --porte ou --escala, não os dois."));
     if (o.escala < 1 || o.escala > kEscalaMaxima)
-        throw ErroZomir(QStringLiteral("Escala inválida: %1. Informe um número entre 1 e %2.")
-                            .arg(o.escala)
-                            .arg(kEscalaMaxima));
+        throw ErroZomir(
+            QStringLiteral("Escala inválida: %1. Informe um número entre 1 e %2.").arg(o.escala).arg(kEscalaMaxima));
 
     const QString scripts = pastaScriptsBanco();
     const QString usuario = o.usuario.isEmpty() ? usuarioBanco() : o.usuario;

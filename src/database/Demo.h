@@ -9,10 +9,10 @@
 #include <vector>
 
 struct OpcoesDemo {
-    QString pasta;              // folder of the installation; created when missing
-    int ano = 2018;             // fiscal year of the yearly database
-    bool vazia = false;         // only the schemas and the installation rows
-    int escala = 1;             // how many times the movement scripts are loaded (1..1000)
+    QString pasta;        // folder of the installation; created when missing
+    int ano = 2018;       // fiscal year of the yearly database
+    bool vazia = false;   // only the schemas and the installation rows
+    int escala = 1;       // how many times the movement scripts are loaded (1..1000)
     // Size profile ("cidade", "capital"; empty: none): the lots of each movement script come
     // from the profile's targets instead of `escala` (see PorteDemo.h).
     QString porte;
@@ -27,20 +27,20 @@ struct OpcoesDemo {
 };
 
 struct ResultadoDemo {
-    QString tavoIni;            // DIR/TAVO.INI
-    QString bancoAnual;         // DIR/ARQ<ano>/TAVO<ano>.FDB
-    QString bancoPCASP;         // <TABDEF>/TCE_PCASP.FDB
-    QString receitas;           // <TABDEF>/AM_RECEITAS_2015.xml
-    QStringList scripts;        // demo scripts loaded, in order ("pcasp/" for the chart database)
+    QString tavoIni;       // DIR/TAVO.INI
+    QString bancoAnual;    // DIR/ARQ<ano>/TAVO<ano>.FDB
+    QString bancoPCASP;    // <TABDEF>/TCE_PCASP.FDB
+    QString receitas;      // <TABDEF>/AM_RECEITAS_2015.xml
+    QStringList scripts;   // demo scripts loaded, in order ("pcasp/" for the chart database)
     struct Lotes {
-        QString script;         // as in `scripts`
+        QString script;   // as in `scripts`
         int lotes;
     };
     std::vector<Lotes> lotes;   // lots of each movement script
     struct Volume {
-        QString descricao;      // the profile's quantity ("lançamentos contábeis")
-        int alvo;               // the profile's target for March
-        int obtido;             // rows of March after the load
+        QString descricao;   // the profile's quantity ("lançamentos contábeis")
+        int alvo;            // the profile's target for March
+        int obtido;          // rows of March after the load
     };
     std::vector<Volume> volumes;   // with a profile: each target met
 };

@@ -4,10 +4,7 @@
 #include "database/Conexao.h"
 
 TdmBase::TdmBase(Conexao* conexao)
-    : _log(std::make_unique<TdmNewLog>()),
-      sqlAux(novaConsulta()),
-      sqlValida(novaConsulta()),
-      sqlBusca(novaConsulta()),
+    : _log(std::make_unique<TdmNewLog>()), sqlAux(novaConsulta()), sqlValida(novaConsulta()), sqlBusca(novaConsulta()),
       sqlAtualiza(novoComando())
 {
     if (!conexao && DM)

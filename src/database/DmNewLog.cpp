@@ -13,14 +13,14 @@ QString literal(const QString& s)
     r.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QLatin1Char('\'') + r + QLatin1Char('\'');
 }
-} // namespace
+}   // namespace
 
 QString TdmNewLog::montarInsert(const QString& caminhoArq, const QString& nomeArq, const QString& versaoArq)
 {
     return QStringLiteral("INSERT INTO LOG_DB (USUARIO, ACAO, TABELA, LOG, SQL, CAMINHOARQ, NOMEARQ, VERSAOARQ) "
-                          "VALUES (TRIM(SUBSTRING(TRIM(:USUARIO) FROM 1 FOR 30)), :ACAO, :TABELA, :LOG, :SQL,")
-        + QStringList{literal(caminhoArq), literal(nomeArq), literal(versaoArq)}.join(QStringLiteral(", "))
-        + QStringLiteral(")");
+                          "VALUES (TRIM(SUBSTRING(TRIM(:USUARIO) FROM 1 FOR 30)), :ACAO, :TABELA, :LOG, :SQL,") +
+           QStringList{literal(caminhoArq), literal(nomeArq), literal(versaoArq)}.join(QStringLiteral(", ")) +
+           QStringLiteral(")");
 }
 
 TdmNewLog::TdmNewLog()
@@ -29,15 +29,18 @@ TdmNewLog::TdmNewLog()
     m_insert.setCommandText(montarInsert(caminho, QFileInfo(caminho).fileName().trimmed(), GetBuildInfo()));
 }
 
-void TdmNewLog::SetCnxProjeto(Conexao* conexao) { m_insert.setConexao(conexao); }
+void TdmNewLog::SetCnxProjeto(Conexao* conexao)
+{
+    m_insert.setConexao(conexao);
+}
 
 void TdmNewLog::Gravar(const QString& usuario, const QString& acao, const QString& tabela, const QString& log)
 {
     // The engine types the USUARIO parameter after the column it ends in, so a longer name
     // would be refused before the statement could cut it: it goes already cut, the same way.
     const QString usuarioCortado = usuario.trimmed().left(30).trimmed();
-    m_insert.setParametros({usuarioCortado, acao, tabela.isEmpty() ? QVariant() : QVariant(tabela.toUpper()), log,
-                            QString()});
+    m_insert.setParametros(
+        {usuarioCortado, acao, tabela.isEmpty() ? QVariant() : QVariant(tabela.toUpper()), log, QString()});
     m_insert.ExecSQL();
 }
 

@@ -39,7 +39,7 @@ QString descreverPrograma(const QString& nome)
     return QStringLiteral("pelo programa %1").arg(nome);
 }
 
-} // namespace
+}   // namespace
 
 QString escolherPastaTravas(const QString& definida, const QString& padrao, const QString& propria)
 {
@@ -126,20 +126,22 @@ QString mensagemFalhaAbertura(const QString& banco, const QString& erroMotor)
     if (!bancoLocal(banco))
         return {};
     const QString nativo = QDir::toNativeSeparators(banco);
-    if (erroMotor.contains(QLatin1String("Database already opened with engine instance"))
-        || erroMotor.contains(QLatin1String("incompatible with current"))) {
+    if (erroMotor.contains(QLatin1String("Database already opened with engine instance")) ||
+        erroMotor.contains(QLatin1String("incompatible with current"))) {
         const QString quem = programaComArquivoAberto(banco);
-        return QStringLiteral("O banco de dados %1 está aberto %2.\r"
-                              "O motor embutido do Firebird não deixa dois programas usarem o mesmo banco ao mesmo "
-                              "tempo: feche o outro programa (ou espere a geração dele terminar) e tente de novo.\r"
-                              "Para usar os dois ao mesmo tempo, use um servidor Firebird (chave Servidor do TAVO.INI).")
+        return QStringLiteral(
+                   "O banco de dados %1 está aberto %2.\r"
+                   "O motor embutido do Firebird não deixa dois programas usarem o mesmo banco ao mesmo "
+                   "tempo: feche o outro programa (ou espere a geração dele terminar) e tente de novo.\r"
+                   "Para usar os dois ao mesmo tempo, use um servidor Firebird (chave Servidor do TAVO.INI).")
             .arg(nativo, quem.isEmpty() ? QStringLiteral("por outro programa") : quem);
     }
     if (erroMotor.contains(QLatin1String("No such file or directory")) && !QFileInfo::exists(banco)) {
-        return QStringLiteral("Banco de dados não encontrado: %1\r"
-                              "Esse caminho vem das chaves Caminho_Base_Dados e Diretorio_Servidor do TAVO.INI. "
-                              "Se a instalação foi movida ou copiada, corrija essas chaves no TAVO.INI para a nova pasta, "
-                              "ou recrie a demonstração com: zomir demo PASTA")
+        return QStringLiteral(
+                   "Banco de dados não encontrado: %1\r"
+                   "Esse caminho vem das chaves Caminho_Base_Dados e Diretorio_Servidor do TAVO.INI. "
+                   "Se a instalação foi movida ou copiada, corrija essas chaves no TAVO.INI para a nova pasta, "
+                   "ou recrie a demonstração com: zomir demo PASTA")
             .arg(nativo);
     }
     if (erroMotor.contains(QLatin1String("Permission denied"))) {

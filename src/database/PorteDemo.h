@@ -23,8 +23,8 @@ struct MetaPorte {
 };
 
 struct Porte {
-    QString nome;             // "cidade", "capital"
-    int lotesPadrao;          // lots of a movement script that no target names
+    QString nome;      // "cidade", "capital"
+    int lotesPadrao;   // lots of a movement script that no target names
 };
 
 // The targets of both profiles (a line whose script is missing is left out by the loader).

@@ -35,8 +35,8 @@ std::vector<ReceitaArquivo> carregarReceitasReferencia(const QString& pastaTabDe
     std::vector<ReceitaArquivo> r;
     r.reserve(p.linhas.size());
     for (const auto& l : p.linhas)
-        r.push_back({l.value(QStringLiteral("RECEITA")), l.value(QStringLiteral("NOME")), l.value(QStringLiteral("NIVEL")),
-                     l.value(QStringLiteral("REC_SUPERIOR"))});
+        r.push_back({l.value(QStringLiteral("RECEITA")), l.value(QStringLiteral("NOME")),
+                     l.value(QStringLiteral("NIVEL")), l.value(QStringLiteral("REC_SUPERIOR"))});
     std::stable_sort(r.begin(), r.end(),
                      [](const ReceitaArquivo& a, const ReceitaArquivo& b) { return a.RECEITA < b.RECEITA; });
     return r;

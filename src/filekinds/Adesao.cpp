@@ -16,7 +16,7 @@ QString adesao(const QString& carona, const QString& cadlic)
     return QStringLiteral("AND (%1.NUMLIC IS NOT NULL OR %2.CARONA = 'S') ").arg(carona, cadlic);
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- ADESAOATALICITACAO
 
@@ -33,8 +33,8 @@ QString sqlADESAOATALICITACAO(const TdmGerar& dm)
                .arg(documentoSemPontuacao(QStringLiteral("ENT.CGC")),
                     primeiraPublicacao(QStringLiteral("A"), QStringLiteral("Z.NROPUBL"), publicacaoDiarioOficial()),
                     primeiraPublicacao(QStringLiteral("A"), QStringLiteral("Z.DTPUB"), publicacaoDiarioOficial())) +
-           filtroEmpresa(QStringLiteral("A.EMPRESA"), dm) + QStringLiteral("AND ") + mesAno(QStringLiteral("A.DATAE"), dm) +
-           adesao(QStringLiteral("C"), QStringLiteral("A"));
+           filtroEmpresa(QStringLiteral("A.EMPRESA"), dm) + QStringLiteral("AND ") +
+           mesAno(QStringLiteral("A.DATAE"), dm) + adesao(QStringLiteral("C"), QStringLiteral("A"));
 }
 
 const Layout& layoutADESAOATALICITACAO()
@@ -94,16 +94,11 @@ QString sqlITEMADESAOATA(const TdmGerar& dm)
 const Layout& layoutITEMADESAOATA()
 {
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {S, 18, "PROCLIC", campo::col("PROCLIC")},
-        {S, 18, "NUMPRO", campo::col("NUMPRO")},
-        {V, 16, "QTDE", campo::col("QTDE")},
-        {N, 5, "SEQITEM", campo::col("SEQITEM")},
-        {V, 16, "VALOR", campo::col("VALOR")},
-        {C, 30, "UNID", campo::col("UNID")},
-        {C, 300, "NOME", campo::texto("NOME")},
-        {S, 10, "LOTELIC", campo::col("LOTELIC")},
-        {S, 14, "vazio", campo::branco()},
+        {N, 6, "UNIDADE", campo::col("UNIDADE")},  {S, 18, "PROCLIC", campo::col("PROCLIC")},
+        {S, 18, "NUMPRO", campo::col("NUMPRO")},   {V, 16, "QTDE", campo::col("QTDE")},
+        {N, 5, "SEQITEM", campo::col("SEQITEM")},  {V, 16, "VALOR", campo::col("VALOR")},
+        {C, 30, "UNID", campo::col("UNID")},       {C, 300, "NOME", campo::texto("NOME")},
+        {S, 10, "LOTELIC", campo::col("LOTELIC")}, {S, 14, "vazio", campo::branco()},
     };
     return l;
 }
@@ -134,10 +129,8 @@ QString sqlADESAOATAEMPENHO(const TdmGerar& dm)
 const Layout& layoutADESAOATAEMPENHO()
 {
     static const Layout l = {
-        {S, 18, "PROCLIC", campo::col("PROCLIC")},
-        {S, 18, "NUMPRO", campo::col("NUMPRO")},
-        {S, 10, "EMPENHO", campo::col("EMPENHO")},
-        {N, 4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
+        {S, 18, "PROCLIC", campo::col("PROCLIC")}, {S, 18, "NUMPRO", campo::col("NUMPRO")},
+        {S, 10, "EMPENHO", campo::col("EMPENHO")}, {N, 4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
         {N, 6, "UNIDADE", campo::col("UNIDADE")},
     };
     return l;

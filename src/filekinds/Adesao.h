@@ -26,4 +26,4 @@ namespace msgAdesao {
 inline const QString encerramentoVazio = QStringLiteral("DATA DE ENCERRAMENTO DA LICITAÇÃO NÃO PODE SER VAZIO");
 inline const QString numeroPublicacaoVazio = QStringLiteral("NÚMERO DE PUBLICAÇÃO DA LICITAÇÃO NÃO PODE SER VAZIO");
 inline const QString realizacaoVazia = QStringLiteral("DATA DE REALIZAÇÃO DA LICITAÇÃO NÃO PODE SER VAZIO");
-} // namespace msgAdesao
+}   // namespace msgAdesao

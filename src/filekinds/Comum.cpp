@@ -2,10 +2,10 @@
 
 #include "database/ReceitasReferencia.h"
 
-#include "database/Conexao.h"
-#include "database/Dataset.h"
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
+#include "database/Conexao.h"
+#include "database/Dataset.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,8 +56,8 @@ void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras)
     gravarLinhas(dm, regras, dm.CDS);
 }
 
-void gerarArquivo(TdmGerar& dm, const Kind& kind, const QString& consulta, const RegrasLinha& regras,
-                  bool filtro, const QVariantList& parametros)
+void gerarArquivo(TdmGerar& dm, const Kind& kind, const QString& consulta, const RegrasLinha& regras, bool filtro,
+                  const QVariantList& parametros)
 {
     if (!iniciarArquivo(dm, kind))
         return;
@@ -97,7 +97,10 @@ std::function<bool(const Linha&)> colunaVazia(const QString& coluna)
     return [coluna](const Linha& l) { return l.ds.texto(coluna).trimmed().isEmpty(); };
 }
 
-QString arquivoReceitasTCE(const QString& pastaTabDef) { return arquivoReceitasReferencia(pastaTabDef); }
+QString arquivoReceitasTCE(const QString& pastaTabDef)
+{
+    return arquivoReceitasReferencia(pastaTabDef);
+}
 
 QStringList carregarReceitasTCE(const QString& pastaTabDef)
 {

@@ -40,9 +40,9 @@ struct Kind;
 using GeradorKind = std::function<void(TdmGerar&, const Kind&)>;
 
 struct Kind {
-    QString nome;                    // kind name in upper case: "DOTACAO" (file DOTACAO.REM)
-    int largura;                     // line length of the court's table
-    std::function<Layout()> layout;  // the layout the court's table describes
+    QString nome;                     // kind name in upper case: "DOTACAO" (file DOTACAO.REM)
+    int largura;                      // line length of the court's table
+    std::function<Layout()> layout;   // the layout the court's table describes
     GeradorKind gerar;
     QString arquivo() const { return nome + QStringLiteral(".REM"); }
 };
@@ -57,7 +57,9 @@ public:
     TextoLinha(const QString& t) : m_fixo(t) {}
     TextoLinha(const char* t) : m_fixo(QString::fromUtf8(t)) {}
     template <typename F, typename = std::enable_if_t<std::is_invocable_r_v<QString, F, const Linha&>>>
-    TextoLinha(F f) : m_funcao(std::move(f)) {}
+    TextoLinha(F f) : m_funcao(std::move(f))
+    {
+    }
     QString operator()(const Linha& l) const { return m_funcao ? m_funcao(l) : m_fixo; }
 
 private:

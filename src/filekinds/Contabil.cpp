@@ -4,7 +4,6 @@
 
 using enum TipoRet;
 
-
 // ---------------------------------------------------------------- CONTAS
 
 QString sqlNivelConta(const QString& a)
@@ -21,7 +20,9 @@ QString sqlContaSuperior(const QString& a)
     QString superior = QStringLiteral("CASE ");
     for (int n = 7; n >= 1; --n)
         superior += QStringLiteral("WHEN %1.N%2 <> %1.BALCO AND EXISTS (SELECT 1 FROM CONPLA_TCE S%2 "
-                                   "WHERE S%2.BALCO = %1.N%2) THEN %1.N%2 ").arg(a).arg(n);
+                                   "WHERE S%2.BALCO = %1.N%2) THEN %1.N%2 ")
+                        .arg(a)
+                        .arg(n);
     return superior + QStringLiteral("ELSE '' END");
 }
 
@@ -95,15 +96,14 @@ void CONTAS(TdmGerar& dm, const Kind& k)
 
 QString sqlMOVCON(const TdmGerar& dm, const QString& faixaIE, const QString& tipo)
 {
-    return QStringLiteral(
-               "SELECT A.UG AS EMPRESA, COALESCE(A.CODLO,ENT.CODLO_TCE) AS UNIDADE, "
-               "COALESCE(A.isf, B.identificador_sup_finan) AS ISF, "
-               "(SELECT MEXER FROM CADCLI) AS ANO_CONTA, A.BALCO, '%1' AS TIPO, "
-               "SUM(COALESCE(A.DEBIT,0)) AS DEBITO, SUM(COALESCE(A.CREDI,0)) AS CREDITO "
-               "FROM CONDIA_TCE A "
-               "LEFT JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
-               "LEFT JOIN TABEMPRESA ENT ON ENT.EMPRESA = A.UG "
-               "WHERE ")
+    return QStringLiteral("SELECT A.UG AS EMPRESA, COALESCE(A.CODLO,ENT.CODLO_TCE) AS UNIDADE, "
+                          "COALESCE(A.isf, B.identificador_sup_finan) AS ISF, "
+                          "(SELECT MEXER FROM CADCLI) AS ANO_CONTA, A.BALCO, '%1' AS TIPO, "
+                          "SUM(COALESCE(A.DEBIT,0)) AS DEBITO, SUM(COALESCE(A.CREDI,0)) AS CREDITO "
+                          "FROM CONDIA_TCE A "
+                          "LEFT JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
+                          "LEFT JOIN TABEMPRESA ENT ON ENT.EMPRESA = A.UG "
+                          "WHERE ")
                .arg(tipo) +
            mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") + faixaIE + QStringLiteral(" ") +
            QStringLiteral("GROUP BY 1, 2, 3, 4, 5 "
@@ -113,14 +113,10 @@ QString sqlMOVCON(const TdmGerar& dm, const QString& faixaIE, const QString& tip
 const Layout& layoutMOVCON()
 {
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {N, 4, "ANO_CONTA", campo::col("ANO_CONTA")},
-        {S, 9, "BALCO", campo::col("BALCO")},
-        {N, 1, "TIPO", campo::col("TIPO")},
-        {V, 16, "DEBITO", campo::col("DEBITO")},
-        {V, 16, "CREDITO", campo::col("CREDITO")},
-        {N, 6, "ANO/MÊS", campo::anoMes()},
-        {S, 1, "ISF", campo::col("ISF")},
+        {N, 6, "UNIDADE", campo::col("UNIDADE")}, {N, 4, "ANO_CONTA", campo::col("ANO_CONTA")},
+        {S, 9, "BALCO", campo::col("BALCO")},     {N, 1, "TIPO", campo::col("TIPO")},
+        {V, 16, "DEBITO", campo::col("DEBITO")},  {V, 16, "CREDITO", campo::col("CREDITO")},
+        {N, 6, "ANO/MÊS", campo::anoMes()},       {S, 1, "ISF", campo::col("ISF")},
     };
     return l;
 }
@@ -135,7 +131,7 @@ void gerarMOVCON(TdmGerar& dm, const Kind& k, const QString& faixaIE, const QStr
     gerarArquivo(dm, k, sqlMOVCON(dm, faixaIE, tipo), r);
 }
 
-} // namespace
+}   // namespace
 
 void MOVCONINICIAL(TdmGerar& dm, const Kind& k)
 {

@@ -33,4 +33,4 @@ inline const QString unidadeVazia = QStringLiteral("CÓD. UNIDADE ORÇAMENTÁRIA
 inline const QString resolverUnidade = QStringLiteral(
     "VERIFIQUE A UNIDADE DO LANÇAMENTO CONTÁBIL OU INFORME UMA UNIDADE PADRÃO PARA A ENTIDADE QUE ESTÁ GERANDO "
     "O ARQUIVO.");
-} // namespace msgContabil
+}   // namespace msgContabil

@@ -7,9 +7,9 @@
 
 #include "filekinds/ContabilDetalhe.h"
 
+#include "comum/Funcoes.h"
 #include "filekinds/Contabil.h"
 #include "pcasp/IPCASP.h"
-#include "comum/Funcoes.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -27,11 +27,11 @@ QString resolver(const QString& conta, const QString& tipo)
 
 QString resolverDocumento(const QString& erro, const QString& documento, const QString& conta, const QString& tipo)
 {
-    return caminho + erro + QStringLiteral(": ") + documento + QStringLiteral(", CONTA CONTÁBIL: ") + conta
-        + QStringLiteral(", DETALHAMENTO: ") + tipo;
+    return caminho + erro + QStringLiteral(": ") + documento + QStringLiteral(", CONTA CONTÁBIL: ") + conta +
+           QStringLiteral(", DETALHAMENTO: ") + tipo;
 }
 
-} // namespace msgContabilDetalhe
+}   // namespace msgContabilDetalhe
 
 namespace msg = msgContabilDetalhe;
 
@@ -50,17 +50,16 @@ QString sqlMOVCONDETALHE(const TdmGerar& dm)
     // The accounts with movement first, then their chart data: the level and the superior
     // account are worked out once per account, not once per entry.
     return QStringLiteral("SELECT X.EMPRESA, X.BALCO, B.TITCO AS BALCO_NOME, "
-                          "COALESCE(SUBSTRING(B.ESPECIFIC FROM 1 FOR 4),'(00)') AS CC, ")
-        + sqlNivelConta(QStringLiteral("B")) + QStringLiteral(" AS NIVEL, ") + sqlContaSuperior(QStringLiteral("B"))
-        + QStringLiteral(" AS BALCO_SUPERIOR "
-                         "FROM (SELECT DISTINCT A.UG AS EMPRESA, A.BALCO FROM CONDIA_TCE A "
-                         "LEFT JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
-                         "WHERE B.ESPECIFIC IS NOT NULL AND TRIM(B.ESPECIFIC) <> '' AND ")
-        + mesAno(QStringLiteral("A.DATAE"), dm)
-        + filtroIEDetalhe(dm, QStringLiteral("A"))
-        + QStringLiteral("AND (COALESCE(A.DEBIT,0) <> 0 OR COALESCE(A.CREDI,0) <> 0) AND ")
-        + filtroEmpresa(QStringLiteral("A.UG"), dm)
-        + QStringLiteral(") X INNER JOIN CONPLA_TCE B ON B.BALCO = X.BALCO ORDER BY 1,2");
+                          "COALESCE(SUBSTRING(B.ESPECIFIC FROM 1 FOR 4),'(00)') AS CC, ") +
+           sqlNivelConta(QStringLiteral("B")) + QStringLiteral(" AS NIVEL, ") + sqlContaSuperior(QStringLiteral("B")) +
+           QStringLiteral(" AS BALCO_SUPERIOR "
+                          "FROM (SELECT DISTINCT A.UG AS EMPRESA, A.BALCO FROM CONDIA_TCE A "
+                          "LEFT JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
+                          "WHERE B.ESPECIFIC IS NOT NULL AND TRIM(B.ESPECIFIC) <> '' AND ") +
+           mesAno(QStringLiteral("A.DATAE"), dm) + filtroIEDetalhe(dm, QStringLiteral("A")) +
+           QStringLiteral("AND (COALESCE(A.DEBIT,0) <> 0 OR COALESCE(A.CREDI,0) <> 0) AND ") +
+           filtroEmpresa(QStringLiteral("A.UG"), dm) +
+           QStringLiteral(") X INNER JOIN CONPLA_TCE B ON B.BALCO = X.BALCO ORDER BY 1,2");
 }
 
 std::optional<int> tipoDetalhe(const QString& cc)
@@ -88,32 +87,31 @@ CamposDetalhe camposDetalhe(IPCASP& pcasp, int tipo)
 
 QString sqlContaCorrente(const TdmGerar& dm, int tipo, const CamposDetalhe& campos, const QString& restricao)
 {
-    QString sql = QStringLiteral(
-        "SELECT CONDIA_TCE.UG, COALESCE(CONDIA_TCE.CODLO, ENT.CODLO_TCE) AS CODLO, CONDIA_TCE.BALCO,   "
-        "CASE WHEN F.EMPRESA IS NOT NULL THEN 'S' ELSE 'N' END AS UNID_GESTORA,  ");
+    QString sql =
+        QStringLiteral("SELECT CONDIA_TCE.UG, COALESCE(CONDIA_TCE.CODLO, ENT.CODLO_TCE) AS CODLO, CONDIA_TCE.BALCO,   "
+                       "CASE WHEN F.EMPRESA IS NOT NULL THEN 'S' ELSE 'N' END AS UNID_GESTORA,  ");
     if (!campos.select.trimmed().isEmpty())
         sql += campos.select + QStringLiteral(", ");
-    sql += QStringLiteral(
-               "     SUM(CONDIA_TCE.DEBIT) AS DEBITO, SUM(CONDIA_TCE.CREDI) AS CREDITO "
-               // The chart first: the type's accounts lead to their entries through the index
-               // on the account (an entry without a chart row has no type, so the inner join
-               // keeps the same entries).
-               "FROM CONPLA_TCE "
-               "INNER JOIN CONDIA_TCE ON CONDIA_TCE.BALCO = CONPLA_TCE.BALCO "
-               "LEFT JOIN RECTAB ON RECTAB.CODRE = CONDIA_TCE.CODRE "
-               "LEFT JOIN DESFOR ON DESFOR.CODIF = CONDIA_TCE.CODIF "
-               "LEFT JOIN TABEMPRESA ENT ON ENT.EMPRESA = CONDIA_TCE.UG "
-               "LEFT JOIN TABEMPRESA F ON F.CODIF = CONDIA_TCE.CODIF "
-               "LEFT JOIN CADCONV CV ON CV.NUMCONV = CONDIA_TCE.NUMCONV AND CV.ANO = CONDIA_TCE.ANO_CONV "
-               "LEFT JOIN DESFOR DF_CONC ON DF_CONC.CODIF = CV.CODIF_CONC "
-               "LEFT JOIN CONTRATOS C ON C.CODIGO = CONDIA_TCE.CONTRATO "
-               "LEFT JOIN DESFOR DF_CONTR ON DF_CONTR.CODIF = C.CODIF "
-               "WHERE   ")
-        + mesAno(QStringLiteral("CONDIA_TCE.DATAE"), dm)
-        + QStringLiteral("AND COALESCE(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4),'(00)') = '(%1)' ").arg(tipo)
-        + restricao + filtroIEDetalhe(dm)
-        + QStringLiteral("GROUP BY CONDIA_TCE.UG, CONDIA_TCE.BALCO, COALESCE(CONDIA_TCE.CODLO, ENT.CODLO_TCE), "
-                         "   CASE WHEN F.EMPRESA IS NOT NULL THEN 'S' ELSE 'N' END");
+    sql += QStringLiteral("     SUM(CONDIA_TCE.DEBIT) AS DEBITO, SUM(CONDIA_TCE.CREDI) AS CREDITO "
+                          // The chart first: the type's accounts lead to their entries through the index
+                          // on the account (an entry without a chart row has no type, so the inner join
+                          // keeps the same entries).
+                          "FROM CONPLA_TCE "
+                          "INNER JOIN CONDIA_TCE ON CONDIA_TCE.BALCO = CONPLA_TCE.BALCO "
+                          "LEFT JOIN RECTAB ON RECTAB.CODRE = CONDIA_TCE.CODRE "
+                          "LEFT JOIN DESFOR ON DESFOR.CODIF = CONDIA_TCE.CODIF "
+                          "LEFT JOIN TABEMPRESA ENT ON ENT.EMPRESA = CONDIA_TCE.UG "
+                          "LEFT JOIN TABEMPRESA F ON F.CODIF = CONDIA_TCE.CODIF "
+                          "LEFT JOIN CADCONV CV ON CV.NUMCONV = CONDIA_TCE.NUMCONV AND CV.ANO = CONDIA_TCE.ANO_CONV "
+                          "LEFT JOIN DESFOR DF_CONC ON DF_CONC.CODIF = CV.CODIF_CONC "
+                          "LEFT JOIN CONTRATOS C ON C.CODIGO = CONDIA_TCE.CONTRATO "
+                          "LEFT JOIN DESFOR DF_CONTR ON DF_CONTR.CODIF = C.CODIF "
+                          "WHERE   ") +
+           mesAno(QStringLiteral("CONDIA_TCE.DATAE"), dm) +
+           QStringLiteral("AND COALESCE(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4),'(00)') = '(%1)' ").arg(tipo) +
+           restricao + filtroIEDetalhe(dm) +
+           QStringLiteral("GROUP BY CONDIA_TCE.UG, CONDIA_TCE.BALCO, COALESCE(CONDIA_TCE.CODLO, ENT.CODLO_TCE), "
+                          "   CASE WHEN F.EMPRESA IS NOT NULL THEN 'S' ELSE 'N' END");
     if (!campos.groupBy.trimmed().isEmpty())
         sql += QStringLiteral(", ") + campos.groupBy;
     return sql;
@@ -129,37 +127,37 @@ struct CampoDetalhe {
     const char* nome;
 };
 const CampoDetalhe kBloco[] = {
-    {10, "fonte de recursos"},              // 9
-    {4, "banco"},                           // 10
-    {6, "agência"},                         // 11
-    {10, "conta bancária"},                 // 12
-    {6, "natureza da despesa"},             // 13
-    {8, "código da receita"},               // 14
-    {1, "tipo do credor"},                  // 15
-    {14, "CPF ou CNPJ do credor"},          // 16
-    {15, "outra identificação do credor"},  // 17
-    {1, "credor é unidade gestora"},        // 18
-    {50, "nome do credor"},                 // 19
-    {2, "modalidade da licitação"},         // 20
-    {8, "data do documento"},               // 21
-    {4, "ano do documento"},                // 22
-    {10, "número do documento"},            // 23
-    {16, "contrato ou aditivo"},            // 24
-    {20, "reservado"},                      // 25
-    {15, "código da receita"},              // 26
-    {50, "nome da receita"},                // 27
-    {20, "código do credor"},               // 28
-    {6, "tipo do recurso e ano"},           // 29
-    {6, "função e subfunção"},              // 30
-    {1, "grupo da despesa"},                // 31
-    {20, "convênio (20, 23)"},              // 32
-    {20, "convênio (21, 24)"},              // 33
-    {20, "convênio (22, 25)"},              // 34
-    {50, "nome da receita (30)"},           // 35
-    {50, "nome da receita (31)"},           // 36
-    {50, "nome da receita (32)"},           // 37
-    {4, "programa"},                        // 38
-    {7, "projeto ou atividade"},            // 39
+    {10, "fonte de recursos"},               // 9
+    {4, "banco"},                            // 10
+    {6, "agência"},                          // 11
+    {10, "conta bancária"},                  // 12
+    {6, "natureza da despesa"},              // 13
+    {8, "código da receita"},                // 14
+    {1, "tipo do credor"},                   // 15
+    {14, "CPF ou CNPJ do credor"},           // 16
+    {15, "outra identificação do credor"},   // 17
+    {1, "credor é unidade gestora"},         // 18
+    {50, "nome do credor"},                  // 19
+    {2, "modalidade da licitação"},          // 20
+    {8, "data do documento"},                // 21
+    {4, "ano do documento"},                 // 22
+    {10, "número do documento"},             // 23
+    {16, "contrato ou aditivo"},             // 24
+    {20, "reservado"},                       // 25
+    {15, "código da receita"},               // 26
+    {50, "nome da receita"},                 // 27
+    {20, "código do credor"},                // 28
+    {6, "tipo do recurso e ano"},            // 29
+    {6, "função e subfunção"},               // 30
+    {1, "grupo da despesa"},                 // 31
+    {20, "convênio (20, 23)"},               // 32
+    {20, "convênio (21, 24)"},               // 33
+    {20, "convênio (22, 25)"},               // 34
+    {50, "nome da receita (30)"},            // 35
+    {50, "nome da receita (31)"},            // 36
+    {50, "nome da receita (32)"},            // 37
+    {4, "programa"},                         // 38
+    {7, "projeto ou atividade"},             // 39
 };
 constexpr int kPrimeiroBloco = 9;
 constexpr int kUltimoBloco = 39;
@@ -203,8 +201,8 @@ QString codigoCredor(int tipoRegistro, const QString& fornTipo)
 // Whether the creditor of the row is of the kind "other" (code "3").
 bool credorOutro(int tipoRegistro, const Linha& l)
 {
-    return kTiposCredor.contains(tipoRegistro)
-        && codigoCredor(tipoRegistro, l.texto(QStringLiteral("FORN_TIPO"))) == QLatin1String("3");
+    return kTiposCredor.contains(tipoRegistro) &&
+           codigoCredor(tipoRegistro, l.texto(QStringLiteral("FORN_TIPO"))) == QLatin1String("3");
 }
 
 // The type of a record: an entry of a type-7 account without a bidding number is written as
@@ -268,8 +266,8 @@ public:
             ds.open(QStringLiteral("SELECT EMPRESA, PROCLIC, MODLIC FROM CADLICITACAO "
                                    "WHERE EMPRESA IS NOT NULL AND PROCLIC IS NOT NULL ORDER BY NLICITACAO"));
             for (ds.first(); !ds.eof(); ds.next()) {
-                const QString chave =
-                    ds.texto(QStringLiteral("EMPRESA")) + QLatin1Char('|') + ds.texto(QStringLiteral("PROCLIC")).trimmed();
+                const QString chave = ds.texto(QStringLiteral("EMPRESA")) + QLatin1Char('|') +
+                                      ds.texto(QStringLiteral("PROCLIC")).trimmed();
                 if (!m_modalidades->contains(chave))
                     m_modalidades->insert(chave, modalidadeDe(ds.texto(QStringLiteral("MODLIC"))));
             }
@@ -311,9 +309,8 @@ using Bloco = std::vector<CampoBloco>;
 Bloco blocoDoTipo(int tipo, bool outro, Consultas& consultas)
 {
     const auto col = [](const char* c) { return campo::col(QString::fromLatin1(c)); };
-    const ValorCampo codigo = campo::calc([tipo](const Linha& l) {
-        return codigoCredor(tipo, l.texto(QStringLiteral("FORN_TIPO")));
-    });
+    const ValorCampo codigo =
+        campo::calc([tipo](const Linha& l) { return codigoCredor(tipo, l.texto(QStringLiteral("FORN_TIPO"))); });
     const ValorCampo nome = campo::calc([&consultas](const Linha& l) { return consultas.nomeCredor(l); });
     const ValorCampo contrato = campo::calc(referenciaContrato);
     const ValorCampo branco = campo::branco();
@@ -330,7 +327,9 @@ Bloco blocoDoTipo(int tipo, bool outro, Consultas& consultas)
                 {18, C, col("UNID_GESTORA")},
                 {19, C, col("DESFOR_NOME")}};
     case 7:
-        return {{15, N, codigo}, {16, N, col("FORN_IDENT")}, {19, C, col("DESFOR_NOME")},
+        return {{15, N, codigo},
+                {16, N, col("FORN_IDENT")},
+                {19, C, col("DESFOR_NOME")},
                 {20, N, campo::calc([&consultas](const Linha& l) { return consultas.modalidade(l); })}};
     case 8:
     case 9: return {{15, N, codigo}, {16, N, col("FORN_IDENT")}, {19, C, col("DESFOR_NOME")}, {21, D, col("DATA_XML")}};
@@ -369,17 +368,18 @@ Bloco blocoDoTipo(int tipo, bool outro, Consultas& consultas)
         // The field set of type 19 names the function and sub-function CDFUNCAO and
         // CDSUBFUNCAO and selects no creditor code: field 28 takes CODIF when a field set
         // selects it.
-        return {{9, N, col("FONCODIGO")},
-                {28, C, campo::calc([](const Linha& l) {
-                     return l.ds.temCampo(QStringLiteral("CODIF")) ? l.texto(QStringLiteral("CODIF")) : QString();
-                 })},
-                {29, C, campo::calc([](const Linha& l) {
-                     return l.texto(QStringLiteral("TIPO_RECURSO")) + QLatin1Char('.') + l.texto(QStringLiteral("ANO_DOC"));
-                 })},
-                {30, C, campo::calc([](const Linha& l) {
-                     return l.texto(QStringLiteral("CDFUNCAO")) + QLatin1Char('.') + l.texto(QStringLiteral("CDSUBFUNCAO"));
-                 })},
-                {31, C, col("CATEC_GRUPO")}};
+        return {
+            {9, N, col("FONCODIGO")},
+            {28, C, campo::calc([](const Linha& l) {
+                 return l.ds.temCampo(QStringLiteral("CODIF")) ? l.texto(QStringLiteral("CODIF")) : QString();
+             })},
+            {29, C, campo::calc([](const Linha& l) {
+                 return l.texto(QStringLiteral("TIPO_RECURSO")) + QLatin1Char('.') + l.texto(QStringLiteral("ANO_DOC"));
+             })},
+            {30, C, campo::calc([](const Linha& l) {
+                 return l.texto(QStringLiteral("CDFUNCAO")) + QLatin1Char('.') + l.texto(QStringLiteral("CDSUBFUNCAO"));
+             })},
+            {31, C, col("CATEC_GRUPO")}};
     case 20:
     case 23: return {{19, C, col("DESFOR_NOME")}, {32, C, col("NUMCONV")}};
     case 21:
@@ -454,10 +454,11 @@ Verificacoes verificacoesDoTipo(int tipo, int tipoConta, Consultas& consultas)
     case 27:
     case 29: return {cpfCnpj, docOutro, nomeNaoAchado};
     case 13:
-        return {cpfCnpj, docOutro,
+        return {cpfCnpj,
+                docOutro,
                 {[](const Linha& l) {
-                     return l.texto(QStringLiteral("CONTRATO_ADIT")).trimmed().isEmpty()
-                         && l.texto(QStringLiteral("CONTRATO")).trimmed().isEmpty();
+                     return l.texto(QStringLiteral("CONTRATO_ADIT")).trimmed().isEmpty() &&
+                            l.texto(QStringLiteral("CONTRATO")).trimmed().isEmpty();
                  },
                  msg::contratoVazio, resolver}};
     case 20:
@@ -509,7 +510,8 @@ void gravarRegistro(TdmGerar& dm, RegrasDetalhe& regras, const ClientDataSet& ds
     if (kTiposCredor.contains(tipo)) {
         const QString documento = linha.texto(QStringLiteral("FORN_IDENT")).trimmed();
         const QString fornTipo = linha.texto(QStringLiteral("FORN_TIPO")).trimmed();
-        if (!documento.isEmpty() && fornTipo != QLatin1String("3") && !dm.documentoValido(OnlyDigit(documento), fornTipo)) {
+        if (!documento.isEmpty() && fornTipo != QLatin1String("3") &&
+            !dm.documentoValido(OnlyDigit(documento), fornTipo)) {
             dm.Advertencia = false;
             dm.Log(dm.erroCPFouCNPJ + msg::invalido,
                    msg::resolverDocumento(dm.erroCPFouCNPJ, documento, linha.texto(QStringLiteral("BALCO")),
@@ -528,9 +530,12 @@ struct MovimentoTipo {
     int contasRestantes = 0;
 };
 
-QString chaveConta(const QString& empresa, const QString& balco) { return empresa + QLatin1Char('|') + balco.trimmed(); }
+QString chaveConta(const QString& empresa, const QString& balco)
+{
+    return empresa + QLatin1Char('|') + balco.trimmed();
+}
 
-} // namespace
+}   // namespace
 
 const Layout& layoutMOVCONDETALHE()
 {
@@ -577,8 +582,8 @@ void MOVCONDETALHE(TdmGerar& dm, const Kind& k)
             m->ds.setConexao(&dm.conexao());
             m->ds.open(sql);
             for (m->ds.first(); !m->ds.eof(); m->ds.next())
-                m->linhas[chaveConta(m->ds.texto(QStringLiteral("UG")), m->ds.texto(QStringLiteral("BALCO")))].push_back(
-                    m->ds.recNo());
+                m->linhas[chaveConta(m->ds.texto(QStringLiteral("UG")), m->ds.texto(QStringLiteral("BALCO")))]
+                    .push_back(m->ds.recNo());
             m->contasRestantes = contasPorTipo[*tipo];
             it = movimentos.emplace(*tipo, std::move(m)).first;
         }

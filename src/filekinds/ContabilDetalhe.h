@@ -61,4 +61,4 @@ inline const QString caminho = QStringLiteral("MÓDULO DIÁRIO RAZÃO >> LANÇAM
 QString resolver(const QString& conta, const QString& tipo);
 // "... CPF: 12345678900, CONTA CONTÁBIL: 111110201, DETALHAMENTO: 07"
 QString resolverDocumento(const QString& erro, const QString& documento, const QString& conta, const QString& tipo);
-} // namespace msgContabilDetalhe
+}   // namespace msgContabilDetalhe

@@ -38,14 +38,15 @@ QString origemContrato()
                           "LEFT JOIN TABEMPRESA ENT ON ENT.EMPRESA = A.EMPRESA ");
 }
 
-} // namespace
+}   // namespace
 
 QString sqlCONTRATO(const TdmGerar& dm)
 {
     return QStringLiteral("SELECT '1' AS TIPOCONTRATO, A.EMPRESA, A.CODIGO, '' AS CONTRATO_SUP, "
                           "COALESCE(A.VALCON,0) AS VALCON, '' AS TIPOADITIVO, A.DTASSI, A.OBJETI, "
                           "'0' AS SEQ_TERMO, '' AS TIPO_HIST, A.VIGENF, ") +
-           colunasComunsContrato() + origemContrato() + QStringLiteral("WHERE ") + mesAno(QStringLiteral("A.DTASSI"), dm) +
+           colunasComunsContrato() + origemContrato() + QStringLiteral("WHERE ") +
+           mesAno(QStringLiteral("A.DTASSI"), dm) +
            QStringLiteral(
                "UNION ALL "
                "SELECT '2' AS TIPOCONTRATO, A.EMPRESA, AD.TERMO AS CODIGO, AD.CONTRATO AS CONTRATO_SUP, "
@@ -91,16 +92,11 @@ const Layout& layoutCONTRATO()
             r.push_back({D, 8, QStringLiteral("GRUPO%1_DATA2").arg(g), campo::branco()});
         }
         const Layout fim = {
-            {N, 2, "TIPOCONTRATO", campo::col("TIPOCONTRATO")},
-            {C, 16, "CONTRATO_SUP", campo::col("CONTRATO_SUP")},
-            {N, 2, "SEQ_TERMO", campo::col("SEQ_TERMO")},
-            {N, 1, "TIPO_HIST", campo::col("TIPO_HIST")},
-            {C, 1, "TIPOADITIVO", campo::col("TIPOADITIVO")},
-            {N, 14, "constante", campo::fixo(QStringLiteral("0"))},
-            {N, 1, "TIPO_LICITA", campo::col("TIPO_LICITA")},
-            {N, 2, "TIPOCO", campo::col("TIPOCO")},
-            {C, 18, "NUMERO_ATA", campo::col("NUMERO_ATA")},
-            {N, 6, "competência", campo::anoMes()},
+            {N, 2, "TIPOCONTRATO", campo::col("TIPOCONTRATO")}, {C, 16, "CONTRATO_SUP", campo::col("CONTRATO_SUP")},
+            {N, 2, "SEQ_TERMO", campo::col("SEQ_TERMO")},       {N, 1, "TIPO_HIST", campo::col("TIPO_HIST")},
+            {C, 1, "TIPOADITIVO", campo::col("TIPOADITIVO")},   {N, 14, "constante", campo::fixo(QStringLiteral("0"))},
+            {N, 1, "TIPO_LICITA", campo::col("TIPO_LICITA")},   {N, 2, "TIPOCO", campo::col("TIPOCO")},
+            {C, 18, "NUMERO_ATA", campo::col("NUMERO_ATA")},    {N, 6, "competência", campo::anoMes()},
         };
         r.insert(r.end(), fim.begin(), fim.end());
         return r;
@@ -116,7 +112,10 @@ bool processoFalta(const Linha& l)
            l.texto(QStringLiteral("PROCLIC")).trimmed().isEmpty();
 }
 
-QString termo(const Linha& l) { return l.texto(QStringLiteral("CODIGO")); }
+QString termo(const Linha& l)
+{
+    return l.texto(QStringLiteral("CODIGO"));
+}
 
 const Verificacoes& verificacoesContrato()
 {
@@ -154,14 +153,14 @@ const Verificacoes& verificacoesAditivo()
     return v;
 }
 
-} // namespace
+}   // namespace
 
 void CONTRATO(TdmGerar& dm, const Kind& k)
 {
     RegrasLinha r(layoutCONTRATO());
     r.escolherAntes = [](const Linha& l) {
         return l.texto(QStringLiteral("TIPOCONTRATO")).trimmed() == QLatin1String("1") ? &verificacoesContrato()
-                                                                                      : &verificacoesAditivo();
+                                                                                       : &verificacoesAditivo();
     };
     gerarArquivo(dm, k, sqlCONTRATO(dm), r);
 }
@@ -176,8 +175,8 @@ QString sqlCONTRATOEMPENHO(const TdmGerar& dm)
                           "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
                           "INNER JOIN CONTRATOS E ON E.CODIGO = A.CONTRATO "
                           "WHERE B.EXTRA = 'N' AND A.VADEM > 0 AND ") +
-           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("B.EMPRESA"), dm) +
-           QStringLiteral("ORDER BY 1,2");
+           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("B.EMPRESA"), dm) + QStringLiteral("ORDER BY 1,2");
 }
 
 const Layout& layoutCONTRATOEMPENHO()
@@ -207,7 +206,8 @@ QString sqlPUBLICACAO(const TdmGerar& dm)
                           "INNER JOIN CADLIC A ON A.NUMLIC = P.NUMLIC "
                           "WHERE ") +
            sqlJuridico::condicaoDispensa(QStringLiteral("A.MODLIC"), false) + QStringLiteral("AND ") +
-           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
 }
 
 const Layout& layoutPUBLICACAO()

@@ -22,8 +22,8 @@ const Layout& layoutPUBLICACAO();
 const Kinds& kindsContratos();
 
 namespace msgContratos {
-inline const QString unidadeVazia = QStringLiteral(
-    "UNIDADE ORÇAMENTÁRIA DO CONTRATO NÃO PODE SER VAZIO. INFORME A UNIDADE PADRÃO PARA A ENTIDADE.");
+inline const QString unidadeVazia =
+    QStringLiteral("UNIDADE ORÇAMENTÁRIA DO CONTRATO NÃO PODE SER VAZIO. INFORME A UNIDADE PADRÃO PARA A ENTIDADE.");
 inline const QString resolverUnidade = QStringLiteral("MÓDULO TCE AM - MENU CONFIGURAÇÕES > BOTÃO ENTIDADES");
 inline QString resolverContrato(const QString& contrato)
 {
@@ -48,7 +48,6 @@ inline QString encerramentoAditivoVazio(const QString& termo)
 inline const QString processoVazio = QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO");
 inline QString resolverProcesso(const QString& contrato)
 {
-    return QStringLiteral("INFORMAR EM MÓDULO CONTAS >> CADASTROS AUXILIARES >> CONTRATOS. CONTRATO NRO: ") +
-           contrato;
+    return QStringLiteral("INFORMAR EM MÓDULO CONTAS >> CADASTROS AUXILIARES >> CONTRATOS. CONTRATO NRO: ") + contrato;
 }
-} // namespace msgContratos
+}   // namespace msgContratos

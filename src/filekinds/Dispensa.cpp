@@ -28,7 +28,8 @@ QString sqlLICITACAODISPENSA(const TdmGerar& dm)
                     primeiraPublicacao(QStringLiteral("A"), QStringLiteral("CAST(Z.DTPUB AS DATE)")),
                     primeiraPublicacao(QStringLiteral("A"), QStringLiteral("Z.TIPOPUBL")),
                     tipoLicitacao(QStringLiteral("A"))) +
-           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
 }
 
 const Layout& layoutLICITACAODISPENSA()
@@ -38,9 +39,8 @@ const Layout& layoutLICITACAODISPENSA()
         {S, 18, "PROCLIC", campo::col("PROCLIC")},
         {D, 8, "DTABERTURA", campo::col("DTABERTURA")},
         {N, 1, "MODALIDADE", campo::col("MODALIDADE")},
-        {S, 1, "NATUREZA_OBJETO", campo::calc([](const Linha& l) {
-             return l.texto(QStringLiteral("NATUREZA_OBJETO")).left(1);
-         })},
+        {S, 1, "NATUREZA_OBJETO",
+         campo::calc([](const Linha& l) { return l.texto(QStringLiteral("NATUREZA_OBJETO")).left(1); })},
         {C, 300, "OBJETO", campo::texto("OBJETO")},
         {C, 250, "JUSTIFICATIVA", campo::texto("JUSTIFICATIVA")},
         {C, 250, "RAZAO", campo::texto("RAZAO")},

@@ -36,4 +36,4 @@ inline QString resolverDocumento(const QString& proclic)
     return QStringLiteral("VERIFIQUE SE FOI INFORMADO UM FORNECEDOR PARA A DISPENSA ") + proclic +
            QStringLiteral(" NO MÓDULO COMPRAS - LICITAÇÕES - FASES DA LICITAÇÃO - PROPONENTES/CREDENCIAMENTO");
 }
-} // namespace msgDispensa
+}   // namespace msgDispensa

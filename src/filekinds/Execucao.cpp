@@ -25,8 +25,7 @@ QString unidadePartes(const QString& alias)
 // The supplier type: '2' company, '1' person, '3' anything else.
 QString tipoFornecedor(const QString& alias)
 {
-    return QStringLiteral("CASE WHEN %1.CODTIP = '01' THEN '2' WHEN %1.CODTIP = '02' THEN '1' ELSE '3' END")
-        .arg(alias);
+    return QStringLiteral("CASE WHEN %1.CODTIP = '01' THEN '2' WHEN %1.CODTIP = '02' THEN '1' ELSE '3' END").arg(alias);
 }
 
 // The court's commitment type of a suite type: ordinary (and advance) 1, estimated 2, global 3.
@@ -45,7 +44,7 @@ TextoLinha ondeEmpenho()
     };
 }
 
-} // namespace
+}   // namespace
 
 // ================================================================ commitments
 
@@ -54,34 +53,33 @@ TextoLinha ondeEmpenho()
 QString sqlEMPENHO(const TdmGerar& dm)
 {
     // An annulment entry that reaches this file takes the type of the commitment it refers to.
-    const QString tipoAnulado = QStringLiteral(
-        "(SELECT %1 FROM DESPES DES INNER JOIN DESDIS DESD ON DESD.FICHA = DES.FICHA "
-        "WHERE DES.PKEMP = A.PKEMPA AND DES.VADEM > 0 AND DESD.EXTRA = 'N')")
-        .arg(tipoEmpenho(QStringLiteral("DES.TPEM"), QStringLiteral("'1'")));
+    const QString tipoAnulado =
+        QStringLiteral("(SELECT %1 FROM DESPES DES INNER JOIN DESDIS DESD ON DESD.FICHA = DES.FICHA "
+                       "WHERE DES.PKEMP = A.PKEMPA AND DES.VADEM > 0 AND DESD.EXTRA = 'N')")
+            .arg(tipoEmpenho(QStringLiteral("DES.TPEM"), QStringLiteral("'1'")));
     const QString tipo = QStringLiteral("CASE WHEN A.TPEM IN ('AN', 'DA') THEN %1 ELSE %2 END")
                              .arg(tipoAnulado, tipoEmpenho(QStringLiteral("A.TPEM"), QStringLiteral("'1'")));
-    return QStringLiteral(
-               "SELECT B.EMPRESA, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, B.PROJATIV, B.FONCODIGO, "
-               "EXTRACT(YEAR FROM A.DATAE) AS ANO_EMPENHO, %1 AS UNIDADE, %2 AS EMPENHO, "
-               "A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO, A.VADEM, "
-               "CAST(SUBSTRING(A.PRODU FROM 1 FOR 254) AS VARCHAR(254)) AS HISTO, "
-               "%3 AS TIPO_EMPENHO, A.DATAE, %4 AS TIPO_FORNEC, C.NOME, C.INSMF AS DOC, "
-               "PA.TIPO AS TIPO_PROJATIV, CA.NOME AS NOME_DESDOBRO, 'S' AS PRESTACAO, "
-               "CASE WHEN A.FOLHA_CTRL_ID IS NOT NULL THEN 'S' ELSE 'N' END AS EMPENHO_FOLHA, "
-               "CASE WHEN E.CONVENIO IS NOT NULL THEN '1' WHEN A.TRANSFENTIDADE IS NOT NULL THEN '2' "
-               "ELSE '3' END AS DECORRENTE_TRANSF_VOLUNT, "
-               "CASE WHEN ((A.LICIT LIKE '%DISPEN%') OR (A.LICIT LIKE '%INEXIGIBILIDADE%')) THEN '3' "
-               "WHEN A.NUMLIC IS NOT NULL THEN '2' ELSE '1' END AS DECORRENTE_LICITACAO, "
-               "CASE WHEN A.CONTRATO IS NOT NULL THEN "
-               "CASE WHEN B.EMPRESA <> E.EMPRESA THEN '3' ELSE '1' END "
-               "ELSE '2' END AS DECORRENTE_CONTRATO "
-               "FROM DESPES A "
-               "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-               "INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
-               "LEFT JOIN CADCONV E ON E.CONVENIO = A.CONVENIO "
-               "LEFT JOIN TABPROJATIV PA ON PA.PROJATIV = B.PROJATIV "
-               "LEFT JOIN TABCATEC CA ON CA.CATEC = COALESCE(A.CATEC_ANT, A.CATEC) "
-               "WHERE B.EXTRA = 'N' AND COALESCE(A.REFORCO, 'N') = 'N' AND ")
+    return QStringLiteral("SELECT B.EMPRESA, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, B.PROJATIV, B.FONCODIGO, "
+                          "EXTRACT(YEAR FROM A.DATAE) AS ANO_EMPENHO, %1 AS UNIDADE, %2 AS EMPENHO, "
+                          "A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, A.DESDOBRO, A.VADEM, "
+                          "CAST(SUBSTRING(A.PRODU FROM 1 FOR 254) AS VARCHAR(254)) AS HISTO, "
+                          "%3 AS TIPO_EMPENHO, A.DATAE, %4 AS TIPO_FORNEC, C.NOME, C.INSMF AS DOC, "
+                          "PA.TIPO AS TIPO_PROJATIV, CA.NOME AS NOME_DESDOBRO, 'S' AS PRESTACAO, "
+                          "CASE WHEN A.FOLHA_CTRL_ID IS NOT NULL THEN 'S' ELSE 'N' END AS EMPENHO_FOLHA, "
+                          "CASE WHEN E.CONVENIO IS NOT NULL THEN '1' WHEN A.TRANSFENTIDADE IS NOT NULL THEN '2' "
+                          "ELSE '3' END AS DECORRENTE_TRANSF_VOLUNT, "
+                          "CASE WHEN ((A.LICIT LIKE '%DISPEN%') OR (A.LICIT LIKE '%INEXIGIBILIDADE%')) THEN '3' "
+                          "WHEN A.NUMLIC IS NOT NULL THEN '2' ELSE '1' END AS DECORRENTE_LICITACAO, "
+                          "CASE WHEN A.CONTRATO IS NOT NULL THEN "
+                          "CASE WHEN B.EMPRESA <> E.EMPRESA THEN '3' ELSE '1' END "
+                          "ELSE '2' END AS DECORRENTE_CONTRATO "
+                          "FROM DESPES A "
+                          "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                          "INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
+                          "LEFT JOIN CADCONV E ON E.CONVENIO = A.CONVENIO "
+                          "LEFT JOIN TABPROJATIV PA ON PA.PROJATIV = B.PROJATIV "
+                          "LEFT JOIN TABCATEC CA ON CA.CATEC = COALESCE(A.CATEC_ANT, A.CATEC) "
+                          "WHERE B.EXTRA = 'N' AND COALESCE(A.REFORCO, 'N') = 'N' AND ")
                .arg(unidadePartes(QStringLiteral("B")), numeroEmpenho(QStringLiteral("A")), tipo,
                     tipoFornecedor(QStringLiteral("C"))) +
            mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND A.VADEM > 0 AND A.TPEM <> 'RD' AND ") +
@@ -142,19 +140,19 @@ void EMPENHO(TdmGerar& dm, const Kind& k)
 
 QString sqlESTORNOEMPENHO(const TdmGerar& dm)
 {
-    return QStringLiteral(
-               "SELECT B.EMPRESA, EXTRACT(YEAR FROM A.DATAE) AS ANO_EMPENHO, %1 AS UNIDADE, "
-               "COALESCE(C.NEMPG_XML, C.NEMPG, A.NEMPG) AS EMPENHO, A.PKEMP AS NUMESTORNO, "
-               "A.DATAE AS DT_ESTORNO, A.VADEM * -1 AS VALOR, "
-               "CAST(SUBSTRING(A.PRODU FROM 1 FOR 120) AS VARCHAR(120)) AS MOTIVO, "
-               "CASE WHEN EXISTS (SELECT 1 FROM VIEWLIQ V WHERE V.PKEMP = C.PKEMP AND V.VADEM > 0) "
-               "THEN 'S' ELSE 'N' END AS LIQUIDADA "
-               "FROM DESPES A "
-               "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-               "LEFT JOIN DESPES C ON C.PKEMP = A.PKEMPA "
-               "WHERE B.EXTRA = 'N' AND A.TPEM IN ('AN', 'DA') AND A.VADEM < 0 AND ")
+    return QStringLiteral("SELECT B.EMPRESA, EXTRACT(YEAR FROM A.DATAE) AS ANO_EMPENHO, %1 AS UNIDADE, "
+                          "COALESCE(C.NEMPG_XML, C.NEMPG, A.NEMPG) AS EMPENHO, A.PKEMP AS NUMESTORNO, "
+                          "A.DATAE AS DT_ESTORNO, A.VADEM * -1 AS VALOR, "
+                          "CAST(SUBSTRING(A.PRODU FROM 1 FOR 120) AS VARCHAR(120)) AS MOTIVO, "
+                          "CASE WHEN EXISTS (SELECT 1 FROM VIEWLIQ V WHERE V.PKEMP = C.PKEMP AND V.VADEM > 0) "
+                          "THEN 'S' ELSE 'N' END AS LIQUIDADA "
+                          "FROM DESPES A "
+                          "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                          "LEFT JOIN DESPES C ON C.PKEMP = A.PKEMPA "
+                          "WHERE B.EXTRA = 'N' AND A.TPEM IN ('AN', 'DA') AND A.VADEM < 0 AND ")
                .arg(unidadePartes(QStringLiteral("B"))) +
-           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("B.EMPRESA"), dm);
+           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("B.EMPRESA"), dm);
 }
 
 const Layout& layoutESTORNOEMPENHO()
@@ -183,19 +181,18 @@ void ESTORNOEMPENHO(TdmGerar& dm, const Kind& k)
 
 QString sqlREFORCOEMPENHO(const TdmGerar& dm)
 {
-    return QStringLiteral(
-               "SELECT B.EMPRESA, %1 AS NEMPG, %2 AS NEMPG_REFORCO, B.FONCODIGO, %3 AS UNIDADE, A.DATAE, "
-               "EXTRACT(YEAR FROM ORIG.DATAE) AS ANO_EMPENHO, SUM(A.VADEM) AS VADEM "
-               "FROM DESPES A "
-               "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-               "INNER JOIN TABEMPRESA ENT ON ENT.EMPRESA = B.EMPRESA "
-               "INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
-               "INNER JOIN DESPES ORIG ON ORIG.PKEMP = A.PKEMPA "
-               "WHERE (A.VADEM > 0) AND (B.EXTRA = 'N') AND (A.REFORCO = 'S') AND ")
+    return QStringLiteral("SELECT B.EMPRESA, %1 AS NEMPG, %2 AS NEMPG_REFORCO, B.FONCODIGO, %3 AS UNIDADE, A.DATAE, "
+                          "EXTRACT(YEAR FROM ORIG.DATAE) AS ANO_EMPENHO, SUM(A.VADEM) AS VADEM "
+                          "FROM DESPES A "
+                          "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                          "INNER JOIN TABEMPRESA ENT ON ENT.EMPRESA = B.EMPRESA "
+                          "INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
+                          "INNER JOIN DESPES ORIG ON ORIG.PKEMP = A.PKEMPA "
+                          "WHERE (A.VADEM > 0) AND (B.EXTRA = 'N') AND (A.REFORCO = 'S') AND ")
                .arg(numeroEmpenho(QStringLiteral("ORIG")), numeroEmpenho(QStringLiteral("A")),
                     unidadePartes(QStringLiteral("B"))) +
-           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("B.EMPRESA"), dm) +
-           QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7");
+           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("B.EMPRESA"), dm) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7");
 }
 
 const Layout& layoutREFORCOEMPENHO()
@@ -226,12 +223,11 @@ QString sqlEMPENHOUNIDADE(const TdmGerar& dm)
     const QString temSub = QStringLiteral(
         "EXISTS (SELECT 1 FROM DESDIS Z WHERE Z.CODLO = B.CODLO AND Z.FUNCAO || '.' || Z.SUBFUNCAO = '%1')");
     const QString fs = QStringLiteral("B.FUNCAO || '.' || B.SUBFUNCAO");
-    return QStringLiteral(
-               "SELECT DISTINCT B.EMPRESA, B.CODLO AS UNIDADE, %1 AS EMPENHO, "
-               "EXTRACT(YEAR FROM A.DATAE) AS ANO_EMPENHO, B.CODLO AS UNIDADE_BENEFICIADA, A.VADEM AS VALOR "
-               "FROM DESPES A "
-               "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-               "WHERE B.EXTRA = 'N' AND COALESCE(A.REFORCO, 'N') = 'N' AND ")
+    return QStringLiteral("SELECT DISTINCT B.EMPRESA, B.CODLO AS UNIDADE, %1 AS EMPENHO, "
+                          "EXTRACT(YEAR FROM A.DATAE) AS ANO_EMPENHO, B.CODLO AS UNIDADE_BENEFICIADA, A.VADEM AS VALOR "
+                          "FROM DESPES A "
+                          "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                          "WHERE B.EXTRA = 'N' AND COALESCE(A.REFORCO, 'N') = 'N' AND ")
                .arg(numeroEmpenho(QStringLiteral("A"))) +
            mesAno(QStringLiteral("A.DATAE"), dm) +
            QStringLiteral("AND A.VADEM > 0 AND A.TPEM <> 'RD' AND ("
@@ -289,21 +285,20 @@ const QString kTipoNota = QStringLiteral(
     "CASE WHEN COALESCE(NULLIF(SUBSTRING(E.CATEC_ANT FROM 8 FOR 2), ''), C.ELEMENTO) IN ('30', '32', '52') "
     "THEN '1' ELSE '2' END AS TIPO_NOTA");
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- LIQUIDACAO
 
 QString sqlLIQUIDACAO(const TdmGerar& dm)
 {
-    return QStringLiteral(
-               "SELECT C.EMPRESA, EXTRACT(YEAR FROM B.DATAE) AS ANO_EMPENHO, "
-               "COALESCE(B.CODLO_ANT, C.CODLO) AS UNIDADE, %1 AS NEMPG, A.NUMSUB, A.DATAE, "
-               "CASE WHEN (C.EXTRA = 'S' AND C.BALCO LIKE '3211%' AND C.RPROC = 'N') THEN '2' ELSE '1' END "
-               "AS TIPO_LIQ, SUM(A.VADEM) AS VALOR "
-               "FROM VIEWLIQ A "
-               "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
-               "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
-               "WHERE ")
+    return QStringLiteral("SELECT C.EMPRESA, EXTRACT(YEAR FROM B.DATAE) AS ANO_EMPENHO, "
+                          "COALESCE(B.CODLO_ANT, C.CODLO) AS UNIDADE, %1 AS NEMPG, A.NUMSUB, A.DATAE, "
+                          "CASE WHEN (C.EXTRA = 'S' AND C.BALCO LIKE '3211%' AND C.RPROC = 'N') THEN '2' ELSE '1' END "
+                          "AS TIPO_LIQ, SUM(A.VADEM) AS VALOR "
+                          "FROM VIEWLIQ A "
+                          "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+                          "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
+                          "WHERE ")
                .arg(numeroEmpenho(QStringLiteral("B"))) +
            mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") + kDotacaoLiquidacao +
            QStringLiteral("AND A.VADEM > 0 AND ") + filtroEmpresa(QStringLiteral("C.EMPRESA"), dm) +
@@ -335,19 +330,17 @@ void LIQUIDACAO(TdmGerar& dm, const Kind& k)
 
 QString sqlANULACAOLIQUIDACAO(const TdmGerar& dm)
 {
-    return QStringLiteral(
-               "SELECT C.EMPRESA, EXTRACT(YEAR FROM B.DATAE) AS ANO_EMPENHO, "
-               "COALESCE(B.CODLO_ANT, C.CODLO) AS UNIDADE, %1 AS NEMPG, D.NUMSUB AS LIQORIG, "
-               "A.NUMSUB AS NUMANULACAO, A.DATAE, (SUM(A.VADEM) * -1) AS VALOR "
-               "FROM VIEWLIQ A "
-               "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
-               "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
-               "LEFT JOIN VIEWLIQ D ON D.PKEMP = A.PKEMP AND D.NUMSUBA = A.NUMSUB "
-               "WHERE ")
+    return QStringLiteral("SELECT C.EMPRESA, EXTRACT(YEAR FROM B.DATAE) AS ANO_EMPENHO, "
+                          "COALESCE(B.CODLO_ANT, C.CODLO) AS UNIDADE, %1 AS NEMPG, D.NUMSUB AS LIQORIG, "
+                          "A.NUMSUB AS NUMANULACAO, A.DATAE, (SUM(A.VADEM) * -1) AS VALOR "
+                          "FROM VIEWLIQ A "
+                          "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+                          "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
+                          "LEFT JOIN VIEWLIQ D ON D.PKEMP = A.PKEMP AND D.NUMSUBA = A.NUMSUB "
+                          "WHERE ")
                .arg(numeroEmpenho(QStringLiteral("B"))) +
-           mesAno(QStringLiteral("A.DATAE"), dm) +
-           QStringLiteral("AND (C.EXTRA = 'N') AND A.VADEM < 0 AND ") + filtroEmpresa(QStringLiteral("C.EMPRESA"), dm) +
-           QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7");
+           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND (C.EXTRA = 'N') AND A.VADEM < 0 AND ") +
+           filtroEmpresa(QStringLiteral("C.EMPRESA"), dm) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7");
 }
 
 const Layout& layoutANULACAOLIQUIDACAO()
@@ -459,11 +452,10 @@ void CANCELAMENTONOTAFISCAL(TdmGerar& dm, const Kind& k)
 
 QString sqlLIQUIDACAONOTAFISCAL(const TdmGerar& dm)
 {
-    return QStringLiteral(
-               "SELECT DISTINCT C.EMPRESA, A.NOTA, A.SERIE, A.DTLAN, "
-               "COALESCE(E.CODLO_ANT, %1) AS UNIDADE, "
-               "COALESCE(E.ANO_RESTO, EXTRACT(YEAR FROM E.DATAE)) AS ANO_EMPENHO, %2 AS EMPENHO, L.NUMSUB, "
-               "%3 AS TIPO_FORNEC, D.INSMF, %4 ")
+    return QStringLiteral("SELECT DISTINCT C.EMPRESA, A.NOTA, A.SERIE, A.DTLAN, "
+                          "COALESCE(E.CODLO_ANT, %1) AS UNIDADE, "
+                          "COALESCE(E.ANO_RESTO, EXTRACT(YEAR FROM E.DATAE)) AS ANO_EMPENHO, %2 AS EMPENHO, L.NUMSUB, "
+                          "%3 AS TIPO_FORNEC, D.INSMF, %4 ")
                .arg(unidadePartes(QStringLiteral("C")), numeroEmpenho(QStringLiteral("E")),
                     tipoFornecedor(QStringLiteral("D")), kTipoNota) +
            deNotas(dm);
@@ -498,27 +490,25 @@ namespace {
 
 // The payments of the month split by bank account (R), with their commitment (A), allocation
 // (B), bank account (C) and installment (D).
-const QString kDePagamentos = QStringLiteral(
-    "FROM RATEIO_PAGAMENTO R "
-    "INNER JOIN DESPES A ON A.PKEMP = R.PKEMP "
-    "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-    "INNER JOIN DESCON C ON C.CONTA = R.CONTA "
-    "INNER JOIN DESSUB D ON D.PKEMP = R.PKEMP AND D.NUMSUB = R.NUMSUB ");
+const QString kDePagamentos = QStringLiteral("FROM RATEIO_PAGAMENTO R "
+                                             "INNER JOIN DESPES A ON A.PKEMP = R.PKEMP "
+                                             "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                                             "INNER JOIN DESCON C ON C.CONTA = R.CONTA "
+                                             "INNER JOIN DESSUB D ON D.PKEMP = R.PKEMP AND D.NUMSUB = R.NUMSUB ");
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- PAGAMENTOMENSAL
 
 QString sqlPAGAMENTOMENSAL(const TdmGerar& dm)
 {
-    return QStringLiteral(
-               "SELECT R.EMPRESA, EXTRACT(YEAR FROM A.DATAE) AS ANO_EMPENHO, "
-               "COALESCE(A.CODLO_ANT, B.CODLO) AS UNIDADE, R.ORDPG, D.NUMLIQ, %1 AS NEMPG, R.DTLAN, "
-               "C.BANCO, C.AGENCIA, C.CONTA, SUM(R.VALOR) AS VAPAG ")
+    return QStringLiteral("SELECT R.EMPRESA, EXTRACT(YEAR FROM A.DATAE) AS ANO_EMPENHO, "
+                          "COALESCE(A.CODLO_ANT, B.CODLO) AS UNIDADE, R.ORDPG, D.NUMLIQ, %1 AS NEMPG, R.DTLAN, "
+                          "C.BANCO, C.AGENCIA, C.CONTA, SUM(R.VALOR) AS VAPAG ")
                .arg(numeroEmpenho(QStringLiteral("A"))) +
            kDePagamentos + QStringLiteral("WHERE (B.EXTRA = 'N') AND R.VALOR > 0 AND ") +
-           mesAno(QStringLiteral("R.DTLAN"), dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("R.EMPRESA"), dm) +
-           QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+           mesAno(QStringLiteral("R.DTLAN"), dm) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("R.EMPRESA"), dm) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
 }
 
 const Layout& layoutPAGAMENTOMENSAL()
@@ -561,17 +551,16 @@ QString sqlANULACAOPAGAMENTOMENSAL(const TdmGerar& dm)
 {
     // The annulled installment's liquidation is not required: an annulment of a payment
     // without liquidation number is reported too, with liquidation 0.
-    return QStringLiteral(
-               "SELECT R.EMPRESA, EXTRACT(YEAR FROM A.DATAE) AS ANO_EMPENHO, "
-               "COALESCE(A.CODLO_ANT, B.CODLO) AS UNIDADE, R.ORDPG AS OPESTORNO, "
-               "COALESCE(D.NUMLIQ, 0) AS LIQORIG, F.ORDPG AS OPORIG, %1 AS NEMPG, R.DTLAN, "
-               "(SUM(R.VALOR) * -1) AS VAPAG ")
+    return QStringLiteral("SELECT R.EMPRESA, EXTRACT(YEAR FROM A.DATAE) AS ANO_EMPENHO, "
+                          "COALESCE(A.CODLO_ANT, B.CODLO) AS UNIDADE, R.ORDPG AS OPESTORNO, "
+                          "COALESCE(D.NUMLIQ, 0) AS LIQORIG, F.ORDPG AS OPORIG, %1 AS NEMPG, R.DTLAN, "
+                          "(SUM(R.VALOR) * -1) AS VAPAG ")
                .arg(numeroEmpenho(QStringLiteral("A"))) +
            kDePagamentos +
            QStringLiteral("INNER JOIN SUBORD F ON F.PKEMP = A.PKEMP AND F.NUMSUB = D.NUMSUBA "
                           "WHERE (B.EXTRA = 'N') AND R.VALOR < 0 AND ") +
-           mesAno(QStringLiteral("R.DTLAN"), dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("R.EMPRESA"), dm) +
-           QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
+           mesAno(QStringLiteral("R.DTLAN"), dm) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("R.EMPRESA"), dm) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
 }
 
 const Layout& layoutANULACAOPAGAMENTOMENSAL()
@@ -605,9 +594,9 @@ const QString kContaRetida =
     QStringLiteral("CASE WHEN C.EXTRA = 'S' THEN C.BALCO_TCE ELSE REC.BALCO_PATRIM END AS BALCO_TCE");
 
 // The columns after the withheld account, the same in every set.
-const QString kColunasEmpenho = QStringLiteral(
-    "EXTRACT(YEAR FROM A.DATAE) AS ANO_EMPENHO, B.PODER||B.ORGAO||B.UNIDADE AS UNIDADE, "
-    "COALESCE(A.NEMPG_XML, A.NEMPG) AS EMPENHO, ");
+const QString kColunasEmpenho =
+    QStringLiteral("EXTRACT(YEAR FROM A.DATAE) AS ANO_EMPENHO, B.PODER||B.ORGAO||B.UNIDADE AS UNIDADE, "
+                   "COALESCE(A.NEMPG_XML, A.NEMPG) AS EMPENHO, ");
 
 // The revenue allocation credited and the revenue entry the withholding generated.
 const QString kReceitaRetida = QStringLiteral(
@@ -634,8 +623,8 @@ QString retencoes2014(const TdmGerar& dm)
                "LEFT JOIN RECEIT REC ON REC.PKEMP = DES.PKEMP AND REC.NUMSUB = DES.NUMSUB AND REC.FICHA = DES.FICHA "
                "WHERE B.EXTRA = 'N' AND ")
                .arg(kContaRetida, kColunasEmpenho) +
-           mesAno(QStringLiteral("R.DTLAN"), dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("R.EMPRESA"), dm) +
-           QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
+           mesAno(QStringLiteral("R.DTLAN"), dm) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("R.EMPRESA"), dm) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
 }
 
 QString retencoes(const TdmGerar& dm)
@@ -652,8 +641,8 @@ QString retencoes(const TdmGerar& dm)
                        "LEFT JOIN ORDPAG R ON R.ORDPG = G.ORDPG ")
             .arg(kContaRetida, kColunasEmpenho) +
         kReceitaRetida + QStringLiteral("WHERE B.EXTRA = 'N' AND DES.VALOR > 0 AND ") +
-        mesAno(QStringLiteral("R.DTPAG"), dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("R.EMPRESA"), dm) +
-        QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ");
+        mesAno(QStringLiteral("R.DTPAG"), dm) + QStringLiteral("AND ") +
+        filtroEmpresa(QStringLiteral("R.EMPRESA"), dm) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ");
     const QString anulacoes =
         QStringLiteral("SELECT R.EMPRESA, R.ORDPG AS OPORIG, PARC_ORIG.NUMLIQ AS LIQORIG, %1, "
                        "%2PARC_AN.DTPAG AS DT_PAG, SUM(DES.VALOR) AS VLR_RET "
@@ -677,7 +666,7 @@ QString retencoes(const TdmGerar& dm)
            QStringLiteral(") T GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
 }
 
-} // namespace
+}   // namespace
 
 QString sqlRETENCAOEMPENHO(const TdmGerar& dm)
 {

@@ -68,4 +68,4 @@ namespace msgExecucao {
 inline const QString fonteVazia = QStringLiteral("NÚMERO DA FONTE DE RECURSO NÃO PODE SER VAZIO");
 // Followed by the commitment's number and ")".
 inline const QString resolverEmpenho = QStringLiteral("MÓDULO CONTAS - EMPENHO - (EMPENHO N° ");
-} // namespace msgExecucao
+}   // namespace msgExecucao

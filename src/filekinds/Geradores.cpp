@@ -2,9 +2,9 @@
 
 #include "filekinds/Adesao.h"
 #include "filekinds/Contabil.h"
+#include "filekinds/ContabilDetalhe.h"
 #include "filekinds/Contratos.h"
 #include "filekinds/Dispensa.h"
-#include "filekinds/ContabilDetalhe.h"
 #include "filekinds/Execucao.h"
 #include "filekinds/Licitacao.h"
 #include "filekinds/Obras.h"
@@ -14,16 +14,8 @@
 const std::vector<const Kinds*>& tabelasKinds()
 {
     static const std::vector<const Kinds*> t = {
-        &kindsOrcamento(),
-        &kindsContabil(),
-        &kindsContratos(),
-        &kindsLicitacao(),
-        &kindsDispensa(),
-        &kindsAdesao(),
-        &kindsContabilDetalhe(),
-        &kindsExecucao(),
-        &kindsObras(),
-        &kindsTransferencias(),
+        &kindsOrcamento(), &kindsContabil(),        &kindsContratos(), &kindsLicitacao(), &kindsDispensa(),
+        &kindsAdesao(),    &kindsContabilDetalhe(), &kindsExecucao(),  &kindsObras(),     &kindsTransferencias(),
     };
     return t;
 }

@@ -13,7 +13,7 @@ QString caso(const QString& expr, const TabelaCodigos& tabela, const QString& pa
     return r + QStringLiteral("ELSE '%1' END").arg(padrao);
 }
 
-} // namespace
+}   // namespace
 
 QString casoEm(const QString& expr, const TabelaCodigos& tabela, const QString& padrao)
 {
@@ -67,11 +67,11 @@ const TabelaCodigos& regimesExecucao()
 const TabelaCodigos& tiposContrato()
 {
     static const TabelaCodigos t = {
-        {QStringLiteral("'01'"), QStringLiteral("01")},         // works
-        {QStringLiteral("'02','03'"), QStringLiteral("02")},    // services
-        {QStringLiteral("'04'"), QStringLiteral("03")},         // purchases
-        {QStringLiteral("'06'"), QStringLiteral("04")},         // rental
-        {QStringLiteral("'08'"), QStringLiteral("05")},         // others
+        {QStringLiteral("'01'"), QStringLiteral("01")},        // works
+        {QStringLiteral("'02','03'"), QStringLiteral("02")},   // services
+        {QStringLiteral("'04'"), QStringLiteral("03")},        // purchases
+        {QStringLiteral("'06'"), QStringLiteral("04")},        // rental
+        {QStringLiteral("'08'"), QStringLiteral("05")},        // others
     };
     return t;
 }
@@ -103,11 +103,14 @@ const TabelaCodigos& resultadosItemDispensa()
     return t;
 }
 
-} // namespace codigosJuridico
+}   // namespace codigosJuridico
 
 namespace sqlJuridico {
 
-QString modalidadesDispensa() { return QStringLiteral("('DIS1','DIS8','INE9')"); }
+QString modalidadesDispensa()
+{
+    return QStringLiteral("('DIS1','DIS8','INE9')");
+}
 
 QString condicaoDispensa(const QString& coluna, bool dispensa)
 {
@@ -166,20 +169,23 @@ QString primeiraPublicacao(const QString& a, const QString& coluna, const QStrin
         .arg(coluna, a, condicao.isEmpty() ? QString() : QStringLiteral(" AND ") + condicao);
 }
 
-QString publicacaoDiarioOficial() { return QStringLiteral("UPPER(Z.TIPOPUBL) LIKE '%DIÁRIO OFICIAL%'"); }
+QString publicacaoDiarioOficial()
+{
+    return QStringLiteral("UPPER(Z.TIPOPUBL) LIKE '%DIÁRIO OFICIAL%'");
+}
 
 QString resultadoItem(const QString& b, const QString& a, const TabelaCodigos& tabela, bool qualquerLinha)
 {
-    return QStringLiteral("(SELECT FIRST 1 %1 FROM CADPRO_STATUS ST WHERE ST.NUMLIC = %2.NUMLIC AND ST.SESSAO = %3 "
-                          "%4ORDER BY CASE WHEN ST.ITEM = %5.ITEM THEN 0 WHEN ST.LOTELIC = %5.LOTELIC THEN 1 ELSE 2 END, "
-                          "ST.ID)")
+    return QStringLiteral(
+               "(SELECT FIRST 1 %1 FROM CADPRO_STATUS ST WHERE ST.NUMLIC = %2.NUMLIC AND ST.SESSAO = %3 "
+               "%4ORDER BY CASE WHEN ST.ITEM = %5.ITEM THEN 0 WHEN ST.LOTELIC = %5.LOTELIC THEN 1 ELSE 2 END, "
+               "ST.ID)")
         .arg(casoEm(QStringLiteral("ST.ACEITO"), tabela, QStringLiteral("1")), b, sessaoMaisRecente(b),
-             qualquerLinha ? QString()
-                           : QStringLiteral("AND (ST.ITEM = %1.ITEM OR ST.LOTELIC = %1.LOTELIC) ").arg(a),
+             qualquerLinha ? QString() : QStringLiteral("AND (ST.ITEM = %1.ITEM OR ST.LOTELIC = %1.LOTELIC) ").arg(a),
              a);
 }
 
-} // namespace sqlJuridico
+}   // namespace sqlJuridico
 
 Verificacao verificacaoUnidadeMedida()
 {

@@ -40,7 +40,7 @@ const TabelaCodigos& tiposFornecedor();
 const TabelaCodigos& resultadosItemLicitacao();
 // Result of an item of a waiver (CADPRO_STATUS.ACEITO).
 const TabelaCodigos& resultadosItemDispensa();
-} // namespace codigosJuridico
+}   // namespace codigosJuridico
 
 // --- shared query expressions ---
 namespace sqlJuridico {
@@ -69,9 +69,8 @@ QString publicacaoDiarioOficial();
 // The result of an item (alias of CADPROLIC) in the latest session of its process (alias of
 // CADLIC), mapped by `tabela` (others give '1'): the item's own result row first, then its
 // lot's, then (when `qualquerLinha`) any row of the process. NULL when none is found.
-QString resultadoItem(const QString& cadlic, const QString& cadprolic, const TabelaCodigos& tabela,
-                      bool qualquerLinha);
-} // namespace sqlJuridico
+QString resultadoItem(const QString& cadlic, const QString& cadprolic, const TabelaCodigos& tabela, bool qualquerLinha);
+}   // namespace sqlJuridico
 
 // --- checks and texts shared by several kinds ---
 namespace msgJuridico {
@@ -90,7 +89,7 @@ inline QString resolverLicitacao(const QString& proclic)
 {
     return QStringLiteral("MÓDULO COMPRAS - CADASTRO DE LICITAÇÕES (LICITAÇÃO N.º ") + proclic + QStringLiteral(")");
 }
-} // namespace msgJuridico
+}   // namespace msgJuridico
 
 // The check of an item's unit of measure (items of bidding, waivers and adhesions).
 Verificacao verificacaoUnidadeMedida();

@@ -10,11 +10,17 @@ using namespace sqlJuridico;
 
 namespace {
 
-QString naoDispensa(const QString& coluna) { return condicaoDispensa(coluna, false); }
+QString naoDispensa(const QString& coluna)
+{
+    return condicaoDispensa(coluna, false);
+}
 
-QString texto(const Linha& l, const char* coluna) { return l.texto(QString::fromLatin1(coluna)); }
+QString texto(const Linha& l, const char* coluna)
+{
+    return l.texto(QString::fromLatin1(coluna));
+}
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- LICITACAO
 
@@ -32,11 +38,12 @@ QString sqlLICITACAO(const TdmGerar& dm)
                           "FROM CADLIC A "
                           "INNER JOIN CADPROLIC B ON B.NUMLIC = A.NUMLIC "
                           "WHERE ")
-               .arg(unidadeProcesso(QStringLiteral("A")), tipoLicitacao(QStringLiteral("A")),
-                    casoEm(QStringLiteral("A.MODLIC"), codigosJuridico::modalidades(), QStringLiteral("00")),
-                    casoContem(QStringLiteral("UPPER(A.DISCR7)"), codigosJuridico::criteriosJulgamento(),
-                               QStringLiteral("8")),
-                    casoContem(QStringLiteral("UPPER(B.TIPOEXECUCAO)"), codigosJuridico::regimesExecucao(), QString())) +
+               .arg(
+                   unidadeProcesso(QStringLiteral("A")), tipoLicitacao(QStringLiteral("A")),
+                   casoEm(QStringLiteral("A.MODLIC"), codigosJuridico::modalidades(), QStringLiteral("00")),
+                   casoContem(QStringLiteral("UPPER(A.DISCR7)"), codigosJuridico::criteriosJulgamento(),
+                              QStringLiteral("8")),
+                   casoContem(QStringLiteral("UPPER(B.TIPOEXECUCAO)"), codigosJuridico::regimesExecucao(), QString())) +
            naoDispensa(QStringLiteral("A.MODLIC")) + QStringLiteral("AND ") + mesAno(QStringLiteral("A.DATAE"), dm) +
            QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
 }
@@ -44,11 +51,17 @@ QString sqlLICITACAO(const TdmGerar& dm)
 namespace {
 
 // A contest has neither judging type nor nature of object.
-bool concurso(const Linha& l) { return texto(l, "MODALIDADE").trimmed() == QLatin1String("04"); }
+bool concurso(const Linha& l)
+{
+    return texto(l, "MODALIDADE").trimmed() == QLatin1String("04");
+}
 
-QString naturezaObjeto(const Linha& l) { return concurso(l) ? QString() : texto(l, "NATUREZA_OBJETO"); }
+QString naturezaObjeto(const Linha& l)
+{
+    return concurso(l) ? QString() : texto(l, "NATUREZA_OBJETO");
+}
 
-} // namespace
+}   // namespace
 
 const Layout& layoutLICITACAO()
 {
@@ -72,11 +85,11 @@ const Layout& layoutLICITACAO()
 void LICITACAO(TdmGerar& dm, const Kind& k)
 {
     RegrasLinha r(layoutLICITACAO());
-    r.antes = {{[](const Linha& l) {
-                    return naturezaObjeto(l).trimmed() == QLatin1String("01") && texto(l, "REGEXEC").trimmed().isEmpty();
-                },
-                msgLicitacao::regimeVazio,
-                [](const Linha& l) { return msgLicitacao::resolverRegime(texto(l, "PROCLIC")); }}};
+    r.antes = {
+        {[](const Linha& l) {
+             return naturezaObjeto(l).trimmed() == QLatin1String("01") && texto(l, "REGEXEC").trimmed().isEmpty();
+         },
+         msgLicitacao::regimeVazio, [](const Linha& l) { return msgLicitacao::resolverRegime(texto(l, "PROCLIC")); }}};
     gerarArquivo(dm, k, sqlLICITACAO(dm), r);
 }
 
@@ -90,8 +103,10 @@ QString sqlLICITACAOHISTORICO(const TdmGerar& dm)
                           "WHERE ")
                .arg(unidadeProcesso(QStringLiteral("A")),
                     primeiraPublicacao(QStringLiteral("A"), QStringLiteral("Z.NROPUBL"), publicacaoDiarioOficial()),
-                    primeiraPublicacao(QStringLiteral("A"), QStringLiteral("Z.NROPUBL"), QStringLiteral("Z.EDITAL = 'S'")),
-                    primeiraPublicacao(QStringLiteral("A"), QStringLiteral("Z.DTPUB"), QStringLiteral("Z.EDITAL = 'S'"))) +
+                    primeiraPublicacao(QStringLiteral("A"), QStringLiteral("Z.NROPUBL"),
+                                       QStringLiteral("Z.EDITAL = 'S'")),
+                    primeiraPublicacao(QStringLiteral("A"), QStringLiteral("Z.DTPUB"),
+                                       QStringLiteral("Z.EDITAL = 'S'"))) +
            naoDispensa(QStringLiteral("A.MODLIC")) + QStringLiteral("AND ") + mesAno(QStringLiteral("A.DATAE"), dm) +
            QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
 }
@@ -99,12 +114,9 @@ QString sqlLICITACAOHISTORICO(const TdmGerar& dm)
 const Layout& layoutLICITACAOHISTORICO()
 {
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {S, 18, "PROCLIC", campo::col("PROCLIC")},
-        {N, 16, "NROEDITAL", campo::col("NROEDITAL")},
-        {D, 8, "DTEDITAL", campo::col("DTEDITAL")},
-        {N, 6, "NRODIARIO", campo::col("NRODIARIO")},
-        {D, 8, "DTENV", campo::col("DTENV")},
+        {N, 6, "UNIDADE", campo::col("UNIDADE")},      {S, 18, "PROCLIC", campo::col("PROCLIC")},
+        {N, 16, "NROEDITAL", campo::col("NROEDITAL")}, {D, 8, "DTEDITAL", campo::col("DTEDITAL")},
+        {N, 6, "NRODIARIO", campo::col("NRODIARIO")},  {D, 8, "DTENV", campo::col("DTENV")},
     };
     return l;
 }
@@ -133,7 +145,7 @@ QString colunasEdital()
            QStringLiteral(" AS DTPUBEDITAL, ");
 }
 
-} // namespace
+}   // namespace
 
 QString sqlITEMLICITACAO(const TdmGerar& dm)
 {
@@ -147,7 +159,8 @@ QString sqlITEMLICITACAO(const TdmGerar& dm)
                           "INNER JOIN CADEST C ON C.CADPRO = A.CADPRO "
                           "LEFT JOIN PROLICS S ON %5 "
                           "WHERE ")
-               .arg(primeiraPublicacao(QStringLiteral("B"), QStringLiteral("Z.DTPUB"), QStringLiteral("Z.EDITAL <> 'S'")),
+               .arg(primeiraPublicacao(QStringLiteral("B"), QStringLiteral("Z.DTPUB"),
+                                       QStringLiteral("Z.EDITAL <> 'S'")),
                     colunasEdital(), seqItem(QStringLiteral("A")),
                     resultadoItem(QStringLiteral("B"), QStringLiteral("A"), codigosJuridico::resultadosItemLicitacao(),
                                   true),
@@ -158,9 +171,12 @@ QString sqlITEMLICITACAO(const TdmGerar& dm)
 
 namespace {
 
-bool itemAdjudicado(const Linha& l) { return texto(l, "STATUSITEM").trimmed() == QLatin1String("1"); }
+bool itemAdjudicado(const Linha& l)
+{
+    return texto(l, "STATUSITEM").trimmed() == QLatin1String("1");
+}
 
-} // namespace
+}   // namespace
 
 const Layout& layoutITEMLICITACAO()
 {
@@ -264,12 +280,9 @@ QString sqlPARTICIPANTELICITACAO(const TdmGerar& dm)
 const Layout& layoutPARTICIPANTELICITACAO()
 {
     static const Layout l = {
-        {S, 18, "PROCLIC", campo::col("PROCLIC")},
-        {N, 14, "CNPJCREDOR", campo::col("CNPJCREDOR")},
-        {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
-        {C, 50, "NOME", campo::col("NOME")},
-        {N, 1, "PARTICIPANTE", campo::col("PARTICIPANTE")},
-        {N, 14, "vazio", campo::branco()},
+        {S, 18, "PROCLIC", campo::col("PROCLIC")},          {N, 14, "CNPJCREDOR", campo::col("CNPJCREDOR")},
+        {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},   {C, 50, "NOME", campo::col("NOME")},
+        {N, 1, "PARTICIPANTE", campo::col("PARTICIPANTE")}, {N, 14, "vazio", campo::branco()},
         {C, 1, "CONVIDADO", campo::col("CONVIDADO")},
     };
     return l;
@@ -297,20 +310,17 @@ QString sqlCertidoes(const TdmGerar& dm, bool dispensa)
                     documentoSemPontuacao(QStringLiteral("D.INSMF")), tipoFornecedor(QStringLiteral("D")),
                     ultimaSessao(QStringLiteral("S"), QStringLiteral("A"))) +
            condicaoDispensa(QStringLiteral("A.MODLIC"), dispensa) + QStringLiteral("AND ") +
-           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
 }
 
 const Layout& layoutCertidoes()
 {
     static const Layout l = {
-        {S, 18, "PROCLIC", campo::col("PROCLIC")},
-        {N, 1, "TIPO_PROC", campo::col("TIPO_PROC")},
-        {N, 14, "CNPJCREDOR", campo::col("CNPJCREDOR")},
-        {N, 2, "TIPOCERT_TCE", campo::col("TIPOCERT_TCE")},
-        {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
-        {C, 60, "DOCNUMCRC", campo::col("DOCNUMCRC")},
-        {D, 8, "DATAEMICRC", campo::col("DATAEMICRC")},
-        {D, 8, "DATAFIM", campo::col("DATAFIM")},
+        {S, 18, "PROCLIC", campo::col("PROCLIC")},        {N, 1, "TIPO_PROC", campo::col("TIPO_PROC")},
+        {N, 14, "CNPJCREDOR", campo::col("CNPJCREDOR")},  {N, 2, "TIPOCERT_TCE", campo::col("TIPOCERT_TCE")},
+        {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")}, {C, 60, "DOCNUMCRC", campo::col("DOCNUMCRC")},
+        {D, 8, "DATAEMICRC", campo::col("DATAEMICRC")},   {D, 8, "DATAFIM", campo::col("DATAFIM")},
     };
     return l;
 }
@@ -341,10 +351,8 @@ QString sqlEmpenhosProcesso(const TdmGerar& dm, bool dispensa)
 const Layout& layoutEmpenhosProcesso()
 {
     static const Layout l = {
-        {S, 18, "PROCLIC", campo::col("PROCLIC")},
-        {S, 10, "EMPENHO", campo::col("EMPENHO")},
-        {N, 4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
+        {S, 18, "PROCLIC", campo::col("PROCLIC")},        {S, 10, "EMPENHO", campo::col("EMPENHO")},
+        {N, 4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")}, {N, 6, "UNIDADE", campo::col("UNIDADE")},
         {N, 1, "TIPO_PROC", campo::col("TIPO_PROC")},
     };
     return l;

@@ -32,8 +32,8 @@ const Layout& layoutLICITACAOHISTORICO();
 const Layout& layoutITEMLICITACAO();
 const Layout& layoutCOTACAO();
 const Layout& layoutPARTICIPANTELICITACAO();
-const Layout& layoutCertidoes();         // CERTIDAOLICITACAO and CERTIDAODISPENSA
-const Layout& layoutEmpenhosProcesso();  // LICITACAOEMPENHO and DISPENSAEMPENHO
+const Layout& layoutCertidoes();          // CERTIDAOLICITACAO and CERTIDAODISPENSA
+const Layout& layoutEmpenhosProcesso();   // LICITACAOEMPENHO and DISPENSAEMPENHO
 
 // The kinds of this group: name, line width, layout, generator.
 const Kinds& kindsLicitacao();
@@ -50,4 +50,4 @@ inline const QString diarioVazio =
     QStringLiteral("NÚMERO DE PUBLICAÇÃO DE DIÁRIO OFICIAL DA LICITAÇÃO NÃO PODE SER VAZIO");
 inline const QString editalVazio = QStringLiteral("DATA DE PUBLICAÇÃO DO TIPO EDITAL DA LICITAÇÃO NÃO PODE SER VAZIO");
 inline const QString homologacaoVazia = QStringLiteral("DATA DE HOMOLOGAÇÃO DA LICITAÇÃO NÃO PODE SER VAZIO");
-} // namespace msgLicitacao
+}   // namespace msgLicitacao

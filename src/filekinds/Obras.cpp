@@ -9,10 +9,9 @@ using enum TipoRet;
 namespace {
 
 // The work (A), its contracts (CO, CT) and its entity (ENT).
-const QString kJuncoesObra = QStringLiteral(
-    "LEFT JOIN CONTRATOS_OBRA CO ON CO.CODOBRA = A.SEQUENCIAL "
-    "LEFT JOIN CONTRATOS CT ON CT.CODIGO = CO.CONTRATO "
-    "INNER JOIN TABEMPRESA ENT ON ENT.EMPRESA = A.EMPRESA ");
+const QString kJuncoesObra = QStringLiteral("LEFT JOIN CONTRATOS_OBRA CO ON CO.CODOBRA = A.SEQUENCIAL "
+                                            "LEFT JOIN CONTRATOS CT ON CT.CODIGO = CO.CONTRATO "
+                                            "INNER JOIN TABEMPRESA ENT ON ENT.EMPRESA = A.EMPRESA ");
 
 // The first inspector of the work: the record, the name and the registration all come from
 // the inspector row with the lowest inspector code, so that the three never mix two
@@ -31,7 +30,7 @@ QString inicio(const QString& coluna, int n, const QString& nome)
     return QStringLiteral("SUBSTRING(%1 FROM 1 FOR %2) AS %3").arg(coluna).arg(n).arg(nome);
 }
 
-} // namespace
+}   // namespace
 
 QString percentualObra()
 {
@@ -52,8 +51,9 @@ QString sqlOBRA(const TdmGerar& dm)
            inicio(QStringLiteral("A.TIPO"), 2, QStringLiteral("TIPO")) + QStringLiteral(", ") +
            inicio(QStringLiteral("A.CATEGORIA"), 2, QStringLiteral("CATEGORIA")) + QStringLiteral(", ") +
            inicio(QStringLiteral("A.FONTE"), 1, QStringLiteral("ORIGEMFONTE")) + QStringLiteral(", ") +
-           percentualObra() + QStringLiteral(" AS PERC, A.VALOR "
-                                             "FROM CADOBRA A ") +
+           percentualObra() +
+           QStringLiteral(" AS PERC, A.VALOR "
+                          "FROM CADOBRA A ") +
            kJuncoesObra + QStringLiteral("WHERE ") + mesAno(QStringLiteral("A.DATACON"), dm) + QStringLiteral("AND ") +
            filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
 }
@@ -116,18 +116,12 @@ QString sqlOBRAMEDICAO(const TdmGerar& dm)
 const Layout& layoutOBRAMEDICAO()
 {
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {C, 16, "CONTRATO", campo::col("CONTRATO")},
-        {N, 2, "OBRA", campo::col("OBRA")},
-        {N, 2, "TIPOMED", campo::col("TIPOMED")},
-        {C, 2, "SITUACAO", campo::col("SITUACAO")},
-        {S, 200, "OBS", campo::texto("OBS")},
-        {D, 8, "DTINI", campo::col("DTINI")},
-        {D, 8, "DTFIM", campo::col("DTFIM")},
-        {D, 8, "DTMED", campo::col("DTMED")},
-        {V, 16, "VALOR", campo::col("VALOR")},
-        {S, 8, "NOTA", campo::texto("NOTA")},
-        {D, 8, "DTNOTA", campo::col("DTNOTA")},
+        {N, 6, "UNIDADE", campo::col("UNIDADE")},   {C, 16, "CONTRATO", campo::col("CONTRATO")},
+        {N, 2, "OBRA", campo::col("OBRA")},         {N, 2, "TIPOMED", campo::col("TIPOMED")},
+        {C, 2, "SITUACAO", campo::col("SITUACAO")}, {S, 200, "OBS", campo::texto("OBS")},
+        {D, 8, "DTINI", campo::col("DTINI")},       {D, 8, "DTFIM", campo::col("DTFIM")},
+        {D, 8, "DTMED", campo::col("DTMED")},       {V, 16, "VALOR", campo::col("VALOR")},
+        {S, 8, "NOTA", campo::texto("NOTA")},       {D, 8, "DTNOTA", campo::col("DTNOTA")},
     };
     return l;
 }

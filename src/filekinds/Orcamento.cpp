@@ -19,36 +19,34 @@ QString codigoReceita(const QString& codTce, const QString& codre)
         .arg(codTce, codre);
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- ACAOGOVERNO
 
 QString sqlACAOGOVERNO(const TdmGerar& dm)
 {
-    const QString colunas = QStringLiteral(
-        "SELECT A.EMPRESA, %1, A.PROJATIV, "
-        "CAST(SUBSTRING(B.NOME FROM 1 FOR 100) AS VARCHAR(100)) AS DESCR, "
-        "CAST(SUBSTRING(B.NOME FROM 1 FOR 240) AS VARCHAR(240)) AS DESCR_DETAL, "
-        "B.TIPO ").arg(kUnidadeOrc);
+    const QString colunas = QStringLiteral("SELECT A.EMPRESA, %1, A.PROJATIV, "
+                                           "CAST(SUBSTRING(B.NOME FROM 1 FOR 100) AS VARCHAR(100)) AS DESCR, "
+                                           "CAST(SUBSTRING(B.NOME FROM 1 FOR 240) AS VARCHAR(240)) AS DESCR_DETAL, "
+                                           "B.TIPO ")
+                                .arg(kUnidadeOrc);
     return colunas +
            QStringLiteral("FROM DESDIS A "
                           "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV "
-                          "WHERE A.EXTRA = 'N' AND ") + somenteJaneiro(dm) +
-           QStringLiteral("UNION ") + colunas +
+                          "WHERE A.EXTRA = 'N' AND ") +
+           somenteJaneiro(dm) + QStringLiteral("UNION ") + colunas +
            QStringLiteral("FROM DESORC A "
                           "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV "
-                          "WHERE ") + somenteJaneiro(dm);
+                          "WHERE ") +
+           somenteJaneiro(dm);
 }
 
 const Layout& layoutACAOGOVERNO()
 {
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {N, 7, "PROJATIV", campo::col("PROJATIV")},
-        {S, 100, "DESCR", campo::texto("DESCR")},
-        {S, 240, "DESCR_DETAL", campo::texto("DESCR_DETAL")},
-        {S, 1, "TIPO", campo::col("TIPO")},
-        {Literal, 4, "Mexer", campo::mexer()},
+        {N, 6, "UNIDADE", campo::col("UNIDADE")}, {N, 7, "PROJATIV", campo::col("PROJATIV")},
+        {S, 100, "DESCR", campo::texto("DESCR")}, {S, 240, "DESCR_DETAL", campo::texto("DESCR_DETAL")},
+        {S, 1, "TIPO", campo::col("TIPO")},       {Literal, 4, "Mexer", campo::mexer()},
     };
     return l;
 }
@@ -62,27 +60,26 @@ void ACAOGOVERNO(TdmGerar& dm, const Kind& k)
 
 QString sqlPROGRAMATRABALHO(const TdmGerar& dm)
 {
-    const QString colunas = QStringLiteral(
-        "SELECT A.EMPRESA, %1, A.PROGRAMA, "
-        "CAST(SUBSTRING(P.NOME FROM 1 FOR 100) AS VARCHAR(100)) AS NOME, "
-        "CAST(SUBSTRING(P.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) AS OBJETIVO ").arg(kUnidadeOrc);
+    const QString colunas = QStringLiteral("SELECT A.EMPRESA, %1, A.PROGRAMA, "
+                                           "CAST(SUBSTRING(P.NOME FROM 1 FOR 100) AS VARCHAR(100)) AS NOME, "
+                                           "CAST(SUBSTRING(P.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) AS OBJETIVO ")
+                                .arg(kUnidadeOrc);
     return colunas +
            QStringLiteral("FROM DESORC A "
                           "INNER JOIN TABPROGRAMA P ON P.PROGRAMA = A.PROGRAMA "
-                          "WHERE ") + somenteJaneiro(dm) +
-           QStringLiteral("UNION ") + colunas +
+                          "WHERE ") +
+           somenteJaneiro(dm) + QStringLiteral("UNION ") + colunas +
            QStringLiteral("FROM DESDIS A "
                           "INNER JOIN TABPROGRAMA P ON P.PROGRAMA = A.PROGRAMA "
-                          "WHERE ") + somenteJaneiro(dm) + QStringLiteral(" AND A.EXTRA = 'N' ");
+                          "WHERE ") +
+           somenteJaneiro(dm) + QStringLiteral(" AND A.EXTRA = 'N' ");
 }
 
 const Layout& layoutPROGRAMATRABALHO()
 {
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {N, 4, "PROGRAMA", campo::col("PROGRAMA")},
-        {S, 100, "NOME", campo::texto("NOME")},
-        {S, 255, "OBJETIVO", campo::texto("OBJETIVO")},
+        {N, 6, "UNIDADE", campo::col("UNIDADE")}, {N, 4, "PROGRAMA", campo::col("PROGRAMA")},
+        {S, 100, "NOME", campo::texto("NOME")},   {S, 255, "OBJETIVO", campo::texto("OBJETIVO")},
         {Literal, 4, "Mexer", campo::mexer()},
     };
     return l;
@@ -90,8 +87,7 @@ const Layout& layoutPROGRAMATRABALHO()
 
 void PROGRAMATRABALHO(TdmGerar& dm, const Kind& k)
 {
-    gerarArquivo(dm, k, sqlPROGRAMATRABALHO(dm),
-                 RegrasLinha(layoutPROGRAMATRABALHO()));
+    gerarArquivo(dm, k, sqlPROGRAMATRABALHO(dm), RegrasLinha(layoutPROGRAMATRABALHO()));
 }
 
 // ---------------------------------------------------------------- DOTACAO
@@ -99,14 +95,14 @@ void PROGRAMATRABALHO(TdmGerar& dm, const Kind& k)
 QString sqlDOTACAO(const TdmGerar& dm)
 {
     const bool ano2014 = dm.exercicio() == 2014;
-    QString sql = QStringLiteral(
-        "SELECT A.EMPRESA, A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, %1, A.FONCODIGO, A.PROJATIV, "
-        "A.SUBFUNCAO, A.FUNCAO, B.TIPO, A.PROGRAMA, '%2' AS CONTABIL, SUM(A.DOTAC) AS DOTACAO "
-        "FROM %3 A "
-        "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV "
-        "WHERE ")
-        .arg(kUnidadeOrc, ano2014 ? QStringLiteral("232000000") : QStringLiteral("522110100"),
-             ano2014 ? QStringLiteral("DESORC") : QStringLiteral("DESDIS"));
+    QString sql =
+        QStringLiteral("SELECT A.EMPRESA, A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, %1, A.FONCODIGO, A.PROJATIV, "
+                       "A.SUBFUNCAO, A.FUNCAO, B.TIPO, A.PROGRAMA, '%2' AS CONTABIL, SUM(A.DOTAC) AS DOTACAO "
+                       "FROM %3 A "
+                       "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV "
+                       "WHERE ")
+            .arg(kUnidadeOrc, ano2014 ? QStringLiteral("232000000") : QStringLiteral("522110100"),
+                 ano2014 ? QStringLiteral("DESORC") : QStringLiteral("DESDIS"));
     sql += somenteJaneiro(dm);
     if (!ano2014)
         sql += QStringLiteral("AND A.EXTRA = 'N' AND A.DOTAC <> 0 ");
@@ -153,42 +149,40 @@ QString sqlMOVDOTMENSAL(const TdmGerar& dm)
     // The allocation is a budget one (DOTAC <> 0), or an ordinary credit on an allocation
     // without budget.
     const QString orcamentaria = QStringLiteral("(B.DOTAC <> 0 OR (B.DOTAC = 0 AND B.CREDITO = 'OR'))");
-    const QString especialN =
-        QStringLiteral("B.DOTAC = 0 AND B.CREDITO = 'ES' AND COALESCE(B.REABERTURA, 'N') = 'N'");
-    return QStringLiteral(
-               "SELECT B.CATEGORIA, B.GRUPO, B.MODALIDADE, B.ELEMENTO, "
-               "B.PODER||B.ORGAO||B.UNIDADE AS UNIDADE, B.FONCODIGO, B.PROJATIV, "
-               "A.DECRETO || EXTRACT(YEAR FROM A.DTLAN) AS DECRETO, "
-               "'9' AS TIPO_FUNDAMENTO, "
-               "CASE "
-               "WHEN B.DOTAC = 0 AND B.CREDITO = 'EX' AND B.REABERTURA = 'S' THEN '200025' "
-               "WHEN B.DOTAC = 0 AND B.CREDITO = 'EX' AND COALESCE(B.REABERTURA, 'N') <> 'S' THEN '200030' "
-               "WHEN A.IE = 2 AND %1 THEN '200032' "
-               "WHEN A.IE = 3 AND %1 THEN '200033' "
-               "WHEN A.IE = 1 AND %1 THEN '200035' "
-               "WHEN A.IE = 4 AND %1 THEN '200036' "
-               "WHEN A.IE = 3 AND %2 THEN '200037' "
-               "WHEN A.IE = 1 AND %2 THEN '200038' "
-               "WHEN A.IE = 4 AND %2 THEN '200039' "
-               "WHEN A.IE = 2 AND %2 THEN '200040' "
-               "WHEN B.DOTAC = 0 AND B.CREDITO = 'ES' AND B.REABERTURA = 'S' THEN '2000044' "
-               "ELSE '000000' END AS TIPOEVENTODOTACAO, "
-               "CASE "
-               "WHEN B.DOTAC <> 0 THEN '522120100' "
-               "WHEN B.CREDITO = 'EX' AND COALESCE(B.REABERTURA, 'N') = 'N' THEN '522120301' "
-               "WHEN B.CREDITO = 'EX' AND B.REABERTURA = 'S' THEN '522120302' "
-               "WHEN B.CREDITO = 'ES' AND COALESCE(B.REABERTURA, 'N') = 'N' THEN '522120201' "
-               "WHEN B.CREDITO = 'ES' AND B.REABERTURA = 'S' THEN '522120202' "
-               "ELSE '522120100' END AS CONTABIL, "
-               "C.DTLAN, B.FUNCAO, B.SUBFUNCAO, PA.TIPO AS TIPO_PROJATIV, B.PROGRAMA, B.EMPRESA, "
-               "'' AS TIPODOC, '' AS NUMDOC, "
-               "CASE WHEN SUM(A.VALOR) < 0 THEN 2 ELSE 1 END AS TIPO_ALTER, "
-               "SUM(A.VALOR) AS VALOR, ABS(SUM(A.VALOR)) AS VALOR_REDU "
-               "FROM DESALD A "
-               "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-               "INNER JOIN CADDECRETO C ON C.DECRETO = A.DECRETO "
-               "INNER JOIN TABPROJATIV PA ON PA.PROJATIV = B.PROJATIV "
-               "WHERE B.EXTRA = 'N' AND ")
+    const QString especialN = QStringLiteral("B.DOTAC = 0 AND B.CREDITO = 'ES' AND COALESCE(B.REABERTURA, 'N') = 'N'");
+    return QStringLiteral("SELECT B.CATEGORIA, B.GRUPO, B.MODALIDADE, B.ELEMENTO, "
+                          "B.PODER||B.ORGAO||B.UNIDADE AS UNIDADE, B.FONCODIGO, B.PROJATIV, "
+                          "A.DECRETO || EXTRACT(YEAR FROM A.DTLAN) AS DECRETO, "
+                          "'9' AS TIPO_FUNDAMENTO, "
+                          "CASE "
+                          "WHEN B.DOTAC = 0 AND B.CREDITO = 'EX' AND B.REABERTURA = 'S' THEN '200025' "
+                          "WHEN B.DOTAC = 0 AND B.CREDITO = 'EX' AND COALESCE(B.REABERTURA, 'N') <> 'S' THEN '200030' "
+                          "WHEN A.IE = 2 AND %1 THEN '200032' "
+                          "WHEN A.IE = 3 AND %1 THEN '200033' "
+                          "WHEN A.IE = 1 AND %1 THEN '200035' "
+                          "WHEN A.IE = 4 AND %1 THEN '200036' "
+                          "WHEN A.IE = 3 AND %2 THEN '200037' "
+                          "WHEN A.IE = 1 AND %2 THEN '200038' "
+                          "WHEN A.IE = 4 AND %2 THEN '200039' "
+                          "WHEN A.IE = 2 AND %2 THEN '200040' "
+                          "WHEN B.DOTAC = 0 AND B.CREDITO = 'ES' AND B.REABERTURA = 'S' THEN '2000044' "
+                          "ELSE '000000' END AS TIPOEVENTODOTACAO, "
+                          "CASE "
+                          "WHEN B.DOTAC <> 0 THEN '522120100' "
+                          "WHEN B.CREDITO = 'EX' AND COALESCE(B.REABERTURA, 'N') = 'N' THEN '522120301' "
+                          "WHEN B.CREDITO = 'EX' AND B.REABERTURA = 'S' THEN '522120302' "
+                          "WHEN B.CREDITO = 'ES' AND COALESCE(B.REABERTURA, 'N') = 'N' THEN '522120201' "
+                          "WHEN B.CREDITO = 'ES' AND B.REABERTURA = 'S' THEN '522120202' "
+                          "ELSE '522120100' END AS CONTABIL, "
+                          "C.DTLAN, B.FUNCAO, B.SUBFUNCAO, PA.TIPO AS TIPO_PROJATIV, B.PROGRAMA, B.EMPRESA, "
+                          "'' AS TIPODOC, '' AS NUMDOC, "
+                          "CASE WHEN SUM(A.VALOR) < 0 THEN 2 ELSE 1 END AS TIPO_ALTER, "
+                          "SUM(A.VALOR) AS VALOR, ABS(SUM(A.VALOR)) AS VALOR_REDU "
+                          "FROM DESALD A "
+                          "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                          "INNER JOIN CADDECRETO C ON C.DECRETO = A.DECRETO "
+                          "INNER JOIN TABPROJATIV PA ON PA.PROJATIV = B.PROJATIV "
+                          "WHERE B.EXTRA = 'N' AND ")
                .arg(orcamentaria, especialN) +
            mesAno(QStringLiteral("C.DTLAN"), dm) +
            QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19");
@@ -281,9 +275,7 @@ void gerarReceita(TdmGerar& dm, const Kind& k, const QString& verificacao, const
 
 ValorCampo codigoMapeado(const CorrelacaoReceita* correlacao)
 {
-    return [correlacao](const Linha& l) {
-        return mapearCodigoReceita(l.texto(QStringLiteral("CODIGO")), correlacao);
-    };
+    return [correlacao](const Linha& l) { return mapearCodigoReceita(l.texto(QStringLiteral("CODIGO")), correlacao); };
 }
 
 QString verificacaoPREVISAORECEITA(const TdmGerar& dm)
@@ -292,7 +284,8 @@ QString verificacaoPREVISAORECEITA(const TdmGerar& dm)
                           "INNER JOIN RECTAB C ON C.CODRE = A.CODRE "
                           "WHERE SUBSTRING(A.CODRE FROM 1 FOR 2) <> '95' "
                           "AND (C.COD_TCE IS NULL OR TRIM(C.COD_TCE) = '') "
-                          "AND '01' = ") + dm.MES + QStringLiteral(" ORDER BY A.CODRE");
+                          "AND '01' = ") +
+           dm.MES + QStringLiteral(" ORDER BY A.CODRE");
 }
 
 QString verificacaoRECEITALANCADA(const TdmGerar& dm)
@@ -305,7 +298,7 @@ QString verificacaoRECEITALANCADA(const TdmGerar& dm)
            mesAno(QStringLiteral("A.DTLAN"), dm) + QStringLiteral("ORDER BY B.CODRE");
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- PREVISAORECEITA
 
@@ -317,7 +310,8 @@ QString sqlPREVISAORECEITA(const TdmGerar& dm)
                           "FROM RECORC A "
                           "INNER JOIN RECTAB C ON C.CODRE = A.CODRE "
                           "INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA "
-                          "WHERE ").arg(codigo) +
+                          "WHERE ")
+               .arg(codigo) +
            somenteJaneiro(dm) +
            QStringLiteral("AND SUBSTRING(A.CODRE FROM 1 FOR 2) <> '95' "
                           "GROUP BY 1, 2, 3 "
@@ -328,7 +322,8 @@ QString sqlPREVISAORECEITA(const TdmGerar& dm)
                           "INNER JOIN RECORC_DEDUCOES D ON D.FICHA = A.FICHA "
                           "INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA "
                           "INNER JOIN RECTAB C ON C.CODRE = A.CODRE "
-                          "WHERE ").arg(codigo) +
+                          "WHERE ")
+               .arg(codigo) +
            somenteJaneiro(dm) + QStringLiteral("GROUP BY 1, 2, 3");
 }
 
@@ -344,8 +339,7 @@ Layout layoutPREVISAORECEITA(const CorrelacaoReceita* correlacao)
 
 void PREVISAORECEITA(TdmGerar& dm, const Kind& k)
 {
-    gerarReceita(dm, k, verificacaoPREVISAORECEITA(dm), sqlPREVISAORECEITA(dm),
-                 &layoutPREVISAORECEITA);
+    gerarReceita(dm, k, verificacaoPREVISAORECEITA(dm), sqlPREVISAORECEITA(dm), &layoutPREVISAORECEITA);
 }
 
 // ---------------------------------------------------------------- RECEITALANCADA
@@ -380,18 +374,15 @@ QString sqlRECEITALANCADA(const TdmGerar& dm)
 Layout layoutRECEITALANCADA(const CorrelacaoReceita* correlacao)
 {
     return {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {N, 5, "TIPO", campo::col("TIPO")},
-        {N, 15, "CODIGO", codigoMapeado(correlacao)},
-        {V, 16, "VALOR", campo::col("VALOR")},
+        {N, 6, "UNIDADE", campo::col("UNIDADE")},     {N, 5, "TIPO", campo::col("TIPO")},
+        {N, 15, "CODIGO", codigoMapeado(correlacao)}, {V, 16, "VALOR", campo::col("VALOR")},
         {N, 6, "ANO/MÊS", campo::anoMes()},
     };
 }
 
 void RECEITALANCADA(TdmGerar& dm, const Kind& k)
 {
-    gerarReceita(dm, k, verificacaoRECEITALANCADA(dm), sqlRECEITALANCADA(dm),
-                 &layoutRECEITALANCADA);
+    gerarReceita(dm, k, verificacaoRECEITALANCADA(dm), sqlRECEITALANCADA(dm), &layoutRECEITALANCADA);
 }
 
 // ---------------------------------------------------------------- UNIDADE
@@ -401,28 +392,27 @@ QString sqlUNIDADE(const TdmGerar&)
     const QString temSub = QStringLiteral(
         "EXISTS (SELECT 1 FROM DESDIS X WHERE X.CODLO = A.CODLO AND X.FUNCAO || '.' || X.SUBFUNCAO = '%1')");
     const QString fs = QStringLiteral("B.FUNCAO || '.' || B.SUBFUNCAO");
-    return QStringLiteral(
-               "WITH TAB AS ("
-               "SELECT B.EMPRESA, C.CODLO_TCE AS UNIDADE_ORCAMENTARIA, A.CODLO AS UNIDADE, "
-               "CASE "
-               "WHEN B.FUNCAO = '10' THEN 1 "
-               "WHEN %1 = '12.361' AND NOT %2 THEN 2 "
-               "WHEN %1 = '12.362' AND NOT %3 THEN 3 "
-               "WHEN %1 = '12.361' AND %2 THEN 4 "
-               "WHEN %1 = '12.366' THEN 5 "
-               "WHEN B.FUNCAO = '06' THEN 6 "
-               "END AS TIPO_UNIDADE "
-               "FROM TABUNIDADE A "
-               "INNER JOIN DESDIS B ON B.CODLO = A.CODLO "
-               "INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
-               "WHERE B.EXTRA = 'N') "
-               "SELECT DISTINCT T.EMPRESA, T.UNIDADE_ORCAMENTARIA, T.UNIDADE, "
-               "(SELECT FIRST 1 X.TIPO_UNIDADE FROM TAB X "
-               "WHERE X.EMPRESA = T.EMPRESA "
-               "AND X.UNIDADE_ORCAMENTARIA IS NOT DISTINCT FROM T.UNIDADE_ORCAMENTARIA "
-               "AND X.UNIDADE = T.UNIDADE AND X.TIPO_UNIDADE IS NOT NULL "
-               "ORDER BY X.TIPO_UNIDADE) AS TIPO_UNIDADE "
-               "FROM TAB T WHERE T.TIPO_UNIDADE IS NOT NULL")
+    return QStringLiteral("WITH TAB AS ("
+                          "SELECT B.EMPRESA, C.CODLO_TCE AS UNIDADE_ORCAMENTARIA, A.CODLO AS UNIDADE, "
+                          "CASE "
+                          "WHEN B.FUNCAO = '10' THEN 1 "
+                          "WHEN %1 = '12.361' AND NOT %2 THEN 2 "
+                          "WHEN %1 = '12.362' AND NOT %3 THEN 3 "
+                          "WHEN %1 = '12.361' AND %2 THEN 4 "
+                          "WHEN %1 = '12.366' THEN 5 "
+                          "WHEN B.FUNCAO = '06' THEN 6 "
+                          "END AS TIPO_UNIDADE "
+                          "FROM TABUNIDADE A "
+                          "INNER JOIN DESDIS B ON B.CODLO = A.CODLO "
+                          "INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
+                          "WHERE B.EXTRA = 'N') "
+                          "SELECT DISTINCT T.EMPRESA, T.UNIDADE_ORCAMENTARIA, T.UNIDADE, "
+                          "(SELECT FIRST 1 X.TIPO_UNIDADE FROM TAB X "
+                          "WHERE X.EMPRESA = T.EMPRESA "
+                          "AND X.UNIDADE_ORCAMENTARIA IS NOT DISTINCT FROM T.UNIDADE_ORCAMENTARIA "
+                          "AND X.UNIDADE = T.UNIDADE AND X.TIPO_UNIDADE IS NOT NULL "
+                          "ORDER BY X.TIPO_UNIDADE) AS TIPO_UNIDADE "
+                          "FROM TAB T WHERE T.TIPO_UNIDADE IS NOT NULL")
         .arg(fs, temSub.arg(QStringLiteral("12.362")), temSub.arg(QStringLiteral("12.361")));
 }
 

@@ -50,4 +50,4 @@ inline const QString resolverEvento =
 // Followed by the suite's revenue code and ")".
 inline const QString receitaSemTCE = QStringLiteral("CÓDIGO DE RECEITA TCE NÃO PODE SER VAZIO. (RECEITA TAVO N° ");
 inline const QString resolverReceita = QStringLiteral("MÓDULO TCE AM - CONFIGURAÇÕES - RELACIONAR RECEITAS");
-} // namespace msgOrcamento
+}   // namespace msgOrcamento

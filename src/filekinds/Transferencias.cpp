@@ -29,7 +29,7 @@ ValorCampo contrapartida()
     return [](const Linha& l) { return textoContrapartida(l.texto(QStringLiteral("VALORCONTRAPARTIDA"))); };
 }
 
-} // namespace
+}   // namespace
 
 QString tipoTransfAditamento()
 {
@@ -65,25 +65,26 @@ QString sqlTRANSFERENCIAVOLUNTARIA(const TdmGerar& dm)
                "LEFT JOIN DESCON B ON B.CONTA = A.CONTA "
                "WHERE A.TIPO = %2 AND ")
                .arg(cnpjConvenente(QStringLiteral("FAV")), kTipoConvenio) +
-           mesAno(QStringLiteral("A.DATA"), dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("A.EMPRESA"), dm) +
-           QStringLiteral(
-               "UNION ALL "
-               "SELECT DISTINCT %1 AS TIPO_TRANSF, D.EMPRESA, A.TERMO AS CONVENIO, "
-               "D.NUMCONV AS CONVENIO_SUPERIOR, D.ANO, ENT.CODLO_TCE AS UNIDADE, "
-               "CAST(A.DTLAN AS DATE) AS DATA, CAST(A.DATAENCERRAMENTO AS DATE) AS DTVENC, "
-               "CAST(A.DTPUBL AS DATE) AS DTPUB, "
-               "SUBSTRING(A.DESCRICAO FROM 1 FOR 300) AS ESPECIF, B.BANCO, B.AGENCIA, B.CONTA, %2, "
-               "ENT.NOME_AUTORID AS RESP_CONCEDENTE, ENT.CPF_AUTORID AS CPF_RESP_CONCEDENTE, A.VALOR, "
-               "'4' AS TIPO_CONTRAPARTIDA, CAST(0 AS NUMERIC(18,2)) AS VALORCONTRAPARTIDA "
-               "FROM CADCONVADITAMENTO A "
-               "INNER JOIN CADCONV D ON D.CONVENIO = A.CONVENIO "
-               "INNER JOIN TABEMPRESA ENT ON ENT.EMPRESA = D.EMPRESA "
-               "INNER JOIN DESFOR C ON C.CODIF = D.CODIF "
-               "LEFT JOIN DESFOR CONC ON CONC.CODIF = D.CODIF_CONC "
-               "LEFT JOIN DESCON B ON B.CONTA = D.CONTA "
-               "WHERE D.TIPO = %3 AND ")
+           mesAno(QStringLiteral("A.DATA"), dm) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("A.EMPRESA"), dm) +
+           QStringLiteral("UNION ALL "
+                          "SELECT DISTINCT %1 AS TIPO_TRANSF, D.EMPRESA, A.TERMO AS CONVENIO, "
+                          "D.NUMCONV AS CONVENIO_SUPERIOR, D.ANO, ENT.CODLO_TCE AS UNIDADE, "
+                          "CAST(A.DTLAN AS DATE) AS DATA, CAST(A.DATAENCERRAMENTO AS DATE) AS DTVENC, "
+                          "CAST(A.DTPUBL AS DATE) AS DTPUB, "
+                          "SUBSTRING(A.DESCRICAO FROM 1 FOR 300) AS ESPECIF, B.BANCO, B.AGENCIA, B.CONTA, %2, "
+                          "ENT.NOME_AUTORID AS RESP_CONCEDENTE, ENT.CPF_AUTORID AS CPF_RESP_CONCEDENTE, A.VALOR, "
+                          "'4' AS TIPO_CONTRAPARTIDA, CAST(0 AS NUMERIC(18,2)) AS VALORCONTRAPARTIDA "
+                          "FROM CADCONVADITAMENTO A "
+                          "INNER JOIN CADCONV D ON D.CONVENIO = A.CONVENIO "
+                          "INNER JOIN TABEMPRESA ENT ON ENT.EMPRESA = D.EMPRESA "
+                          "INNER JOIN DESFOR C ON C.CODIF = D.CODIF "
+                          "LEFT JOIN DESFOR CONC ON CONC.CODIF = D.CODIF_CONC "
+                          "LEFT JOIN DESCON B ON B.CONTA = D.CONTA "
+                          "WHERE D.TIPO = %3 AND ")
                .arg(tipoTransfAditamento(), cnpjConvenente(QStringLiteral("C")), kTipoConvenio) +
-           mesAno(QStringLiteral("A.DTLAN"), dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("D.EMPRESA"), dm);
+           mesAno(QStringLiteral("A.DTLAN"), dm) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("D.EMPRESA"), dm);
 }
 
 const Layout& layoutTRANSFERENCIAVOLUNTARIA()
@@ -100,9 +101,8 @@ const Layout& layoutTRANSFERENCIAVOLUNTARIA()
         {D, 8, "DTVENC", campo::col("DTVENC")},
         {D, 8, "DTPUB", campo::col("DTPUB")},
         {N, 3, "constante", campo::fixo(QStringLiteral("0"))},
-        {C, 300, "ESPECIF", campo::calc([](const Linha& l) {
-             return TiraEnter(l.texto(QStringLiteral("ESPECIF")).trimmed());
-         })},
+        {C, 300, "ESPECIF",
+         campo::calc([](const Linha& l) { return TiraEnter(l.texto(QStringLiteral("ESPECIF")).trimmed()); })},
         {N, 4, "BANCO", campo::col("BANCO")},
         {N, 6, "AGENCIA", campo::col("AGENCIA")},
         {C, 10, "CONTA", campo::col("CONTA")},
@@ -121,9 +121,8 @@ const Layout& layoutTRANSFERENCIAVOLUNTARIA()
         {C, 50, "brancos", campo::branco()},
         {C, 50, "RESP_CONCEDENTE", campo::col("RESP_CONCEDENTE")},
         // the suite may keep the number with its punctuation: only its eleven digits fit
-        {C, 11, "CPF_RESP_CONCEDENTE", campo::calc([](const Linha& l) {
-             return OnlyDigit(l.texto(QStringLiteral("CPF_RESP_CONCEDENTE")));
-         })},
+        {C, 11, "CPF_RESP_CONCEDENTE",
+         campo::calc([](const Linha& l) { return OnlyDigit(l.texto(QStringLiteral("CPF_RESP_CONCEDENTE"))); })},
         {C, 50, "brancos", campo::branco()},
         {C, 11, "brancos", campo::branco()},
         {N, 6, "ANO/MÊS", campo::anoMes()},
@@ -141,17 +140,16 @@ void TRANSFERENCIAVOLUNTARIA(TdmGerar& dm, const Kind& k)
 QString sqlCONVENENTETV(const TdmGerar& dm)
 {
     // Recipients of the agreements signed in the month or amended in it.
-    return QStringLiteral(
-               "SELECT DISTINCT A.EMPRESA, B.NOME, C.CODATIV AS CNAE, CAST(NULL AS DATE) AS DTINICIO, "
-               "CASE WHEN A.LEGISLACAOTIPO IN ('1','4') THEN '1' "
-               "WHEN A.LEGISLACAOTIPO IN ('2','5') THEN '2' "
-               "WHEN A.LEGISLACAOTIPO IN ('3','6') THEN '3' ELSE '5' END AS ESFERA, %1 "
-               "FROM CADCONV A "
-               "INNER JOIN DESFOR B ON B.CODIF = A.CODIF "
-               "INNER JOIN TABEMPRESA ENT ON ENT.EMPRESA = A.EMPRESA "
-               "LEFT JOIN DESFOR_ATIVIDADES C ON C.CODIF = B.CODIF "
-               "LEFT JOIN DESFOR_ATIV D ON D.CODATIV = C.CODATIV AND D.TABELA_CNAE = 'S' "
-               "WHERE A.TIPO = %2 AND (")
+    return QStringLiteral("SELECT DISTINCT A.EMPRESA, B.NOME, C.CODATIV AS CNAE, CAST(NULL AS DATE) AS DTINICIO, "
+                          "CASE WHEN A.LEGISLACAOTIPO IN ('1','4') THEN '1' "
+                          "WHEN A.LEGISLACAOTIPO IN ('2','5') THEN '2' "
+                          "WHEN A.LEGISLACAOTIPO IN ('3','6') THEN '3' ELSE '5' END AS ESFERA, %1 "
+                          "FROM CADCONV A "
+                          "INNER JOIN DESFOR B ON B.CODIF = A.CODIF "
+                          "INNER JOIN TABEMPRESA ENT ON ENT.EMPRESA = A.EMPRESA "
+                          "LEFT JOIN DESFOR_ATIVIDADES C ON C.CODIF = B.CODIF "
+                          "LEFT JOIN DESFOR_ATIV D ON D.CODATIV = C.CODATIV AND D.TABELA_CNAE = 'S' "
+                          "WHERE A.TIPO = %2 AND (")
                .arg(cnpjConvenente(QStringLiteral("B")), kTipoConvenio) +
            mesAno(QStringLiteral("A.DATA"), dm) +
            QStringLiteral("OR EXISTS (SELECT 1 FROM CADCONVADITAMENTO Z WHERE Z.CONVENIO = A.CONVENIO AND ") +
@@ -190,7 +188,8 @@ QString sqlCERTIDAOTV(const TdmGerar& dm)
                           "LEFT JOIN DESFORCRC D ON D.CODIF = C.CODIF "
                           "WHERE A.TIPO = %2 AND ")
                .arg(certidao, kTipoConvenio) +
-           mesAno(QStringLiteral("A.DATA"), dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("A.EMPRESA"), dm) +
+           mesAno(QStringLiteral("A.DATA"), dm) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("A.EMPRESA"), dm) +
            QStringLiteral("UNION ALL "
                           "SELECT DISTINCT %1 AS TIPO_TRANSF, B.EMPRESA, A.TERMO AS CONVENIO, B.ANO, %2"
                           "FROM CADCONVADITAMENTO A "
@@ -200,7 +199,8 @@ QString sqlCERTIDAOTV(const TdmGerar& dm)
                           "LEFT JOIN DESFORCRC D ON D.CODIF = C.CODIF "
                           "WHERE B.TIPO = %3 AND ")
                .arg(tipoTransfAditamento(), certidao, kTipoConvenio) +
-           mesAno(QStringLiteral("A.DTLAN"), dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("B.EMPRESA"), dm);
+           mesAno(QStringLiteral("A.DTLAN"), dm) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("B.EMPRESA"), dm);
 }
 
 const Layout& layoutCERTIDAOTV()

@@ -13,8 +13,9 @@ namespace {
 // Code points of the bytes 0x80 to 0x9F in Windows-1252; the five unassigned bytes map to
 // the C1 control of the same number, as the system's own conversion does.
 constexpr std::array<char16_t, 32> kAlto = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 char byteDe(char32_t u)
@@ -29,18 +30,27 @@ char byteDe(char32_t u)
 
 constexpr qsizetype kBuffer = 1 << 16;
 
-QString nativo(const QString& caminho) { return QDir::toNativeSeparators(caminho); }
+QString nativo(const QString& caminho)
+{
+    return QDir::toNativeSeparators(caminho);
+}
 
 [[noreturn]] void falhaGravar(const QString& caminho, const QString& motivo)
 {
     throw ErroES(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(nativo(caminho), motivo), caminho);
 }
 
-} // namespace
+}   // namespace
 
-ArquivoRemessa::~ArquivoRemessa() { descartar(); }
+ArquivoRemessa::~ArquivoRemessa()
+{
+    descartar();
+}
 
-QString ArquivoRemessa::caminhoTemporario(const QString& caminho) { return caminho + QStringLiteral(".parcial"); }
+QString ArquivoRemessa::caminhoTemporario(const QString& caminho)
+{
+    return caminho + QStringLiteral(".parcial");
+}
 
 QByteArray ArquivoRemessa::paraWindows1252(const QString& texto)
 {
@@ -94,8 +104,9 @@ void ArquivoRemessa::criar(const QString& caminho)
         aberto = m_arquivo.open(modo);
     }
     if (!aberto)
-        throw ErroES(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(nativo(caminho), motivoErroES(errno)),
-                     caminho);
+        throw ErroES(
+            QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(nativo(caminho), motivoErroES(errno)),
+            caminho);
 }
 
 void ArquivoRemessa::escreverLinha(const QString& linha)
@@ -157,7 +168,7 @@ int ArquivoRemessa::contarLinhas(const QString& caminho)
     int linhas = 0;
     bool temConteudoNaLinha = false;   // characters after the last line end
     bool ultimoCR = false;
-    bool primeiraVazia = true;         // is the first line empty (so far)?
+    bool primeiraVazia = true;   // is the first line empty (so far)?
     while (!f.atEnd()) {
         const QByteArray bloco = f.read(kBuffer);
         for (char c : bloco) {

@@ -24,9 +24,12 @@ QString textoInteiro(Int128 v)
     }
     return neg ? QStringLiteral("-") + s : s;
 }
-} // namespace
+}   // namespace
 
-Decimal Decimal::deInteiro(Int128 unidades, int escala) { return Decimal(unidades, escala); }
+Decimal Decimal::deInteiro(Int128 unidades, int escala)
+{
+    return Decimal(unidades, escala);
+}
 
 std::optional<Decimal> Decimal::ler(const QString& textoOriginal, QChar separadorDecimal)
 {
@@ -92,7 +95,10 @@ std::optional<Decimal> Decimal::ler(const QString& textoOriginal, QChar separado
     return Decimal(neg ? -m : m, escala);
 }
 
-Decimal Decimal::comEscala(int e) const { return Decimal(m_mantissa * potencia10(e - m_escala), e); }
+Decimal Decimal::comEscala(int e) const
+{
+    return Decimal(m_mantissa * potencia10(e - m_escala), e);
+}
 
 Decimal Decimal::arredondado(int casas, Arredondamento modo) const
 {
@@ -121,9 +127,15 @@ Decimal Decimal::operator+(const Decimal& o) const
     return Decimal(comEscala(e).m_mantissa + o.comEscala(e).m_mantissa, e);
 }
 
-Decimal Decimal::operator-(const Decimal& o) const { return *this + (-o); }
+Decimal Decimal::operator-(const Decimal& o) const
+{
+    return *this + (-o);
+}
 
-Decimal Decimal::operator-() const { return Decimal(-m_mantissa, m_escala); }
+Decimal Decimal::operator-() const
+{
+    return Decimal(-m_mantissa, m_escala);
+}
 
 int Decimal::comparar(const Decimal& o) const
 {

@@ -1,17 +1,17 @@
 #include "generation/DmGerar.h"
 
-#include "database/Conexao.h"
-#include "generation/ArquivoRemessa.h"
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
+#include "database/Conexao.h"
+#include "generation/ArquivoRemessa.h"
 #include "generation/TabelaExecucao.h"
 #include "pcasp/IPCASP.h"
 #include "pcasp/PCASPDataTAVO.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -45,7 +45,7 @@ qint64 kilobytes(qint64 bytes)
     return q;
 }
 
-} // namespace
+}   // namespace
 
 TdmGerar::TdmGerar(ITela& tela, const Ambiente& ambiente)
     : CDS(ambiente.conexao), m_tela(tela), m_amb(ambiente), m_arquivo(std::make_unique<ArquivoRemessa>())
@@ -82,7 +82,10 @@ QString TdmGerar::getCaminho() const
     return pasta;
 }
 
-bool TdmGerar::arquivoAberto() const { return m_arquivo->aberto(); }
+bool TdmGerar::arquivoAberto() const
+{
+    return m_arquivo->aberto();
+}
 
 bool TdmGerar::Cria_Arquivo()
 {
@@ -97,8 +100,9 @@ bool TdmGerar::Cria_Arquivo()
 
     const QString caminho = getCaminho() + Arq;
     if (QFileInfo::exists(caminho) && !QFile::remove(caminho))
-        throw ErroES(QStringLiteral("Não foi possível substituir o arquivo %1: ele está em uso ou protegido.").arg(caminho),
-                     caminho);
+        throw ErroES(
+            QStringLiteral("Não foi possível substituir o arquivo %1: ele está em uso ou protegido.").arg(caminho),
+            caminho);
     m_arquivo->criar(caminho);
 
     // the row is whole before messages run: a Cancel pressed now completes it
@@ -119,7 +123,10 @@ void TdmGerar::GravaLinha(const QString& Linha)
     ++QtdLinha;
 }
 
-void TdmGerar::Incrementa() { Incrementa(CDS); }
+void TdmGerar::Incrementa()
+{
+    Incrementa(CDS);
+}
 
 void TdmGerar::Incrementa(ClientDataSet& ds)
 {
@@ -140,8 +147,8 @@ void TdmGerar::Fechar_Arquivo()
     m_arquivo->fechar();
 
     const QFileInfo info(caminho);
-    const QString tamanho = info.exists() ? QString::number(kilobytes(info.size())) + QStringLiteral(" Kb")
-                                          : QStringLiteral("1 Kb");
+    const QString tamanho =
+        info.exists() ? QString::number(kilobytes(info.size())) + QStringLiteral(" Kb") : QStringLiteral("1 Kb");
     m_tela.linhaBarra(ILst, Op::INCREMENTA);
     m_tela.ProcessMessages();
     m_tela.linhaBarra(ILst, Op::ESCONDER);
@@ -186,7 +193,10 @@ void TdmGerar::interromperArquivo(const QString& situacao)
     QtdLinha = 0;
 }
 
-int TdmGerar::Quantaslin(const QString& NomeDoArquivo) { return ArquivoRemessa::contarLinhas(NomeDoArquivo); }
+int TdmGerar::Quantaslin(const QString& NomeDoArquivo)
+{
+    return ArquivoRemessa::contarLinhas(NomeDoArquivo);
+}
 
 // ---------------------------------------------------------------- selection of kinds
 
@@ -230,8 +240,8 @@ bool TdmGerar::VerificaSeFazREM()
         return false;
     const QString nome = ArqREM.left(ArqREM.size() - 4);
     int i = -1;
-    for (const QString& sufixo : {QString(), QStringLiteral(" (Novo 2014)"), QStringLiteral(" (Folha Pagto.)"),
-                                  QStringLiteral(" (Vetado)")}) {
+    for (const QString& sufixo :
+         {QString(), QStringLiteral(" (Novo 2014)"), QStringLiteral(" (Folha Pagto.)"), QStringLiteral(" (Vetado)")}) {
         i = m_tela.gerenciaCheckList(Op::PEGA_INDEX, Controle::CheckREM, nome + sufixo).toInt();
         if (i >= 0)
             break;
@@ -244,12 +254,16 @@ bool TdmGerar::VerificaSeFazREM()
 
 // ---------------------------------------------------------------- queries
 
-void TdmGerar::SQL(const QString& t, bool filter) { SQL(t, QVariantList(), filter); }
+void TdmGerar::SQL(const QString& t, bool filter)
+{
+    SQL(t, QVariantList(), filter);
+}
 
 void TdmGerar::registrarSQL(const QString& t)
 {
     const QString titulo = QStringLiteral("--********** ") + UpperAscii(ArqREM) + QStringLiteral(" **********");
-    for (const QString& linha : {titulo, QStringLiteral(" "), t, QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}) {
+    for (const QString& linha :
+         {titulo, QStringLiteral(" "), t, QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}) {
         m_tela.gerenciaMemo(Op::ADD_LINHA, Controle::Memo1, linha);
         m_logSQL << linha;
     }
@@ -339,20 +353,23 @@ void TdmGerar::salvarLogDaExecucao()
     QString pasta = m_amb.pastaLogAlternativa;
     if (pasta.isEmpty())
         pasta = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    const QString alternativo = QDir(pasta).filePath(
-        QStringLiteral("LOG_ERROS-%1.XML").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    const QString alternativo =
+        QDir(pasta).filePath(QStringLiteral("LOG_ERROS-%1.XML")
+                                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
     try {
         if (pasta.isEmpty() || !QDir().mkpath(pasta))
             throw ErroES(QStringLiteral("pasta do usuário indisponível"), pasta);
         m_log.salvarXML(alternativo);
         m_logAlternativo = alternativo;
-        m_tela.mensagem(m_falhaLog + QChar(13) + QStringLiteral("O log de erros foi gravado em ")
-                            + QDir::toNativeSeparators(alternativo) + QStringLiteral("."),
+        m_tela.mensagem(m_falhaLog + QChar(13) + QStringLiteral("O log de erros foi gravado em ") +
+                            QDir::toNativeSeparators(alternativo) + QStringLiteral("."),
                         TipoMensagem::Erro);
     } catch (const ErroES&) {
-        m_tela.mensagem(m_falhaLog + QChar(13)
-                            + QStringLiteral("O log de erros não pôde ser gravado; as suas entradas continuam na aba \"LOG de Erros\"."),
-                        TipoMensagem::Erro);
+        m_tela.mensagem(
+            m_falhaLog + QChar(13) +
+                QStringLiteral(
+                    "O log de erros não pôde ser gravado; as suas entradas continuam na aba \"LOG de Erros\"."),
+            TipoMensagem::Erro);
     }
 }
 
@@ -372,9 +389,10 @@ bool TdmGerar::travarPasta()
                     .arg(programa.isEmpty() ? QStringLiteral("?") : programa)
                     .arg(pid)
                     .arg(computador.isEmpty() ? QStringLiteral("?") : computador);
-    m_tela.mensagem(QStringLiteral("Outra geração está gravando na pasta %1%2. Aguarde o fim dela ou escolha outra pasta.")
-                        .arg(QDir::toNativeSeparators(getCaminho()), outra),
-                    TipoMensagem::Advertencia);
+    m_tela.mensagem(
+        QStringLiteral("Outra geração está gravando na pasta %1%2. Aguarde o fim dela ou escolha outra pasta.")
+            .arg(QDir::toNativeSeparators(getCaminho()), outra),
+        TipoMensagem::Advertencia);
     return false;
 }
 
@@ -410,10 +428,11 @@ bool TdmGerar::botaoGerar()
     // The fiscal year goes into every query and every line: anything but four digits would
     // give files the court rejects.
     if (Mexer.size() != 4 || OnlyDigit(Mexer) != Mexer) {
-        m_tela.mensagem(QStringLiteral("O exercício da instalação (MEXER em CADCLI) deve ter quatro dígitos; "
-                                       "encontrado: '%1'.\rCorrija o cadastro da instalação antes de gerar os arquivos.")
-                            .arg(Mexer),
-                        TipoMensagem::Erro);
+        m_tela.mensagem(
+            QStringLiteral("O exercício da instalação (MEXER em CADCLI) deve ter quatro dígitos; "
+                           "encontrado: '%1'.\rCorrija o cadastro da instalação antes de gerar os arquivos.")
+                .arg(Mexer),
+            TipoMensagem::Erro);
         return false;
     }
 
@@ -421,8 +440,9 @@ bool TdmGerar::botaoGerar()
     PararProgresso = false;   // a Cancel of an earlier run does not count against this one
     const int kinds = kindsDaExecucao();
     if (kinds == 0) {
-        m_tela.mensagem(QStringLiteral("Nenhum arquivo selecionado para gerar. Marque os grupos e os arquivos desejados."),
-                        TipoMensagem::Advertencia);
+        m_tela.mensagem(
+            QStringLiteral("Nenhum arquivo selecionado para gerar. Marque os grupos e os arquivos desejados."),
+            TipoMensagem::Advertencia);
         return false;
     }
 
@@ -440,8 +460,8 @@ bool TdmGerar::botaoGerar()
     if (m_amb.salvarParametros)
         m_amb.salvarParametros();
     EMPRESA = codigoEntidade(m_tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::CbEnt).toString());
-    MES = QStringLiteral("'") + m_tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::CbMes).toString().left(2)
-        + QStringLiteral("'");
+    MES = QStringLiteral("'") + m_tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::CbMes).toString().left(2) +
+          QStringLiteral("'");
 
     m_emExecucao = true;
     m_tela.navegacaoPrincipal(false);
@@ -491,8 +511,8 @@ int TdmGerar::kindsDaExecucao()
     int total = 0;
     const QString arqAnterior = ArqREM;
     for (const PosicaoExecucao& p : tabelaExecucao()) {
-        if (!m_tela.gerenciaCheckBox(Op::MARCADO, definicaoGrupo(p.grupo).checkbox).toBool()
-            || !condicaoAtende(p.condicao, ano))
+        if (!m_tela.gerenciaCheckBox(Op::MARCADO, definicaoGrupo(p.grupo).checkbox).toBool() ||
+            !condicaoAtende(p.condicao, ano))
             continue;
         ArqREM = p.arquivo;
         if (VerificaSeFazREM())
@@ -512,7 +532,7 @@ void TdmGerar::gerarGrupos()
         TipoREM = g.tipoREM;
         for (const PosicaoExecucao& p : tabela) {
             if (PararProgresso)
-                return;    // cancelled: no further kind is visited
+                return;   // cancelled: no further kind is visited
             if (p.grupo != g.grupo || !condicaoAtende(p.condicao, ano))
                 continue;
             const auto& gs = m_amb.geradores;
@@ -540,8 +560,8 @@ QString TdmGerar::TravaDiario(const QString& Mes, const QString& cod)
         data = data.left(10);
     if (data.isEmpty()) {
         const QDate hoje = QDate::currentDate();
-        data = PegaDia(hoje.toString(QStringLiteral("MM")), QString::number(hoje.year())) + QLatin1Char('/')
-            + hoje.toString(QStringLiteral("MM/yyyy"));
+        data = PegaDia(hoje.toString(QStringLiteral("MM")), QString::number(hoje.year())) + QLatin1Char('/') +
+               hoje.toString(QStringLiteral("MM/yyyy"));
     }
     const QDate d = QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
     if (d.isValid() && d.month() < Mes.toInt()) {
@@ -594,9 +614,8 @@ void TdmGerar::Log(const QString& descricao, const QString& resolver, int regist
         ++ErrosGeral;
         ++QtdErros;
         m_tela.gerenciaLabels(Op::MUDA_TEXTO, Controle::LabContaErros,
-                              QString::number(ErrosGeral)
-                                  + (ErrosGeral == 1 ? QStringLiteral(" Erro Encontrado.")
-                                                     : QStringLiteral(" Erros Encontrados.")));
+                              QString::number(ErrosGeral) + (ErrosGeral == 1 ? QStringLiteral(" Erro Encontrado.")
+                                                                             : QStringLiteral(" Erros Encontrados.")));
     }
     EntradaLog e;
     e.STATUS = tipoERRO;

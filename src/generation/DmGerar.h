@@ -30,7 +30,7 @@ public:
         // Where the log goes when it cannot be saved in pastaLog (full disk, no permission);
         // empty: the user's data folder of the program.
         QString pastaLogAlternativa;
-        std::function<void()> salvarParametros;  // saves the window's settings (may throw)
+        std::function<void()> salvarParametros;   // saves the window's settings (may throw)
         // The chart-of-accounts rules object of the installation (TDM::PCASP_OBJ); when none is
         // handed in, the module builds one over the two connections on first use.
         std::shared_ptr<IPCASP> pcasp;
@@ -44,23 +44,23 @@ public:
     TdmGerar& operator=(const TdmGerar&) = delete;
 
     // --- run values ---
-    QString EMPRESA;       // entity code, digits
-    QString MES;           // quoted month literal, e.g. '05'
-    QString Mexer;         // fiscal year, four digits
-    QString TipoREM;       // caption of the group being generated
-    QString ArqREM;        // current file name, upper case with ".REM"
+    QString EMPRESA;   // entity code, digits
+    QString MES;       // quoted month literal, e.g. '05'
+    QString Mexer;     // fiscal year, four digits
+    QString TipoREM;   // caption of the group being generated
+    QString ArqREM;    // current file name, upper case with ".REM"
     bool PararProgresso = false;
     int ErrosGeral = 0;
     ClientDataSet CDS;
 
     // --- per-file state ---
-    QString Arq;           // lower-case file name
+    QString Arq;   // lower-case file name
     int QtdLinha = 0;
     int QtdErros = 0;
     bool Advertencia = false;
     QString tipoERRO;
     bool TemRegistro = false;
-    int ILst = -1;         // the file's row in the file list
+    int ILst = -1;   // the file's row in the file list
 
     // --- field formatting ---
     static QString Ret(const QString& Tipo, const QString& Campo, int Tamanho);
@@ -93,7 +93,7 @@ public:
     // without running it (SQL does both).
     void registrarSQL(const QString& t);
     QString TravaDiario(const QString& Mes, const QString& cod);
-    void Cancelar();                 // the "Cancela&r" button while a run is in progress
+    void Cancelar();   // the "Cancela&r" button while a run is in progress
     bool emExecucao() const { return m_emExecucao; }
     // Leaves the running state after an error ended the run: removes the file being
     // written (its row shows `erro`) and gives the selection panel and the navigation bar back.
@@ -131,7 +131,7 @@ public:
     std::shared_ptr<IPCASP> getPCASP_OBJ();
     const Ambiente& ambiente() const { return m_amb; }
     int exercicio() const { return Mexer.toInt(); }
-    int mes() const;                 // the reference month as a number (from MES)
+    int mes() const;   // the reference month as a number (from MES)
     // Every query run in this run, as the "SQL dos Arquivos" page shows it.
     const QStringList& logSQL() const { return m_logSQL; }
 
@@ -155,8 +155,8 @@ private:
     LogErros m_log;
     QStringList m_arquivosVistos;
     QStringList m_logSQL;
-    bool m_emExecucao = false;   // the window is in the running state
-    bool m_naPilha = false;      // botaoGerar is on the call stack
+    bool m_emExecucao = false;                 // the window is in the running state
+    bool m_naPilha = false;                    // botaoGerar is on the call stack
     std::unique_ptr<QLockFile> m_travaPasta;   // the output folder, while a run writes into it
     QString m_falhaLog;
     QString m_logAlternativo;

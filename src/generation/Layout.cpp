@@ -32,8 +32,8 @@ QString montarLinha(const Layout& layout, const Linha& linha, int registro)
         try {
             r += TdmGerar::Ret(codigoRet(c.tipo), v, c.tamanho);
         } catch (const ErroConversao& e) {
-            throw ErroConversao(e, QStringLiteral("%1, registro %2, campo %3")
-                                       .arg(linha.dm.ArqREM, QString::number(registro), c.nome));
+            throw ErroConversao(
+                e, QStringLiteral("%1, registro %2, campo %3").arg(linha.dm.ArqREM, QString::number(registro), c.nome));
         }
     }
     return r;
@@ -62,4 +62,4 @@ ValorCampo anoMes()
 {
     return [](const Linha& l) { return l.dm.Mexer + OnlyDigit(l.dm.MES); };
 }
-} // namespace campo
+}   // namespace campo

@@ -36,9 +36,9 @@ using ValorCampo = std::function<QString(const Linha&)>;
 
 struct CampoLayout {
     TipoRet tipo;
-    int tamanho;       // width in characters
-    QString nome;      // the field's name in the court's table
-    ValorCampo valor;  // the value text before formatting
+    int tamanho;        // width in characters
+    QString nome;       // the field's name in the court's table
+    ValorCampo valor;   // the value text before formatting
 };
 
 using Layout = std::vector<CampoLayout>;
@@ -53,7 +53,10 @@ int larguraLayout(const Layout& layout);
 // --- value sources, to keep layouts readable ---
 namespace campo {
 // The column's text.
-inline ValorCampo col(const QString& nome) { return [nome](const Linha& l) { return l.ds.texto(nome); }; }
+inline ValorCampo col(const QString& nome)
+{
+    return [nome](const Linha& l) { return l.ds.texto(nome); };
+}
 // The column's text with line breaks removed (descriptive texts).
 ValorCampo texto(const QString& nome);
 // A column of another dataset, at its current row (a lookup, or the outer query of a kind
@@ -63,13 +66,25 @@ inline ValorCampo de(const ClientDataSet& ds, const QString& nome)
     return [&ds, nome](const Linha&) { return ds.texto(nome); };
 }
 // A constant text.
-inline ValorCampo fixo(const QString& valor) { return [valor](const Linha&) { return valor; }; }
+inline ValorCampo fixo(const QString& valor)
+{
+    return [valor](const Linha&) { return valor; };
+}
 // Blanks: the formatter pads them to the field's width.
-inline ValorCampo branco() { return [](const Linha&) { return QString(); }; }
+inline ValorCampo branco()
+{
+    return [](const Linha&) { return QString(); };
+}
 // The fiscal year being reported.
-inline ValorCampo mexer() { return [](const Linha& l) { return l.dm.Mexer; }; }
+inline ValorCampo mexer()
+{
+    return [](const Linha& l) { return l.dm.Mexer; };
+}
 // The fiscal year followed by the two digits of the reference month ("201805").
 ValorCampo anoMes();
 // Any computed value.
-inline ValorCampo calc(std::function<QString(const Linha&)> f) { return f; }
-} // namespace campo
+inline ValorCampo calc(std::function<QString(const Linha&)> f)
+{
+    return f;
+}
+}   // namespace campo

@@ -4,15 +4,15 @@
 
 #include "comum/Excecoes.h"
 
+#include <QBuffer>
 #include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QBuffer>
-#include <cerrno>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <cerrno>
 
 #include <algorithm>
 #include <numeric>
@@ -127,8 +127,8 @@ QString textoXML(const QString& t)
             r += t.at(++i);
             continue;
         }
-        const bool valido = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF)
-            || (u >= 0xE000 && u <= 0xFFFD);
+        const bool valido =
+            u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD);
         r += valido ? c : QChar(QChar::ReplacementCharacter);
     }
     return r;
@@ -141,8 +141,7 @@ QString nativo(const QString& caminho)
 
 [[noreturn]] void falhaGravar(const QString& caminho, const QString& motivo)
 {
-    throw ErroES(QStringLiteral("Não foi possível gravar o arquivo de log \"%1\": %2")
-                     .arg(nativo(caminho), motivo),
+    throw ErroES(QStringLiteral("Não foi possível gravar o arquivo de log \"%1\": %2").arg(nativo(caminho), motivo),
                  caminho);
 }
 
@@ -157,19 +156,14 @@ QString nativo(const QString& caminho)
     falhaLer(caminho, QStringLiteral("o arquivo está danificado ou não é um arquivo de log válido (%1).").arg(detalhe));
 }
 
-} // namespace
+}   // namespace
 
 const std::vector<LogErros::Campo>& LogErros::campos()
 {
     static const std::vector<Campo> lista = {
-        {kSTATUS, kTipoTexto, 11},
-        {kTIPOARQUIVO, kTipoTexto, 50},
-        {kARQUIVO, kTipoTexto, 50},
-        {kREGISTRO, kTipoInteiro, 0},
-        {kDESCRICAO, kTipoTexto, 5000},
-        {kRESOLVER, kTipoTexto, 5000},
-        {kDATA, kTipoData, 0},
-        {kHORA, kTipoHora, 0},
+        {kSTATUS, kTipoTexto, 11},    {kTIPOARQUIVO, kTipoTexto, 50}, {kARQUIVO, kTipoTexto, 50},
+        {kREGISTRO, kTipoInteiro, 0}, {kDESCRICAO, kTipoTexto, 5000}, {kRESOLVER, kTipoTexto, 5000},
+        {kDATA, kTipoData, 0},        {kHORA, kTipoHora, 0},
     };
     return lista;
 }
@@ -307,14 +301,13 @@ void LogErros::carregarXML(const QString& caminho)
 
     QXmlStreamReader r(&arquivo);
     auto erroXML = [&]() {
-        falhaFormato(caminho, QStringLiteral("XML inválido na linha %1, coluna %2")
-                                  .arg(r.lineNumber())
-                                  .arg(r.columnNumber()));
+        falhaFormato(caminho,
+                     QStringLiteral("XML inválido na linha %1, coluna %2").arg(r.lineNumber()).arg(r.columnNumber()));
     };
     auto inesperado = [&]() {
-        falhaFormato(caminho, QStringLiteral("elemento inesperado <%1> na linha %2")
-                                  .arg(r.name().toString())
-                                  .arg(r.lineNumber()));
+        falhaFormato(
+            caminho,
+            QStringLiteral("elemento inesperado <%1> na linha %2").arg(r.name().toString()).arg(r.lineNumber()));
     };
 
     if (!r.readNextStartElement()) {
@@ -342,12 +335,13 @@ void LogErros::carregarXML(const QString& caminho)
                         const QString nome = a.value(QLatin1String("attrname")).toString();
                         const QString tipo = a.value(QLatin1String("fieldtype")).toString();
                         const auto& lista = campos();
-                        const auto it = std::find_if(lista.begin(), lista.end(),
-                                                     [&](const Campo& c) { return c.nome == nome; });
+                        const auto it =
+                            std::find_if(lista.begin(), lista.end(), [&](const Campo& c) { return c.nome == nome; });
                         if (it == lista.end())
                             falhaFormato(caminho, QStringLiteral("campo desconhecido \"%1\"").arg(nome));
                         if (it->tipo != tipo)
-                            falhaFormato(caminho, QStringLiteral("tipo \"%1\" inválido para o campo %2").arg(tipo, nome));
+                            falhaFormato(caminho,
+                                         QStringLiteral("tipo \"%1\" inválido para o campo %2").arg(tipo, nome));
                         if (camposLidos.contains(nome))
                             falhaFormato(caminho, QStringLiteral("campo %1 repetido").arg(nome));
                         camposLidos << nome;

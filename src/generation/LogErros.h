@@ -12,7 +12,7 @@
 #include <vector>
 
 struct EntradaLog {
-    QString STATUS;        // "ERRO" or "ADVERTENCIA"
+    QString STATUS;   // "ERRO" or "ADVERTENCIA"
     QString TIPOARQUIVO;
     QString ARQUIVO;
     int REGISTRO = 0;
@@ -54,8 +54,8 @@ public:
     // collation), REGISTRO as a number, DATA/HORA chronologically. Entries added later take
     // their place in the active order. An unknown field name changes nothing.
     void ORDENA_GRID(const QString& campo);
-    QString ordemAtual() const { return m_ordemAtual; }     // "" when none
-    QStringList ordens() const { return m_ordens; }          // the two named orders kept
+    QString ordemAtual() const { return m_ordemAtual; }   // "" when none
+    QStringList ordens() const { return m_ordens; }       // the two named orders kept
 
     // Saves to / loads from the XML data packet. Failures throw ErroES with a Portuguese message.
     void salvarXML(const QString& caminho) const;
@@ -69,8 +69,8 @@ private:
     int m_cursor = -1;
     QString m_ordemAtual;
     QStringList m_ordens;
-    QString m_campoOrdem;                 // field of the two orders kept ("" when none)
-    bool m_decrescente = false;           // whether the active order is the "Dec" one
+    QString m_campoOrdem;         // field of the two orders kept ("" when none)
+    bool m_decrescente = false;   // whether the active order is the "Dec" one
 };
 
 // Validates a tax number (tipo "1": CNPJ, "2": CPF, other: valid without checking).

@@ -1,9 +1,9 @@
 // The field formatter: one value text becomes one fixed-width field.
 
-#include "generation/Decimal.h"
-#include "generation/DmGerar.h"
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
+#include "generation/Decimal.h"
+#include "generation/DmGerar.h"
 
 #include <QDate>
 #include <cstdio>
@@ -16,16 +16,22 @@ QString formataNumero(const QString& campo, int tamanho)
     s.reserve(campo.size());
     for (QChar c : campo) {
         switch (c.unicode()) {
-        case ' ': case '.': case '/': case 'x': case 'X': case '-':
-            break;
-        default:
-            s += c;
+        case ' ':
+        case '.':
+        case '/':
+        case 'x':
+        case 'X':
+        case '-': break;
+        default: s += c;
         }
     }
     return ZeroEsquerda(s.left(tamanho), tamanho);
 }
 
-QString formataTexto(const QString& campo, int tamanho) { return Vazio(campo, tamanho).left(tamanho); }
+QString formataTexto(const QString& campo, int tamanho)
+{
+    return Vazio(campo, tamanho).left(tamanho);
+}
 
 QChar semAcento(QChar c)
 {
@@ -36,20 +42,34 @@ QChar semAcento(QChar c)
         return QLatin1Char('/');
     if (u < 192 || u > 252)
         return c;
-    if (u <= 196) return QLatin1Char('A');
-    if (u == 199) return QLatin1Char('C');
-    if (u >= 200 && u <= 203) return QLatin1Char('E');
-    if (u >= 204 && u <= 207) return QLatin1Char('I');
-    if (u == 209) return QLatin1Char('N');
-    if (u >= 210 && u <= 214) return QLatin1Char('O');
-    if (u >= 217 && u <= 220) return QLatin1Char('U');
-    if (u >= 224 && u <= 228) return QLatin1Char('a');
-    if (u == 231) return QLatin1Char('c');
-    if (u >= 232 && u <= 235) return QLatin1Char('e');
-    if (u >= 236 && u <= 239) return QLatin1Char('i');
-    if (u == 241) return QLatin1Char('n');
-    if (u >= 242 && u <= 246) return QLatin1Char('o');
-    if (u >= 249 && u <= 252) return QLatin1Char('u');
+    if (u <= 196)
+        return QLatin1Char('A');
+    if (u == 199)
+        return QLatin1Char('C');
+    if (u >= 200 && u <= 203)
+        return QLatin1Char('E');
+    if (u >= 204 && u <= 207)
+        return QLatin1Char('I');
+    if (u == 209)
+        return QLatin1Char('N');
+    if (u >= 210 && u <= 214)
+        return QLatin1Char('O');
+    if (u >= 217 && u <= 220)
+        return QLatin1Char('U');
+    if (u >= 224 && u <= 228)
+        return QLatin1Char('a');
+    if (u == 231)
+        return QLatin1Char('c');
+    if (u >= 232 && u <= 235)
+        return QLatin1Char('e');
+    if (u >= 236 && u <= 239)
+        return QLatin1Char('i');
+    if (u == 241)
+        return QLatin1Char('n');
+    if (u >= 242 && u <= 246)
+        return QLatin1Char('o');
+    if (u >= 249 && u <= 252)
+        return QLatin1Char('u');
     return c;
 }
 
@@ -73,8 +93,8 @@ QDate lerData(const QString& texto)
             return {};
         }
     }
-    if (p != 2 || digitos[0] < 1 || digitos[0] > 2 || digitos[1] < 1 || digitos[1] > 2
-        || (digitos[2] != 2 && digitos[2] != 4))
+    if (p != 2 || digitos[0] < 1 || digitos[0] > 2 || digitos[1] < 1 || digitos[1] > 2 ||
+        (digitos[2] != 2 && digitos[2] != 4))
         return {};
     int ano = partes[2];
     if (digitos[2] == 2)
@@ -144,9 +164,12 @@ QString formataV5(const QString& campo)
     return ZeroEsquerda(s, 10) + QStringLiteral(".00000");
 }
 
-} // namespace
+}   // namespace
 
-void TdmGerar::formatarPara(TdmGerar* execucao) { t_execucao = execucao; }
+void TdmGerar::formatarPara(TdmGerar* execucao)
+{
+    t_execucao = execucao;
+}
 
 QString TdmGerar::Ret(const QString& Tipo, const QString& CampoRecebido, int Tamanho)
 {

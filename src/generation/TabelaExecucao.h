@@ -13,10 +13,10 @@ enum class Grupo { Orcamento, Contabil, Execucao, Juridico, Obras };
 
 enum class Condicao {
     Sempre,
-    Ate2015,       // CONTAS: fiscal year 2015 or earlier
-    Desde2016,     // MOVCONDETALHE: fiscal year 2016 or later
-    Desde2019,     // selectable only from fiscal year 2019
-    Apenas2014,    // called only for fiscal year 2014
+    Ate2015,      // CONTAS: fiscal year 2015 or earlier
+    Desde2016,    // MOVCONDETALHE: fiscal year 2016 or later
+    Desde2019,    // selectable only from fiscal year 2019
+    Apenas2014,   // called only for fiscal year 2014
 };
 
 struct PosicaoExecucao {
@@ -29,11 +29,11 @@ struct PosicaoExecucao {
 
 struct DefinicaoGrupo {
     Grupo grupo;
-    QString caption;     // the group checkbox's caption
-    QString tipoREM;     // what the run sets TipoREM to
+    QString caption;   // the group checkbox's caption
+    QString tipoREM;   // what the run sets TipoREM to
     Controle checkbox;
     Controle listaOculta;
-    QStringList entradas;  // the hidden list's entries, in order
+    QStringList entradas;   // the hidden list's entries, in order
 };
 
 const std::vector<PosicaoExecucao>& tabelaExecucao();

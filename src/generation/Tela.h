@@ -17,9 +17,26 @@
 // The screen operations. Each is spelled as its name in the window's vocabulary; `MARCADO`
 // is "MARCADO?".
 enum class Op {
-    LIMPAR, ADD_ITEM, MUDA_INDEX, ATIVAR, MUDA_TEXTO, ATIVAR_ABA, MOSTRAR, CLICK, MARCADO,
-    CONTAGEM, PEGA_ITEM, PEGA_INDEX, PEGA_TEXTO, MARCAR, HABILITAR, INCREMENTA, TOTAL,
-    ADD_LINHA, CRIAR, ESCONDER,
+    LIMPAR,
+    ADD_ITEM,
+    MUDA_INDEX,
+    ATIVAR,
+    MUDA_TEXTO,
+    ATIVAR_ABA,
+    MOSTRAR,
+    CLICK,
+    MARCADO,
+    CONTAGEM,
+    PEGA_ITEM,
+    PEGA_INDEX,
+    PEGA_TEXTO,
+    MARCAR,
+    HABILITAR,
+    INCREMENTA,
+    TOTAL,
+    ADD_LINHA,
+    CRIAR,
+    ESCONDER,
 };
 
 // The operation's name as the window's vocabulary writes it ("MARCADO?" for `Op::MARCADO`).
@@ -51,17 +68,33 @@ constexpr QLatin1StringView textoOperacao(Op op)
 }
 
 enum class Controle {
-    tabSQL, tabErros, pageGeral,
-    EdPasta, CbEnt, CbMes, CheckVazio,
-    CkOrcam, CkContab, ckObras, CkJurid, CkExecucao,
-    CheckBoxREM,           // "Marcar/Desmarcar Todos."
-    CheckREM,              // the tick list of "Escolha os Arquivos"
-    CheckContabil, CheckOrcamento, CheckExecucao, CheckJuridico, checkObras,  // hidden group lists
-    lstArqs,               // the file list
-    p1,                    // overall progress bar
-    comboXML,              // "Arquivo:" list of the log tab
-    LabContaErros, LabErroIgnorado,
-    btnAbre, pnSelecao, Memo1,
+    tabSQL,
+    tabErros,
+    pageGeral,
+    EdPasta,
+    CbEnt,
+    CbMes,
+    CheckVazio,
+    CkOrcam,
+    CkContab,
+    ckObras,
+    CkJurid,
+    CkExecucao,
+    CheckBoxREM,   // "Marcar/Desmarcar Todos."
+    CheckREM,      // the tick list of "Escolha os Arquivos"
+    CheckContabil,
+    CheckOrcamento,
+    CheckExecucao,
+    CheckJuridico,
+    checkObras,   // hidden group lists
+    lstArqs,      // the file list
+    p1,           // overall progress bar
+    comboXML,     // "Arquivo:" list of the log tab
+    LabContaErros,
+    LabErroIgnorado,
+    btnAbre,
+    pnSelecao,
+    Memo1,
 };
 
 class ITela {
@@ -69,20 +102,19 @@ public:
     virtual ~ITela() = default;
 
     // --- named screen operations ---
-    virtual void gerenciaListaArquivos(Op op, Controle c) = 0;                    // "LIMPAR"
-    virtual void gerenciaPanels(Op op, Controle c, bool valor) = 0;              // "ATIVAR"
-    virtual void gerenciaLabels(Op op, Controle c, const QString& valor) = 0;    // "MUDA_TEXTO"
+    virtual void gerenciaListaArquivos(Op op, Controle c) = 0;                  // "LIMPAR"
+    virtual void gerenciaPanels(Op op, Controle c, bool valor) = 0;             // "ATIVAR"
+    virtual void gerenciaLabels(Op op, Controle c, const QString& valor) = 0;   // "MUDA_TEXTO"
     // "LIMPAR", "ADD_ITEM", "MUDA_INDEX", "PEGA_INDEX", "PEGA_TEXTO"
     virtual QVariant gerenciaCombos(Op op, Controle c, const QVariant& valor = {}) = 0;
-    virtual void gerenciaPage(Op op, Controle c, int indice) = 0;                // "ATIVAR_ABA"
-    virtual void gerenciaAbas(Op op, Controle c, bool valor) = 0;                // "MOSTRAR"
-    virtual QVariant gerenciaCheckBox(Op op, Controle c) = 0;                    // "CLICK", "MARCADO?"
+    virtual void gerenciaPage(Op op, Controle c, int indice) = 0;   // "ATIVAR_ABA"
+    virtual void gerenciaAbas(Op op, Controle c, bool valor) = 0;   // "MOSTRAR"
+    virtual QVariant gerenciaCheckBox(Op op, Controle c) = 0;       // "CLICK", "MARCADO?"
     // "LIMPAR", "CONTAGEM", "ADD_ITEM", "PEGA_ITEM", "PEGA_INDEX", "MARCADO?",
     // and for the "Marcar/Desmarcar Todos." rule: "MARCAR" (index, bool), "HABILITAR" (index, bool)
-    virtual QVariant gerenciaCheckList(Op op, Controle c, const QVariant& valor = {},
-                                       const QVariant& valor2 = {}) = 0;
-    virtual void gerenciaProgressBar(Op op, Controle c, int valor = 0) = 0;      // "INCREMENTA", "TOTAL"
-    virtual void gerenciaMemo(Op op, Controle c, const QString& valor = {}) = 0; // "LIMPAR", "ADD_LINHA"
+    virtual QVariant gerenciaCheckList(Op op, Controle c, const QVariant& valor = {}, const QVariant& valor2 = {}) = 0;
+    virtual void gerenciaProgressBar(Op op, Controle c, int valor = 0) = 0;        // "INCREMENTA", "TOTAL"
+    virtual void gerenciaMemo(Op op, Controle c, const QString& valor = {}) = 0;   // "LIMPAR", "ADD_LINHA"
 
     // --- the rows of the file list (one per remittance file) ---
     // Appends a row with the caption and state image, scrolls to it, gives the list the focus;

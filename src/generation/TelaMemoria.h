@@ -12,7 +12,11 @@
 
 class TelaMemoria : public ITela {
 public:
-    struct ItemLista { QString texto; bool marcado = false; bool habilitado = true; };
+    struct ItemLista {
+        QString texto;
+        bool marcado = false;
+        bool habilitado = true;
+    };
     struct LinhaArquivo {
         QString arquivo;
         int imagem = -1;
@@ -22,18 +26,26 @@ public:
         bool barraVisivel = false;
         bool barraCriada = false;
     };
-    struct Mensagem { QString texto; TipoMensagem tipo; QString titulo; };
-    struct Combo { QStringList itens; int indice = -1; QString texto; };
+    struct Mensagem {
+        QString texto;
+        TipoMensagem tipo;
+        QString titulo;
+    };
+    struct Combo {
+        QStringList itens;
+        int indice = -1;
+        QString texto;
+    };
 
     // The hidden group lists, the month list and the group checkboxes start as the window's do.
     TelaMemoria();
 
     // --- state, readable and settable by the owner ---
-    QMap<Controle, Combo> combos;                  // CbEnt, CbMes, comboXML; EdPasta uses `texto`
-    QMap<Controle, bool> checkboxes;               // group boxes, CheckBoxREM, CheckVazio
-    QMap<Controle, std::vector<ItemLista>> listas; // CheckREM and the hidden lists
+    QMap<Controle, Combo> combos;                    // CbEnt, CbMes, comboXML; EdPasta uses `texto`
+    QMap<Controle, bool> checkboxes;                 // group boxes, CheckBoxREM, CheckVazio
+    QMap<Controle, std::vector<ItemLista>> listas;   // CheckREM and the hidden lists
     QMap<Controle, QString> labels;
-    QMap<Controle, bool> paineis;                  // enabled state
+    QMap<Controle, bool> paineis;   // enabled state
     QMap<Controle, bool> abasVisiveis;
     int paginaAtiva = 0;
     QMap<Controle, int> barraTotal, barraPosicao;
@@ -65,8 +77,7 @@ public:
     void gerenciaPage(Op op, Controle c, int indice) override;
     void gerenciaAbas(Op op, Controle c, bool valor) override;
     QVariant gerenciaCheckBox(Op op, Controle c) override;
-    QVariant gerenciaCheckList(Op op, Controle c, const QVariant& valor = {},
-                               const QVariant& valor2 = {}) override;
+    QVariant gerenciaCheckList(Op op, Controle c, const QVariant& valor = {}, const QVariant& valor2 = {}) override;
     void gerenciaProgressBar(Op op, Controle c, int valor = 0) override;
     void gerenciaMemo(Op op, Controle c, const QString& valor = {}) override;
     int linhaAdicionar(const QString& arquivo, int imagem) override;

@@ -20,9 +20,9 @@ struct CamposContaCorrente {
 };
 
 struct TabelaCamposUF {
-    QString uf;                                  // chart state ("AM"); empty for the common set
-    std::vector<CamposContaCorrente> tipos;      // by detail type
-    const CamposContaCorrente* todos = nullptr;  // one set for every type (the common set)
+    QString uf;                                   // chart state ("AM"); empty for the common set
+    std::vector<CamposContaCorrente> tipos;       // by detail type
+    const CamposContaCorrente* todos = nullptr;   // one set for every type (the common set)
 };
 
 // The table of a chart state: AM in full; MG, RO, MT, PA, PB, AC, PI, PE, RR, SP, BA and PR

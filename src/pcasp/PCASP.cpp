@@ -1,7 +1,7 @@
 #include "pcasp/PCASP.h"
 
-#include "pcasp/CamposContaCorrente.h"
 #include "comum/Funcoes.h"
+#include "pcasp/CamposContaCorrente.h"
 
 #include <QDate>
 #include <array>
@@ -30,67 +30,70 @@ namespace {
 
 // Revenue-code lengths: before 2018, 2018, 2019 on; in the order of TPCASPUF.
 constexpr std::array<std::array<int, 3>, kQuantidadeUF> TPCASPCodre = {{
-    {8, 10, 10},   // AC
-    {16, 14, 14},  // AL
-    {8, 8, 8},     // AM
-    {8, 8, 8},     // AP
-    {8, 12, 12},   // BA
-    {8, 10, 10},   // CE
-    {8, 8, 8},     // DF
-    {8, 8, 8},     // ES
-    {8, 8, 8},     // GO
-    {8, 8, 8},     // MA
-    {8, 8, 8},     // MG
-    {8, 8, 8},     // MS
-    {10, 14, 14},  // MT
-    {10, 10, 10},  // PA
-    {8, 8, 8},     // PB
-    {8, 8, 8},     // PE
-    {8, 8, 8},     // PI
-    {12, 14, 14},  // PR
-    {8, 8, 8},     // RJ
-    {8, 10, 10},   // RN
-    {14, 14, 14},  // RO
-    {8, 8, 8},     // RR
-    {14, 14, 14},  // RS
-    {8, 8, 8},     // SC
-    {8, 8, 8},     // SE
-    {8, 8, 10},    // SP
-    {16, 16, 16},  // TO
+    {8, 10, 10},    // AC
+    {16, 14, 14},   // AL
+    {8, 8, 8},      // AM
+    {8, 8, 8},      // AP
+    {8, 12, 12},    // BA
+    {8, 10, 10},    // CE
+    {8, 8, 8},      // DF
+    {8, 8, 8},      // ES
+    {8, 8, 8},      // GO
+    {8, 8, 8},      // MA
+    {8, 8, 8},      // MG
+    {8, 8, 8},      // MS
+    {10, 14, 14},   // MT
+    {10, 10, 10},   // PA
+    {8, 8, 8},      // PB
+    {8, 8, 8},      // PE
+    {8, 8, 8},      // PI
+    {12, 14, 14},   // PR
+    {8, 8, 8},      // RJ
+    {8, 10, 10},    // RN
+    {14, 14, 14},   // RO
+    {8, 8, 8},      // RR
+    {14, 14, 14},   // RS
+    {8, 8, 8},      // SC
+    {8, 8, 8},      // SE
+    {8, 8, 10},     // SP
+    {16, 16, 16},   // TO
 }};
 
 // Default expense sub-item suffix, in the order of TPCASPUF.
 const std::array<const char*, kQuantidadeUF> TPCASPSubdesdobroDespesa = {
-    "00",        // AC
-    "00000000",  // AL
-    "00",        // AM
-    "00",        // AP
-    "00",        // BA
-    "00",        // CE
-    "00",        // DF
-    "00",        // ES
-    "00",        // GO
-    "00",        // MA
-    "00",        // MG
-    "00",        // MS
-    "0000",      // MT
-    "0000",      // PA
-    "00",        // PB
-    "00",        // PE
-    "00",        // PI
-    "0000",      // PR
-    "00",        // RJ
-    "00",        // RN
-    "000000",    // RO
-    "00",        // RR
-    "000000",    // RS
-    "00",        // SC
-    "00",        // SE
-    "00",        // SP
-    "00000000",  // TO
+    "00",         // AC
+    "00000000",   // AL
+    "00",         // AM
+    "00",         // AP
+    "00",         // BA
+    "00",         // CE
+    "00",         // DF
+    "00",         // ES
+    "00",         // GO
+    "00",         // MA
+    "00",         // MG
+    "00",         // MS
+    "0000",       // MT
+    "0000",       // PA
+    "00",         // PB
+    "00",         // PE
+    "00",         // PI
+    "0000",       // PR
+    "00",         // RJ
+    "00",         // RN
+    "000000",     // RO
+    "00",         // RR
+    "000000",     // RS
+    "00",         // SC
+    "00",         // SE
+    "00",         // SP
+    "00000000",   // TO
 };
 
-int periodo(int exercicio) { return exercicio < 2018 ? 0 : exercicio == 2018 ? 1 : 2; }
+int periodo(int exercicio)
+{
+    return exercicio < 2018 ? 0 : exercicio == 2018 ? 1 : 2;
+}
 
 QString primeiraColuna(const ClientDataSet& ds)
 {
@@ -111,7 +114,7 @@ bool umDe(const QString& uf, std::initializer_list<const char*> ufs)
 // and code up to 2017. Not known to this program: no installation matches it.
 const QString kCnpjFonteGrupoMG;
 
-} // namespace
+}   // namespace
 
 int comprimentoCodre(const QString& uf, int exercicio)
 {
@@ -151,8 +154,8 @@ QString TCatec::ToString() const
 
 QString TCatec::ToString(const QString& uf, const QString&) const
 {
-    return Categoria + Grupo + Modalidade + Elemento + Desdobro
-        + (Subdesdobro.isEmpty() ? subdesdobroPadrao(uf) : Subdesdobro);
+    return Categoria + Grupo + Modalidade + Elemento + Desdobro +
+           (Subdesdobro.isEmpty() ? subdesdobroPadrao(uf) : Subdesdobro);
 }
 
 QString TCodre::ToString(const QString& uf, const QString& exercicio) const
@@ -166,8 +169,8 @@ TPCASP::TPCASP(const QString& Estado, const QString& Exercicio, std::shared_ptr<
     : FDataAccess(std::move(DataAccess)), FExercicio(Exercicio.trimmed()), FEstado(Estado.trimmed().toUpper())
 {
     FCunsultaUtilizaPcasp = true;
-    FPCASPAtivo = primeiraColuna(FDataAccess->getDataTAVO(QStringLiteral("select pcasp from cadcli")))
-                      .trimmed() == QLatin1String("S");
+    FPCASPAtivo = primeiraColuna(FDataAccess->getDataTAVO(QStringLiteral("select pcasp from cadcli"))).trimmed() ==
+                  QLatin1String("S");
     if (FEstado == QLatin1String("MG")) {
         const QString cgc = primeiraColuna(FDataAccess->getDataTAVO(QStringLiteral("select cgc from cadcli")));
         if (!kCnpjFonteGrupoMG.isEmpty() && OnlyDigit(cgc) == kCnpjFonteGrupoMG && ano() <= 2017)
@@ -207,8 +210,8 @@ bool TPCASP::GetEstadoUtilizaPcasp()
         if (FExercicio == QLatin1String("2014") && FEstado == QLatin1String("PA") && FPCASPAtivo) {
             FUtilizaPcasp = true;
         } else {
-            const QString inicial = primeiraColuna(
-                FDataAccess->getData(QStringLiteral("select exerc_inicial from ESTADOS_PCASP where uf = ?"), {FEstado}));
+            const QString inicial = primeiraColuna(FDataAccess->getData(
+                QStringLiteral("select exerc_inicial from ESTADOS_PCASP where uf = ?"), {FEstado}));
             FUtilizaPcasp = !(inicial.trimmed() > FExercicio);
         }
         FCunsultaUtilizaPcasp = false;
@@ -270,15 +273,18 @@ QString TPCASP::GetMascaraReceita()
     }
 }
 
-int TPCASP::GetSubdesdobroLength(const QString& uf) { return int(subdesdobroPadrao(uf).size()); }
+int TPCASP::GetSubdesdobroLength(const QString& uf)
+{
+    return int(subdesdobroPadrao(uf).size());
+}
 
 std::shared_ptr<IPCASPDespesaResult> TPCASP::GetFiltroDespesa(const QString& natureza)
 {
     auto r = std::make_shared<TPCASPDespesaResult>();
     const TCatec catec(natureza);
-    ClientDataSet ds = FDataAccess->getData(
-        QStringLiteral("select * from TABCATEC where CATEC = ? and uf = ? and ano = ? "),
-        {catec.ToString(FEstado, FExercicio), F_UF_DESPESA, FExercicio});
+    ClientDataSet ds =
+        FDataAccess->getData(QStringLiteral("select * from TABCATEC where CATEC = ? and uf = ? and ano = ? "),
+                             {catec.ToString(FEstado, FExercicio), F_UF_DESPESA, FExercicio});
     if (ds.isEmpty() && FEstado == QLatin1String("RS"))
         ds = FDataAccess->getDataTAVO(
             QStringLiteral("select * from tabcatec_sub where catecsub = ? and valido = 'S' and importado = 'N' "),
@@ -299,9 +305,9 @@ std::shared_ptr<IPCASPReceitaResult> TPCASP::GetFiltroReceita(const QString& cod
 {
     auto r = std::make_shared<TPCASPReceitaResult>();
     const TCodre c(codre);
-    const ClientDataSet ds = FDataAccess->getData(
-        QStringLiteral("select * from tabreceita where codre = ? and uf = ? and ano = ? "),
-        {c.ToString(FEstado, FExercicio), F_UF_RECEITA, FExercicio.toInt()});
+    const ClientDataSet ds =
+        FDataAccess->getData(QStringLiteral("select * from tabreceita where codre = ? and uf = ? and ano = ? "),
+                             {c.ToString(FEstado, FExercicio), F_UF_RECEITA, FExercicio.toInt()});
     if (ds.isEmpty())
         return r;
     const auto filtro = [&ds](const char* coluna) {
@@ -344,8 +350,8 @@ QVariant TPCASP::GetCampos_Matriz(int, const QString&)
 
 QVariant TPCASP::GetArqAux(const QString& nomeArquivo)
 {
-    const ClientDataSet ds = FDataAccess->getData(
-        QStringLiteral("select codigo,dados from arq_aux where nomearq = ?"), {nomeArquivo.toUpper()});
+    const ClientDataSet ds = FDataAccess->getData(QStringLiteral("select codigo,dados from arq_aux where nomearq = ?"),
+                                                  {nomeArquivo.toUpper()});
     if (ds.isEmpty())
         return {};
     return ds.valor(QStringLiteral("dados"));
@@ -358,25 +364,18 @@ QString TPCASP::GetFonteOrdinario(const QString& alias)
         const char* cauda;
     };
     static const Cauda caudas[] = {
-        {"AM", ".FONCODIGO AS INTEGER) IN (010) ) "},
-        {"BA", ".FONCODIGO AS INTEGER) IN (0,01) ) "},
-        {"CE", ".FONCODIGO AS INTEGER) IN (1) ) "},
-        {"MT MS", ".FONCODIGO AS INTEGER) IN (0,1) ) "},
-        {"PA", ".FONGRUPO AS INTEGER) IN (1,3) ) "},
-        {"PI RR", ".FONGRUPO AS INTEGER) IN (1,901) ) "},
-        {"SP", ".FONGRUPO AS INTEGER) IN (1,4,91,94) ) "},
-        {"RS", ".FONCODIGO AS INTEGER) IN (0001,0020) ) "},
-        {"MG", ".VINGRUPO AS INTEGER) IN (000,001) ) "},
-        {"AP MA RO", ".FONCODIGO AS INTEGER) IN (00,01) ) "},
-        {"RN", ".FONCODIGO AS INTEGER) IN (00,000) ) "},
-        {"PB", ".FONCODIGO AS INTEGER) IN (00,001,111) ) "},
-        {"RJ", ".FONCODIGO AS INTEGER) IN (0,00,11) ) "},
-        {"TO", ".FONCODIGO AS INTEGER) IN (00) ) "},
+        {"AM", ".FONCODIGO AS INTEGER) IN (010) ) "},      {"BA", ".FONCODIGO AS INTEGER) IN (0,01) ) "},
+        {"CE", ".FONCODIGO AS INTEGER) IN (1) ) "},        {"MT MS", ".FONCODIGO AS INTEGER) IN (0,1) ) "},
+        {"PA", ".FONGRUPO AS INTEGER) IN (1,3) ) "},       {"PI RR", ".FONGRUPO AS INTEGER) IN (1,901) ) "},
+        {"SP", ".FONGRUPO AS INTEGER) IN (1,4,91,94) ) "}, {"RS", ".FONCODIGO AS INTEGER) IN (0001,0020) ) "},
+        {"MG", ".VINGRUPO AS INTEGER) IN (000,001) ) "},   {"AP MA RO", ".FONCODIGO AS INTEGER) IN (00,01) ) "},
+        {"RN", ".FONCODIGO AS INTEGER) IN (00,000) ) "},   {"PB", ".FONCODIGO AS INTEGER) IN (00,001,111) ) "},
+        {"RJ", ".FONCODIGO AS INTEGER) IN (0,00,11) ) "},  {"TO", ".FONCODIGO AS INTEGER) IN (00) ) "},
     };
     if (FEstado == QLatin1String("GO"))
-        return QStringLiteral(" ((CAST(") + alias + QStringLiteral(".FONCODIGO AS INTEGER) IN (0,5,16,17,89)) OR ")
-            + QStringLiteral(" (CAST(") + alias + QStringLiteral(".FONCODIGO AS INTEGER) IN (90,91,92,93) AND ") + alias
-            + QStringLiteral(".VINGRUPO IN ('024','028','032'))) ");
+        return QStringLiteral(" ((CAST(") + alias + QStringLiteral(".FONCODIGO AS INTEGER) IN (0,5,16,17,89)) OR ") +
+               QStringLiteral(" (CAST(") + alias + QStringLiteral(".FONCODIGO AS INTEGER) IN (90,91,92,93) AND ") +
+               alias + QStringLiteral(".VINGRUPO IN ('024','028','032'))) ");
     for (const Cauda& c : caudas)
         if (QString::fromLatin1(c.ufs).split(QLatin1Char(' ')).contains(FEstado))
             return QStringLiteral(" ( CAST(") + alias + QString::fromLatin1(c.cauda);
@@ -411,7 +410,7 @@ QStringList partesNatureza(const QString& natureza)
     return {n.mid(0, 1), n.mid(1, 1), n.mid(2, 2), n.mid(4, 2), n.mid(6, 2)};
 }
 
-} // namespace
+}   // namespace
 
 bool TPCASP::ValidaNaturezaMSC(const QString& natureza, bool analitica)
 {
@@ -447,8 +446,8 @@ QString TPCASP::FiltroNaturezaMSC(const QString& natureza)
     if (p[0] == QLatin1String("7")) {
         for (_CdsNMSC.first(); !_CdsNMSC.eof(); _CdsNMSC.next()) {
             const auto t = [this](const char* c) { return _CdsNMSC.texto(QString::fromLatin1(c)).trimmed(); };
-            if (t("C") == QLatin1String("9") && t("G") == QLatin1String("9") && t("M") == QLatin1String("99")
-                && t("E") == QLatin1String("99") && t("D") == QLatin1String("99"))
+            if (t("C") == QLatin1String("9") && t("G") == QLatin1String("9") && t("M") == QLatin1String("99") &&
+                t("E") == QLatin1String("99") && t("D") == QLatin1String("99"))
                 return QStringLiteral(" TABCATEC.CATEC LIKE '99999999%' ");
         }
     }
@@ -486,16 +485,18 @@ bool TPCASP::GetObrigaMovimentoDiario(TypeMeses mes, const QString& entidade)
     };
     const Consulta consultas[] = {
         {QStringLiteral("select first 1 1 from ordcai a inner join descon_detalhe d on d.id = a.detalhe "
-                        "inner join descon c on c.conta = a.conta where ") + periodo.arg(QStringLiteral("a.dtlan")),
+                        "inner join descon c on c.conta = a.conta where ") +
+             periodo.arg(QStringLiteral("a.dtlan")),
          QStringLiteral("a.empresa")},
-        {QStringLiteral("select first 1 1 from despes a inner join desdis b on b.ficha = a.ficha where b.extra = 'N' and ")
-             + periodo.arg(QStringLiteral("a.datae")),
+        {QStringLiteral(
+             "select first 1 1 from despes a inner join desdis b on b.ficha = a.ficha where b.extra = 'N' and ") +
+             periodo.arg(QStringLiteral("a.datae")),
          QStringLiteral("b.empresa")},
-        {QStringLiteral("select first 1 1 from desald a inner join desdis b on b.ficha = a.ficha where ")
-             + periodo.arg(QStringLiteral("a.dtlan")),
+        {QStringLiteral("select first 1 1 from desald a inner join desdis b on b.ficha = a.ficha where ") +
+             periodo.arg(QStringLiteral("a.dtlan")),
          QStringLiteral("b.empresa")},
-        {QStringLiteral("select first 1 1 from recalp a inner join recdis b on b.ficha = a.ficha where ")
-             + periodo.arg(QStringLiteral("a.dtlan")),
+        {QStringLiteral("select first 1 1 from recalp a inner join recdis b on b.ficha = a.ficha where ") +
+             periodo.arg(QStringLiteral("a.dtlan")),
          QStringLiteral("b.empresa")},
     };
     for (const Consulta& c : consultas) {

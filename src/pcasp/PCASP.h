@@ -106,9 +106,9 @@ private:
     std::shared_ptr<IPCASPDataAccess> FDataAccess;
     bool FPCASPAtivo = false;
     QString FExercicio;
-    ClientDataSet _CdsNMSC;          // the national expense-nature table, on first use
+    ClientDataSet _CdsNMSC;   // the national expense-nature table, on first use
     bool _nmscCarregado = false;
-    QSet<QString> _chavesNMSC;       // "C;G;M;E;D;TIPO;"
+    QSet<QString> _chavesNMSC;   // "C;G;M;E;D;TIPO;"
     QString FEstado;
     QString FFiltroFonte;
     bool FUtilizaPcasp = false;

@@ -12,7 +12,8 @@
 #include <QVBoxLayout>
 
 TFrmAguarde::TFrmAguarde(const QImage& imagem, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
     setWindowTitle(QStringLiteral("Aguarde...."));
     setObjectName(QStringLiteral("FrmAguarde"));
     setFixedSize(682, 99);
@@ -78,28 +79,33 @@ TFrmAguarde::TFrmAguarde(const QImage& imagem, QWidget* parent)
     raiz->addWidget(progresso);
 }
 
-TFrmAguarde::~TFrmAguarde() {
+TFrmAguarde::~TFrmAguarde()
+{
     if (m_cursorTrocado)
         QApplication::restoreOverrideCursor();
 }
 
-void TFrmAguarde::definirTextos(const QString& aviso, const QString& titulo) {
+void TFrmAguarde::definirTextos(const QString& aviso, const QString& titulo)
+{
     LblAviso->setText(aviso);
     lblTitulo->setText(titulo);
     repaint();
 }
 
-void TFrmAguarde::definirTotal(int partes) {
+void TFrmAguarde::definirTotal(int partes)
+{
     progresso->setRange(0, qMax(1, partes));
     progresso->setValue(0);
 }
 
-void TFrmAguarde::incrementar() {
+void TFrmAguarde::incrementar()
+{
     if (progresso->value() < progresso->maximum())
         progresso->setValue(progresso->value() + 1);
 }
 
-void TFrmAguarde::paintEvent(QPaintEvent*) {
+void TFrmAguarde::paintEvent(QPaintEvent*)
+{
     QPainter p(this);
     QLinearGradient g(0, 0, width(), 0);
     g.setColorAt(0, Qt::black);
@@ -107,7 +113,8 @@ void TFrmAguarde::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), g);
 }
 
-void TFrmAguarde::centralizar() {
+void TFrmAguarde::centralizar()
+{
     QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!tela)
         return;
@@ -115,7 +122,8 @@ void TFrmAguarde::centralizar() {
     move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
-void TFrmAguarde::showEvent(QShowEvent* e) {
+void TFrmAguarde::showEvent(QShowEvent* e)
+{
     QWidget::showEvent(e);
     centralizar();
     if (!m_cursorTrocado) {
@@ -124,7 +132,8 @@ void TFrmAguarde::showEvent(QShowEvent* e) {
     }
 }
 
-void TFrmAguarde::hideEvent(QHideEvent* e) {
+void TFrmAguarde::hideEvent(QHideEvent* e)
+{
     QWidget::hideEvent(e);
     if (m_cursorTrocado) {
         QApplication::restoreOverrideCursor();

@@ -17,8 +17,8 @@ public:
     explicit TFrmAguarde(const QImage& figura, QWidget* parent = nullptr);
     ~TFrmAguarde() override;
 
-    QLabel* LblAviso = nullptr;     // headline
-    QLabel* lblTitulo = nullptr;    // detail line
+    QLabel* LblAviso = nullptr;    // headline
+    QLabel* lblTitulo = nullptr;   // detail line
     QProgressBar* progresso = nullptr;
 
     // Conveniences for the callers: texts, total of parts, one more part done.

@@ -8,19 +8,21 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFrmConfigREC::TFrmConfigREC(const AmbienteConfigREC& ambiente, QWidget* parent) : QDialog(parent), m_amb(ambiente) {
+TFrmConfigREC::TFrmConfigREC(const AmbienteConfigREC& ambiente, QWidget* parent) : QDialog(parent), m_amb(ambiente)
+{
     configurarJanela(*this, QStringLiteral("FrmConfigREC"), QStringLiteral("Configurar Receitas (TAVO x TCE)"),
                      QStringLiteral("Tahoma"), QSize(898, 516), false);
 
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->setSpacing(0);
-    pnTitulo = new FaixaTitulo(QStringLiteral("Configurar Receitas (TAVO x TCE)"), QColor(0x53, 0xA6, 0xA7), Qt::black, this);
+    pnTitulo =
+        new FaixaTitulo(QStringLiteral("Configurar Receitas (TAVO x TCE)"), QColor(0x53, 0xA6, 0xA7), Qt::black, this);
     raiz->addWidget(pnTitulo);
     m_corpo = new QWidget(this);
     auto* lg = new QVBoxLayout(m_corpo);
@@ -66,25 +68,29 @@ TFrmConfigREC::TFrmConfigREC(const AmbienteConfigREC& ambiente, QWidget* parent)
     connect(BtnImportar, &QPushButton::clicked, this, [this]() { BtnImportarClick(); });
 }
 
-TFrmConfigREC::~TFrmConfigREC() {
+TFrmConfigREC::~TFrmConfigREC()
+{
     delete DbgFichas;
     DbgFichas = nullptr;
 }
 
-void TFrmConfigREC::showEvent(QShowEvent* e) {
+void TFrmConfigREC::showEvent(QShowEvent* e)
+{
     QDialog::showEvent(e);
     if (!m_dm)
         FormShow();
 }
 
-void TFrmConfigREC::FormShow() {
+void TFrmConfigREC::FormShow()
+{
     m_dm = std::make_unique<TdmConfigREC>(m_amb);
-    DbgFichas = new GradeReferencia(m_dm->CdsConfigRec,
-                                    {{QStringLiteral("COD_TCE"), QStringLiteral("Receita TCE"), 105},
-                                     {QStringLiteral("CODRE"), QStringLiteral("Código Receita"), 98},
-                                     {QStringLiteral("nomre"), QStringLiteral("Descrição da Receita"), 580},
-                                     {QStringLiteral("FICHA"), QStringLiteral("Ficha"), 60}},
-                                    QColor(0xDA, 0xDA, 0xC5), QColor(0xF9, 0xF9, 0xF7), QColor(0xFF, 0xB6, 0x6C), m_corpo);
+    DbgFichas =
+        new GradeReferencia(m_dm->CdsConfigRec,
+                            {{QStringLiteral("COD_TCE"), QStringLiteral("Receita TCE"), 105},
+                             {QStringLiteral("CODRE"), QStringLiteral("Código Receita"), 98},
+                             {QStringLiteral("nomre"), QStringLiteral("Descrição da Receita"), 580},
+                             {QStringLiteral("FICHA"), QStringLiteral("Ficha"), 60}},
+                            QColor(0xDA, 0xDA, 0xC5), QColor(0xF9, 0xF9, 0xF7), QColor(0xFF, 0xB6, 0x6C), m_corpo);
     DbgFichas->setObjectName(QStringLiteral("DbgFichas"));
     DbgFichas->setSelectionBehavior(QAbstractItemView::SelectRows);
     DbgFichas->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -100,7 +106,8 @@ void TFrmConfigREC::FormShow() {
     DbgFichas->irPara(0, 0);
 }
 
-bool TFrmConfigREC::eventFilter(QObject* o, QEvent* e) {
+bool TFrmConfigREC::eventFilter(QObject* o, QEvent* e)
+{
     if (o == DbgFichas && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_F3) {
@@ -115,18 +122,21 @@ bool TFrmConfigREC::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void TFrmConfigREC::btnAutomaticoClick() {
+void TFrmConfigREC::btnAutomaticoClick()
+{
     if (!m_dm)
         return;
     m_dm->botaoAutomatico();
 }
 
-void TFrmConfigREC::BtnConfirmaClick() {
+void TFrmConfigREC::BtnConfirmaClick()
+{
     if (m_dm)
         m_dm->botaoConfirmar();
 }
 
-void TFrmConfigREC::pesquisar() {
+void TFrmConfigREC::pesquisar()
+{
     if (!m_dm || !m_dm->CdsConfigRec.ativo())
         return;
     const int linha = DbgFichas->linhaAtual();
@@ -146,19 +156,22 @@ void TFrmConfigREC::pesquisar() {
     DbgFichas->irPara(linha);
 }
 
-void TFrmConfigREC::apagar() {
+void TFrmConfigREC::apagar()
+{
     if (m_dm && m_dm->CdsConfigRec.ativo())
         m_dm->apagarCodigo(DbgFichas->linhaAtual());
 }
 
-void TFrmConfigREC::DbgFichasTitleClick(int coluna) {
+void TFrmConfigREC::DbgFichasTitleClick(int coluna)
+{
     if (!m_dm || !m_dm->CdsConfigRec.ativo())
         return;
     m_dm->CdsConfigRec.setOrdem(DbgFichas->modelo()->colunas()[size_t(coluna)].campo);
     DbgFichas->irPara(0);
 }
 
-void TFrmConfigREC::BtnExportarClick() {
+void TFrmConfigREC::BtnExportarClick()
+{
     if (!m_dm)
         return;
     QFileDialog d(this, QStringLiteral("Salvando Arquivo XML"));
@@ -172,11 +185,12 @@ void TFrmConfigREC::BtnExportarClick() {
         m_dm->botaoExportar(caminho);
 }
 
-void TFrmConfigREC::BtnImportarClick() {
+void TFrmConfigREC::BtnImportarClick()
+{
     if (!m_dm)
         return;
-    const QString caminho = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                         QStringLiteral("*.xml (*.xml *.XML);;*.* (*)"));
+    const QString caminho =
+        QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("*.xml (*.xml *.XML);;*.* (*)"));
     if (!caminho.isEmpty() && QFileInfo(caminho).isFile())
         m_dm->botaoImportar(caminho);
 }

@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFrmEntidade::TFrmEntidade(Conexao* conexao, QWidget* parent) : QDialog(parent), m_conexao(conexao) {
+TFrmEntidade::TFrmEntidade(Conexao* conexao, QWidget* parent) : QDialog(parent), m_conexao(conexao)
+{
     configurarJanela(*this, QStringLiteral("FrmEntidade"), QStringLiteral("Entidades"), QStringLiteral("Verdana"),
                      QSize(531, 340), true);
 
@@ -40,30 +41,33 @@ TFrmEntidade::TFrmEntidade(Conexao* conexao, QWidget* parent) : QDialog(parent),
     connect(btnVoltar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TFrmEntidade::~TFrmEntidade() {
+TFrmEntidade::~TFrmEntidade()
+{
     // the grid's model reads the data module: the grid goes first
     delete DBGrid1;
     DBGrid1 = nullptr;
 }
 
-void TFrmEntidade::showEvent(QShowEvent* e) {
+void TFrmEntidade::showEvent(QShowEvent* e)
+{
     QDialog::showEvent(e);
     if (!m_dm)
         FormShow();
 }
 
-void TFrmEntidade::FormShow() {
+void TFrmEntidade::FormShow()
+{
     m_dm = std::make_unique<TdmEntidade>(m_conexao);
-    DBGrid1 = new GradeReferencia(m_dm->cdsEntidade,
-                                  {{QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), 58},
-                                   {QStringLiteral("NOME"), QStringLiteral("Descrição da Unidade"), 336},
-                                   {QStringLiteral("CODLO_TCE"), QStringLiteral("Unid. Orç. Padrão"), 105,
-                                    TdmEntidade::kTamanhoUnidade, true}},
-                                  QColor(0xEF, 0xEF, 0xE6), QColor(0xF7, 0xF7, 0xEF), QColor(0xF7, 0xDE, 0x9C), m_corpo);
+    DBGrid1 = new GradeReferencia(
+        m_dm->cdsEntidade,
+        {{QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), 58},
+         {QStringLiteral("NOME"), QStringLiteral("Descrição da Unidade"), 336},
+         {QStringLiteral("CODLO_TCE"), QStringLiteral("Unid. Orç. Padrão"), 105, TdmEntidade::kTamanhoUnidade, true}},
+        QColor(0xEF, 0xEF, 0xE6), QColor(0xF7, 0xF7, 0xEF), QColor(0xF7, 0xDE, 0x9C), m_corpo);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                             | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     DBGrid1->horizontalHeader()->setStyleSheet(QStringLiteral(
         "QHeaderView::section { background: #2F6F6F; color: white; font-family: Tahoma; font-weight: bold; }"
         "QHeaderView::section:first { background: #FFFFC0; color: #2F6F6F; }"));
@@ -73,7 +77,8 @@ void TFrmEntidade::FormShow() {
     DBGrid1->setFocus();
 }
 
-void TFrmEntidade::btnOKClick() {
+void TFrmEntidade::btnOKClick()
+{
     if (!m_dm)
         return;
     // an edit in progress is posted first

@@ -9,7 +9,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-Tfrm_pesq_rec::Tfrm_pesq_rec(QWidget* parent) : QDialog(parent), m_dm(std::make_unique<TdmPesqRec>()) {
+Tfrm_pesq_rec::Tfrm_pesq_rec(QWidget* parent) : QDialog(parent), m_dm(std::make_unique<TdmPesqRec>())
+{
     configurarJanela(*this, QStringLiteral("frm_pesq_rec"), QStringLiteral("Pesquisa da Receita do TCE"),
                      QStringLiteral("Tahoma"), QSize(788, 371), true);
     setAutoFillBackground(true);
@@ -50,7 +51,8 @@ Tfrm_pesq_rec::Tfrm_pesq_rec(QWidget* parent) : QDialog(parent), m_dm(std::make_
     DBREC->installEventFilter(this);
     raiz->addWidget(DBREC, 1);
 
-    lblRodape = new QLabel(QStringLiteral("Selecione a grade e tecle: ESC - Sair / ENTER ou DUPLO CLICK - Confirmar."), this);
+    lblRodape =
+        new QLabel(QStringLiteral("Selecione a grade e tecle: ESC - Sair / ENTER ou DUPLO CLICK - Confirmar."), this);
     lblRodape->setObjectName(QStringLiteral("lblRodape"));
     QFont fr(QStringLiteral("Tahoma"));
     fr.setPointSize(7);
@@ -69,12 +71,14 @@ Tfrm_pesq_rec::Tfrm_pesq_rec(QWidget* parent) : QDialog(parent), m_dm(std::make_
     });
 }
 
-Tfrm_pesq_rec::~Tfrm_pesq_rec() {
+Tfrm_pesq_rec::~Tfrm_pesq_rec()
+{
     delete DBREC;
     DBREC = nullptr;
 }
 
-void Tfrm_pesq_rec::preencher(const std::vector<QStringList>& linhas, const QString& ordem) {
+void Tfrm_pesq_rec::preencher(const std::vector<QStringList>& linhas, const QString& ordem)
+{
     m_dm->preencher(linhas);
     if (!ordem.isEmpty())
         m_dm->CdsReceitaTCE.setOrdem(ordem);
@@ -82,19 +86,22 @@ void Tfrm_pesq_rec::preencher(const std::vector<QStringList>& linhas, const QStr
     DBREC->irPara(0, 0);
 }
 
-void Tfrm_pesq_rec::Edit1Change(const QString& texto) {
+void Tfrm_pesq_rec::Edit1Change(const QString& texto)
+{
     m_dm->filtrar(texto);
     DBREC->irPara(0, 0);
 }
 
-QString Tfrm_pesq_rec::receitaEscolhida() const {
+QString Tfrm_pesq_rec::receitaEscolhida() const
+{
     const int linha = DBREC->linhaAtual();
     if (linha < 0 || linha >= m_dm->CdsReceitaTCE.recordCount())
         return {};
     return m_dm->CdsReceitaTCE.valor(linha, QStringLiteral("RECEITA"));
 }
 
-bool Tfrm_pesq_rec::eventFilter(QObject* o, QEvent* e) {
+bool Tfrm_pesq_rec::eventFilter(QObject* o, QEvent* e)
+{
     if (o == DBREC && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && DBREC->linhaAtual() >= 0) {
@@ -105,7 +112,8 @@ bool Tfrm_pesq_rec::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void Tfrm_pesq_rec::keyPressEvent(QKeyEvent* e) {
+void Tfrm_pesq_rec::keyPressEvent(QKeyEvent* e)
+{
     // Enter in the search box does not close the window; Esc closes it without a result.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();

@@ -6,12 +6,13 @@
 #include <QPainter>
 
 void configurarJanela(QDialog& janela, const QString& nome, const QString& titulo, const QString& fonte, QSize tamanho,
-                      bool soMenuDoSistema) {
+                      bool soMenuDoSistema)
+{
     janela.setObjectName(nome);
     janela.setWindowTitle(titulo);
     if (soMenuDoSistema)
-        janela.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowCloseButtonHint);
+        janela.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint);
     QFont f(fonte);
     f.setPointSize(8);
     janela.setFont(f);
@@ -19,7 +20,8 @@ void configurarJanela(QDialog& janela, const QString& nome, const QString& titul
 }
 
 FaixaTitulo::FaixaTitulo(const QString& texto, QColor de, QColor ate, QWidget* parent)
-    : QWidget(parent), m_texto(texto), m_de(de), m_ate(ate) {
+    : QWidget(parent), m_texto(texto), m_de(de), m_ate(ate)
+{
     setObjectName(QStringLiteral("pnTitulo"));
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSize(11);
@@ -28,7 +30,8 @@ FaixaTitulo::FaixaTitulo(const QString& texto, QColor de, QColor ate, QWidget* p
     setFixedHeight(QFontMetrics(f).height() + 14);
 }
 
-void FaixaTitulo::paintEvent(QPaintEvent*) {
+void FaixaTitulo::paintEvent(QPaintEvent*)
+{
     QPainter p(this);
     QLinearGradient g(0, 0, width(), 0);
     g.setColorAt(0, m_de);
@@ -40,14 +43,19 @@ void FaixaTitulo::paintEvent(QPaintEvent*) {
 }
 
 ModeloConjunto::ModeloConjunto(ConjuntoAlteravel& conjunto, std::vector<ColunaGrade> colunas, QObject* parent)
-    : QAbstractTableModel(parent), m_conjunto(conjunto), m_colunas(std::move(colunas)) {
+    : QAbstractTableModel(parent), m_conjunto(conjunto), m_colunas(std::move(colunas))
+{
     m_linhas = m_conjunto.recordCount();
     m_conjunto.aoMudar = [this]() { atualizar(); };
 }
 
-ModeloConjunto::~ModeloConjunto() { m_conjunto.aoMudar = {}; }
+ModeloConjunto::~ModeloConjunto()
+{
+    m_conjunto.aoMudar = {};
+}
 
-void ModeloConjunto::atualizar() {
+void ModeloConjunto::atualizar()
+{
     const int linhas = m_conjunto.recordCount();
     if (linhas != m_linhas) {
         beginResetModel();
@@ -58,13 +66,18 @@ void ModeloConjunto::atualizar() {
     }
 }
 
-int ModeloConjunto::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_linhas; }
+int ModeloConjunto::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_linhas;
+}
 
-int ModeloConjunto::columnCount(const QModelIndex& parent) const {
+int ModeloConjunto::columnCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : int(m_colunas.size());
 }
 
-QVariant ModeloConjunto::data(const QModelIndex& index, int role) const {
+QVariant ModeloConjunto::data(const QModelIndex& index, int role) const
+{
     if (!index.isValid() || index.row() >= m_conjunto.recordCount())
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
@@ -72,36 +85,43 @@ QVariant ModeloConjunto::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-bool ModeloConjunto::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool ModeloConjunto::setData(const QModelIndex& index, const QVariant& value, int role)
+{
     if (!index.isValid() || role != Qt::EditRole || !m_colunas[size_t(index.column())].editavel)
         return false;
     m_conjunto.setValor(index.row(), m_colunas[size_t(index.column())].campo, value.toString());
     return true;
 }
 
-Qt::ItemFlags ModeloConjunto::flags(const QModelIndex& index) const {
+Qt::ItemFlags ModeloConjunto::flags(const QModelIndex& index) const
+{
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
     if (index.isValid() && m_colunas[size_t(index.column())].editavel)
         f |= Qt::ItemIsEditable;
     return f;
 }
 
-QVariant ModeloConjunto::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant ModeloConjunto::headerData(int section, Qt::Orientation orientation, int role) const
+{
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columnCount())
         return m_colunas[size_t(section)].titulo;
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 PintorLinhas::PintorLinhas(QColor impar, QColor par, QColor selecionada, QObject* parent)
-    : QStyledItemDelegate(parent), m_impar(impar), m_par(par), m_selecionada(selecionada) {}
+    : QStyledItemDelegate(parent), m_impar(impar), m_par(par), m_selecionada(selecionada)
+{
+}
 
-QColor PintorLinhas::corDe(int registro, bool selecionada) const {
+QColor PintorLinhas::corDe(int registro, bool selecionada) const
+{
     if (selecionada)
         return m_selecionada;
     return registro % 2 == 1 ? m_impar : m_par;
 }
 
-void PintorLinhas::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void PintorLinhas::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
     const bool selecionada = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
     p->fillRect(option.rect, corDe(index.row() + 1, selecionada));
     QStyleOptionViewItem o = option;
@@ -113,7 +133,8 @@ void PintorLinhas::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     QStyledItemDelegate::paint(p, o, index);
 }
 
-QWidget* PintorLinhas::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+QWidget* PintorLinhas::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
     QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
     const auto* modelo = qobject_cast<const ModeloConjunto*>(index.model());
     if (auto* e = qobject_cast<QLineEdit*>(w); e && modelo) {
@@ -124,9 +145,10 @@ QWidget* PintorLinhas::createEditor(QWidget* parent, const QStyleOptionViewItem&
     return w;
 }
 
-GradeReferencia::GradeReferencia(ConjuntoAlteravel& conjunto, std::vector<ColunaGrade> colunas, QColor impar, QColor par,
-                                 QColor selecionada, QWidget* parent)
-    : QTableView(parent) {
+GradeReferencia::GradeReferencia(ConjuntoAlteravel& conjunto, std::vector<ColunaGrade> colunas, QColor impar,
+                                 QColor par, QColor selecionada, QWidget* parent)
+    : QTableView(parent)
+{
     m_modelo = new ModeloConjunto(conjunto, std::move(colunas), this);
     m_pintor = new PintorLinhas(impar, par, selecionada, this);
     setModel(m_modelo);
@@ -146,23 +168,27 @@ GradeReferencia::GradeReferencia(ConjuntoAlteravel& conjunto, std::vector<Coluna
     horizontalHeader()->setStretchLastSection(true);
 }
 
-int GradeReferencia::linhaAtual() const {
+int GradeReferencia::linhaAtual() const
+{
     const QModelIndex i = currentIndex();
     return i.isValid() ? i.row() : -1;
 }
 
-void GradeReferencia::irPara(int linha, int coluna) {
+void GradeReferencia::irPara(int linha, int coluna)
+{
     if (linha < 0 || linha >= m_modelo->rowCount())
         return;
     const int c = coluna >= 0 ? coluna : qMax(0, currentIndex().column());
     setCurrentIndex(m_modelo->index(linha, c));
 }
 
-QString GradeReferencia::texto(int linha, int coluna) const {
+QString GradeReferencia::texto(int linha, int coluna) const
+{
     return m_modelo->data(m_modelo->index(linha, coluna), Qt::DisplayRole).toString();
 }
 
-void GradeReferencia::confirmarEdicao() {
+void GradeReferencia::confirmarEdicao()
+{
     if (state() != QAbstractItemView::EditingState)
         return;
     if (QWidget* editor = indexWidget(currentIndex())) {

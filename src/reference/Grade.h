@@ -6,8 +6,8 @@
 #include "reference/dados/ConjuntoAlteravel.h"
 
 #include <QAbstractTableModel>
-#include <QDialog>
 #include <QColor>
+#include <QDialog>
 #include <QHash>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -36,8 +36,8 @@ private:
 struct ColunaGrade {
     QString campo;
     QString titulo;
-    int largura = 0;     // 0: the rest of the grid
-    int tamanho = 0;     // longest text the editor accepts (editable columns), 0: no limit
+    int largura = 0;   // 0: the rest of the grid
+    int tamanho = 0;   // longest text the editor accepts (editable columns), 0: no limit
     bool editavel = false;
 };
 

@@ -29,7 +29,10 @@ struct Resultado {
     QString erros;
 };
 
-QString binario(const QString& nome) { return QStringLiteral(ZOMIR_BIN_DIR) + QLatin1Char('/') + nome; }
+QString binario(const QString& nome)
+{
+    return QStringLiteral(ZOMIR_BIN_DIR) + QLatin1Char('/') + nome;
+}
 
 Resultado executar(const QString& programa, const QStringList& args, const QProcessEnvironment& amb = {})
 {
@@ -42,13 +45,17 @@ Resultado executar(const QString& programa, const QStringList& args, const QProc
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-Resultado zomir(const QStringList& args) { return executar(binario(QStringLiteral("zomir")), args); }
+Resultado zomir(const QStringList& args)
+{
+    return executar(binario(QStringLiteral("zomir")), args);
+}
 
 QStringList argsGerar(const QString& demo, const QString& pasta)
 {
-    return {QStringLiteral("gerar"), QStringLiteral("--config"), demo, QStringLiteral("--entidade"), QStringLiteral("1"),
-            QStringLiteral("--mes"), QStringLiteral("01"), QStringLiteral("--pasta"), pasta, QStringLiteral("--grupos"),
-            QStringLiteral("ORCAMENTO")};
+    return {QStringLiteral("gerar"),      QStringLiteral("--config"), demo,
+            QStringLiteral("--entidade"), QStringLiteral("1"),        QStringLiteral("--mes"),
+            QStringLiteral("01"),         QStringLiteral("--pasta"),  pasta,
+            QStringLiteral("--grupos"),   QStringLiteral("ORCAMENTO")};
 }
 
 class PrimeiraHora : public ::testing::Test {
@@ -112,7 +119,8 @@ TEST_F(PrimeiraHora, SecondProgramOnTheInstallationIsToldWhichProgramHoldsIt)
     janela.kill();
     janela.waitForFinished();
     EXPECT_EQ(r.codigo, 2) << r.saida.toStdString();
-    EXPECT_TRUE(r.erros.contains(QStringLiteral("está aberto pelo programa ZOMIR2018 (área de trabalho), processo ") + pid))
+    EXPECT_TRUE(
+        r.erros.contains(QStringLiteral("está aberto pelo programa ZOMIR2018 (área de trabalho), processo ") + pid))
         << r.erros.toStdString();
     EXPECT_TRUE(r.erros.contains(QStringLiteral("feche o outro programa"))) << r.erros.toStdString();
 
@@ -127,7 +135,8 @@ TEST_F(PrimeiraHora, MovedDemoNamesTavoIniAndTheMissingPath)
     const Resultado r = zomir(argsGerar(movido, saida.path()));
     ASSERT_TRUE(QDir().rename(movido, demo()));
     EXPECT_EQ(r.codigo, 2);
-    EXPECT_TRUE(r.erros.contains(QStringLiteral("Banco de dados não encontrado: ") + demo() + QStringLiteral("/ARQ2018/TAVO2018.FDB")))
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("Banco de dados não encontrado: ") + demo() +
+                                 QStringLiteral("/ARQ2018/TAVO2018.FDB")))
         << r.erros.toStdString();
     EXPECT_TRUE(r.erros.contains(QStringLiteral("TAVO.INI"))) << r.erros.toStdString();
     EXPECT_TRUE(r.erros.contains(QStringLiteral("zomir demo PASTA"))) << r.erros.toStdString();
@@ -144,7 +153,9 @@ TEST(PrimeiraHoraUsuarioComum, DemoAndRunWorkForAUserWhoIsNotRoot)
         GTEST_SKIP() << "runuser ou useradd ausente";
     const QString usuario = QStringLiteral("zomircomum");
     if (executar(QStringLiteral("id"), {usuario}).codigo != 0)
-        ASSERT_EQ(executar(useradd, {QStringLiteral("-M"), QStringLiteral("-s"), QStringLiteral("/bin/sh"), usuario}).codigo, 0);
+        ASSERT_EQ(
+            executar(useradd, {QStringLiteral("-M"), QStringLiteral("-s"), QStringLiteral("/bin/sh"), usuario}).codigo,
+            0);
     const Resultado grupos = executar(QStringLiteral("id"), {QStringLiteral("-nG"), usuario});
     ASSERT_FALSE(grupos.saida.contains(QStringLiteral("firebird")));
 
@@ -158,20 +169,30 @@ TEST(PrimeiraHoraUsuarioComum, DemoAndRunWorkForAUserWhoIsNotRoot)
     const QString programa = QStringLiteral("/tmp/zomir-programa-%1").arg(::getpid());
     QDir(programa).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(programa));
-    ASSERT_EQ(executar(QStringLiteral("cp"), {QStringLiteral("-r"), binario(QStringLiteral("zomir")), binario(QStringLiteral("db")), programa}).codigo, 0);
-    ASSERT_EQ(executar(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("go+rX,go-w"), programa}).codigo, 0);
+    ASSERT_EQ(executar(QStringLiteral("cp"), {QStringLiteral("-r"), binario(QStringLiteral("zomir")),
+                                              binario(QStringLiteral("db")), programa})
+                  .codigo,
+              0);
+    ASSERT_EQ(executar(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("go+rX,go-w"), programa}).codigo,
+              0);
     auto comoUsuario = [&](const QStringList& args) {
-        return executar(runuser, QStringList{QStringLiteral("-u"), usuario, QStringLiteral("--"), programa + QStringLiteral("/zomir")} + args);
+        return executar(runuser, QStringList{QStringLiteral("-u"), usuario, QStringLiteral("--"),
+                                             programa + QStringLiteral("/zomir")} +
+                                     args);
     };
     const QString demoUsuario = raiz + QStringLiteral("/demo");
     const QString saidaUsuario = raiz + QStringLiteral("/saida");
     Resultado r = comoUsuario({QStringLiteral("demo"), demoUsuario});
     ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
-    ASSERT_EQ(executar(runuser, {QStringLiteral("-u"), usuario, QStringLiteral("--"), QStringLiteral("mkdir"), saidaUsuario}).codigo, 0);
+    ASSERT_EQ(
+        executar(runuser, {QStringLiteral("-u"), usuario, QStringLiteral("--"), QStringLiteral("mkdir"), saidaUsuario})
+            .codigo,
+        0);
     r = comoUsuario(argsGerar(demoUsuario, saidaUsuario));
     EXPECT_EQ(r.codigo, 0) << r.saida.toStdString() << r.erros.toStdString();
     EXPECT_TRUE(QFileInfo(saidaUsuario + QStringLiteral("/dotacao.rem")).isFile());
-    EXPECT_TRUE(r.saida.contains(QStringLiteral("LOG de erros gravado em ") + saidaUsuario + QStringLiteral("/LOG_ERROS.XML")));
+    EXPECT_TRUE(
+        r.saida.contains(QStringLiteral("LOG de erros gravado em ") + saidaUsuario + QStringLiteral("/LOG_ERROS.XML")));
     EXPECT_FALSE(r.erros.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << r.erros.toStdString();   // no noise in English
     EXPECT_FALSE(QFileInfo::exists(programa + QStringLiteral("/LOG_ERROS.XML")));
     QDir(raiz).removeRecursively();
@@ -200,7 +221,8 @@ TEST(PrimeiraHoraCompilacao, StaleBuildFolderIsConfiguredAfresh)
     ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
     EXPECT_TRUE(r.saida.contains(QStringLiteral("configurando de novo"))) << r.saida.toStdString();
     ASSERT_TRUE(cache.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(cache.readAll().contains("CMAKE_HOME_DIRECTORY:INTERNAL=" + QFile::encodeName(QFileInfo(copia.path()).canonicalFilePath())));
+    EXPECT_TRUE(cache.readAll().contains("CMAKE_HOME_DIRECTORY:INTERNAL=" +
+                                         QFile::encodeName(QFileInfo(copia.path()).canonicalFilePath())));
 }
 
 TEST(PrimeiraHoraLinhaDeComando, VersionHelpAndOneLineForAnUnknownOption)
@@ -216,13 +238,17 @@ TEST(PrimeiraHoraLinhaDeComando, VersionHelpAndOneLineForAnUnknownOption)
     EXPECT_TRUE(r.saida.contains(QStringLiteral("Código de saída")));
     r = zomir({QStringLiteral("demo"), QStringLiteral("--help")});
     EXPECT_TRUE(r.saida.contains(QStringLiteral("N de 1 a 1000"))) << r.saida.toStdString();
-    struct Caso { QStringList args; QString linha; };
-    for (const Caso& c : {Caso{{QStringLiteral("--voar")}, QStringLiteral("Opção desconhecida: --voar (veja: zomir --help)")},
-                          Caso{{QStringLiteral("voar")}, QStringLiteral("Comando desconhecido: voar (veja: zomir --help)")},
-                          Caso{{QStringLiteral("gerar"), QStringLiteral("--voar")},
-                               QStringLiteral("Opção desconhecida: --voar (veja: zomir gerar --help)")},
-                          Caso{{QStringLiteral("demo"), QStringLiteral("--voar")},
-                               QStringLiteral("Opção desconhecida: --voar (veja: zomir demo --help)")}}) {
+    struct Caso {
+        QStringList args;
+        QString linha;
+    };
+    for (const Caso& c :
+         {Caso{{QStringLiteral("--voar")}, QStringLiteral("Opção desconhecida: --voar (veja: zomir --help)")},
+          Caso{{QStringLiteral("voar")}, QStringLiteral("Comando desconhecido: voar (veja: zomir --help)")},
+          Caso{{QStringLiteral("gerar"), QStringLiteral("--voar")},
+               QStringLiteral("Opção desconhecida: --voar (veja: zomir gerar --help)")},
+          Caso{{QStringLiteral("demo"), QStringLiteral("--voar")},
+               QStringLiteral("Opção desconhecida: --voar (veja: zomir demo --help)")}}) {
         r = zomir(c.args);
         EXPECT_EQ(r.codigo, 2);
         EXPECT_EQ(r.erros, c.linha + QLatin1Char('\n')) << c.args.join(' ').toStdString();
@@ -238,7 +264,8 @@ TEST(PrimeiraHoraLinhaDeComando, TiposListsEveryKindWithGroupYearsAndWidth)
     EXPECT_TRUE(linhas.at(0).startsWith(QStringLiteral("TIPO")));
     for (size_t i = 0; i < tabelaExecucao().size(); ++i) {
         const PosicaoExecucao& p = tabelaExecucao()[i];
-        const QStringList campos = linhas.at(int(i) + 1).split(QRegularExpression(QStringLiteral("\\s{2,}|\\s(?=\\S+$)")));
+        const QStringList campos =
+            linhas.at(int(i) + 1).split(QRegularExpression(QStringLiteral("\\s{2,}|\\s(?=\\S+$)")));
         EXPECT_EQ(campos.value(0), p.kind());
         EXPECT_TRUE(linhas.at(int(i) + 1).contains(definicaoGrupo(p.grupo).caption));
         const Kind* k = kindPorNome(p.kind());
@@ -246,7 +273,8 @@ TEST(PrimeiraHoraLinhaDeComando, TiposListsEveryKindWithGroupYearsAndWidth)
             << linhas.at(int(i) + 1).toStdString();
     }
     EXPECT_TRUE(r.saida.contains(QRegularExpression(QStringLiteral("\\nCONTAS\\s+CONTÁBIL\\s+até 2015\\s+\\d+\\n"))));
-    EXPECT_TRUE(r.saida.contains(QRegularExpression(QStringLiteral("\\nEMPENHOUNIDADE\\s+EXECUÇÃO ORÇAMENTÁRIA\\s+2019 em diante\\s"))));
+    EXPECT_TRUE(r.saida.contains(
+        QRegularExpression(QStringLiteral("\\nEMPENHOUNIDADE\\s+EXECUÇÃO ORÇAMENTÁRIA\\s+2019 em diante\\s"))));
 }
 
 // The progress line on a terminal: the files of the run counted, the current file filling up.
@@ -274,12 +302,13 @@ TEST(PrimeiraHoraLinhaDeComando, ProgressLineMoves)
         if (!t.isEmpty())
             vistos << t.section(QLatin1Char(']'), 0, 0) + QLatin1Char(']') + t.section(QLatin1Char(' '), -1);
     }
-    const QStringList esperado = {
-        QStringLiteral("[ 1/2]0%"), QStringLiteral("[ 1/2]25%"), QStringLiteral("[ 1/2]50%"), QStringLiteral("[ 1/2]75%"),
-        QStringLiteral("[ 1/2]100%"), QStringLiteral("[ 1/2]100%"), QStringLiteral("[ 2/2]100%")};
+    const QStringList esperado = {QStringLiteral("[ 1/2]0%"),   QStringLiteral("[ 1/2]25%"),
+                                  QStringLiteral("[ 1/2]50%"),  QStringLiteral("[ 1/2]75%"),
+                                  QStringLiteral("[ 1/2]100%"), QStringLiteral("[ 1/2]100%"),
+                                  QStringLiteral("[ 2/2]100%")};
     ASSERT_GE(vistos.size(), esperado.size()) << vistos.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(vistos.mid(0, 6), esperado.mid(0, 6)) << vistos.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(vistos.last(), QStringLiteral("[ 2/2]100%"));
 }
 
-} // namespace
+}   // namespace

@@ -14,7 +14,10 @@ namespace {
 
 using Resultado = ResultadoZomir;
 
-Resultado zomir(const QStringList& args) { return executarZomir(args); }
+Resultado zomir(const QStringList& args)
+{
+    return executarZomir(args);
+}
 
 class ComandosDeReferencia : public ::testing::Test {
 protected:
@@ -40,15 +43,18 @@ protected:
         c.configurar(parametrosBanco(demo() + QStringLiteral("/ARQ2018/TAVO2018.FDB"), true));
         return linhasDaConsulta(c, sql);
     }
-    static QStringList entidades() { return linhas(QStringLiteral("SELECT EMPRESA, CODLO_TCE FROM TABEMPRESA ORDER BY 1")); }
+    static QStringList entidades()
+    {
+        return linhas(QStringLiteral("SELECT EMPRESA, CODLO_TCE FROM TABEMPRESA ORDER BY 1"));
+    }
     static QStringList receitas() { return linhas(QStringLiteral("SELECT CODRE, COD_TCE FROM RECTAB ORDER BY 1")); }
 };
 
 TEST_F(ComandosDeReferencia, EntitiesAreListedWithTheirUnitsAndNothingIsStoredWithoutGravar)
 {
     const QStringList antes = entidades();
-    const Resultado r = zomir({QStringLiteral("entidades"), QStringLiteral("--config"), demo(), QStringLiteral("--unidade"),
-                               QStringLiteral("2=010199")});
+    const Resultado r = zomir({QStringLiteral("entidades"), QStringLiteral("--config"), demo(),
+                               QStringLiteral("--unidade"), QStringLiteral("2=010199")});
     ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
     EXPECT_TRUE(r.saida.contains(QStringLiteral("Unid. Orç. Padrão")));
     EXPECT_TRUE(r.saida.contains(QStringLiteral("020101               PREFEITURA MUNICIPAL DE IGARAPÉ DAS GARÇAS")))
@@ -69,15 +75,17 @@ TEST_F(ComandosDeReferencia, BadEntityArgumentsAreRefusedWithExitTwoAndWriteNoth
         {{QStringLiteral("--unidade"), QStringLiteral("2=0101")}, QStringLiteral("informe 6 caracteres")},
         {{QStringLiteral("--unidade"), QStringLiteral("2=0101020")}, QStringLiteral("informe 6 caracteres")},
         {{QStringLiteral("--unidade"), QStringLiteral("X=010102")}, QStringLiteral("Código de entidade inválido")},
-        {{QStringLiteral("--unidade"), QStringLiteral("2=010102"), QStringLiteral("--unidade"), QStringLiteral("99=010101")},
+        {{QStringLiteral("--unidade"), QStringLiteral("2=010102"), QStringLiteral("--unidade"),
+          QStringLiteral("99=010101")},
          QStringLiteral("Entidade não encontrada: 99")},
-        {{QStringLiteral("--unidade"), QStringLiteral("2=010102"), QStringLiteral("--unidade"), QStringLiteral("2=010103")},
+        {{QStringLiteral("--unidade"), QStringLiteral("2=010102"), QStringLiteral("--unidade"),
+          QStringLiteral("2=010103")},
          QStringLiteral("mais de uma opção --unidade")},
         {{QStringLiteral("--unidade")}, QStringLiteral("precisa de um valor")},
     };
     for (const auto& c : casos) {
-        const Resultado r = zomir(QStringList{QStringLiteral("entidades"), QStringLiteral("--config"), demo()} + c.args
-                                  + QStringList{QStringLiteral("--gravar")});
+        const Resultado r = zomir(QStringList{QStringLiteral("entidades"), QStringLiteral("--config"), demo()} +
+                                  c.args + QStringList{QStringLiteral("--gravar")});
         EXPECT_EQ(r.codigo, 2) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.erros.contains(c.mensagem)) << r.erros.toStdString();
         EXPECT_FALSE(r.saida.contains(QStringLiteral("Salva Com Sucesso"))) << r.saida.toStdString();
@@ -130,8 +138,8 @@ TEST_F(ComandosDeReferencia, RevenueImportStoresWithGravar)
             "<ROW CODIGO_TCE=\"11111111\" CODIGO_TAVO=\"1321.00.11\" FICHA=\"999\"/>"
             "</ROWDATA></DATAPACKET>");
     f.close();
-    const Resultado r = zomir({QStringLiteral("receitas"), QStringLiteral("--config"), demo(), QStringLiteral("--importar"),
-                               arquivo, QStringLiteral("--gravar")});
+    const Resultado r = zomir({QStringLiteral("receitas"), QStringLiteral("--config"), demo(),
+                               QStringLiteral("--importar"), arquivo, QStringLiteral("--gravar")});
     ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
     EXPECT_TRUE(r.saida.contains(QStringLiteral("Operação Concluída com Sucesso!")));
     EXPECT_TRUE(r.saida.contains(QStringLiteral("'' -> '13210011'"))) << r.saida.toStdString();
@@ -139,4 +147,4 @@ TEST_F(ComandosDeReferencia, RevenueImportStoresWithGravar)
     EXPECT_TRUE(receitas().contains(QStringLiteral("1321.00.11|13210011")));
 }
 
-} // namespace
+}   // namespace

@@ -1,11 +1,11 @@
 // The command line as a user runs it: a real demo installation, the real executable.
 
-#include "database/Conexao.h"
-#include "database/Configuracao.h"
+#include "ServidorMudo.h"
 #include "cli/Instalacao.h"
 #include "cli/TelaTerminal.h"
+#include "database/Conexao.h"
+#include "database/Configuracao.h"
 #include "generation/LogErros.h"
-#include "ServidorMudo.h"
 
 #include <csignal>
 #include <functional>
@@ -13,16 +13,16 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QFile>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLockFile>
-#include <QThread>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,7 +33,10 @@ struct Resultado {
     QString erros;
 };
 
-QString executavel() { return qEnvironmentVariable("ZOMIR_BIN", QStringLiteral(ZOMIR_BIN_DIR)) + QStringLiteral("/zomir"); }
+QString executavel()
+{
+    return qEnvironmentVariable("ZOMIR_BIN", QStringLiteral(ZOMIR_BIN_DIR)) + QStringLiteral("/zomir");
+}
 
 Resultado zomir(const QStringList& args, const QStringList& ambiente = {})
 {
@@ -86,9 +89,9 @@ protected:
     Resultado gerar(const QStringList& extra, const QStringList& ambiente = {})
     {
         QStringList args{QStringLiteral("gerar")};
-        for (const auto& [opcao, padrao] : {std::pair{QStringLiteral("--config"), demo()},
-                                            std::pair{QStringLiteral("--pasta"), saida.path()},
-                                            std::pair{QStringLiteral("--log"), saida.path()}})
+        for (const auto& [opcao, padrao] :
+             {std::pair{QStringLiteral("--config"), demo()}, std::pair{QStringLiteral("--pasta"), saida.path()},
+              std::pair{QStringLiteral("--log"), saida.path()}})
             if (!extra.contains(opcao))
                 args << opcao << padrao;
         return zomir(args + extra, ambiente);
@@ -103,11 +106,11 @@ TEST_F(Zomir, JanuaryOfTheTownHallProducesTheBudgetAndAccountingFiles)
     ASSERT_EQ(r.codigo, 0) << r.saida.toStdString() << r.erros.toStdString();
     EXPECT_TRUE(r.saida.contains(QStringLiteral("INFORMAÇÃO: Arquivos Gerados com Sucesso!")));
     const std::map<QString, int> larguras = {
-        {QStringLiteral("acaogoverno.rem"), 358}, {QStringLiteral("programatrabalho.rem"), 369},
-        {QStringLiteral("dotacao.rem"), 96},      {QStringLiteral("movdotmensal.rem"), 158},
+        {QStringLiteral("acaogoverno.rem"), 358},    {QStringLiteral("programatrabalho.rem"), 369},
+        {QStringLiteral("dotacao.rem"), 96},         {QStringLiteral("movdotmensal.rem"), 158},
         {QStringLiteral("previsaoreceita.rem"), 41}, {QStringLiteral("receitalancada.rem"), 48},
-        {QStringLiteral("movconinicial.rem"), 59}, {QStringLiteral("movconmensal.rem"), 59},
-        {QStringLiteral("movconfinal.rem"), 59}, {QStringLiteral("movcondetalhe.rem"), 623}};
+        {QStringLiteral("movconinicial.rem"), 59},   {QStringLiteral("movconmensal.rem"), 59},
+        {QStringLiteral("movconfinal.rem"), 59},     {QStringLiteral("movcondetalhe.rem"), 623}};
     for (const auto& [arquivo, largura] : larguras) {
         const QStringList linhas = linhasDe(saida.filePath(arquivo));
         ASSERT_FALSE(linhas.isEmpty()) << arquivo.toStdString();
@@ -116,9 +119,10 @@ TEST_F(Zomir, JanuaryOfTheTownHallProducesTheBudgetAndAccountingFiles)
             EXPECT_EQ(l.size() - 1, largura) << arquivo.toStdString();
         }
         // one output line per file, with its line count
-        EXPECT_TRUE(r.saida.contains(QRegularExpression(QStringLiteral("^%1 +%2 linhas").arg(arquivo).arg(linhas.size()),
-                                                        QRegularExpression::MultilineOption)))
-            << arquivo.toStdString() << "\n" << r.saida.toStdString();
+        EXPECT_TRUE(r.saida.contains(QRegularExpression(
+            QStringLiteral("^%1 +%2 linhas").arg(arquivo).arg(linhas.size()), QRegularExpression::MultilineOption)))
+            << arquivo.toStdString() << "\n"
+            << r.saida.toStdString();
     }
     EXPECT_TRUE(QFile::exists(saida.filePath(QStringLiteral("LOG_ERROS.XML"))));
     EXPECT_TRUE(linhasDe(sql).contains(QStringLiteral("--********** DOTACAO.REM **********")));
@@ -142,8 +146,9 @@ TEST_F(Zomir, ErrorsInTheDataGiveExitOneAndAreListed)
 
 TEST_F(Zomir, GroupsAndKindsNarrowTheRun)
 {
-    Resultado r = gerar({QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("1"),
-                         QStringLiteral("--arquivos"), QStringLiteral("dotacao,MOVCONMENSAL.REM")});
+    Resultado r =
+        gerar({QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("1"),
+               QStringLiteral("--arquivos"), QStringLiteral("dotacao,MOVCONMENSAL.REM")});
     ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
     QStringList gerados = QDir(saida.path()).entryList({QStringLiteral("*.rem")}, QDir::Files, QDir::Name);
     EXPECT_EQ(gerados, (QStringList{QStringLiteral("dotacao.rem"), QStringLiteral("movconmensal.rem")}));
@@ -181,7 +186,8 @@ TEST_F(Zomir, RefusedRunsExitWithTwoAndWriteNothing)
           QStringLiteral("--config"), semIni.path()},
          QStringLiteral("TAVO.INI não encontrado")},
         // an entity number that overflows is not read as entity 0
-        {{QStringLiteral("--entidade"), QStringLiteral("18446744073709551616"), QStringLiteral("--mes"), QStringLiteral("01")},
+        {{QStringLiteral("--entidade"), QStringLiteral("18446744073709551616"), QStringLiteral("--mes"),
+          QStringLiteral("01")},
          QStringLiteral("Código de entidade inválido")},
         {{QStringLiteral("--entidade"), QStringLiteral("4294967296"), QStringLiteral("--mes"), QStringLiteral("01")},
          QStringLiteral("Código de entidade inválido")},
@@ -221,7 +227,8 @@ TEST_F(Zomir, ADatabaseErrorEndsTheRunWithExitThree)
     for (const QString& sub : {QString(), QStringLiteral("ARQ2018"), QStringLiteral("TABDEF")}) {
         QDir().mkpath(copia.filePath(sub));
         for (const QString& f : QDir(QDir(demo()).filePath(sub)).entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(QDir(QDir(demo()).filePath(sub)).filePath(f), QDir(copia.filePath(sub)).filePath(f)));
+            ASSERT_TRUE(
+                QFile::copy(QDir(QDir(demo()).filePath(sub)).filePath(f), QDir(copia.filePath(sub)).filePath(f)));
     }
     QFile ini(copia.filePath(QStringLiteral("TAVO.INI")));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
@@ -237,9 +244,10 @@ TEST_F(Zomir, ADatabaseErrorEndsTheRunWithExitThree)
         c.configurar(p);
         c.executar(QStringLiteral("DROP TABLE DESALD"));
     }
-    const Resultado r = zomir({QStringLiteral("gerar"), QStringLiteral("--config"), copia.path(), QStringLiteral("--pasta"),
-                               saida.path(), QStringLiteral("--log"), saida.path(), QStringLiteral("--entidade"),
-                               QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("01")});
+    const Resultado r =
+        zomir({QStringLiteral("gerar"), QStringLiteral("--config"), copia.path(), QStringLiteral("--pasta"),
+               saida.path(), QStringLiteral("--log"), saida.path(), QStringLiteral("--entidade"), QStringLiteral("1"),
+               QStringLiteral("--mes"), QStringLiteral("01")});
     EXPECT_EQ(r.codigo, 3) << r.saida.toStdString() << r.erros.toStdString();
     EXPECT_TRUE(r.erros.contains(QStringLiteral("MOVDOTMENSAL.REM"))) << r.erros.toStdString();
     // the summary was never reached
@@ -302,12 +310,14 @@ TEST_F(Zomir, BrokenInstallationsAreNamedAndRefused)
         QTemporaryDir copia;
         copiar(copia);
         c.estragar(copia.path());
-        const Resultado r = zomir({QStringLiteral("gerar"), QStringLiteral("--config"), copia.path(), QStringLiteral("--pasta"),
-                                   saida.path(), QStringLiteral("--log"), saida.path(), QStringLiteral("--entidade"),
-                                   QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("01")});
+        const Resultado r =
+            zomir({QStringLiteral("gerar"), QStringLiteral("--config"), copia.path(), QStringLiteral("--pasta"),
+                   saida.path(), QStringLiteral("--log"), saida.path(), QStringLiteral("--entidade"),
+                   QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("01")});
         EXPECT_EQ(r.codigo, 2) << c.nome.toStdString() << "\n" << r.saida.toStdString() << r.erros.toStdString();
         EXPECT_TRUE(r.erros.contains(c.mensagem)) << c.nome.toStdString() << "\n" << r.erros.toStdString();
-        EXPECT_TRUE(QDir(saida.path()).entryList({QStringLiteral("*.rem")}, QDir::Files).isEmpty()) << c.nome.toStdString();
+        EXPECT_TRUE(QDir(saida.path()).entryList({QStringLiteral("*.rem")}, QDir::Files).isEmpty())
+            << c.nome.toStdString();
     }
 }
 
@@ -326,7 +336,7 @@ TEST(ZomirAjuda, HelpIsInPortugueseAndUsageErrorsExitTwo)
     EXPECT_TRUE(r.erros.contains(QStringLiteral("Comando desconhecido")));
 }
 
-} // namespace
+}   // namespace
 
 // Ctrl+C during a run cancels it as the Cancel button does: the open file is closed with
 // what it holds, later kinds are skipped, and the command ends with status 130.
@@ -364,12 +374,19 @@ TEST_F(Zomir, WorksAndTransfersOfTheirMonthsHaveTheirLineLengths)
         const char* mes;
         std::map<QString, int> larguras;
     } casos[] = {
-        {"04", {{QStringLiteral("obra.rem"), 944}, {QStringLiteral("obramedicao.rem"), 284},
-                {QStringLiteral("obralocalizacao.rem"), 484}}},
-        {"05", {{QStringLiteral("transferenciavoluntaria.rem"), 1247}, {QStringLiteral("convenentetv.rem"), 130},
-                {QStringLiteral("certidaotv.rem"), 90}, {QStringLiteral("transferenciavoluntariaempenho.rem"), 62}}},
-        {"06", {{QStringLiteral("transferenciavoluntaria.rem"), 1247}, {QStringLiteral("convenentetv.rem"), 130},
-                {QStringLiteral("certidaotv.rem"), 90}}},
+        {"04",
+         {{QStringLiteral("obra.rem"), 944},
+          {QStringLiteral("obramedicao.rem"), 284},
+          {QStringLiteral("obralocalizacao.rem"), 484}}},
+        {"05",
+         {{QStringLiteral("transferenciavoluntaria.rem"), 1247},
+          {QStringLiteral("convenentetv.rem"), 130},
+          {QStringLiteral("certidaotv.rem"), 90},
+          {QStringLiteral("transferenciavoluntariaempenho.rem"), 62}}},
+        {"06",
+         {{QStringLiteral("transferenciavoluntaria.rem"), 1247},
+          {QStringLiteral("convenentetv.rem"), 130},
+          {QStringLiteral("certidaotv.rem"), 90}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.mes);
@@ -377,10 +394,11 @@ TEST_F(Zomir, WorksAndTransfersOfTheirMonthsHaveTheirLineLengths)
         QStringList arquivos;
         for (const auto& [arquivo, largura] : c.larguras)
             arquivos << arquivo;
-        const Resultado r = zomir({QStringLiteral("gerar"), QStringLiteral("--config"), demo(), QStringLiteral("--pasta"),
-                                   pasta.path(), QStringLiteral("--log"), pasta.path(), QStringLiteral("--entidade"),
-                                   QStringLiteral("1"), QStringLiteral("--mes"), QString::fromLatin1(c.mes),
-                                   QStringLiteral("--arquivos"), arquivos.join(QLatin1Char(','))});
+        const Resultado r =
+            zomir({QStringLiteral("gerar"), QStringLiteral("--config"), demo(), QStringLiteral("--pasta"), pasta.path(),
+                   QStringLiteral("--log"), pasta.path(), QStringLiteral("--entidade"), QStringLiteral("1"),
+                   QStringLiteral("--mes"), QString::fromLatin1(c.mes), QStringLiteral("--arquivos"),
+                   arquivos.join(QLatin1Char(','))});
         ASSERT_EQ(r.codigo, 0) << r.saida.toStdString() << r.erros.toStdString();
         for (const auto& [arquivo, largura] : c.larguras) {
             const QStringList linhas = linhasDe(pasta.filePath(arquivo));
@@ -405,7 +423,7 @@ QByteArray conteudo(const QString& caminho)
 const QStringList kJaneiro = {QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--mes"),
                               QStringLiteral("01")};
 
-} // namespace
+}   // namespace
 
 // --log and --sql never replace a file of another kind, never write through a link, and the
 // log never takes the name of a remittance file of the run.
@@ -427,10 +445,14 @@ TEST_F(Zomir, OutputsNeverDestroyOtherFiles)
     const QString pendente = outra.filePath(QStringLiteral("pendente.xml"));
     ASSERT_TRUE(QFile::link(outra.filePath(QStringLiteral("alvo-inexistente.xml")), pendente));
 
-    struct Caso { QStringList args; QString mensagem; };
+    struct Caso {
+        QStringList args;
+        QString mensagem;
+    };
     const std::vector<Caso> casos = {
         {{QStringLiteral("--log"), banco}, QStringLiteral("não é um log de erros")},
-        {{QStringLiteral("--log"), saida.filePath(QStringLiteral("dotacao.rem"))}, QStringLiteral("arquivo de remessa")},
+        {{QStringLiteral("--log"), saida.filePath(QStringLiteral("dotacao.rem"))},
+         QStringLiteral("arquivo de remessa")},
         {{QStringLiteral("--log"), remessaAlheia}, QStringLiteral("não é um log de erros")},
         {{QStringLiteral("--sql"), remessaAlheia}, QStringLiteral("não é um log de consultas")},
         {{QStringLiteral("--sql"), banco}, QStringLiteral("não é um log de consultas")},
@@ -482,9 +504,9 @@ TEST_F(Zomir, ALogThatCannotBeSavedGoesToTheUsersFolder)
 {
     QTemporaryDir pequeno, usuario;
     const QByteArray ponto = QFile::encodeName(pequeno.path());
-    if (geteuid() != 0 || QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                                      QStringLiteral("-o"), QStringLiteral("size=64k"),
-                                                                      QStringLiteral("tmpfs"), pequeno.path()}) != 0)
+    if (geteuid() != 0 || QProcess::execute(QStringLiteral("mount"),
+                                            {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                             QStringLiteral("size=64k"), QStringLiteral("tmpfs"), pequeno.path()}) != 0)
         GTEST_SKIP() << "a small file system needs root";
     struct Desmontar {
         QString ponto;
@@ -503,8 +525,8 @@ TEST_F(Zomir, ALogThatCannotBeSavedGoesToTheUsersFolder)
     EXPECT_EQ(r.codigo, 3) << r.saida.toStdString() << r.erros.toStdString();
     EXPECT_TRUE(r.saida.contains(QStringLiteral("disco cheio"))) << r.saida.toStdString();
     EXPECT_TRUE(r.saida.contains(QDir::toNativeSeparators(log))) << r.saida.toStdString();
-    const QStringList gravados = QDir(usuario.filePath(QStringLiteral("zomir")))
-                                     .entryList({QStringLiteral("LOG_ERROS-*.XML")}, QDir::Files);
+    const QStringList gravados =
+        QDir(usuario.filePath(QStringLiteral("zomir"))).entryList({QStringLiteral("LOG_ERROS-*.XML")}, QDir::Files);
     ASSERT_EQ(gravados.size(), 1) << r.saida.toStdString();
     const QString alternativo = QDir(usuario.filePath(QStringLiteral("zomir"))).filePath(gravados.first());
     EXPECT_TRUE(r.saida.contains(alternativo)) << r.saida.toStdString();
@@ -527,10 +549,10 @@ TEST_F(Zomir, ASignalDuringAFileLeavesNothingThatLooksComplete)
             ASSERT_GE(notificador, 0);
             inotify_add_watch(notificador, QFile::encodeName(pasta.path()).constData(), IN_CREATE);
             QProcess p;
-            p.start(executavel(), {QStringLiteral("gerar"), QStringLiteral("--config"), demo(), QStringLiteral("--pasta"),
-                                   pasta.path(), QStringLiteral("--log"), pasta.path(), QStringLiteral("--entidade"),
-                                   QStringLiteral("3"), QStringLiteral("--mes"), QStringLiteral("03"),
-                                   QStringLiteral("--arquivos"), QStringLiteral("MOVDOTMENSAL")});
+            p.start(executavel(), {QStringLiteral("gerar"), QStringLiteral("--config"), demo(),
+                                   QStringLiteral("--pasta"), pasta.path(), QStringLiteral("--log"), pasta.path(),
+                                   QStringLiteral("--entidade"), QStringLiteral("3"), QStringLiteral("--mes"),
+                                   QStringLiteral("03"), QStringLiteral("--arquivos"), QStringLiteral("MOVDOTMENSAL")});
             ASSERT_TRUE(p.waitForStarted());
             // stop the program as soon as the file appears under its temporary name
             const QString parcial = pasta.filePath(QStringLiteral("movdotmensal.rem.parcial"));
@@ -581,15 +603,24 @@ TEST(ZomirServidor, AServerThatDoesNotAnswerIsGivenUpAndCtrlCEndsTheWait)
     {
         QFile ini(config.filePath(QStringLiteral("TAVO.INI")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[TAVO]\nAno=2018\nServidor=127.0.0.1/%1\nSO_Servidor=LINUX\nCaminho_Base_Dados=/dados/TAVO_8/\n"
-                                 "Diretorio_Servidor=%2/\nTERMINAL_SERVICES=N\n")
+        ini.write(QStringLiteral(
+                      "[TAVO]\nAno=2018\nServidor=127.0.0.1/%1\nSO_Servidor=LINUX\nCaminho_Base_Dados=/dados/TAVO_8/\n"
+                      "Diretorio_Servidor=%2/\nTERMINAL_SERVICES=N\n")
                       .arg(mudo.porta())
                       .arg(config.path())
                       .toUtf8());
     }
-    const QStringList args = {QStringLiteral("gerar"), QStringLiteral("--config"), config.path(), QStringLiteral("--pasta"),
-                              saida.path(), QStringLiteral("--log"), saida.path(), QStringLiteral("--entidade"),
-                              QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("01")};
+    const QStringList args = {QStringLiteral("gerar"),
+                              QStringLiteral("--config"),
+                              config.path(),
+                              QStringLiteral("--pasta"),
+                              saida.path(),
+                              QStringLiteral("--log"),
+                              saida.path(),
+                              QStringLiteral("--entidade"),
+                              QStringLiteral("1"),
+                              QStringLiteral("--mes"),
+                              QStringLiteral("01")};
     QElapsedTimer relogio;
     relogio.start();
     const Resultado r = zomir(args, {QStringLiteral("ZOMIR_TEMPO_CONEXAO=1")});

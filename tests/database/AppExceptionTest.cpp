@@ -1,8 +1,8 @@
-#include "InstalacaoTeste.h"
 #include "database/AppException.h"
+#include "InstalacaoTeste.h"
+#include "comum/Excecoes.h"
 #include "database/BaseDados.h"
 #include "database/Dataset.h"
-#include "comum/Excecoes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,8 @@ const QString kCampoNaoEncontrado = QStringLiteral(
     "\"Utilitarios\"-\"Atualização da Base de Dados\" !!!\r\rCaso a atualização não resolver o problema, atualize a "
     "\"Definição das tabelas\"-\"TABDEF\" pelo \"ATUALIZADOR AUTOMÁTICO\" ou pela internet no site.");
 const QString kTabelaMsg = QStringLiteral(
-    "\" não foi encontrada no banco de dados !! \rAtualize a estrutura dos arquivos!!!\rComo: \"Módulo Principal\"- Menu "
+    "\" não foi encontrada no banco de dados !! \rAtualize a estrutura dos arquivos!!!\rComo: \"Módulo Principal\"- "
+    "Menu "
     "\"Utilitarios\"-\"Atualização da Base de Dados\" !!!\r\rCaso a atualização não resolver o problema, atualize a "
     "\"Definição das tabelas\"-\"TABDEF\" pelo atualizador automático ou pela internet no site. ");
 const QString kColunaMsg = QStringLiteral(
@@ -28,7 +29,7 @@ const QString kOutro = QStringLiteral("O seguinte erro ocorreu...\rErro:");
 struct Caso {
     const char* nome;
     QString texto;
-    QString mensagem;                 // empty: nothing shown
+    QString mensagem;   // empty: nothing shown
     QString titulo = QStringLiteral("Atenção");
     TipoMensagem tipo = TipoMensagem::Informacao;
     bool reconectar = false;
@@ -45,7 +46,7 @@ void conferir(const RespostaExcecao& r, const Caso& k)
     EXPECT_EQ(r.reconectar, k.reconectar) << k.nome;
 }
 
-} // namespace
+}   // namespace
 
 TEST(AppException, DataLayerErrors)
 {
@@ -63,42 +64,50 @@ TEST(AppException, DataLayerErrors)
                         "tabelas\" pela internet no site."),
          kEstrutura},
         {"violacao de chave", QStringLiteral("Key violation"),
-         QStringLiteral("Não foi possível inserir este Registro. Violação de Chave!!"), kAtencao, TipoMensagem::Advertencia},
+         QStringLiteral("Não foi possível inserir este Registro. Violação de Chave!!"), kAtencao,
+         TipoMensagem::Advertencia},
         {"violacao de chave na tabela", QStringLiteral("Key violation on table X"),
          QStringLiteral("Violação de chave primária! Código já existe! Verifique! \rKey violation on table X")},
         {"mestre com detalhes", QStringLiteral("Master has detail records. Cannot delete or modify."),
          QStringLiteral("Não é possivel deletar este registro.\rEstá sendo utilizado em outro(s) cadastro(s).\r\r"
                         "Verifique e tente novamente...")},
-        {"data", QStringLiteral("'31/02/2018' is not a valid date"), QStringLiteral("Data inválida, favor redigitá-la.")},
+        {"data", QStringLiteral("'31/02/2018' is not a valid date"),
+         QStringLiteral("Data inválida, favor redigitá-la.")},
         {"obrigatorio", QStringLiteral("Field 'NOME' must have a value"),
          QStringLiteral("O Campo 'NOME' deve ser preenchido!!")},
         {"travado", QStringLiteral("Record locked by another user. Table: RECTAB"),
-         QStringLiteral("Acesso ao registro foi negado.\r\rO mesmo esta em uso por outro usuário.\r\rVerifique, ou tente "
-                        "mais tarde.")},
-        {"excluido", QStringLiteral("Record/Key deleted"), QStringLiteral("Este registro foi excluído por outro usuário!!")},
+         QStringLiteral(
+             "Acesso ao registro foi negado.\r\rO mesmo esta em uso por outro usuário.\r\rVerifique, ou tente "
+             "mais tarde.")},
+        {"excluido", QStringLiteral("Record/Key deleted"),
+         QStringLiteral("Este registro foi excluído por outro usuário!!")},
         {"valor requerido", QStringLiteral("Field value required. Table: T, Field: NOME"),
          QStringLiteral("O Campo NOME deve ser preenchido!!")},
         {"fechado", QStringLiteral("Cannot perform this operation on a closed dataset"),
          QStringLiteral("Um Arquivo utilizado por esta janela não está Aberto!!")},
         {"impressora", QStringLiteral("There is no default printer currently selected"),
          QStringLiteral("ATENÇÃO! Não existe impressora instala ou definida como padrão.")},
-        {"arquivo", QStringLiteral("Table does not exist. File: CADX.DB"), QStringLiteral("O Arquivo não existe. -> CADX.DB")},
+        {"arquivo", QStringLiteral("Table does not exist. File: CADX.DB"),
+         QStringLiteral("O Arquivo não existe. -> CADX.DB")},
         {"edicao", QStringLiteral("Dataset not in edit or insert mode"),
          QStringLiteral("O Arquivo não está em modo edição ou inserção!!")},
         {"foco", QStringLiteral("Cannot focus a disabled or invisible window"),
          QStringLiteral("Não é possível focar uma janela invisível ou inexistente!!")},
         {"vazio", QStringLiteral("Cannot perform this operation on an empty dataset"),
          QStringLiteral("Operação inválida em uma tabela vazia!!")},
-        {"circular", QStringLiteral("Circular datalinks are not allowed"), QStringLiteral("Ocorreu um Circular Datalink!!")},
+        {"circular", QStringLiteral("Circular datalinks are not allowed"),
+         QStringLiteral("Ocorreu um Circular Datalink!!")},
         {"ponto flutuante", QStringLiteral("'1,2,3' is not a valid floating point value"),
          QStringLiteral("Número inválido favor redigitá-lo!")},
         {"entrada", QStringLiteral("Invalid input value.  Use escape key to abandon changes"),
          QStringLiteral("Conteúdo do campo informado Inválido!! Após [Ok], Pressione [Esc] para retornar o conteúdo "
                         "anterior")},
         {"faixa", QStringLiteral("150 is not a valid value for field 'PercPerda'. The allowed range is 0 to 100"),
-         QStringLiteral("O Valor Informado de: <150%> é Inválido!!  O Valor do Campo  <Percentual da Perda>  deve estar "
-                        "entre  <0>  e  <100%>")},
-        {"faixa, campo com 'to'", QStringLiteral("7 is not a valid value for field 'PercDesconto'. The allowed range is 1 to 5"),
+         QStringLiteral(
+             "O Valor Informado de: <150%> é Inválido!!  O Valor do Campo  <Percentual da Perda>  deve estar "
+             "entre  <0>  e  <100%>")},
+        {"faixa, campo com 'to'",
+         QStringLiteral("7 is not a valid value for field 'PercDesconto'. The allowed range is 1 to 5"),
          QStringLiteral("O Valor Informado de: <7%> é Inválido!!  O Valor do Campo  <PercDesconto>  deve estar entre  "
                         "<1>  e  <5%>")},
         {"conexao", QStringLiteral("Unable to complete network request to host \"srv\"."),
@@ -116,14 +125,18 @@ TEST(AppException, DataLayerErrors)
 
 TEST(AppException, EngineAndOtherErrors)
 {
-    const QString tabela = QStringLiteral("Dynamic SQL Error - SQL error code = -204 - Table unknown - NAO_EXISTE - At line "
-                                          "1, column 15");
-    const QString coluna = QStringLiteral("Dynamic SQL Error - SQL error code = -206 - Column unknown - A.XYZ - At line 1, "
-                                          "column 8");
-    const QString rede = QStringLiteral("Unable to complete network request to host \"127.0.0.1\". - Failed to establish "
-                                        "a connection.");
-    const QString pk = QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint \"PK_M\" on table \"M\" - Problematic "
-                                      "key value is (\"ID\" = 1)");
+    const QString tabela =
+        QStringLiteral("Dynamic SQL Error - SQL error code = -204 - Table unknown - NAO_EXISTE - At line "
+                       "1, column 15");
+    const QString coluna =
+        QStringLiteral("Dynamic SQL Error - SQL error code = -206 - Column unknown - A.XYZ - At line 1, "
+                       "column 8");
+    const QString rede =
+        QStringLiteral("Unable to complete network request to host \"127.0.0.1\". - Failed to establish "
+                       "a connection.");
+    const QString pk =
+        QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint \"PK_M\" on table \"M\" - Problematic "
+                       "key value is (\"ID\" = 1)");
     const Caso casos[] = {
         {"tabela", tabela, QStringLiteral("A Tabela \"NAO_EXISTE") + kTabelaMsg, kEstrutura},
         {"tabela, linhas", QStringLiteral("Table unknown\nTABX\nAt line 1, column 15"),
@@ -132,8 +145,8 @@ TEST(AppException, EngineAndOtherErrors)
         {"coluna, linhas", QStringLiteral("Column unknown\nCODLO_TCE\nAt line 1, column 8"),
          QStringLiteral("O Campo \"CODLO_TCE") + kColunaMsg, kEstrutura},
         {"rede", rede, kFalha + rede, kAtencao, TipoMensagem::Informacao, true},
-        {"conexao encerrada", QStringLiteral("connection shutdown"), kFalha + QStringLiteral("connection shutdown"), kAtencao,
-         TipoMensagem::Informacao, true},
+        {"conexao encerrada", QStringLiteral("connection shutdown"), kFalha + QStringLiteral("connection shutdown"),
+         kAtencao, TipoMensagem::Informacao, true},
         {"outro", pk, kOutro + pk},
     };
     for (const Caso& k : casos) {
@@ -142,27 +155,43 @@ TEST(AppException, EngineAndOtherErrors)
     }
 
     // conversion errors
-    const Caso conversao{"conversao", {},
-                         QStringLiteral("Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa "
-                                        "permitida! O seguinte Erro Ocorreu:'abc' não é um valor numérico válido")};
-    conferir(TfrmAppException::classificar(ErroConversao(ErroConversao::Tipo::Numero, QStringLiteral("abc"))), conversao);
+    const Caso conversao{
+        "conversao",
+        {},
+        QStringLiteral("Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa "
+                       "permitida! O seguinte Erro Ocorreu:'abc' não é um valor numérico válido")};
+    conferir(TfrmAppException::classificar(ErroConversao(ErroConversao::Tipo::Numero, QStringLiteral("abc"))),
+             conversao);
     // files and anything else
-    const Caso arquivo{"arquivo", {}, kOutro + QStringLiteral("Não é possível criar o diretório: /x/"),
-                       QStringLiteral("Atenção"), TipoMensagem::Erro};
-    conferir(TfrmAppException::classificar(ErroES(QStringLiteral("Não é possível criar o diretório: /x/"),
-                                                  QStringLiteral("/x/"))),
+    const Caso arquivo{"arquivo",
+                       {},
+                       kOutro + QStringLiteral("Não é possível criar o diretório: /x/"),
+                       QStringLiteral("Atenção"),
+                       TipoMensagem::Erro};
+    conferir(TfrmAppException::classificar(
+                 ErroES(QStringLiteral("Não é possível criar o diretório: /x/"), QStringLiteral("/x/"))),
              arquivo);
     // the operating system's reason in Portuguese, the path kept
-    const Caso negado{"negado", {}, kOutro + QStringLiteral("Não foi possível criar o arquivo /saida/dotacao.rem: permissão negada"),
-                      QStringLiteral("Atenção"), TipoMensagem::Erro};
-    conferir(TfrmAppException::classificar(ErroES(QStringLiteral("Não foi possível criar o arquivo /saida/dotacao.rem: Permission denied"),
-                                                  QStringLiteral("/saida/dotacao.rem"))),
+    const Caso negado{"negado",
+                      {},
+                      kOutro + QStringLiteral("Não foi possível criar o arquivo /saida/dotacao.rem: permissão negada"),
+                      QStringLiteral("Atenção"),
+                      TipoMensagem::Erro};
+    conferir(TfrmAppException::classificar(
+                 ErroES(QStringLiteral("Não foi possível criar o arquivo /saida/dotacao.rem: Permission denied"),
+                        QStringLiteral("/saida/dotacao.rem"))),
              negado);
-    const Caso cheio{"cheio", {}, kOutro + QStringLiteral("Não foi possível gravar o arquivo de log \"/p/LOG_ERROS.XML\": disco cheio"),
-                     QStringLiteral("Atenção"), TipoMensagem::Erro};
-    conferir(TfrmAppException::classificar(ErroES(QStringLiteral("Não foi possível gravar o arquivo de log \"/p/LOG_ERROS.XML\": No space left on device"),
-                                                  QStringLiteral("/p/LOG_ERROS.XML"))),
-             cheio);
+    const Caso cheio{"cheio",
+                     {},
+                     kOutro +
+                         QStringLiteral("Não foi possível gravar o arquivo de log \"/p/LOG_ERROS.XML\": disco cheio"),
+                     QStringLiteral("Atenção"),
+                     TipoMensagem::Erro};
+    conferir(
+        TfrmAppException::classificar(ErroES(
+            QStringLiteral("Não foi possível gravar o arquivo de log \"/p/LOG_ERROS.XML\": No space left on device"),
+            QStringLiteral("/p/LOG_ERROS.XML"))),
+        cheio);
     const Caso padrao{"std", {}, kOutro + QStringLiteral("falhou")};
     conferir(TfrmAppException::classificar(std::runtime_error("falhou")), padrao);
     // an operation abandoned after the user was told: nothing more

@@ -1,12 +1,12 @@
-#include "InstalacaoTeste.h"
-#include "database/AppException.h"
 #include "database/BaseDados.h"
-#include "database/TrataErros.h"
+#include "InstalacaoTeste.h"
+#include "ServidorMudo.h"
 #include "comum/Excecoes.h"
+#include "database/AppException.h"
+#include "database/Conexao.h"
+#include "database/TrataErros.h"
 #include "pcasp/IPCASP.h"
 #include "pcasp/PCASPDataTAVO.h"
-#include "ServidorMudo.h"
-#include "database/Conexao.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -89,9 +89,10 @@ TEST(TDM, MissingChartOfAccountsDatabaseEndsTheProgram)
     }
     EXPECT_FALSE(dm.ConexaoPCASP.conectado());
     ASSERT_EQ(inst.avisos.avisos.size(), 1);
-    EXPECT_EQ(inst.avisos.avisos[0].texto,
-              QStringLiteral("Base de Dados com o plano de contas TCE/AM não encontrada TCE_PCASP.FDB!!! O Sistema será "
-                             "finalizado."));
+    EXPECT_EQ(
+        inst.avisos.avisos[0].texto,
+        QStringLiteral("Base de Dados com o plano de contas TCE/AM não encontrada TCE_PCASP.FDB!!! O Sistema será "
+                       "finalizado."));
     EXPECT_EQ(inst.avisos.avisos[0].tipo, TipoMensagem::Erro);
     EXPECT_EQ(inst.avisos.avisos[0].titulo, QStringLiteral("Erro na Base de Dados"));
     EXPECT_EQ(inst.avisos.encerramentos, 1);
@@ -141,7 +142,8 @@ TEST(TDM, FailuresToConnectReachTheCaller)
         TDM dm;
         FAIL() << "no server";
     } catch (const ErroBanco& e) {
-        EXPECT_TRUE(maiusculasErro(e.textoBanco()).contains(QStringLiteral("UNABLE TO COMPLETE NETWORK REQUEST TO HOST \"127.0.0.1\"")))
+        EXPECT_TRUE(maiusculasErro(e.textoBanco())
+                        .contains(QStringLiteral("UNABLE TO COMPLETE NETWORK REQUEST TO HOST \"127.0.0.1\"")))
             << e.textoBanco().toStdString();
     }
 }
@@ -169,10 +171,15 @@ TEST(Conexao, AServerThatDoesNotAnswerIsGivenUpInBoundedTime)
 
 TEST(Conexao, ServerPartOfAConnectionString)
 {
-    struct Caso { const char* banco; const char* host; const char* porta; };
-    for (const Caso& c : {Caso{"srv:/dados/A.FDB", "srv", "3050"}, Caso{"10.0.0.1/3051:C:\\TAVO_8\\A.FDB", "10.0.0.1", "3051"},
-                          Caso{"C:\\TAVO_8\\A.FDB", nullptr, nullptr}, Caso{"/dados/A.FDB", nullptr, nullptr},
-                          Caso{"A.FDB", nullptr, nullptr}}) {
+    struct Caso {
+        const char* banco;
+        const char* host;
+        const char* porta;
+    };
+    for (const Caso& c :
+         {Caso{"srv:/dados/A.FDB", "srv", "3050"}, Caso{"10.0.0.1/3051:C:\\TAVO_8\\A.FDB", "10.0.0.1", "3051"},
+          Caso{"C:\\TAVO_8\\A.FDB", nullptr, nullptr}, Caso{"/dados/A.FDB", nullptr, nullptr},
+          Caso{"A.FDB", nullptr, nullptr}}) {
         const auto e = enderecoServidor(QString::fromUtf8(c.banco));
         ASSERT_EQ(e.has_value(), c.host != nullptr) << c.banco;
         if (e) {

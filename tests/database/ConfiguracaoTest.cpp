@@ -1,7 +1,7 @@
-#include "InstalacaoTeste.h"
-#include "database/AppException.h"
 #include "database/Configuracao.h"
+#include "InstalacaoTeste.h"
 #include "comum/Excecoes.h"
+#include "database/AppException.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,7 +43,9 @@ struct Caso {
 
 class Ambiente {
 public:
-    explicit Ambiente(const char* nome) : m_nome(nome), m_tinha(qEnvironmentVariableIsSet(nome)), m_valor(qgetenv(nome)) {}
+    explicit Ambiente(const char* nome) : m_nome(nome), m_tinha(qEnvironmentVariableIsSet(nome)), m_valor(qgetenv(nome))
+    {
+    }
     ~Ambiente()
     {
         if (m_tinha)
@@ -60,7 +62,7 @@ private:
     QByteArray m_valor;
 };
 
-} // namespace
+}   // namespace
 
 TEST(CaminhoDB, ServerModeCodesWithWindowsWorkstation)
 {
@@ -75,7 +77,7 @@ TEST(CaminhoDB, ServerModeCodesWithWindowsWorkstation)
         {"DA", "F:\\TAVO_8\\ARQ2017\\"},
         {"ba2", "srv:/dados/TAVO_8/ARQ2016/"},
         {"DS", "F:\\TAVO_8\\ARQ2019\\"},
-        {"DS2", "F:\\TAVO_8\\ARQ2016\\"},      // a number after DS/BS counts back, as after DA/BA
+        {"DS2", "F:\\TAVO_8\\ARQ2016\\"},   // a number after DS/BS counts back, as after DA/BA
         {"BS", "srv:/dados/TAVO_8/ARQ2019/"},
         {"BS1", "srv:/dados/TAVO_8/ARQ2017/"},
         {"B2A", "srv:/dados/TAVO_8/ARQ2016/"},
@@ -146,8 +148,9 @@ TEST(CaminhoDB, Tavo8CutAndTabdefFolder)
     // the cut finds TAVO_8 in any case and writes it in upper case, without separator after it
     EXPECT_EQ(cortarTavo8(QStringLiteral("D:\\Sistemas\\tavo_8\\Bases\\")), QStringLiteral("D:\\Sistemas\\TAVO_8"));
     EXPECT_EQ(cortarTavo8(QStringLiteral("E:\\Dados\\")), QStringLiteral("E:\\Dados\\"));
-    EXPECT_EQ(resolverCaminho(QStringLiteral("TB"), localExemplo(QStringLiteral("D:\\Sistemas\\tavo_8\\Bases\\")), kWindows),
-              QStringLiteral("D:\\Sistemas\\TAVO_8\\TABDEF\\"));
+    EXPECT_EQ(
+        resolverCaminho(QStringLiteral("TB"), localExemplo(QStringLiteral("D:\\Sistemas\\tavo_8\\Bases\\")), kWindows),
+        QStringLiteral("D:\\Sistemas\\TAVO_8\\TABDEF\\"));
     // without TAVO_8 the whole value is used, and its own separator is not doubled
     EXPECT_EQ(resolverCaminho(QStringLiteral("TB"), localExemplo(QStringLiteral("E:\\Dados\\")), kWindows),
               QStringLiteral("E:\\Dados\\TABDEF\\"));
@@ -161,7 +164,8 @@ TEST(CaminhoDB, Tavo8CutAndTabdefFolder)
     EXPECT_EQ(resolverCaminho(QStringLiteral("TB"), s, kWindows), QStringLiteral("tabsrv:/outra/TABDEF/"));
     s.Diretorio_Servidor_TABDEF = QStringLiteral("G:\\Compartilhado\\Tavo_8\\Sub\\");
     s.Diretorio_Servidor_FOTOS = QStringLiteral("   ");
-    EXPECT_EQ(resolverCaminho(QStringLiteral("TD"), s, kWindows), QStringLiteral("G:\\Compartilhado\\TAVO_8\\TABDEF\\"));
+    EXPECT_EQ(resolverCaminho(QStringLiteral("TD"), s, kWindows),
+              QStringLiteral("G:\\Compartilhado\\TAVO_8\\TABDEF\\"));
     EXPECT_EQ(resolverCaminho(QStringLiteral("DF"), s, kWindows), QStringLiteral("F:\\TAVO_8\\FOTOS\\"));
 }
 
@@ -261,8 +265,9 @@ TEST(TavoIni, ReadAfreshWithoutRegardToCase)
     InstalacaoTeste inst;
     // file, section and key names in other cases; the file in the Windows code page
     const QByteArray ini = QByteArray("; configuracao da estacao\r\n[tavo]\r\nano = 2018\r\nSERVIDOR=\r\n"
-                                      "so_servidor=LINUX\r\ncaminho_base_dados=/dados/S") + char(0xE3)
-        + QByteArray("o Jo") + char(0xE3) + QByteArray("o/TAVO_8/\r\n[DRAKE2013]\r\nBLOCO_NOTAS=gedit\r\n");
+                                      "so_servidor=LINUX\r\ncaminho_base_dados=/dados/S") +
+                           char(0xE3) + QByteArray("o Jo") + char(0xE3) +
+                           QByteArray("o/TAVO_8/\r\n[DRAKE2013]\r\nBLOCO_NOTAS=gedit\r\n");
     {
         QFile f(inst.programa + QStringLiteral("tavo.ini"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -300,7 +305,8 @@ TEST(TavoIni, ValuesAreReadWhole)
     const ArquivoIni ini(caminho);
     EXPECT_TRUE(ini.temSecao());
     EXPECT_EQ(ini.ler(QStringLiteral("TAVO"), QStringLiteral("Caminho_Base_Dados")), longo);
-    EXPECT_EQ(ini.ler(QStringLiteral("tavo"), QStringLiteral("dll")), QStringLiteral("fbclient.dll;com ponto e virgula"));
+    EXPECT_EQ(ini.ler(QStringLiteral("tavo"), QStringLiteral("dll")),
+              QStringLiteral("fbclient.dll;com ponto e virgula"));
     EXPECT_EQ(ini.ler(QStringLiteral("TAVO"), QStringLiteral("Servidor")), QStringLiteral("srv;1"));
     EXPECT_EQ(ini.ler(QStringLiteral("TAVO"), QStringLiteral("Ano")), QStringLiteral("2018"));
     EXPECT_EQ(ini.ler(QStringLiteral("TAVO"), QStringLiteral("Antes"), QStringLiteral("-")), QStringLiteral("-"));
@@ -348,8 +354,9 @@ TEST(TavoIni, TerminalModeUsesAPerUserCopy)
 
     // an existing copy is not refreshed: the user's own keys win (TERMINAL_SERVICES still
     // comes from the program folder)
-    InstalacaoTeste::escrever(pastaUsuario + QStringLiteral("TAVO.INI"),
-                              QStringLiteral("[TAVO]\nAno=2020\nServidor=\nSO_Servidor=LINUX\nCaminho_Base_Dados=/u/\n"));
+    InstalacaoTeste::escrever(
+        pastaUsuario + QStringLiteral("TAVO.INI"),
+        QStringLiteral("[TAVO]\nAno=2020\nServidor=\nSO_Servidor=LINUX\nCaminho_Base_Dados=/u/\n"));
     EXPECT_EQ(CaminhoDB(QStringLiteral("B")), QStringLiteral("/u/ARQ2020/"));
 
     // the support domain adds the name of the folder that holds the program folder

@@ -35,7 +35,7 @@ QStringList percorrer(ClientDataSet& ds)
     return r;
 }
 
-} // namespace
+}   // namespace
 
 TEST(DatasetSequencial, WalksTheRowsOfTheWholeReadingWithAndWithoutFilter)
 {
@@ -79,8 +79,9 @@ TEST(DatasetSequencial, RefusesWhatNeedsTheWholeResultAndStopsAtTheEnd)
     try {
         ds.recordCount();
     } catch (const ErroDataset& e) {
-        EXPECT_EQ(e.mensagem(),
-                  QStringLiteral("Contagem de linhas não está disponível numa leitura sequencial do conjunto de dados."));
+        EXPECT_EQ(
+            e.mensagem(),
+            QStringLiteral("Contagem de linhas não está disponível numa leitura sequencial do conjunto de dados."));
     }
     ds.irParaFim();
     EXPECT_TRUE(ds.eof());

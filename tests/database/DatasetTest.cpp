@@ -1,17 +1,19 @@
-#include "BancoTeste.h"
 #include "database/Dataset.h"
+#include "BancoTeste.h"
 
 #include <gtest/gtest.h>
 
 TEST(Dataset, RendersValuesAsPtBrText)
 {
-    BancoTeste b(QStringLiteral("T.FDB"), QStringLiteral(
-        "CREATE TABLE T (ID INTEGER, V NUMERIC(18,2), D DATE, TS TIMESTAMP, C CHAR(10), VC VARCHAR(20), "
-        "B BLOB SUB_TYPE TEXT, F DOUBLE PRECISION);"
-        "COMMIT;"
-        "INSERT INTO T VALUES (1, 1234.50, '2018-03-15', '2018-03-15 00:00:00', 'AB', 'SÃO JOÃO ', 'texto', 2.5);"
-        "INSERT INTO T VALUES (2, 1500.00, NULL, '2018-03-15 10:20:30', NULL, NULL, NULL, NULL);"
-        "INSERT INTO T VALUES (3, -7, NULL, NULL, NULL, NULL, NULL, NULL);"));
+    BancoTeste b(
+        QStringLiteral("T.FDB"),
+        QStringLiteral(
+            "CREATE TABLE T (ID INTEGER, V NUMERIC(18,2), D DATE, TS TIMESTAMP, C CHAR(10), VC VARCHAR(20), "
+            "B BLOB SUB_TYPE TEXT, F DOUBLE PRECISION);"
+            "COMMIT;"
+            "INSERT INTO T VALUES (1, 1234.50, '2018-03-15', '2018-03-15 00:00:00', 'AB', 'SÃO JOÃO ', 'texto', 2.5);"
+            "INSERT INTO T VALUES (2, 1500.00, NULL, '2018-03-15 10:20:30', NULL, NULL, NULL, NULL);"
+            "INSERT INTO T VALUES (3, -7, NULL, NULL, NULL, NULL, NULL, NULL);"));
     ClientDataSet ds(&b.conexao());
     ds.open(QStringLiteral("SELECT * FROM T ORDER BY ID"));
     ASSERT_EQ(ds.recordCount(), 3);
@@ -36,10 +38,11 @@ TEST(Dataset, RendersValuesAsPtBrText)
 
 TEST(Dataset, FiltersByColumnTextAndBindsParameters)
 {
-    BancoTeste b(QStringLiteral("T.FDB"), QStringLiteral(
-        "CREATE TABLE T (EMPRESA INTEGER, NOME VARCHAR(40));"
-        "COMMIT;"
-        "INSERT INTO T VALUES (1, 'a'); INSERT INTO T VALUES (5, 'b'); INSERT INTO T VALUES (1, 'c');"));
+    BancoTeste b(
+        QStringLiteral("T.FDB"),
+        QStringLiteral("CREATE TABLE T (EMPRESA INTEGER, NOME VARCHAR(40));"
+                       "COMMIT;"
+                       "INSERT INTO T VALUES (1, 'a'); INSERT INTO T VALUES (5, 'b'); INSERT INTO T VALUES (1, 'c');"));
     ClientDataSet ds(&b.conexao());
     ds.open(QStringLiteral("SELECT * FROM T WHERE NOME <> ? ORDER BY NOME"), {QStringLiteral("zzz'; DROP TABLE T")});
     ds.setFiltro(QStringLiteral("EMPRESA"), QStringLiteral("1"));
@@ -54,10 +57,9 @@ TEST(Dataset, FiltersByColumnTextAndBindsParameters)
 
 TEST(Dataset, UntrimmedCharKeepsItsDeclaredLength)
 {
-    BancoTeste b(QStringLiteral("T.FDB"), QStringLiteral(
-        "CREATE TABLE T (A CHAR(1), B CHAR(2), C CHAR(10));"
-        "COMMIT;"
-        "INSERT INTO T VALUES ('S', 'ÃB', 'AB');"));
+    BancoTeste b(QStringLiteral("T.FDB"), QStringLiteral("CREATE TABLE T (A CHAR(1), B CHAR(2), C CHAR(10));"
+                                                         "COMMIT;"
+                                                         "INSERT INTO T VALUES ('S', 'ÃB', 'AB');"));
     ParametrosConexao p = b.conexao().parametros();
     p.trimChar = false;
     b.conexao().configurar(p);

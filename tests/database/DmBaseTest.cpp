@@ -1,7 +1,7 @@
+#include "database/DmBase.h"
 #include "InstalacaoTeste.h"
 #include "database/BaseDados.h"
 #include "database/Dataset.h"
-#include "database/DmBase.h"
 #include "database/DmNewLog.h"
 
 #include <QFileInfo>
@@ -17,20 +17,21 @@ public:
     ComandoSQL& cmdAtualiza = novoComando();
 };
 
-} // namespace
+}   // namespace
 
 TEST(TdmNewLog, BuildsTheInsertOnceWithTheExecutable)
 {
-    EXPECT_EQ(TdmNewLog::montarInsert(QStringLiteral("C:\\Prog's\\ZOMIR2018.exe"), QStringLiteral("ZOMIR2018.exe"),
-                                      QStringLiteral("8.0.12.3")),
-              QStringLiteral("INSERT INTO LOG_DB (USUARIO, ACAO, TABELA, LOG, SQL, CAMINHOARQ, NOMEARQ, VERSAOARQ) VALUES "
-                             "(TRIM(SUBSTRING(TRIM(:USUARIO) FROM 1 FOR 30)), :ACAO, :TABELA, :LOG, :SQL,"
-                             "'C:\\Prog''s\\ZOMIR2018.exe', 'ZOMIR2018.exe', '8.0.12.3')"));
+    EXPECT_EQ(
+        TdmNewLog::montarInsert(QStringLiteral("C:\\Prog's\\ZOMIR2018.exe"), QStringLiteral("ZOMIR2018.exe"),
+                                QStringLiteral("8.0.12.3")),
+        QStringLiteral("INSERT INTO LOG_DB (USUARIO, ACAO, TABELA, LOG, SQL, CAMINHOARQ, NOMEARQ, VERSAOARQ) VALUES "
+                       "(TRIM(SUBSTRING(TRIM(:USUARIO) FROM 1 FOR 30)), :ACAO, :TABELA, :LOG, :SQL,"
+                       "'C:\\Prog''s\\ZOMIR2018.exe', 'ZOMIR2018.exe', '8.0.12.3')"));
 
     TdmNewLog log;
     const QString exe = caminhoExecutavel();
-    EXPECT_TRUE(log.sqlInsert().endsWith(QStringLiteral(":SQL,'") + exe + QStringLiteral("', '")
-                                         + QFileInfo(exe).fileName() + QStringLiteral("', '1.0.0.1')")))
+    EXPECT_TRUE(log.sqlInsert().endsWith(QStringLiteral(":SQL,'") + exe + QStringLiteral("', '") +
+                                         QFileInfo(exe).fileName() + QStringLiteral("', '1.0.0.1')")))
         << log.sqlInsert().toStdString();
     EXPECT_EQ(log.conexao(), nullptr);
 }
@@ -40,7 +41,8 @@ TEST(TdmNewLog, GetBuildInfo)
     EXPECT_EQ(TdmNewLog::GetBuildInfo(), QStringLiteral("1.0.0.1"));
     EXPECT_EQ(TdmNewLog::GetBuildInfo(QStringLiteral("ZOMIR")), QStringLiteral("ZOMIR (1.0.0.1)"));
     EXPECT_EQ(TdmNewLog::formatarVersao(QStringLiteral("8.0.12.3")), QStringLiteral("8.0.12.3"));
-    EXPECT_EQ(TdmNewLog::formatarVersao(QStringLiteral("8.0.12.3"), QStringLiteral("VRS")), QStringLiteral("VRS (8.0.12.3)"));
+    EXPECT_EQ(TdmNewLog::formatarVersao(QStringLiteral("8.0.12.3"), QStringLiteral("VRS")),
+              QStringLiteral("VRS (8.0.12.3)"));
     EXPECT_EQ(TdmNewLog::formatarVersao(QStringLiteral("08.00.012.3")), QStringLiteral("8.0.12.3"));
     EXPECT_EQ(TdmNewLog::formatarVersao(QStringLiteral("2.1")), QStringLiteral("2.1.0.0"));
     EXPECT_EQ(TdmNewLog::formatarVersao(QString()), QStringLiteral("0.0.0.0"));
@@ -55,8 +57,8 @@ TEST(TdmNewLog, ThePreparedInsertWritesARow)
     auto c = InstalacaoTeste::conectar(inst.caminhoAnual());
     TdmNewLog log;
     log.SetCnxProjeto(c.get());
-    log.Gravar(QStringLiteral("   ") + QString(28, QLatin1Char('A')) + QStringLiteral("  XYZ"), QStringLiteral("ALTEROU"),
-               QStringLiteral("rectab"), QStringLiteral("linha 1\r\nlinha 2"));
+    log.Gravar(QStringLiteral("   ") + QString(28, QLatin1Char('A')) + QStringLiteral("  XYZ"),
+               QStringLiteral("ALTEROU"), QStringLiteral("rectab"), QStringLiteral("linha 1\r\nlinha 2"));
     log.Gravar(QStringLiteral("ana"), QStringLiteral("EXECUTOU"), QString(), QStringLiteral("x"));
     ClientDataSet ds(c.get());
     ds.open(QStringLiteral("SELECT * FROM LOG_DB ORDER BY ID"));

@@ -2,13 +2,13 @@
 // without data; its databases open and hold the installation rows; a second creation in the
 // same folder is refused; a failed creation leaves nothing behind.
 
+#include "database/Demo.h"
+#include "comum/Excecoes.h"
 #include "database/Avisos.h"
 #include "database/BaseDados.h"
 #include "database/Conexao.h"
 #include "database/Configuracao.h"
 #include "database/Dataset.h"
-#include "database/Demo.h"
-#include "comum/Excecoes.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -75,7 +75,8 @@ void pastaScripts(const QString& destino, const QList<QPair<QString, QString>>& 
     const QDir origem(pastaScriptsBanco());
     QDir().mkpath(destino + QStringLiteral("/demo/pcasp"));
     for (const char* nome : {"tavo_anual.sql", "tce_pcasp.sql", "demo/00_base.sql", "demo/pcasp/00_base.sql"})
-        ASSERT_TRUE(QFile::copy(origem.filePath(QString::fromLatin1(nome)), destino + QLatin1Char('/') + QString::fromLatin1(nome)));
+        ASSERT_TRUE(QFile::copy(origem.filePath(QString::fromLatin1(nome)),
+                                destino + QLatin1Char('/') + QString::fromLatin1(nome)));
     for (const auto& [nome, texto] : demo) {
         QFile f(destino + QStringLiteral("/demo/") + nome);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -90,7 +91,7 @@ struct Caso {
 
 class DemoCriada : public ::testing::TestWithParam<Caso> {};
 
-} // namespace
+}   // namespace
 
 TEST_P(DemoCriada, OpensAndHoldsTheInstallationRows)
 {
@@ -123,12 +124,15 @@ TEST_P(DemoCriada, OpensAndHoldsTheInstallationRows)
         EXPECT_EQ(valor(*anual, QStringLiteral("SELECT * FROM CADCLI"), QStringLiteral("EST")), QStringLiteral("AM"));
         EXPECT_EQ(valor(*anual, QStringLiteral("SELECT * FROM CADCLI"), QStringLiteral("CLNT1")),
                   QStringLiteral("PREFEITURA MUNICIPAL DE IGARAPÉ DAS GARÇAS"));
-        EXPECT_EQ(valor(*anual, QStringLiteral("SELECT * FROM VERSAO"), QStringLiteral("NROSCRIPT")), QStringLiteral("7245"));
-        EXPECT_EQ(valor(*anual, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 2"), QStringLiteral("NOME")),
-                  QStringLiteral("CÂMARA MUNICIPAL DE IGARAPÉ DAS GARÇAS"));
+        EXPECT_EQ(valor(*anual, QStringLiteral("SELECT * FROM VERSAO"), QStringLiteral("NROSCRIPT")),
+                  QStringLiteral("7245"));
+        EXPECT_EQ(
+            valor(*anual, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 2"), QStringLiteral("NOME")),
+            QStringLiteral("CÂMARA MUNICIPAL DE IGARAPÉ DAS GARÇAS"));
         EXPECT_EQ(contar(*anual, QStringLiteral("TABEMPRESA")), 3);
-        EXPECT_EQ(valor(*anual, QStringLiteral("SELECT VALOR FROM CONFIG_TAVO WHERE MODULO = 'CONTAS' AND "
-                                               "PARAMETRO = 'RECEITA_DETALHE'"),
+        EXPECT_EQ(valor(*anual,
+                        QStringLiteral("SELECT VALOR FROM CONFIG_TAVO WHERE MODULO = 'CONTAS' AND "
+                                       "PARAMETRO = 'RECEITA_DETALHE'"),
                         QStringLiteral("VALOR")),
                   QStringLiteral("S"));
         if (caso.vazia) {
@@ -254,9 +258,11 @@ TEST(Demo, MovementScriptsRunOncePerLotWithTheirTokens)
                                       QStringLiteral("30_teste_mov.sql"), QStringLiteral("pcasp/00_base.sql")}));
     auto c = abrir(r.bancoAnual);
     EXPECT_EQ(contar(*c, QStringLiteral("CADDECRETO")), 3);
-    EXPECT_EQ(valor(*c, QStringLiteral("SELECT DESCRICAO FROM CADDECRETO WHERE DECRETO = '3'"), QStringLiteral("DESCRICAO")),
-              QStringLiteral("DECRETO 3/2019 (ANTERIOR 2018)"));
-    EXPECT_EQ(valor(*c, QStringLiteral("SELECT NOME FROM DESHIS"), QStringLiteral("NOME")), QStringLiteral("UNICO 2019"));
+    EXPECT_EQ(
+        valor(*c, QStringLiteral("SELECT DESCRICAO FROM CADDECRETO WHERE DECRETO = '3'"), QStringLiteral("DESCRICAO")),
+        QStringLiteral("DECRETO 3/2019 (ANTERIOR 2018)"));
+    EXPECT_EQ(valor(*c, QStringLiteral("SELECT NOME FROM DESHIS"), QStringLiteral("NOME")),
+              QStringLiteral("UNICO 2019"));
     EXPECT_EQ(contar(*c, QStringLiteral("DESHIS")), 1);
 }
 
@@ -304,7 +310,10 @@ TEST(Demo, OpensThroughTavoIniAsTheProgramDoes)
     struct Ambiente {
         AvisosGravados avisos;
         IAvisos* anterior;
-        explicit Ambiente(const QString& programa) : anterior(definirAvisos(&avisos)) { definirPastaPrograma(programa); }
+        explicit Ambiente(const QString& programa) : anterior(definirAvisos(&avisos))
+        {
+            definirPastaPrograma(programa);
+        }
         ~Ambiente()
         {
             definirPastaPrograma({});
@@ -316,7 +325,8 @@ TEST(Demo, OpensThroughTavoIniAsTheProgramDoes)
         TDM dm;
         EXPECT_EQ(dm.mexer(), QStringLiteral("2019"));
         EXPECT_EQ(dm.est(), QStringLiteral("AM"));
-        EXPECT_EQ(QFileInfo(dm.Conexao.parametros().banco).canonicalFilePath(), QFileInfo(r.bancoAnual).canonicalFilePath());
+        EXPECT_EQ(QFileInfo(dm.Conexao.parametros().banco).canonicalFilePath(),
+                  QFileInfo(r.bancoAnual).canonicalFilePath());
         EXPECT_TRUE(StatusConexao(QStringLiteral("TCE_PCASP.FDB"), QStringLiteral("TD")));
         dm.CdsPCasp.open(QStringLiteral("SELECT UF FROM ESTADOS_PCASP"));
         EXPECT_EQ(dm.CdsPCasp.texto(QStringLiteral("UF")), QStringLiteral("AM"));

@@ -45,7 +45,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(Adesao, AdesaoAtaLicitacaoGivesOneLinePerAdhesion)
 {
@@ -78,7 +78,8 @@ TEST_F(Adesao, ItemAdesaoAtaRepeatsItemsPerParticipatingEntity)
     gerar(QStringLiteral("ITEMADESAOATA"), ITEMADESAOATA);
     const QString cimento = QStringLiteral("CIMENTO PORTLAND CP-II SACO DE 50 KG");
     const QString areia = QStringLiteral("020100") + esp("202/2018", 18) + esp("0302/2018", 18) + "0000000000020.00" +
-                          "00001" + "0000000000085.00" + esp(30) + esp("AREIA LAVADA", 300) + esp("LOTE 2", 10) + esp(14);
+                          "00001" + "0000000000085.00" + esp(30) + esp("AREIA LAVADA", 300) + esp("LOTE 2", 10) +
+                          esp(14);
     EXPECT_EQ(arquivo(QStringLiteral("ITEMADESAOATA")),
               linhasArquivo({
                   QStringLiteral("020100") + esp("201/2018", 18) + esp("0301/2018", 18) + "0000000000500.00" + "00001" +

@@ -25,9 +25,18 @@ inline QString pastaScripts()
 }
 
 // Text padded with spaces on the right to n characters (the court's text fields).
-inline QString esp(const QString& texto, int n) { return texto.leftJustified(n, QLatin1Char(' '), true); }
-inline QString esp(int n) { return QString(n, QLatin1Char(' ')); }
-inline QString zeros(int n) { return QString(n, QLatin1Char('0')); }
+inline QString esp(const QString& texto, int n)
+{
+    return texto.leftJustified(n, QLatin1Char(' '), true);
+}
+inline QString esp(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
+inline QString zeros(int n)
+{
+    return QString(n, QLatin1Char('0'));
+}
 
 // Lines as the file holds them: Windows-1252, each followed by CR LF.
 inline QByteArray linhasArquivo(const QStringList& linhas)
@@ -93,11 +102,11 @@ protected:
     }
 
     // The engine for one entity, month and fiscal year, with the kind ticked.
-    void rodar(const QString& kind, const std::function<void(TdmGerar&)>& gerador, int ano, int mes,
-               int empresa = 1, const QString& tipoREM = QStringLiteral("ORÇAMENTO"))
+    void rodar(const QString& kind, const std::function<void(TdmGerar&)>& gerador, int ano, int mes, int empresa = 1,
+               const QString& tipoREM = QStringLiteral("ORÇAMENTO"))
     {
-        banco.executar(QStringLiteral("DELETE FROM CADCLI; INSERT INTO CADCLI (ID, MEXER, EST) VALUES (1, %1, 'AM');")
-                           .arg(ano));
+        banco.executar(
+            QStringLiteral("DELETE FROM CADCLI; INSERT INTO CADCLI (ID, MEXER, EST) VALUES (1, %1, 'AM');").arg(ano));
         tela.listas[Controle::CheckREM] = {{kind, true, true}};
         dm = std::make_unique<TdmGerar>(tela, amb);
         dm->Mexer = QString::number(ano);
@@ -119,7 +128,8 @@ protected:
                 k = d;
         }
         ASSERT_NE(k, nullptr) << kind.toStdString();
-        rodar(kind, [gerador, k](TdmGerar& d) { gerador(d, *k); }, ano, mes, empresa, tipoREM);
+        rodar(
+            kind, [gerador, k](TdmGerar& d) { gerador(d, *k); }, ano, mes, empresa, tipoREM);
     }
 
     // A kind by its name in the groups' tables, run as above.
@@ -127,7 +137,8 @@ protected:
     {
         const Kind* k = kindPorNome(kind);
         ASSERT_NE(k, nullptr) << kind.toStdString();
-        rodar(kind, [k](TdmGerar& d) { k->gerar(d, *k); }, ano, mes, empresa, tipoREM);
+        rodar(
+            kind, [k](TdmGerar& d) { k->gerar(d, *k); }, ano, mes, empresa, tipoREM);
     }
 
     // Demonstration scripts of db/demo, in the order given, as the demo installation loads
@@ -176,6 +187,12 @@ protected:
 
 // Lets gtest print QString and QByteArray values readably.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QByteArray& b, std::ostream* os) { *os << '"' << b.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& b, std::ostream* os)
+{
+    *os << '"' << b.toStdString() << '"';
+}
 QT_END_NAMESPACE

@@ -38,8 +38,8 @@ protected:
                 banco.executar(substituirTokensDemo(texto, ano(), lote));
         }
         QString pcaspDemo;
-        for (const QString& f : QDir(demo.filePath(QStringLiteral("pcasp"))).entryList({QStringLiteral("*.sql")},
-                                                                                       QDir::Files, QDir::Name))
+        for (const QString& f :
+             QDir(demo.filePath(QStringLiteral("pcasp"))).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
             pcaspDemo += substituirTokensDemo(lerScript(demo.filePath(QStringLiteral("pcasp/") + f)), ano(), 1);
         bancoPCASP(pcaspDemo);
     }
@@ -69,7 +69,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_P(ContabilDetalheDemo, TownHallGetsCleanRecordsOfEveryDetailTypeInJanuaryAndMarch)
 {
@@ -91,10 +91,10 @@ TEST_P(ContabilDetalheDemo, HealthFundFiresEveryCheck)
 {
     gerar(3, 3);
     const QStringList m = mensagens();
-    for (const char* esperada : {"BANCO VAZIO", "AGENCIA VAZIA", "CONTA VAZIA", "CATEGORIA ECONÔMICA VAZIA",
-                                 "CÓD. RECEITA VAZIA", "CAMPO DATA_XML VAZIO", "CÓDIGO OU NOME DO FORNECEDOR VAZIO",
-                                 "CPF/CNPJ VAZIO", "DOC. FORNECEDOR VAZIO", "CONTRATO OU ADITIVO VAZIO",
-                                 "NÚMERO DO CONVÊNIO VAZIO", "CNPJ INVÁLIDO", "CPF INVÁLIDO"})
+    for (const char* esperada :
+         {"BANCO VAZIO", "AGENCIA VAZIA", "CONTA VAZIA", "CATEGORIA ECONÔMICA VAZIA", "CÓD. RECEITA VAZIA",
+          "CAMPO DATA_XML VAZIO", "CÓDIGO OU NOME DO FORNECEDOR VAZIO", "CPF/CNPJ VAZIO", "DOC. FORNECEDOR VAZIO",
+          "CONTRATO OU ADITIVO VAZIO", "NÚMERO DO CONVÊNIO VAZIO", "CNPJ INVÁLIDO", "CPF INVÁLIDO"})
         EXPECT_TRUE(m.contains(QString::fromUtf8(esperada))) << esperada;
     for (const QString& l : linhas())
         EXPECT_EQ(l.size(), 623);
@@ -118,9 +118,9 @@ TEST_P(ContabilDetalheDemo, SameRecordsAsOneQueryPerAccount)
                                         QStringLiteral("AND CONPLA_TCE.BALCO = ? AND CONDIA_TCE.UG = ? ")),
                        {contas.texto(QStringLiteral("BALCO")), contas.texto(QStringLiteral("EMPRESA")).toInt()});
             for (conta.first(); !conta.eof(); conta.next())
-                esperado << conta.texto(QStringLiteral("BALCO")) + QLatin1Char('|')
-                        + TdmGerar::Ret(QStringLiteral("V"), conta.texto(QStringLiteral("DEBITO")), 16)
-                        + TdmGerar::Ret(QStringLiteral("V"), conta.texto(QStringLiteral("CREDITO")), 16);
+                esperado << conta.texto(QStringLiteral("BALCO")) + QLatin1Char('|') +
+                                TdmGerar::Ret(QStringLiteral("V"), conta.texto(QStringLiteral("DEBITO")), 16) +
+                                TdmGerar::Ret(QStringLiteral("V"), conta.texto(QStringLiteral("CREDITO")), 16);
         }
         QStringList gerado;
         for (const QString& l : arquivo)

@@ -42,12 +42,13 @@ const QString kCnpj2 = QStringLiteral("07251934000145");
 const QString kCpf = QStringLiteral("62841739546");
 
 // Widths of fields 9 to 39.
-const int kLarguras[] = {10, 4, 6, 10, 6, 8, 1, 14, 15, 1, 50, 2, 8, 4, 10, 16, 20, 15, 50, 20, 6, 6, 1, 20, 20, 20, 50, 50, 50, 4, 7};
+const int kLarguras[] = {10, 4,  6,  10, 6, 8, 1, 14, 15, 1,  50, 2,  8,  4, 10, 16,
+                         20, 15, 50, 20, 6, 6, 1, 20, 20, 20, 50, 50, 50, 4, 7};
 
 QString resolver(const QString& conta, const QString& tipo)
 {
-    return QStringLiteral("MÓDULO DIÁRIO RAZÃO >> LANÇAMENTO ROTINA >> MANUTENÇÃO >> CONTA CONTÁBIL: ") + conta
-        + QStringLiteral(", DETALHAMENTO: ") + tipo;
+    return QStringLiteral("MÓDULO DIÁRIO RAZÃO >> LANÇAMENTO ROTINA >> MANUTENÇÃO >> CONTA CONTÁBIL: ") + conta +
+           QStringLiteral(", DETALHAMENTO: ") + tipo;
 }
 
 class ContabilDetalhe : public AmbienteKinds {
@@ -62,8 +63,8 @@ protected:
 
     // Entries: (id, date, IE, entity, account, debit, credit) followed by the detail columns.
     int m_id = 0;
-    void lancar(const QString& data, int ie, int ug, const QString& balco, const QString& debito, const QString& credito,
-                const std::map<QString, QString>& detalhe = {})
+    void lancar(const QString& data, int ie, int ug, const QString& balco, const QString& debito,
+                const QString& credito, const std::map<QString, QString>& detalhe = {})
     {
         QString colunas = QStringLiteral("ID, DATAE, IE, UG, CODLO, BALCO, DEBIT, CREDI");
         QString valores = QStringLiteral("%1, '%2', %3, %4, '020101', '%5', %6, %7")
@@ -88,9 +89,9 @@ protected:
     static QString registro(const QString& tipo, const QString& balco, const QString& nome, const QString& debito,
                             const QString& credito, const std::map<int, QString>& bloco)
     {
-        QString l = tipo + QStringLiteral("020101") + esp(balco, 18) + esp(nome, 50) + QStringLiteral("03")
-            + esp(QStringLiteral("810000000"), 9) + TdmGerar::Ret(QStringLiteral("V"), debito, 16)
-            + TdmGerar::Ret(QStringLiteral("V"), credito, 16);
+        QString l = tipo + QStringLiteral("020101") + esp(balco, 18) + esp(nome, 50) + QStringLiteral("03") +
+                    esp(QStringLiteral("810000000"), 9) + TdmGerar::Ret(QStringLiteral("V"), debito, 16) +
+                    TdmGerar::Ret(QStringLiteral("V"), credito, 16);
         for (int seq = 9; seq <= 39; ++seq) {
             const int largura = kLarguras[seq - 9];
             const auto it = bloco.find(seq);
@@ -106,9 +107,12 @@ protected:
     }
 };
 
-QString q(const QString& v) { return QStringLiteral("'") + v + QStringLiteral("'"); }
+QString q(const QString& v)
+{
+    return QStringLiteral("'") + v + QStringLiteral("'");
+}
 
-} // namespace
+}   // namespace
 
 TEST_F(ContabilDetalhe, EntryTypesOfJanuaryDifferFromTheOtherMonths)
 {
@@ -139,9 +143,9 @@ TEST_F(ContabilDetalhe, EntryTypesOfJanuaryDifferFromTheOtherMonths)
         gerar(c.mes);
         EXPECT_EQ(filtroIEDetalhe(*dm), QString::fromLatin1(c.filtro));
         EXPECT_EQ(arquivo(QStringLiteral("MOVCONDETALHE")),
-                  linhasArquivo({registro(QStringLiteral("01"), QStringLiteral("810100000"), QStringLiteral("FONTEDE RECURSOS"),
-                                          QString::fromLatin1(c.debito), QStringLiteral("0"),
-                                          {{9, QStringLiteral("0000001001")}})}));
+                  linhasArquivo({registro(QStringLiteral("01"), QStringLiteral("810100000"),
+                                          QStringLiteral("FONTEDE RECURSOS"), QString::fromLatin1(c.debito),
+                                          QStringLiteral("0"), {{9, QStringLiteral("0000001001")}})}));
         EXPECT_TRUE(dm->log().vazio());
     }
 }
@@ -150,10 +154,13 @@ TEST_F(ContabilDetalhe, FundSourceBankAccountNatureAndRevenueRecords)
 {
     const QString d = QStringLiteral("2018-03-10");
     lancar(d, 5, 1, QStringLiteral("810200000"), QStringLiteral("500"), QStringLiteral("0"),
-           {{QStringLiteral("FONCODIGO"), q(QStringLiteral("1001"))}, {QStringLiteral("BANCO"), q(QStringLiteral("001"))},
-            {QStringLiteral("AGENCIA"), q(QStringLiteral("3546"))}, {QStringLiteral("CONTA"), q(QStringLiteral("11.234-5"))}});
+           {{QStringLiteral("FONCODIGO"), q(QStringLiteral("1001"))},
+            {QStringLiteral("BANCO"), q(QStringLiteral("001"))},
+            {QStringLiteral("AGENCIA"), q(QStringLiteral("3546"))},
+            {QStringLiteral("CONTA"), q(QStringLiteral("11.234-5"))}});
     lancar(d, 5, 1, QStringLiteral("810300000"), QStringLiteral("0"), QStringLiteral("30.5"),
-           {{QStringLiteral("BANCO"), q(QStringLiteral("104"))}, {QStringLiteral("AGENCIA"), q(QStringLiteral("0621"))},
+           {{QStringLiteral("BANCO"), q(QStringLiteral("104"))},
+            {QStringLiteral("AGENCIA"), q(QStringLiteral("0621"))},
             {QStringLiteral("CONTA"), q(QStringLiteral("7.001-3"))}});
     lancar(d, 5, 1, QStringLiteral("810300000"), QStringLiteral("7"), QStringLiteral("0"));
     lancar(d, 5, 1, QStringLiteral("810400000"), QStringLiteral("12"), QStringLiteral("0"),
@@ -163,23 +170,28 @@ TEST_F(ContabilDetalhe, FundSourceBankAccountNatureAndRevenueRecords)
     lancar(d, 5, 1, QStringLiteral("819900000"), QStringLiteral("1"), QStringLiteral("0"));
 
     gerar(3);
-    EXPECT_EQ(arquivo(QStringLiteral("MOVCONDETALHE")),
-              linhasArquivo({
-                  registro(QStringLiteral("02"), QStringLiteral("810200000"), QStringLiteral("FONTE E BANCO"),
-                           QStringLiteral("500"), QStringLiteral("0"),
-                           {{9, QStringLiteral("0000001001")}, {10, QStringLiteral("0001")}, {11, QStringLiteral("003546")},
-                            {12, esp(QStringLiteral("11.234-5"), 10)}}),
-                  // entries without bank come first: the database orders the empty detail first
-                  registro(QStringLiteral("03"), QStringLiteral("810300000"), QStringLiteral("BANCOS"), QStringLiteral("7"),
-                           QStringLiteral("0"), {{10, QStringLiteral("0000")}, {11, QStringLiteral("000000")}}),
-                  registro(QStringLiteral("03"), QStringLiteral("810300000"), QStringLiteral("BANCOS"), QStringLiteral("0"),
-                           QStringLiteral("30,5"),
-                           {{10, QStringLiteral("0104")}, {11, QStringLiteral("000621")}, {12, esp(QStringLiteral("7.001-3"), 10)}}),
-                  registro(QStringLiteral("04"), QStringLiteral("810400000"), QStringLiteral("NATUREZA"), QStringLiteral("12"),
-                           QStringLiteral("0"), {{13, QStringLiteral("339030")}}),
-                  registro(QStringLiteral("05"), QStringLiteral("810500000"), QStringLiteral("RECEITA"), QStringLiteral("0"),
-                           QStringLiteral("8"), {{14, QStringLiteral("00000000")}}),
-              }));
+    EXPECT_EQ(
+        arquivo(QStringLiteral("MOVCONDETALHE")),
+        linhasArquivo({
+            registro(QStringLiteral("02"), QStringLiteral("810200000"), QStringLiteral("FONTE E BANCO"),
+                     QStringLiteral("500"), QStringLiteral("0"),
+                     {{9, QStringLiteral("0000001001")},
+                      {10, QStringLiteral("0001")},
+                      {11, QStringLiteral("003546")},
+                      {12, esp(QStringLiteral("11.234-5"), 10)}}),
+            // entries without bank come first: the database orders the empty detail first
+            registro(QStringLiteral("03"), QStringLiteral("810300000"), QStringLiteral("BANCOS"), QStringLiteral("7"),
+                     QStringLiteral("0"), {{10, QStringLiteral("0000")}, {11, QStringLiteral("000000")}}),
+            registro(QStringLiteral("03"), QStringLiteral("810300000"), QStringLiteral("BANCOS"), QStringLiteral("0"),
+                     QStringLiteral("30,5"),
+                     {{10, QStringLiteral("0104")},
+                      {11, QStringLiteral("000621")},
+                      {12, esp(QStringLiteral("7.001-3"), 10)}}),
+            registro(QStringLiteral("04"), QStringLiteral("810400000"), QStringLiteral("NATUREZA"),
+                     QStringLiteral("12"), QStringLiteral("0"), {{13, QStringLiteral("339030")}}),
+            registro(QStringLiteral("05"), QStringLiteral("810500000"), QStringLiteral("RECEITA"), QStringLiteral("0"),
+                     QStringLiteral("8"), {{14, QStringLiteral("00000000")}}),
+        }));
     esperarLog(QStringLiteral("MOVCONDETALHE.REM"),
                {{QStringLiteral("BANCO VAZIO"), resolver(QStringLiteral("810300000"), QStringLiteral("03")), 1},
                 {QStringLiteral("AGENCIA VAZIA"), resolver(QStringLiteral("810300000"), QStringLiteral("03")), 1},
@@ -212,22 +224,31 @@ TEST_F(ContabilDetalhe, CreditorsByKindWithTheirDocumentsChecked)
     const QString ana = esp(QStringLiteral("ANA LUCIA DOS SANTOS"), 50);
     const QString construtora = esp(QStringLiteral("CONSTRUTORA RIO NEGRO LTDA"), 50);
     const auto reg = [&](const char* valor, std::map<int, QString> bloco) {
-        return registro(QStringLiteral("06"), b, QStringLiteral("CREDORES"), QString::fromLatin1(valor), QStringLiteral("0"),
-                        bloco);
+        return registro(QStringLiteral("06"), b, QStringLiteral("CREDORES"), QString::fromLatin1(valor),
+                        QStringLiteral("0"), bloco);
     };
-    EXPECT_EQ(arquivo(QStringLiteral("MOVCONDETALHE")),
-              linhasArquivo({
-                  reg("4", {{15, QStringLiteral("1")}, {16, zeros(14)}, {18, QStringLiteral("N")}, {19, ana}}),
-                  reg("5", {{15, QStringLiteral("3")}, {17, QStringLiteral("000000000000903")}, {18, QStringLiteral("N")},
-                            {19, esp(QStringLiteral("ASSOCIACAO DOS PESCADORES"), 50)}}),
-                  reg("3", {{15, QStringLiteral("2")}, {16, QStringLiteral("12345678000100")}, {18, QStringLiteral("N")},
-                            {19, construtora}}),
-                  reg("2", {{15, QStringLiteral("2")}, {16, kCnpj}, {18, QStringLiteral("N")}, {19, construtora}}),
-                  reg("1", {{15, QStringLiteral("1")}, {16, QStringLiteral("000") + kCpf}, {18, QStringLiteral("N")}, {19, ana}}),
-                  reg("6", {{15, QStringLiteral("1")}, {16, QStringLiteral("000") + kCpf}, {18, QStringLiteral("N")}, {19, ana}}),
-                  reg("7", {{15, QStringLiteral("2")}, {16, kCnpj2}, {18, QStringLiteral("S")},
-                            {19, esp(QStringLiteral("CAMARA MUNICIPAL"), 50)}}),
-              }));
+    EXPECT_EQ(
+        arquivo(QStringLiteral("MOVCONDETALHE")),
+        linhasArquivo({
+            reg("4", {{15, QStringLiteral("1")}, {16, zeros(14)}, {18, QStringLiteral("N")}, {19, ana}}),
+            reg("5", {{15, QStringLiteral("3")},
+                      {17, QStringLiteral("000000000000903")},
+                      {18, QStringLiteral("N")},
+                      {19, esp(QStringLiteral("ASSOCIACAO DOS PESCADORES"), 50)}}),
+            reg("3", {{15, QStringLiteral("2")},
+                      {16, QStringLiteral("12345678000100")},
+                      {18, QStringLiteral("N")},
+                      {19, construtora}}),
+            reg("2", {{15, QStringLiteral("2")}, {16, kCnpj}, {18, QStringLiteral("N")}, {19, construtora}}),
+            reg("1",
+                {{15, QStringLiteral("1")}, {16, QStringLiteral("000") + kCpf}, {18, QStringLiteral("N")}, {19, ana}}),
+            reg("6",
+                {{15, QStringLiteral("1")}, {16, QStringLiteral("000") + kCpf}, {18, QStringLiteral("N")}, {19, ana}}),
+            reg("7", {{15, QStringLiteral("2")},
+                      {16, kCnpj2},
+                      {18, QStringLiteral("S")},
+                      {19, esp(QStringLiteral("CAMARA MUNICIPAL"), 50)}}),
+        }));
     esperarLog(QStringLiteral("MOVCONDETALHE.REM"),
                {{QStringLiteral("CPF/CNPJ VAZIO"), resolver(b, QStringLiteral("06")), 1},
                 {QStringLiteral("CNPJ INVÁLIDO"),
@@ -248,22 +269,30 @@ TEST_F(ContabilDetalhe, BiddingContractAndAgreementRecords)
     };
     const QString b7 = QStringLiteral("810700000");
     lancar(d, 5, 1, b7, QStringLiteral("1"), QStringLiteral("0"),
-           com({{QStringLiteral("NUMLIC"), q(QStringLiteral("901/2018"))}, {QStringLiteral("LICIT"), q(QStringLiteral("99"))}}));
+           com({{QStringLiteral("NUMLIC"), q(QStringLiteral("901/2018"))},
+                {QStringLiteral("LICIT"), q(QStringLiteral("99"))}}));
     // the register's process 902/2018 is another entity's: the entry's own modality is written
     lancar(d, 5, 1, b7, QStringLiteral("2"), QStringLiteral("0"),
-           com({{QStringLiteral("NUMLIC"), q(QStringLiteral("902/2018"))}, {QStringLiteral("LICIT"), q(QStringLiteral("06"))}}));
-    lancar(d, 5, 1, b7, QStringLiteral("3"), QStringLiteral("0"),
-           com({{QStringLiteral("ANO_DOC"), QStringLiteral("2018")}, {QStringLiteral("NDOC"), q(QStringLiteral("E1"))}}));
+           com({{QStringLiteral("NUMLIC"), q(QStringLiteral("902/2018"))},
+                {QStringLiteral("LICIT"), q(QStringLiteral("06"))}}));
+    lancar(
+        d, 5, 1, b7, QStringLiteral("3"), QStringLiteral("0"),
+        com({{QStringLiteral("ANO_DOC"), QStringLiteral("2018")}, {QStringLiteral("NDOC"), q(QStringLiteral("E1"))}}));
     const QString b13 = QStringLiteral("811300000");
     lancar(d, 5, 1, b13, QStringLiteral("1"), QStringLiteral("0"),
-           com({{QStringLiteral("CONTRATO"), q(QStringLiteral("15/2018"))}, {QStringLiteral("CONTRATO_ADIT"), q(QStringLiteral("2/2018"))}}));
-    lancar(d, 5, 1, b13, QStringLiteral("2"), QStringLiteral("0"), com({{QStringLiteral("CONTRATO"), q(QStringLiteral("15/2018"))}}));
-    lancar(d, 5, 1, b13, QStringLiteral("3"), QStringLiteral("0"), com({{QStringLiteral("CONTRATO"), q(QStringLiteral("15"))}}));
+           com({{QStringLiteral("CONTRATO"), q(QStringLiteral("15/2018"))},
+                {QStringLiteral("CONTRATO_ADIT"), q(QStringLiteral("2/2018"))}}));
+    lancar(d, 5, 1, b13, QStringLiteral("2"), QStringLiteral("0"),
+           com({{QStringLiteral("CONTRATO"), q(QStringLiteral("15/2018"))}}));
+    lancar(d, 5, 1, b13, QStringLiteral("3"), QStringLiteral("0"),
+           com({{QStringLiteral("CONTRATO"), q(QStringLiteral("15"))}}));
     lancar(d, 5, 1, b13, QStringLiteral("4"), QStringLiteral("0"), cnpj);
     const QString b22 = QStringLiteral("812200000");
     lancar(d, 5, 1, b22, QStringLiteral("1"), QStringLiteral("0"),
-           {{QStringLiteral("NUMCONV"), q(QStringLiteral("901/2018"))}, {QStringLiteral("ANO_CONV"), QStringLiteral("2018")}});
-    lancar(d, 5, 1, b22, QStringLiteral("2"), QStringLiteral("0"), {{QStringLiteral("ANO_CONV"), QStringLiteral("2018")}});
+           {{QStringLiteral("NUMCONV"), q(QStringLiteral("901/2018"))},
+            {QStringLiteral("ANO_CONV"), QStringLiteral("2018")}});
+    lancar(d, 5, 1, b22, QStringLiteral("2"), QStringLiteral("0"),
+           {{QStringLiteral("ANO_CONV"), QStringLiteral("2018")}});
 
     gerar(3);
     const QString construtora = esp(QStringLiteral("CONSTRUTORA RIO NEGRO LTDA"), 50);
@@ -272,24 +301,29 @@ TEST_F(ContabilDetalhe, BiddingContractAndAgreementRecords)
         m.insert(credor.begin(), credor.end());
         return m;
     };
-    const QString lic = QStringLiteral("LICITACOES"), con = QStringLiteral("CONTRATOS"), cv = QStringLiteral("CONVENIOS");
-    EXPECT_EQ(arquivo(QStringLiteral("MOVCONDETALHE")),
-              linhasArquivo({
-                  registro(QStringLiteral("12"), b7, lic, QStringLiteral("3"), QStringLiteral("0"),
-                           mais({{22, QStringLiteral("2018")}, {23, esp(QStringLiteral("E1"), 10)}})),
-                  // grouped by the entry's modality text first: "06" before "99"
-                  registro(QStringLiteral("07"), b7, lic, QStringLiteral("2"), QStringLiteral("0"), mais({{20, QStringLiteral("06")}})),
-                  registro(QStringLiteral("07"), b7, lic, QStringLiteral("1"), QStringLiteral("0"), mais({{20, QStringLiteral("05")}})),
-                  registro(QStringLiteral("13"), b13, con, QStringLiteral("4"), QStringLiteral("0"), mais({{24, esp(16)}})),
-                  registro(QStringLiteral("13"), b13, con, QStringLiteral("3"), QStringLiteral("0"), mais({{24, esp(16)}})),
-                  registro(QStringLiteral("13"), b13, con, QStringLiteral("2"), QStringLiteral("0"),
-                           mais({{24, esp(QStringLiteral("15"), 16)}})),
-                  registro(QStringLiteral("13"), b13, con, QStringLiteral("1"), QStringLiteral("0"),
-                           mais({{24, esp(QStringLiteral("2/2018"), 16)}})),
-                  registro(QStringLiteral("22"), b22, cv, QStringLiteral("2"), QStringLiteral("0"), {{19, esp(50)}, {34, esp(20)}}),
-                  registro(QStringLiteral("22"), b22, cv, QStringLiteral("1"), QStringLiteral("0"),
-                           {{19, esp(QStringLiteral("SECRETARIA DE SAUDE"), 50)}, {34, esp(QStringLiteral("901/2018"), 20)}}),
-              }));
+    const QString lic = QStringLiteral("LICITACOES"), con = QStringLiteral("CONTRATOS"),
+                  cv = QStringLiteral("CONVENIOS");
+    EXPECT_EQ(
+        arquivo(QStringLiteral("MOVCONDETALHE")),
+        linhasArquivo({
+            registro(QStringLiteral("12"), b7, lic, QStringLiteral("3"), QStringLiteral("0"),
+                     mais({{22, QStringLiteral("2018")}, {23, esp(QStringLiteral("E1"), 10)}})),
+            // grouped by the entry's modality text first: "06" before "99"
+            registro(QStringLiteral("07"), b7, lic, QStringLiteral("2"), QStringLiteral("0"),
+                     mais({{20, QStringLiteral("06")}})),
+            registro(QStringLiteral("07"), b7, lic, QStringLiteral("1"), QStringLiteral("0"),
+                     mais({{20, QStringLiteral("05")}})),
+            registro(QStringLiteral("13"), b13, con, QStringLiteral("4"), QStringLiteral("0"), mais({{24, esp(16)}})),
+            registro(QStringLiteral("13"), b13, con, QStringLiteral("3"), QStringLiteral("0"), mais({{24, esp(16)}})),
+            registro(QStringLiteral("13"), b13, con, QStringLiteral("2"), QStringLiteral("0"),
+                     mais({{24, esp(QStringLiteral("15"), 16)}})),
+            registro(QStringLiteral("13"), b13, con, QStringLiteral("1"), QStringLiteral("0"),
+                     mais({{24, esp(QStringLiteral("2/2018"), 16)}})),
+            registro(QStringLiteral("22"), b22, cv, QStringLiteral("2"), QStringLiteral("0"),
+                     {{19, esp(50)}, {34, esp(20)}}),
+            registro(QStringLiteral("22"), b22, cv, QStringLiteral("1"), QStringLiteral("0"),
+                     {{19, esp(QStringLiteral("SECRETARIA DE SAUDE"), 50)}, {34, esp(QStringLiteral("901/2018"), 20)}}),
+        }));
     esperarLog(QStringLiteral("MOVCONDETALHE.REM"),
                {{QStringLiteral("CONTRATO OU ADITIVO VAZIO"), resolver(b13, QStringLiteral("13")), 1},
                 {QStringLiteral("CÓDIGO OU NOME DO FORNECEDOR VAZIO"), resolver(b22, QStringLiteral("22")), 1},
@@ -301,30 +335,36 @@ TEST_F(ContabilDetalhe, CreditorNameIsLookedUpByItsDocument)
     const QString d = QStringLiteral("2018-03-10");
     const QString b = QStringLiteral("811000000");
     lancar(d, 5, 1, b, QStringLiteral("1"), QStringLiteral("0"),
-           {{QStringLiteral("FORN_TIPO"), q(QStringLiteral("3"))}, {QStringLiteral("FORN_IDENT"), q(QStringLiteral("0000001234"))}});
+           {{QStringLiteral("FORN_TIPO"), q(QStringLiteral("3"))},
+            {QStringLiteral("FORN_IDENT"), q(QStringLiteral("0000001234"))}});
     lancar(d, 5, 1, b, QStringLiteral("2"), QStringLiteral("0"),
-           {{QStringLiteral("FORN_TIPO"), q(QStringLiteral("3"))}, {QStringLiteral("FORN_IDENT"), q(QStringLiteral("0000009999"))}});
+           {{QStringLiteral("FORN_TIPO"), q(QStringLiteral("3"))},
+            {QStringLiteral("FORN_IDENT"), q(QStringLiteral("0000009999"))}});
     lancar(d, 5, 1, b, QStringLiteral("3"), QStringLiteral("0"),
-           {{QStringLiteral("FORN_TIPO"), q(QStringLiteral("1"))}, {QStringLiteral("FORN_IDENT"), q(kCnpj)},
+           {{QStringLiteral("FORN_TIPO"), q(QStringLiteral("1"))},
+            {QStringLiteral("FORN_IDENT"), q(kCnpj)},
             {QStringLiteral("CODIF"), QStringLiteral("901")}});
-    lancar(d, 5, 1, b, QStringLiteral("4"), QStringLiteral("0"), {{QStringLiteral("FORN_TIPO"), q(QStringLiteral("3"))}});
+    lancar(d, 5, 1, b, QStringLiteral("4"), QStringLiteral("0"),
+           {{QStringLiteral("FORN_TIPO"), q(QStringLiteral("3"))}});
 
     gerar(3);
     const auto reg = [&](const char* valor, std::map<int, QString> bloco) {
         return registro(QStringLiteral("10"), b, QStringLiteral("CONSIGNACOES"), QString::fromLatin1(valor),
                         QStringLiteral("0"), bloco);
     };
-    EXPECT_EQ(arquivo(QStringLiteral("MOVCONDETALHE")),
-              linhasArquivo({
-                  reg("4", {{15, QStringLiteral("3")}, {19, esp(50)}}),
-                  reg("1", {{15, QStringLiteral("3")}, {17, esp(QStringLiteral("0000001234"), 15)},
-                            {19, esp(QStringLiteral("ASSOCIACAO DOS PESCADORES"), 50)}}),
-                  reg("2", {{15, QStringLiteral("3")}, {17, esp(QStringLiteral("0000009999"), 15)}, {19, esp(50)}}),
-                  reg("3", {{15, QStringLiteral("2")}, {16, kCnpj}, {19, esp(QStringLiteral("CONSTRUTORA RIO NEGRO LTDA"), 50)}}),
-              }));
+    EXPECT_EQ(
+        arquivo(QStringLiteral("MOVCONDETALHE")),
+        linhasArquivo({
+            reg("4", {{15, QStringLiteral("3")}, {19, esp(50)}}),
+            reg("1", {{15, QStringLiteral("3")},
+                      {17, esp(QStringLiteral("0000001234"), 15)},
+                      {19, esp(QStringLiteral("ASSOCIACAO DOS PESCADORES"), 50)}}),
+            reg("2", {{15, QStringLiteral("3")}, {17, esp(QStringLiteral("0000009999"), 15)}, {19, esp(50)}}),
+            reg("3",
+                {{15, QStringLiteral("2")}, {16, kCnpj}, {19, esp(QStringLiteral("CONSTRUTORA RIO NEGRO LTDA"), 50)}}),
+        }));
     const QString r = resolver(b, QStringLiteral("10"));
-    esperarLog(QStringLiteral("MOVCONDETALHE.REM"),
-               {{QStringLiteral("DOC. FORNECEDOR VAZIO"), r, 1},
-                {QStringLiteral("CÓDIGO OU NOME DO FORNECEDOR VAZIO"), r, 1},
-                {QStringLiteral("CÓDIGO OU NOME DO FORNECEDOR VAZIO"), r, 3}});
+    esperarLog(QStringLiteral("MOVCONDETALHE.REM"), {{QStringLiteral("DOC. FORNECEDOR VAZIO"), r, 1},
+                                                     {QStringLiteral("CÓDIGO OU NOME DO FORNECEDOR VAZIO"), r, 1},
+                                                     {QStringLiteral("CÓDIGO OU NOME DO FORNECEDOR VAZIO"), r, 3}});
 }

@@ -72,32 +72,36 @@ QString conta(const QString& balco, const QString& titulo, const QString& nivel,
               const QString& dc, const QString& superior, const QString& banco, const QString& agencia,
               const QString& numero, const QString& tipoConta)
 {
-    return "0000" "2015" + esp(balco, 34) + esp(titulo, 50) + nivel + escrit + dc + esp(superior, 34) +
-           "00000000" "000000000" + banco + agencia + esp(numero, 10) + tipoConta + "000" "2015";
+    return "0000"
+           "2015" +
+           esp(balco, 34) + esp(titulo, 50) + nivel + escrit + dc + esp(superior, 34) +
+           "00000000"
+           "000000000" +
+           banco + agencia + esp(numero, 10) + tipoConta +
+           "000"
+           "2015";
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(Contabil, ContasWritesTheWholeChartWithLevelsSuperiorsAndBanks)
 {
     // the entity filter is off: the council's run writes the town hall's bank accounts too
     rodar(QStringLiteral("CONTAS"), CONTAS, 2015, 1, 2, QStringLiteral("CONTÁBEIS"));
-    EXPECT_EQ(arquivo(QStringLiteral("CONTAS")),
-              linhasArquivo({
-                  conta("100000000", "ATIVO", "01", "N", "D", "", "0000", "000000", "", "9"),
-                  // a synthetic account under 11111 is written; missing levels are skipped
-                  conta("111110000", "CAIXA E EQUIVALENTESDE CAIXA", "05", "N", "D", "100000000", "0000", "000000",
-                        "", "9"),
-                  // the analytic 111110201 has no bound bank account: left out
-                  conta("111110202", "BANCOS CONTA MOVIMENTO", "06", "S", "D", "111110000", "0001", "001234",
-                        "12345-6", "1"),
-                  conta("111110202", "BANCOS CONTA MOVIMENTO", "06", "S", "D", "111110000", "0104", "000021",
-                        "98765-4", "1"),
-                  conta("111110203", "CONTA SEM BANCO", "06", "S", "D", "111110000", "0000", "000000", "555", "1"),
-                  // no level column equals the code, no level names an existing account; X becomes M
-                  conta("218810101", QStringLiteral("CONSIGNAÇÕES"), "09", "S", "M", "", "0000", "000000", "", "9"),
-                  conta("311110000", "PESSOAL E ENCARGOS", "01", " ", "D", "", "0000", "000000", "", "9"),
-              }));
+    EXPECT_EQ(
+        arquivo(QStringLiteral("CONTAS")),
+        linhasArquivo({
+            conta("100000000", "ATIVO", "01", "N", "D", "", "0000", "000000", "", "9"),
+            // a synthetic account under 11111 is written; missing levels are skipped
+            conta("111110000", "CAIXA E EQUIVALENTESDE CAIXA", "05", "N", "D", "100000000", "0000", "000000", "", "9"),
+            // the analytic 111110201 has no bound bank account: left out
+            conta("111110202", "BANCOS CONTA MOVIMENTO", "06", "S", "D", "111110000", "0001", "001234", "12345-6", "1"),
+            conta("111110202", "BANCOS CONTA MOVIMENTO", "06", "S", "D", "111110000", "0104", "000021", "98765-4", "1"),
+            conta("111110203", "CONTA SEM BANCO", "06", "S", "D", "111110000", "0000", "000000", "555", "1"),
+            // no level column equals the code, no level names an existing account; X becomes M
+            conta("218810101", QStringLiteral("CONSIGNAÇÕES"), "09", "S", "M", "", "0000", "000000", "", "9"),
+            conta("311110000", "PESSOAL E ENCARGOS", "01", " ", "D", "", "0000", "000000", "", "9"),
+        }));
     EXPECT_EQ(imagem(), 1);
     EXPECT_TRUE(dm->log().vazio());
 }
@@ -114,31 +118,75 @@ TEST(ContasSelecao, LeavesOutOnlyAnalyticCashAccountsWithoutBankAccount)
 TEST_F(Contabil, MovConSplitsTheMonthByEntryType)
 {
     movimento(QStringLiteral("MOVCONINICIAL"), MOVCONINICIAL, 3);
-    EXPECT_EQ(arquivo(QStringLiteral("MOVCONINICIAL")),
-              linhasArquivo({"020101" "2018" "111110202" "1" "0000000001500.00" "0000000000000.00" "201803" "F"}));
+    EXPECT_EQ(arquivo(QStringLiteral("MOVCONINICIAL")), linhasArquivo({"020101"
+                                                                       "2018"
+                                                                       "111110202"
+                                                                       "1"
+                                                                       "0000000001500.00"
+                                                                       "0000000000000.00"
+                                                                       "201803"
+                                                                       "F"}));
 
     movimento(QStringLiteral("MOVCONINICIAL"), MOVCONINICIAL, 1);
-    EXPECT_EQ(arquivo(QStringLiteral("MOVCONINICIAL")),
-              linhasArquivo({"020101" "2018" "111110202" "1" "0000000010000.00" "0000000000000.00" "201801" "F"}));
+    EXPECT_EQ(arquivo(QStringLiteral("MOVCONINICIAL")), linhasArquivo({"020101"
+                                                                       "2018"
+                                                                       "111110202"
+                                                                       "1"
+                                                                       "0000000010000.00"
+                                                                       "0000000000000.00"
+                                                                       "201801"
+                                                                       "F"}));
 
     // the unit falls back to the entity's court unit; the indicator to the account's; a
     // negative sum takes the sign; a group that sums to zero on both sides gives no line
     movimento(QStringLiteral("MOVCONMENSAL"), MOVCONMENSAL, 3);
-    EXPECT_EQ(arquivo(QStringLiteral("MOVCONMENSAL")),
-              linhasArquivo({
-                  "020100" "2018" "218810101" "2" "0000000000000.00" "0000000000300.00" "201803" "F",
-                  "020101" "2018" "218810101" "2" "-000000000050.00" "0000000000000.00" "201803" "F",
-                  "020101" "2018" "311110000" "2" "0000000000200.00" "0000000000050.00" "201803" "P",
-              }));
+    EXPECT_EQ(arquivo(QStringLiteral("MOVCONMENSAL")), linhasArquivo({
+                                                           "020100"
+                                                           "2018"
+                                                           "218810101"
+                                                           "2"
+                                                           "0000000000000.00"
+                                                           "0000000000300.00"
+                                                           "201803"
+                                                           "F",
+                                                           "020101"
+                                                           "2018"
+                                                           "218810101"
+                                                           "2"
+                                                           "-000000000050.00"
+                                                           "0000000000000.00"
+                                                           "201803"
+                                                           "F",
+                                                           "020101"
+                                                           "2018"
+                                                           "311110000"
+                                                           "2"
+                                                           "0000000000200.00"
+                                                           "0000000000050.00"
+                                                           "201803"
+                                                           "P",
+                                                       }));
     EXPECT_TRUE(dm->log().vazio());
 
     movimento(QStringLiteral("MOVCONMENSAL"), MOVCONMENSAL, 2);
-    EXPECT_EQ(arquivo(QStringLiteral("MOVCONMENSAL")),
-              linhasArquivo({"020101" "2018" "311110000" "2" "0000000000070.00" "0000000000000.00" "201802" "P"}));
+    EXPECT_EQ(arquivo(QStringLiteral("MOVCONMENSAL")), linhasArquivo({"020101"
+                                                                      "2018"
+                                                                      "311110000"
+                                                                      "2"
+                                                                      "0000000000070.00"
+                                                                      "0000000000000.00"
+                                                                      "201802"
+                                                                      "P"}));
 
     movimento(QStringLiteral("MOVCONFINAL"), MOVCONFINAL, 3);
-    EXPECT_EQ(arquivo(QStringLiteral("MOVCONFINAL")),
-              linhasArquivo({"020101" "2018" "311110000" "3" "0000000000000.00" "0000000000150.00" "201803" "P"}));
+    EXPECT_EQ(arquivo(QStringLiteral("MOVCONFINAL")), linhasArquivo({"020101"
+                                                                     "2018"
+                                                                     "311110000"
+                                                                     "3"
+                                                                     "0000000000000.00"
+                                                                     "0000000000150.00"
+                                                                     "201803"
+                                                                     "P"}));
 
     movimento(QStringLiteral("MOVCONFINAL"), MOVCONFINAL, 2);
     EXPECT_EQ(arquivo(QStringLiteral("MOVCONFINAL")), QByteArray());
@@ -149,11 +197,24 @@ TEST_F(Contabil, MovConWritesTheLineAndLogsAnEmptyUnit)
 {
     // the municipal fund has no court unit of its own
     movimento(QStringLiteral("MOVCONMENSAL"), MOVCONMENSAL, 3, 3);
-    EXPECT_EQ(arquivo(QStringLiteral("MOVCONMENSAL")),
-              linhasArquivo({
-                  "000000" "2018" "218810101" "2" "0000000000080.00" "0000000000000.00" "201803" "F",
-                  "030100" "2018" "111110202" "2" "0000000000010.00" "0000000000000.00" "201803" "F",
-              }));
+    EXPECT_EQ(arquivo(QStringLiteral("MOVCONMENSAL")), linhasArquivo({
+                                                           "000000"
+                                                           "2018"
+                                                           "218810101"
+                                                           "2"
+                                                           "0000000000080.00"
+                                                           "0000000000000.00"
+                                                           "201803"
+                                                           "F",
+                                                           "030100"
+                                                           "2018"
+                                                           "111110202"
+                                                           "2"
+                                                           "0000000000010.00"
+                                                           "0000000000000.00"
+                                                           "201803"
+                                                           "F",
+                                                       }));
     EXPECT_EQ(imagem(), 0);
     esperarLog(QStringLiteral("MOVCONMENSAL.REM"), {{kMsgUnidade, kResolverUnidade, 1}});
 }

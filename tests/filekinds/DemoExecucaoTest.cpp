@@ -57,13 +57,14 @@ protected:
 
     void rodarKind(const Kind& k, int ano, int mes, int empresa = 1)
     {
-        rodar(k.nome, [&k](TdmGerar& d) { k.gerar(d, k); }, ano, mes, empresa, QStringLiteral("EXECUÇÃO ORÇAMENTÁRIA"));
+        rodar(
+            k.nome, [&k](TdmGerar& d) { k.gerar(d, k); }, ano, mes, empresa, QStringLiteral("EXECUÇÃO ORÇAMENTÁRIA"));
     }
 };
 
 const QString kVetado = QStringLiteral("PAGAMENTORETENCAOEMPENHO");
 
-} // namespace
+}   // namespace
 
 TEST_F(DemoExecucao, TownHallGetsCleanLinesOfEveryKindInMarchAndJanuary)
 {

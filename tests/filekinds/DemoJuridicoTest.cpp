@@ -77,7 +77,7 @@ const Caso kCasos[] = {
     {"DISPENSAEMPENHO", DISPENSAEMPENHO, 39},
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(DemoJuridico, TownHallGetsCleanLinesOfEveryKindInMarch)
 {
@@ -105,7 +105,8 @@ TEST_F(DemoJuridico, HealthFundFiresEveryDataCheck)
     }
     // the dates of signature are never empty: they place the contract and the amendment in the month
     const QStringList esperadas = {
-        QStringLiteral("UNIDADE ORÇAMENTÁRIA DO CONTRATO NÃO PODE SER VAZIO. INFORME A UNIDADE PADRÃO PARA A ENTIDADE."),
+        QStringLiteral(
+            "UNIDADE ORÇAMENTÁRIA DO CONTRATO NÃO PODE SER VAZIO. INFORME A UNIDADE PADRÃO PARA A ENTIDADE."),
         QStringLiteral("OBJETIVO DO CONTRATO NÃO PODE SER VAZIO"),
         QStringLiteral("DATA DO ENCERRAMENTO DO CONTRATO NÃO PODE SER VAZIO"),
         QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO"),

@@ -26,8 +26,8 @@ protected:
     {
         AmbienteKinds::SetUp();
         const QDir demo(QDir(pastaScripts()).filePath(QStringLiteral("demo")));
-        for (const char* nome : {"00_base.sql", "10_orcamento.sql", "15_orcamento_mov.sql", "20_contabil.sql",
-                                 "25_contabil_mov.sql"}) {
+        for (const char* nome :
+             {"00_base.sql", "10_orcamento.sql", "15_orcamento_mov.sql", "20_contabil.sql", "25_contabil_mov.sql"}) {
             const QString texto = lerScript(demo.filePath(QString::fromLatin1(nome)));
             ASSERT_FALSE(texto.isEmpty()) << nome;
             const int lotes = QString::fromLatin1(nome).contains(QLatin1String("_mov")) ? 2 : 1;
@@ -35,8 +35,8 @@ protected:
                 banco.executar(substituirTokensDemo(texto, 2018, lote));
         }
         QString pcaspDemo;
-        for (const QString& f : QDir(demo.filePath(QStringLiteral("pcasp"))).entryList({QStringLiteral("*.sql")},
-                                                                                       QDir::Files, QDir::Name))
+        for (const QString& f :
+             QDir(demo.filePath(QStringLiteral("pcasp"))).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
             pcaspDemo += substituirTokensDemo(lerScript(demo.filePath(QStringLiteral("pcasp/") + f)), 2018, 1);
         bancoPCASP(pcaspDemo);
         escreverReceitasReferencia(QDir(tabdef.path()).filePath(QStringLiteral("AM_RECEITAS_2015.xml")));
@@ -89,7 +89,7 @@ const Caso kCasos[] = {
     {"MOVCONFINAL", MOVCONFINAL, 2018, 59, false, "CONTÁBEIS"},
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(DemoKinds, TownHallGetsCleanLinesOfEveryKindInJanuaryAndMarch)
 {

@@ -15,8 +15,9 @@ protected:
     {
         AmbienteKinds::SetUp();
         // the budget (allocations of the commitments) and the bank accounts come first
-        carregarDemo({QStringLiteral("00_base.sql"), QStringLiteral("10_orcamento.sql"), QStringLiteral("20_contabil.sql"),
-                      QStringLiteral("50_obras_transferencias.sql"), QStringLiteral("55_obras_transferencias_mov.sql")},
+        carregarDemo({QStringLiteral("00_base.sql"), QStringLiteral("10_orcamento.sql"),
+                      QStringLiteral("20_contabil.sql"), QStringLiteral("50_obras_transferencias.sql"),
+                      QStringLiteral("55_obras_transferencias_mov.sql")},
                      2018, 2);
     }
 
@@ -53,21 +54,21 @@ struct Caso {
 };
 
 const Caso kCasos[] = {
-    {"OBRA", 4, 2, "OBRAS"},                              // the school of each lot
-    {"OBRAMEDICAO", 4, 4, "OBRAS"},                       // the school and the road (contracted in March)
+    {"OBRA", 4, 2, "OBRAS"},          // the school of each lot
+    {"OBRAMEDICAO", 4, 4, "OBRAS"},   // the school and the road (contracted in March)
     {"OBRALOCALIZACAO", 4, 2, "OBRAS"},
-    {"OBRA", 3, 2, "OBRAS"},                              // the road
-    {"TRANSFERENCIAVOLUNTARIA", 5, 4, "ATOS JURÍDICOS"},  // the two granted agreements
-    {"TRANSFERENCIAVOLUNTARIA", 6, 6, "ATOS JURÍDICOS"},  // their three amendments
-    {"CONVENENTETV", 5, 3, "ATOS JURÍDICOS"},             // the association's two activities, the person
+    {"OBRA", 3, 2, "OBRAS"},                               // the road
+    {"TRANSFERENCIAVOLUNTARIA", 5, 4, "ATOS JURÍDICOS"},   // the two granted agreements
+    {"TRANSFERENCIAVOLUNTARIA", 6, 6, "ATOS JURÍDICOS"},   // their three amendments
+    {"CONVENENTETV", 5, 3, "ATOS JURÍDICOS"},              // the association's two activities, the person
     {"CONVENENTETV", 6, 3, "ATOS JURÍDICOS"},
-    {"CERTIDAOTV", 5, 6, "ATOS JURÍDICOS"},               // two certificates and one
+    {"CERTIDAOTV", 5, 6, "ATOS JURÍDICOS"},   // two certificates and one
     {"CERTIDAOTV", 6, 10, "ATOS JURÍDICOS"},
     {"TRANSFERENCIAVOLUNTARIAEMPENHO", 5, 4, "ATOS JURÍDICOS"},
     {"TRANSFERENCIAVOLUNTARIAEMPENHO", 6, 0, "ATOS JURÍDICOS"},
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(DemoObrasTransferencias, EveryKindGivesCleanLinesInItsMonth)
 {
@@ -80,13 +81,15 @@ TEST_F(DemoObrasTransferencias, EveryKindGivesCleanLinesInItsMonth)
 TEST_F(DemoObrasTransferencias, TheReceivedAgreementAndItsCommitmentStayOut)
 {
     for (int mes : {5, 6}) {
-        for (const QString& l : gerar(QStringLiteral("TRANSFERENCIAVOLUNTARIA"), mes, QStringLiteral("ATOS JURÍDICOS"))) {
+        for (const QString& l :
+             gerar(QStringLiteral("TRANSFERENCIAVOLUNTARIA"), mes, QStringLiteral("ATOS JURÍDICOS"))) {
             EXPECT_FALSE(l.mid(20, 20).startsWith(QLatin1String("103/"))) << l.toStdString();
             EXPECT_FALSE(l.mid(20, 20).startsWith(QLatin1String("203/"))) << l.toStdString();
             // the authority's CPF, without punctuation
             EXPECT_EQ(l.mid(1169, 11), QStringLiteral("41873620535"));
         }
     }
-    for (const QString& l : gerar(QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"), 5, QStringLiteral("ATOS JURÍDICOS")))
+    for (const QString& l :
+         gerar(QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"), 5, QStringLiteral("ATOS JURÍDICOS")))
         EXPECT_FALSE(l.startsWith(QLatin1String("103/")) || l.startsWith(QLatin1String("203/"))) << l.toStdString();
 }

@@ -66,7 +66,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(Dispensa, LicitacaoDispensaListsAdjudicatedWaiversOnce)
 {
@@ -96,23 +96,23 @@ TEST_F(Dispensa, ItemLicitacaoDispensaReportsItemsOfEveryWaiver)
 {
     gerar(QStringLiteral("ITEMLICITACAODISPENSA"), ITEMLICITACAODISPENSA);
     const QString cimento = QStringLiteral("CIMENTO PORTLAND CP-II SACO DE 50 KG");
-    EXPECT_EQ(arquivo(QStringLiteral("ITEMLICITACAODISPENSA")),
-              linhasArquivo({
-                  // the item's result: not accepted
-                  esp("101/2018", 18) + "2" + "12345678000190" + esp("CONSTRUTORA RIO NEGRO LTDA", 50) +
-                      esp(cimento, 300) + "0000000000040.00" + esp(10) + esp("SACO", 30) + "0000000000035.00" + "03",
-                  // the lot's result: deserted
-                  esp("101/2018", 18) + "2" + "12345678000190" + esp("CONSTRUTORA RIO NEGRO LTDA", 50) +
-                      esp("AREIA LAVADA", 300) + "0000000000002.50" + esp("L1", 10) + esp(30) + "0000000000090.00" +
-                      "04",
-                  // no bidder: type 3, no document; no result: from the stage
-                  esp("102/2018", 18) + "3" + zeros(14) + esp(50) + esp(QStringLiteral("SERVICO DE PEDREIRO"), 300) +
-                      "0000000000001.00" + esp(10) + esp("HORA", 30) + "0000000000500.00" + "04",
-                  esp("103/2018", 18) + "2" + "11111111111111" + esp(QStringLiteral("COMERCIAL SOLIMOES"), 50) +
-                      esp(cimento, 300) + "0000000000012.00" + esp(10) + esp("SACO", 30) + "0000000000058.33" + "01",
-                  esp("104/2018", 18) + "3" + zeros(14) + esp(50) + esp(QStringLiteral("SERVICO DE PEDREIRO"), 300) +
-                      "0000000000003.00" + esp(10) + esp("HORA", 30) + "0000000000300.00" + "03",
-              }));
+    EXPECT_EQ(
+        arquivo(QStringLiteral("ITEMLICITACAODISPENSA")),
+        linhasArquivo({
+            // the item's result: not accepted
+            esp("101/2018", 18) + "2" + "12345678000190" + esp("CONSTRUTORA RIO NEGRO LTDA", 50) + esp(cimento, 300) +
+                "0000000000040.00" + esp(10) + esp("SACO", 30) + "0000000000035.00" + "03",
+            // the lot's result: deserted
+            esp("101/2018", 18) + "2" + "12345678000190" + esp("CONSTRUTORA RIO NEGRO LTDA", 50) +
+                esp("AREIA LAVADA", 300) + "0000000000002.50" + esp("L1", 10) + esp(30) + "0000000000090.00" + "04",
+            // no bidder: type 3, no document; no result: from the stage
+            esp("102/2018", 18) + "3" + zeros(14) + esp(50) + esp(QStringLiteral("SERVICO DE PEDREIRO"), 300) +
+                "0000000000001.00" + esp(10) + esp("HORA", 30) + "0000000000500.00" + "04",
+            esp("103/2018", 18) + "2" + "11111111111111" + esp(QStringLiteral("COMERCIAL SOLIMOES"), 50) +
+                esp(cimento, 300) + "0000000000012.00" + esp(10) + esp("SACO", 30) + "0000000000058.33" + "01",
+            esp("104/2018", 18) + "3" + zeros(14) + esp(50) + esp(QStringLiteral("SERVICO DE PEDREIRO"), 300) +
+                "0000000000003.00" + esp(10) + esp("HORA", 30) + "0000000000300.00" + "03",
+        }));
     const QString doc = QStringLiteral("DOCUMENTO (CNPJ / CPF) DO FORNECEDOR NÃO PODE SER VAZIO | VERIFIQUE SE FOI "
                                        "INFORMADO UM FORNECEDOR PARA A DISPENSA %1 NO MÓDULO COMPRAS - LICITAÇÕES - "
                                        "FASES DA LICITAÇÃO - PROPONENTES/CREDENCIAMENTO | %2");

@@ -94,7 +94,7 @@ QString linhaLicitacao(const QString& unidade, const QString& proclic, const QSt
            esp(regime, 1) + valor + tipoLic + "201803";
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(Licitacao, LicitacaoWritesOneLinePerProcessAndRegime)
 {
@@ -102,16 +102,16 @@ TEST_F(Licitacao, LicitacaoWritesOneLinePerProcessAndRegime)
     EXPECT_EQ(arquivo(QStringLiteral("LICITACAO")),
               linhasArquivo({
                   // no cost centre: no unit; "menor preço" with the cedilla is none of the criteria
-                  linhaLicitacao("000000", "003/2018", "05", "8", "02", "2", QStringLiteral("AQUISICAO DE MATERIAL"), "",
-                                 "0000000005000.00", "I"),
+                  linhaLicitacao("000000", "003/2018", "05", "8", "02", "2", QStringLiteral("AQUISICAO DE MATERIAL"),
+                                 "", "0000000005000.00", "I"),
                   // two regimes, two lines; judged by global lot
-                  linhaLicitacao("020201", "001/2018", "03", "1", "01", "1", QStringLiteral("CONSTRUCAO DA ESCOLAMUNICIPAL"),
-                                 "", "0000000250000.00", "L"),
-                  linhaLicitacao("020201", "001/2018", "03", "1", "01", "1", QStringLiteral("CONSTRUCAO DA ESCOLAMUNICIPAL"),
-                                 "3", "0000000250000.00", "L"),
+                  linhaLicitacao("020201", "001/2018", "03", "1", "01", "1",
+                                 QStringLiteral("CONSTRUCAO DA ESCOLAMUNICIPAL"), "", "0000000250000.00", "L"),
+                  linhaLicitacao("020201", "001/2018", "03", "1", "01", "1",
+                                 QStringLiteral("CONSTRUCAO DA ESCOLAMUNICIPAL"), "3", "0000000250000.00", "L"),
                   // a contest: no judging type, no nature of object, no regime check; public call
-                  linhaLicitacao("020600", "002/2018", "04", "0", "", "3", "CONCURSO DE PROJETOS", "", "0000000001000.00",
-                                 "I"),
+                  linhaLicitacao("020600", "002/2018", "04", "0", "", "3", "CONCURSO DE PROJETOS", "",
+                                 "0000000001000.00", "I"),
               }));
     EXPECT_EQ(entradas(), QStringList{QStringLiteral("REGIME DE EXECUÇÃO VAZIO | INFORMAR EM COMPRAS >> LICITAÇÕES >> "
                                                      "FASES DA LICITAÇÃO >> ITENS >> CAMPO \"TIPO DE EXECUÇÃO\". "
@@ -121,13 +121,13 @@ TEST_F(Licitacao, LicitacaoWritesOneLinePerProcessAndRegime)
 TEST_F(Licitacao, LicitacaoHistoricoTakesTheGazetteAndTheNotice)
 {
     gerar(QStringLiteral("LICITACAOHISTORICO"), LICITACAOHISTORICO);
-    EXPECT_EQ(arquivo(QStringLiteral("LICITACAOHISTORICO")),
-              linhasArquivo({
-                  QStringLiteral("000000") + esp("003/2018", 18) + zeros(16) + "00000000" + "000000" + "00000000",
-                  QStringLiteral("020201") + esp("001/2018", 18) + "0000000000152018" + "20180302" + "001234" +
-                      "20180305",
-                  QStringLiteral("020600") + esp("002/2018", 18) + zeros(16) + "00000000" + "000000" + "00000000",
-              }));
+    EXPECT_EQ(
+        arquivo(QStringLiteral("LICITACAOHISTORICO")),
+        linhasArquivo({
+            QStringLiteral("000000") + esp("003/2018", 18) + zeros(16) + "00000000" + "000000" + "00000000",
+            QStringLiteral("020201") + esp("001/2018", 18) + "0000000000152018" + "20180302" + "001234" + "20180305",
+            QStringLiteral("020600") + esp("002/2018", 18) + zeros(16) + "00000000" + "000000" + "00000000",
+        }));
     const QString diario = QStringLiteral("NÚMERO DE PUBLICAÇÃO DE DIÁRIO OFICIAL DA LICITAÇÃO NÃO PODE SER VAZIO");
     const QString edital = QStringLiteral("DATA DE PUBLICAÇÃO DO TIPO EDITAL DA LICITAÇÃO NÃO PODE SER VAZIO");
     EXPECT_EQ(entradas(), (QStringList{
@@ -142,21 +142,22 @@ TEST_F(Licitacao, ItemLicitacaoGivesResultsAndDatesOfAdjudicatedItems)
 {
     gerar(QStringLiteral("ITEMLICITACAO"), ITEMLICITACAO);
     const QString cimento = QStringLiteral("CIMENTO PORTLAND CP-II SACO DE 50 KG");
-    EXPECT_EQ(arquivo(QStringLiteral("ITEMLICITACAO")),
-              linhasArquivo({
-                  // the lot's result: adjudicated, homologation date missing
-                  esp("001/2018", 18) + esp("15/2018", 16) + "20180302" + "00012" + esp("AREIA LAVADA", 300) +
-                      "0000000000010.50" + "00000000" + "20180304" + esp(30) + "01" + esp("LOTE 01", 10),
-                  // the item's own result (deserted) comes before its lot's: no dates
-                  esp("001/2018", 18) + esp("15/2018", 16) + "20180302" + "00011" + esp(cimento, 300) +
-                      "0000000000100.00" + "00000000" + "00000000" + esp("SACO", 30) + "02" + esp("LOTE 01", 10),
-                  // a contest: status 5
-                  esp("002/2018", 18) + esp(16) + "00000000" + "00001" + esp(QStringLiteral("SERVICO DE PEDREIRO"), 300) +
-                      "0000000000001.00" + "00000000" + "00000000" + esp("HORA", 30) + "05" + esp(10),
-                  // any other stage: status 7
-                  esp("003/2018", 18) + esp(16) + "00000000" + "00001" + esp(cimento, 300) + "0000000000200.00" +
-                      "00000000" + "00000000" + esp("SACO", 30) + "07" + esp(10),
-              }));
+    EXPECT_EQ(
+        arquivo(QStringLiteral("ITEMLICITACAO")),
+        linhasArquivo({
+            // the lot's result: adjudicated, homologation date missing
+            esp("001/2018", 18) + esp("15/2018", 16) + "20180302" + "00012" + esp("AREIA LAVADA", 300) +
+                "0000000000010.50" + "00000000" + "20180304" + esp(30) + "01" + esp("LOTE 01", 10),
+            // the item's own result (deserted) comes before its lot's: no dates
+            esp("001/2018", 18) + esp("15/2018", 16) + "20180302" + "00011" + esp(cimento, 300) + "0000000000100.00" +
+                "00000000" + "00000000" + esp("SACO", 30) + "02" + esp("LOTE 01", 10),
+            // a contest: status 5
+            esp("002/2018", 18) + esp(16) + "00000000" + "00001" + esp(QStringLiteral("SERVICO DE PEDREIRO"), 300) +
+                "0000000000001.00" + "00000000" + "00000000" + esp("HORA", 30) + "05" + esp(10),
+            // any other stage: status 7
+            esp("003/2018", 18) + esp(16) + "00000000" + "00001" + esp(cimento, 300) + "0000000000200.00" + "00000000" +
+                "00000000" + esp("SACO", 30) + "07" + esp(10),
+        }));
     EXPECT_EQ(entradas(), (QStringList{
                               kUnidadeMedida + " | " + ondeProduto("P002") + " | 1",
                               QStringLiteral("DATA DE HOMOLOGAÇÃO DA LICITAÇÃO NÃO PODE SER VAZIO | ") +
@@ -186,16 +187,15 @@ TEST_F(Licitacao, CotacaoListsPricesOfBiddersOfTheLastSession)
 {
     gerar(QStringLiteral("COTACAO"), COTACAO);
     const QString inicio = QStringLiteral("E") + esp("001/2018", 18) + esp("15/2018", 16) + "20180302";
-    EXPECT_EQ(arquivo(QStringLiteral("COTACAO")),
-              linhasArquivo({
-                  // the bidder of the first session only is left out
-                  inicio + "2" + "11111111111111" + "00011" + "0000000000031.25" + "P" + "0000000000100.00" +
-                      esp("LOTE 01", 10),
-                  inicio + "2" + "11111111111111" + "00012" + "0000000000079.90" + "V" + "0000000000010.50" +
-                      esp("LOTE 01", 10),
-                  inicio + "2" + "12345678000190" + "00011" + "0000000000030.00" + "V" + "0000000000100.00" +
-                      esp("LOTE 01", 10),
-              }));
+    EXPECT_EQ(arquivo(QStringLiteral("COTACAO")), linhasArquivo({
+                                                      // the bidder of the first session only is left out
+                                                      inicio + "2" + "11111111111111" + "00011" + "0000000000031.25" +
+                                                          "P" + "0000000000100.00" + esp("LOTE 01", 10),
+                                                      inicio + "2" + "11111111111111" + "00012" + "0000000000079.90" +
+                                                          "V" + "0000000000010.50" + esp("LOTE 01", 10),
+                                                      inicio + "2" + "12345678000190" + "00011" + "0000000000030.00" +
+                                                          "V" + "0000000000100.00" + esp("LOTE 01", 10),
+                                                  }));
     EXPECT_TRUE(dm->log().vazio());
 }
 
@@ -211,8 +211,8 @@ TEST_F(Licitacao, ParticipanteLicitacaoListsTheLastSession)
                       zeros(14) + "N",
                   // without document: zeros; invitation: invited
                   esp("003/2018", 18) + zeros(14) + "3" + esp("COOPERATIVA DOS BARQUEIROS", 50) + "1" + zeros(14) + "S",
-                  esp("003/2018", 18) + "00012345678909" + "1" + esp(QStringLiteral("JOSE DA SILVA TAPAJOS"), 50) + "1" +
-                      zeros(14) + "S",
+                  esp("003/2018", 18) + "00012345678909" + "1" + esp(QStringLiteral("JOSE DA SILVA TAPAJOS"), 50) +
+                      "1" + zeros(14) + "S",
               }));
 }
 

@@ -71,12 +71,11 @@ QString obra(const QString& unidade, const QString& proclic, const QString& cont
              const QString& art, const QString& nome, const QString& crea, const QString& fonte, const QString& perc,
              const QString& valor)
 {
-    return unidade + esp(proclic, 18) + esp(contrato, 16) + numero + esp(descricao, 120) + tipo + categoria +
-           situacao + esp(art, 30) + esp(nome, 120) + esp(crea, 15) + esp(4 * 135) + fonte + perc + valor + esp(24) +
-           zeros(14);
+    return unidade + esp(proclic, 18) + esp(contrato, 16) + numero + esp(descricao, 120) + tipo + categoria + situacao +
+           esp(art, 30) + esp(nome, 120) + esp(crea, 15) + esp(4 * 135) + fonte + perc + valor + esp(24) + zeros(14);
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(Obras, ObraWritesOneLinePerContractWithTheFirstInspectorAndThePercentage)
 {
@@ -115,35 +114,72 @@ TEST_F(Obras, ObraMedicaoTakesTheMeasurementsDatedInTheMonth)
 {
     gerar(QStringLiteral("OBRAMEDICAO"), 4);
     const QString obs = QStringLiteral("Fundação concluída;alvenaria iniciada");
-    EXPECT_EQ(arquivo(QStringLiteral("OBRAMEDICAO")),
-              linhasArquivo({
-                  "020201" + esp("001/2018", 16) + "01" "01" "01" + esp(obs, 200) +
-                      "20180401" "20180430" "20180430" "0000000012500.50" + esp("123", 8) + "20180502",
-                  "020201" + esp("002/2018", 16) + "01" "01" "01" + esp(obs, 200) +
-                      "20180401" "20180430" "20180430" "0000000012500.50" + esp("123", 8) + "20180502",
-                  // a work contracted in February, measured in April
-                  "020101" + esp(16) + "05" "02" "01" + esp(200) + "00000000" "00000000" "20180405" +
-                      "0000000075000.00" + esp(8) + "00000000",
-              }));
+    EXPECT_EQ(arquivo(QStringLiteral("OBRAMEDICAO")), linhasArquivo({
+                                                          "020201" + esp("001/2018", 16) +
+                                                              "01"
+                                                              "01"
+                                                              "01" +
+                                                              esp(obs, 200) +
+                                                              "20180401"
+                                                              "20180430"
+                                                              "20180430"
+                                                              "0000000012500.50" +
+                                                              esp("123", 8) + "20180502",
+                                                          "020201" + esp("002/2018", 16) +
+                                                              "01"
+                                                              "01"
+                                                              "01" +
+                                                              esp(obs, 200) +
+                                                              "20180401"
+                                                              "20180430"
+                                                              "20180430"
+                                                              "0000000012500.50" +
+                                                              esp("123", 8) + "20180502",
+                                                          // a work contracted in February, measured in April
+                                                          "020101" + esp(16) +
+                                                              "05"
+                                                              "02"
+                                                              "01" +
+                                                              esp(200) +
+                                                              "00000000"
+                                                              "00000000"
+                                                              "20180405" +
+                                                              "0000000075000.00" + esp(8) + "00000000",
+                                                      }));
     EXPECT_TRUE(dm->log().vazio());
 
     // the measurement of March only
     gerar(QStringLiteral("OBRAMEDICAO"), 3);
-    EXPECT_EQ(arquivo(QStringLiteral("OBRAMEDICAO")),
-              linhasArquivo({
-                  "020201" + esp("001/2018", 16) + "01" "01" "01" + esp(QStringLiteral("Medição de março"), 200) +
-                      "20180301" "20180331" "20180331" "0000000000100.00" + esp("99", 8) + "20180331",
-                  "020201" + esp("002/2018", 16) + "01" "01" "01" + esp(QStringLiteral("Medição de março"), 200) +
-                      "20180301" "20180331" "20180331" "0000000000100.00" + esp("99", 8) + "20180331",
-              }));
+    EXPECT_EQ(arquivo(QStringLiteral("OBRAMEDICAO")), linhasArquivo({
+                                                          "020201" + esp("001/2018", 16) +
+                                                              "01"
+                                                              "01"
+                                                              "01" +
+                                                              esp(QStringLiteral("Medição de março"), 200) +
+                                                              "20180301"
+                                                              "20180331"
+                                                              "20180331"
+                                                              "0000000000100.00" +
+                                                              esp("99", 8) + "20180331",
+                                                          "020201" + esp("002/2018", 16) +
+                                                              "01"
+                                                              "01"
+                                                              "01" +
+                                                              esp(QStringLiteral("Medição de março"), 200) +
+                                                              "20180301"
+                                                              "20180331"
+                                                              "20180331"
+                                                              "0000000000100.00" +
+                                                              esp("99", 8) + "20180331",
+                                                      }));
 }
 
 TEST_F(Obras, ObraLocalizacaoGivesTheInstallationsCityAndKeepsAccents)
 {
     gerar(QStringLiteral("OBRALOCALIZACAO"), 4);
     const QString cidade = esp(QStringLiteral("IGARAPÉ DAS GARÇAS"), 30);
-    const QString escola = esp(QStringLiteral("Rua São João, 100"), 120) + esp(QStringLiteral("Conceição"), 30) + cidade +
-                           esp("-3.1234567", 15) + esp("-60.1234567", 15) + esp(250);
+    const QString escola = esp(QStringLiteral("Rua São João, 100"), 120) + esp(QStringLiteral("Conceição"), 30) +
+                           cidade + esp("-3.1234567", 15) + esp("-60.1234567", 15) + esp(250);
     EXPECT_EQ(arquivo(QStringLiteral("OBRALOCALIZACAO")),
               linhasArquivo({
                   "020201" + esp("001/2018", 16) + "01" + escola,

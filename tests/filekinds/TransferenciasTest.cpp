@@ -75,17 +75,16 @@ const QString kCpfJoao = QStringLiteral("00012345678900");
 
 // A line of TRANSFERENCIAVOLUNTARIA.REM of the town hall in June 2018.
 QString transferencia(const QString& cnpj, const QString& convenio, const QString& tipo, const QString& superior,
-                      const QString& data, const QString& vencimento, const QString& publicacao,
-                      const QString& especif, const QString& banco, const QString& valor, const QString& contrapartida,
+                      const QString& data, const QString& vencimento, const QString& publicacao, const QString& especif,
+                      const QString& banco, const QString& valor, const QString& contrapartida,
                       const QString& periodo = QStringLiteral("201806"))
 {
     return "020100" + cnpj + esp(convenio, 20) + tipo + esp(superior, 20) + "2018" + data + data + vencimento +
            publicacao + "000" + esp(especif, 300) + banco + valor + "4" + esp(300) + esp(contrapartida, 18) +
-           esp(contrapartida, 18) + esp(342) + esp("Maria das Gracas Tapajos", 50) + "41873620535" + esp(61) +
-           periodo;
+           esp(contrapartida, 18) + esp(342) + esp("Maria das Gracas Tapajos", 50) + "41873620535" + esp(61) + periodo;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(Transferencias, TransferenciaVoluntariaReportsAgreementsAndAmendmentsOfTheMonth)
 {
@@ -125,35 +124,51 @@ TEST_F(Transferencias, ConvenenteTvGivesOneLinePerRecipientActivity)
                                esp(QStringLiteral("Associação Comunitária do Igarapé"), 50) + "00000000";
     EXPECT_EQ(arquivo(QStringLiteral("CONVENENTETV")),
               linhasArquivo({
-                  associacao + "8412400" "1",
-                  associacao + "9430800" "1",
+                  associacao + "8412400"
+                               "1",
+                  associacao + "9430800"
+                               "1",
                   // signed in March, amended in June; no activity; its document goes as it is
                   kCpfJoao + esp(QStringLiteral("João da Silva"), 50) + esp(QStringLiteral("João da Silva"), 50) +
-                      "00000000" "0000000" "2",
+                      "00000000"
+                      "0000000"
+                      "2",
               }));
     EXPECT_TRUE(dm->log().vazio());
 
     gerar(QStringLiteral("CONVENENTETV"), 6, 2);
-    EXPECT_EQ(arquivo(QStringLiteral("CONVENENTETV")),
-              linhasArquivo({associacao + "8412400" "3", associacao + "9430800" "3"}));
+    EXPECT_EQ(arquivo(QStringLiteral("CONVENENTETV")), linhasArquivo({associacao + "8412400"
+                                                                                   "3",
+                                                                      associacao + "9430800"
+                                                                                   "3"}));
 
     gerar(QStringLiteral("CONVENENTETV"), 7);
-    EXPECT_EQ(arquivo(QStringLiteral("CONVENENTETV")),
-              linhasArquivo({associacao + "8412400" "1", associacao + "9430800" "1"}));
+    EXPECT_EQ(arquivo(QStringLiteral("CONVENENTETV")), linhasArquivo({associacao + "8412400"
+                                                                                   "1",
+                                                                      associacao + "9430800"
+                                                                                   "1"}));
 }
 
 TEST_F(Transferencias, CertidaoTvGivesEachCertificateOfEachAgreementAndAmendment)
 {
     gerar(QStringLiteral("CERTIDAOTV"), 6);
     const QStringList certidoes = {
-        "001" + esp("CND 77.001/2018", 30) + "20180510" "20181110",
-        "002" + esp("FGTS-2018/0042", 30) + "20180502" "20180731",
-        "003" + esp("CNDT 5", 30) + "20180515" "00000000",
+        "001" + esp("CND 77.001/2018", 30) +
+            "20180510"
+            "20181110",
+        "002" + esp("FGTS-2018/0042", 30) +
+            "20180502"
+            "20180731",
+        "003" + esp("CNDT 5", 30) +
+            "20180515"
+            "00000000",
     };
     QStringList esperadas;
     for (const QString& c : certidoes)
         esperadas << kCnpjAssociacao + "003" + esp("001/2018", 20) + "2018" + c;
-    const QString semCertidao = "000" + esp(30) + "00000000" "00000000";
+    const QString semCertidao = "000" + esp(30) +
+                                "00000000"
+                                "00000000";
     esperadas << kCpfJoao + "010" + esp("002/2018-A1", 20) + "2018" + semCertidao
               << kCpfJoao + "011" + esp("002/2018-A2", 20) + "2018" + semCertidao
               << kCpfJoao + "011" + esp("002/2018-A3", 20) + "2018" + semCertidao;
@@ -174,17 +189,41 @@ TEST_F(Transferencias, TransferenciaVoluntariaEmpenhoTakesEveryEntryChargedToAGr
     gerar(QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"), 6);
     EXPECT_EQ(ordenadas(arquivo(QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"))),
               ordenadas(linhasArquivo({
-                  esp("001/2018", 20) + esp("00123", 10) + "2018" "020103" "1" "003" "2018" + zeros(14),
+                  esp("001/2018", 20) + esp("00123", 10) +
+                      "2018"
+                      "020103"
+                      "1"
+                      "003"
+                      "2018" +
+                      zeros(14),
                   // the court form of the number when there is one
-                  esp("002/2018", 20) + esp("124/2018", 10) + "2018" "020103" "1" "003" "2018" + zeros(14),
+                  esp("002/2018", 20) + esp("124/2018", 10) +
+                      "2018"
+                      "020103"
+                      "1"
+                      "003"
+                      "2018" +
+                      zeros(14),
                   // an annulment charged to the agreement too
-                  esp("001/2018", 20) + esp("00125", 10) + "2018" "020103" "1" "003" "2018" + zeros(14),
+                  esp("001/2018", 20) + esp("00125", 10) +
+                      "2018"
+                      "020103"
+                      "1"
+                      "003"
+                      "2018" +
+                      zeros(14),
               })));
     EXPECT_TRUE(dm->log().vazio());
 
     gerar(QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"), 6, 2);
     EXPECT_EQ(arquivo(QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO")),
-              linhasArquivo({esp("004/2018", 20) + esp("00001", 10) + "2018" "010101" "1" "003" "2018" + zeros(14)}));
+              linhasArquivo({esp("004/2018", 20) + esp("00001", 10) +
+                             "2018"
+                             "010101"
+                             "1"
+                             "003"
+                             "2018" +
+                             zeros(14)}));
 }
 
 TEST_F(Transferencias, ReceivedAgreementsAppearInNoFile)
@@ -194,7 +233,8 @@ TEST_F(Transferencias, ReceivedAgreementsAppearInNoFile)
     banco.executar(QStringLiteral("DELETE FROM DESPES WHERE CONVENIO <> 3 OR CONVENIO IS NULL;"
                                   "DELETE FROM CADCONVADITAMENTO WHERE CONVENIO <> 3;"
                                   "UPDATE CADCONV SET DATA = '2018-01-10' WHERE CONVENIO <> 3;"));
-    for (const char* kind : {"TRANSFERENCIAVOLUNTARIA", "CONVENENTETV", "CERTIDAOTV", "TRANSFERENCIAVOLUNTARIAEMPENHO"}) {
+    for (const char* kind :
+         {"TRANSFERENCIAVOLUNTARIA", "CONVENENTETV", "CERTIDAOTV", "TRANSFERENCIAVOLUNTARIAEMPENHO"}) {
         SCOPED_TRACE(kind);
         gerar(QString::fromLatin1(kind), 6);
         EXPECT_EQ(arquivo(QString::fromLatin1(kind)), QByteArray());

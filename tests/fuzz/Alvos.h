@@ -38,7 +38,8 @@ inline QString ret(const QString& tipo, const QString& valor, int tamanho)
     try {
         r = TdmGerar::Ret(tipo, valor, tamanho);
     } catch (const ErroConversao&) {
-        return tipo == QLatin1String("D") || tipo == QLatin1String("V") ? QString() : QStringLiteral("conversion error");
+        return tipo == QLatin1String("D") || tipo == QLatin1String("V") ? QString()
+                                                                        : QStringLiteral("conversion error");
     }
     static const QStringList comLargura = {QStringLiteral("N"), QStringLiteral("I"), QStringLiteral("S"),
                                            QStringLiteral("C"), QStringLiteral("V")};
@@ -129,4 +130,4 @@ inline QString linha(const Layout& layout, const QStringList& valores)
     return {};
 }
 
-} // namespace alvos
+}   // namespace alvos

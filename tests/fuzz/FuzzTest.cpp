@@ -18,14 +18,22 @@ constexpr std::uint32_t kSemente = 20181231;
 // page and outside it, characters outside the Basic Multilingual Plane, separators and digits.
 QString textoAleatorio(std::mt19937& g, int maximo)
 {
-    static const QString pecas[] = {
-        QStringLiteral("0"), QStringLiteral("9"), QStringLiteral("12"), QStringLiteral(","), QStringLiteral("."),
-        QStringLiteral("-"), QStringLiteral("/"), QStringLiteral(" "), QStringLiteral("x"), QStringLiteral("A"),
-        QStringLiteral("\r"), QStringLiteral("\n"), QStringLiteral("\t"), QString(QChar(0)), QString(QChar(0x1b)),
-        QString(QChar(0x7f)), QString(QChar(0x85)), QStringLiteral("ç"), QStringLiteral("Ã"), QStringLiteral("€"),
-        QStringLiteral("&"), QStringLiteral("\\"), QStringLiteral("Ω"), QStringLiteral("\U0001F600"),
-        QString(QChar(0xD800)), QString(QChar(0xDFFF)), QStringLiteral("E5"), QStringLiteral("15/03/2018"),
-        QStringLiteral("31/02/2018"), QStringLiteral("9999999999999999,99"), QStringLiteral("-")};
+    static const QString pecas[] = {QStringLiteral("0"),          QStringLiteral("9"),
+                                    QStringLiteral("12"),         QStringLiteral(","),
+                                    QStringLiteral("."),          QStringLiteral("-"),
+                                    QStringLiteral("/"),          QStringLiteral(" "),
+                                    QStringLiteral("x"),          QStringLiteral("A"),
+                                    QStringLiteral("\r"),         QStringLiteral("\n"),
+                                    QStringLiteral("\t"),         QString(QChar(0)),
+                                    QString(QChar(0x1b)),         QString(QChar(0x7f)),
+                                    QString(QChar(0x85)),         QStringLiteral("ç"),
+                                    QStringLiteral("Ã"),          QStringLiteral("€"),
+                                    QStringLiteral("&"),          QStringLiteral("\\"),
+                                    QStringLiteral("Ω"),          QStringLiteral("\U0001F600"),
+                                    QString(QChar(0xD800)),       QString(QChar(0xDFFF)),
+                                    QStringLiteral("E5"),         QStringLiteral("15/03/2018"),
+                                    QStringLiteral("31/02/2018"), QStringLiteral("9999999999999999,99"),
+                                    QStringLiteral("-")};
     const int n = std::uniform_int_distribution<int>(0, maximo)(g);
     QString s;
     for (int i = 0; i < n; ++i)
@@ -65,21 +73,22 @@ void porTempo(F passo)
     EXPECT_GT(execucoes, 0);
 }
 
-} // namespace
+}   // namespace
 
 TEST(Fuzz, Ret)
 {
     // kept from earlier findings: a character outside the BMP counted as two columns; a line
     // break inside a code; the cents of a negative amount of 16 integer digits cut away
     for (const auto& [tipo, valor, tamanho] :
-         {std::tuple{"S", "a\U0001F600b", 4}, std::tuple{"N", "12\r\n34", 6}, std::tuple{"V", "-1234567890123456,78", 20},
-          std::tuple{"C", "\U0001F600\t", 3}, std::tuple{"V", "-9999999999999999,99", 5}})
+         {std::tuple{"S", "a\U0001F600b", 4}, std::tuple{"N", "12\r\n34", 6},
+          std::tuple{"V", "-1234567890123456,78", 20}, std::tuple{"C", "\U0001F600\t", 3},
+          std::tuple{"V", "-9999999999999999,99", 5}})
         EXPECT_EQ(alvos::ret(QString::fromLatin1(tipo), QString::fromUtf8(valor), tamanho), QString()) << valor;
 
     std::mt19937 g(kSemente);
-    static const QString tipos[] = {QStringLiteral("N"), QStringLiteral("I"),  QStringLiteral("S"), QStringLiteral("C"),
-                                    QStringLiteral("D"), QStringLiteral("V"),  QStringLiteral("V5"),
-                                    QStringLiteral("NDIR"), QStringLiteral("X")};
+    static const QString tipos[] = {QStringLiteral("N"),  QStringLiteral("I"),    QStringLiteral("S"),
+                                    QStringLiteral("C"),  QStringLiteral("D"),    QStringLiteral("V"),
+                                    QStringLiteral("V5"), QStringLiteral("NDIR"), QStringLiteral("X")};
     porTempo([&] {
         const QString tipo = tipos[std::uniform_int_distribution<size_t>(0, std::size(tipos) - 1)(g)];
         const QString valor = textoAleatorio(g, 12);
@@ -134,8 +143,12 @@ TEST(Fuzz, RecordLineFromRandomColumnValues)
 {
     using enum TipoRet;
     const Layout layout = {
-        {N, 6, QStringLiteral("CODIGO"), {}}, {S, 20, QStringLiteral("DESCR"), {}}, {C, 15, QStringLiteral("NOME"), {}},
-        {D, 8, QStringLiteral("DATA"), {}},   {V, 16, QStringLiteral("VALOR"), {}}, {I, 3, QStringLiteral("TIPO"), {}},
+        {N, 6, QStringLiteral("CODIGO"), {}},
+        {S, 20, QStringLiteral("DESCR"), {}},
+        {C, 15, QStringLiteral("NOME"), {}},
+        {D, 8, QStringLiteral("DATA"), {}},
+        {V, 16, QStringLiteral("VALOR"), {}},
+        {I, 3, QStringLiteral("TIPO"), {}},
         {Literal, 4, QStringLiteral("Mexer"), campo::mexer()},
     };
     std::mt19937 g(kSemente);

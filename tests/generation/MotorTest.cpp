@@ -3,9 +3,9 @@
 // here are small generators of the tests' own, written the way the real ones are.
 
 #include "BancoTeste.h"
+#include "comum/Excecoes.h"
 #include "generation/ArquivoRemessa.h"
 #include "generation/DmGerar.h"
-#include "comum/Excecoes.h"
 #include "generation/Layout.h"
 #include "generation/TabelaExecucao.h"
 #include "generation/TelaMemoria.h"
@@ -129,10 +129,7 @@ protected:
         dm->PreencheEscolheArq();
     }
 
-    void itens(const QString& valores)
-    {
-        banco.executar(valores);
-    }
+    void itens(const QString& valores) { banco.executar(valores); }
 
     QString caminho(const QString& arq) const { return saida.filePath(arq); }
 
@@ -172,11 +169,10 @@ protected:
 
 TEST_F(Motor, WritesTheFileByteForByteAndCompletesItsRow)
 {
-    itens(QStringLiteral(
-        "INSERT INTO ITENS VALUES (1, 1, 'Ação & Cia', 1234.5, NULL);"
-        "INSERT INTO ITENS VALUES (1, 2, 'Linha\r\nDupla', -7, NULL);"
-        "INSERT INTO ITENS VALUES (2, 3, 'Outra entidade', 1, NULL);"
-        "INSERT INTO ITENS VALUES (1, 4, 'Preço €', 0, NULL);"));
+    itens(QStringLiteral("INSERT INTO ITENS VALUES (1, 1, 'Ação & Cia', 1234.5, NULL);"
+                         "INSERT INTO ITENS VALUES (1, 2, 'Linha\r\nDupla', -7, NULL);"
+                         "INSERT INTO ITENS VALUES (2, 3, 'Outra entidade', 1, NULL);"
+                         "INSERT INTO ITENS VALUES (1, 4, 'Preço €', 0, NULL);"));
     QFile velho(caminho(QStringLiteral("dotacao.rem")));
     ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
     velho.write("conteudo antigo que deve sumir\r\n");
@@ -186,8 +182,8 @@ TEST_F(Motor, WritesTheFileByteForByteAndCompletesItsRow)
     ASSERT_TRUE(dm->botaoGerar());
 
     // Windows-1252 bytes, CR LF after every line, only the chosen entity's rows
-    const QByteArray esperado = QByteArray("Acao   Cia1234.52018\r\n") + "LinhaDupla-07.002018\r\n"
-        + "Preco \x80   000.002018\r\n";
+    const QByteArray esperado =
+        QByteArray("Acao   Cia1234.52018\r\n") + "LinhaDupla-07.002018\r\n" + "Preco \x80   000.002018\r\n";
     EXPECT_EQ(lerArquivo(caminho(QStringLiteral("dotacao.rem"))), esperado);
     const auto& l = linha(QStringLiteral("dotacao.rem"));
     // 1234.50 does not fit its 6 columns: the field keeps the rule's cut, and the record is
@@ -199,7 +195,8 @@ TEST_F(Motor, WritesTheFileByteForByteAndCompletesItsRow)
     ASSERT_EQ(dm->log().count(), 1);
     EXPECT_EQ(dm->log().entrada(0).REGISTRO, 1);
     EXPECT_EQ(dm->log().entrada(0).ARQUIVO, QStringLiteral("DOTACAO.REM"));
-    EXPECT_TRUE(dm->log().entrada(0).DESCRICAO.startsWith(QStringLiteral("VALOR 1234,5 NÃO CABE NO CAMPO DE 6 POSIÇÕES")))
+    EXPECT_TRUE(
+        dm->log().entrada(0).DESCRICAO.startsWith(QStringLiteral("VALOR 1234,5 NÃO CABE NO CAMPO DE 6 POSIÇÕES")))
         << dm->log().entrada(0).DESCRICAO.toStdString();
     EXPECT_FALSE(l.barraVisivel);
 
@@ -218,12 +215,11 @@ TEST_F(Motor, WritesTheFileByteForByteAndCompletesItsRow)
 // the entity filter applied row by row, a bar without a total, and the next kind reads whole.
 TEST_F(Motor, ASequentialReadingWritesTheSameFile)
 {
-    itens(QStringLiteral(
-        "INSERT INTO ITENS VALUES (1, 1, 'Ação & Cia', 1234.5, NULL);"
-        "INSERT INTO ITENS VALUES (2, 2, 'Outra entidade', 1, NULL);"
-        "INSERT INTO ITENS VALUES (1, 3, 'Linha\r\nDupla', -7, NULL);"
-        "INSERT INTO ITENS VALUES (2, 4, 'Mais uma', 1, NULL);"
-        "INSERT INTO ITENS VALUES (1, 5, 'Preço €', 0, NULL);"));
+    itens(QStringLiteral("INSERT INTO ITENS VALUES (1, 1, 'Ação & Cia', 1234.5, NULL);"
+                         "INSERT INTO ITENS VALUES (2, 2, 'Outra entidade', 1, NULL);"
+                         "INSERT INTO ITENS VALUES (1, 3, 'Linha\r\nDupla', -7, NULL);"
+                         "INSERT INTO ITENS VALUES (2, 4, 'Mais uma', 1, NULL);"
+                         "INSERT INTO ITENS VALUES (1, 5, 'Preço €', 0, NULL);"));
     QByteArray arquivos[2];
     for (bool sequencial : {false, true}) {
         const auto dotacao = amb.geradores.value(QStringLiteral("DOTACAO"));
@@ -242,7 +238,8 @@ TEST_F(Motor, ASequentialReadingWritesTheSameFile)
         }
     }
     EXPECT_EQ(arquivos[1], arquivos[0]);
-    EXPECT_EQ(arquivos[0], QByteArray("Acao   Cia1234.52018\r\n") + "LinhaDupla-07.002018\r\n" + "Preco \x80   000.002018\r\n");
+    EXPECT_EQ(arquivos[0],
+              QByteArray("Acao   Cia1234.52018\r\n") + "LinhaDupla-07.002018\r\n" + "Preco \x80   000.002018\r\n");
 }
 
 TEST_F(Motor, SizeColumnRoundsKilobytesHalfToEven)
@@ -270,18 +267,18 @@ TEST_F(Motor, SizeColumnRoundsKilobytesHalfToEven)
 
 TEST_F(Motor, ErrorsAndWarningsDecideRowStateLabelAndSummary)
 {
-    itens(QStringLiteral(
-        "INSERT INTO ITENS VALUES (1, 1, 'ok', 1, NULL);"
-        "INSERT INTO ITENS VALUES (1, 2, 'ok', 1, NULL);"
-        "INSERT INTO ITENS VALUES (1, 3, 'ERRO um', 1, NULL);"
-        "INSERT INTO ITENS VALUES (1, 4, 'AVISO', 1, NULL);"
-        "INSERT INTO ITENS VALUES (1, 5, 'ok', 1, NULL);"
-        "INSERT INTO ITENS VALUES (1, 6, 'ok', 1, NULL);"
-        "INSERT INTO ITENS VALUES (1, 7, 'ERRO dois', 1, NULL);"));
+    itens(QStringLiteral("INSERT INTO ITENS VALUES (1, 1, 'ok', 1, NULL);"
+                         "INSERT INTO ITENS VALUES (1, 2, 'ok', 1, NULL);"
+                         "INSERT INTO ITENS VALUES (1, 3, 'ERRO um', 1, NULL);"
+                         "INSERT INTO ITENS VALUES (1, 4, 'AVISO', 1, NULL);"
+                         "INSERT INTO ITENS VALUES (1, 5, 'ok', 1, NULL);"
+                         "INSERT INTO ITENS VALUES (1, 6, 'ok', 1, NULL);"
+                         "INSERT INTO ITENS VALUES (1, 7, 'ERRO dois', 1, NULL);"));
     abrir();
     tela.aoProcessar = [this] {
         if (dm->ErrosGeral == 1 && tela.labels.value(Controle::LabContaErros) != QStringLiteral("1 Erro Encontrado."))
-            ADD_FAILURE() << "label after the first error: " << tela.labels.value(Controle::LabContaErros).toStdString();
+            ADD_FAILURE() << "label after the first error: "
+                          << tela.labels.value(Controle::LabContaErros).toStdString();
     };
     ASSERT_TRUE(dm->botaoGerar());
     tela.aoProcessar = nullptr;
@@ -348,7 +345,8 @@ TEST_F(Motor, ARunThatWouldProduceNothingIsRefusedAndLocksNothing)
         item.marcado = false;
     EXPECT_FALSE(dm->botaoGerar());
     EXPECT_EQ(textosMensagens(),
-              QStringList{QStringLiteral("Nenhum arquivo selecionado para gerar. Marque os grupos e os arquivos desejados.")});
+              QStringList{
+                  QStringLiteral("Nenhum arquivo selecionado para gerar. Marque os grupos e os arquivos desejados.")});
     EXPECT_TRUE(QDir(saida.path()).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(dm->emExecucao());
     ClientDataSet emp(&banco.conexao());
@@ -362,7 +360,8 @@ TEST_F(Motor, CleanRunLocksTheDiaryOnlyWhenTheLockIsBehindTheMonth)
     banco.executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2018-03-31' WHERE EMPRESA = 1;"));
     abrir(0, 5);
     ASSERT_TRUE(dm->botaoGerar());
-    EXPECT_EQ(textosMensagens(), QStringList{QStringLiteral("Arquivos Gerados com Sucesso!\rContabilidade travada até o dia 31/03/2018!!!")});
+    EXPECT_EQ(textosMensagens(), QStringList{QStringLiteral(
+                                     "Arquivos Gerados com Sucesso!\rContabilidade travada até o dia 31/03/2018!!!")});
     ClientDataSet emp(&banco.conexao());
     emp.open(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"));
     EXPECT_EQ(emp.texto(QStringLiteral("TRAVADIARIO")), QStringLiteral("31/03/2018"));
@@ -455,10 +454,10 @@ TEST_F(Motor, UntickedKindsAndGroupsGetNoFileAndOldFilesStay)
     // clicking a group rebuilds the list: hand-made ticks are lost
     tela.gerenciaCheckBox(Op::CLICK, Controle::CkJurid);
     EXPECT_FALSE(escolhas().contains(QStringLiteral("CONTRATO")));
-    EXPECT_TRUE(tela.gerenciaCheckList(Op::MARCADO, Controle::CheckREM,
-                                       tela.gerenciaCheckList(Op::PEGA_INDEX, Controle::CheckREM,
-                                                              QStringLiteral("EMPENHO")))
-                    .toBool());
+    EXPECT_TRUE(
+        tela.gerenciaCheckList(Op::MARCADO, Controle::CheckREM,
+                               tela.gerenciaCheckList(Op::PEGA_INDEX, Controle::CheckREM, QStringLiteral("EMPENHO")))
+            .toBool());
 }
 
 TEST_F(Motor, PreconditionsStopTheRunBeforeAnyFile)
@@ -508,9 +507,10 @@ TEST_F(Motor, EntityCodesAboveNineHundredNinetyNineSelectTheRightEntity)
     itens(QStringLiteral("INSERT INTO ITENS VALUES (1234, 1, 'do fundo', 1, NULL);"
                          "INSERT INTO ITENS VALUES (123, 2, 'de outra', 1, NULL);"));
     abrir(2);
-    EXPECT_EQ(tela.combos.value(Controle::CbEnt).itens,
-              (QStringList{QStringLiteral("001 - PREFEITURA MUNICIPAL DE TESTE"),
-                           QStringLiteral("002 - CAMARA MUNICIPAL DE TESTE"), QStringLiteral("1234 - FUNDO MUNICIPAL")}));
+    EXPECT_EQ(
+        tela.combos.value(Controle::CbEnt).itens,
+        (QStringList{QStringLiteral("001 - PREFEITURA MUNICIPAL DE TESTE"),
+                     QStringLiteral("002 - CAMARA MUNICIPAL DE TESTE"), QStringLiteral("1234 - FUNDO MUNICIPAL")}));
     ASSERT_TRUE(dm->botaoGerar());
     EXPECT_EQ(dm->EMPRESA, QStringLiteral("1234"));
     EXPECT_EQ(lerArquivo(caminho(QStringLiteral("dotacao.rem"))), QByteArray("do fundo  001.002018\r\n"));
@@ -560,7 +560,8 @@ TEST_F(Motor, CancelInTheMiddleOfAKindRemovesItsFileAndSkipsTheRest)
 
 TEST_F(Motor, ASecondPressDuringARunStartsNothing)
 {
-    itens(QStringLiteral("INSERT INTO ITENS VALUES (1, 1, 'a', 1, NULL); INSERT INTO ITENS VALUES (1, 2, 'b', 1, NULL);"));
+    itens(QStringLiteral(
+        "INSERT INTO ITENS VALUES (1, 1, 'a', 1, NULL); INSERT INTO ITENS VALUES (1, 2, 'b', 1, NULL);"));
     abrir();
     int tentativas = 0;
     tela.aoProcessar = [&] {
@@ -601,7 +602,8 @@ TEST_F(Motor, AnErrorEndsTheRunAndTheWindowCanStartAgain)
     // the file being generated is removed and its row names the error
     EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("movdotmensal.rem"))));
     EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("movdotmensal.rem.parcial"))));
-    EXPECT_EQ(linha(QStringLiteral("movdotmensal.rem")).subitens.value(5), QStringLiteral("'xx' não é uma data válida"));
+    EXPECT_EQ(linha(QStringLiteral("movdotmensal.rem")).subitens.value(5),
+              QStringLiteral("'xx' não é uma data válida"));
     EXPECT_NE(linha(QStringLiteral("movdotmensal.rem")).imagem, 1);
     EXPECT_FALSE(dm->emExecucao());
     EXPECT_TRUE(tela.paineis.value(Controle::pnSelecao));
@@ -627,9 +629,9 @@ TEST(Quantaslin, CountsLinesAsATextReaderDoes)
 {
     QTemporaryDir dir;
     const QString p = dir.filePath(QStringLiteral("f.rem"));
-    for (auto [conteudo, esperado] : {std::pair{"", 0}, std::pair{"\r\n", 0}, std::pair{"a\r\n", 1},
-                                      std::pair{"a\r\nb\r\nc\r\n", 3}, std::pair{"a\r\nb", 2}, std::pair{"a\nb\rc", 3},
-                                      std::pair{"\r\n\r\n", 2}}) {
+    for (auto [conteudo, esperado] :
+         {std::pair{"", 0}, std::pair{"\r\n", 0}, std::pair{"a\r\n", 1}, std::pair{"a\r\nb\r\nc\r\n", 3},
+          std::pair{"a\r\nb", 2}, std::pair{"a\nb\rc", 3}, std::pair{"\r\n\r\n", 2}}) {
         QFile f(p);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(conteudo);
@@ -645,4 +647,4 @@ TEST(Windows1252, CharactersOutsideTheCodePageBecomeQuestionMarks)
     EXPECT_EQ(ArquivoRemessa::deWindows1252(QByteArray("A\xe7\xe3o\x80")), QString::fromUtf8("Ação€"));
 }
 
-} // namespace
+}   // namespace

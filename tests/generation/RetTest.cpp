@@ -1,7 +1,7 @@
-#include "generation/Decimal.h"
-#include "generation/DmGerar.h"
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
+#include "generation/Decimal.h"
+#include "generation/DmGerar.h"
 
 #include <gtest/gtest.h>
 
@@ -19,70 +19,51 @@ class RetCasos : public ::testing::TestWithParam<CasoRet> {};
 TEST_P(RetCasos, FormatsTheField)
 {
     const CasoRet& c = GetParam();
-    EXPECT_EQ(TdmGerar::Ret(QString::fromUtf8(c.tipo), QString::fromUtf8(c.valor), c.tamanho), QString::fromUtf8(c.esperado))
+    EXPECT_EQ(TdmGerar::Ret(QString::fromUtf8(c.tipo), QString::fromUtf8(c.valor), c.tamanho),
+              QString::fromUtf8(c.esperado))
         << c.tipo << " '" << c.valor << "' " << c.tamanho;
 }
 
-INSTANTIATE_TEST_SUITE_P(Campos, RetCasos, ::testing::Values(
-    // numbers and codes: separators out, cut, zeros on the left
-    CasoRet{"N", "12.345.678/0001-90", 14, "12345678000190"},
-    CasoRet{"N", "123.456.789-09", 11, "12345678909"},
-    CasoRet{"N", "7", 3, "007"},
-    CasoRet{"N", "123", 2, "12"},
-    CasoRet{"N", "01 02", 6, "000102"},
-    CasoRet{"N", "", 4, "0000"},
-    CasoRet{"N", "1,5", 4, "01,5"},
-    CasoRet{"I", "4x4-X", 4, "0044"},
-    // free text
-    CasoRet{"S", "AB", 5, "AB   "},
-    CasoRet{"S", "ABCDE", 3, "ABC"},
-    CasoRet{"S", "  Ação", 7, "  Ação "},
-    CasoRet{"C", "Ação & Cia", 10, "Acao   Cia"},
-    CasoRet{"C", "ÀÁÂÃÄÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜ", 24, "AAAAACEEEEIIIINOOOOOUUUU"},
-    CasoRet{"C", "àáâãäçèéêëìíîïñòóôõöùúûü", 24, "aaaaaceeeeiiiinooooouuuu"},
-    CasoRet{"C", "a\\b\r\nºªÅß\tÿ", 12, "a/b  ºªÅßÿ  "},
-    // every field is one line's worth of columns: controls out, one column per character
-    CasoRet{"N", "12\r\n3\t4", 6, "001234"},
-    CasoRet{"S", "ab\r\ncd\x7f\x1b", 6, "abcd  "},
-    CasoRet{"S", "a\U0001F600b", 4, "a?b "},
-    CasoRet{"C", "\U0001F600\U0001F600", 3, "?? "},
-    CasoRet{"V", "12\r\n", 8, "00012.00"},
-    CasoRet{"D", "15/03/2018\r\n", 8, "20180315"},
-    CasoRet{"X", "a\nb", 3, "ab"},
-    // dates
-    CasoRet{"D", "15/03/2018", 10, "20180315"},
-    CasoRet{"D", "", 8, "00000000"},
-    CasoRet{"D", "   ", 8, "00000000"},
-    CasoRet{"D", "1/2/2019", 8, "20190201"},
-    // amounts
-    CasoRet{"V", "1234,5", 16, "0000000001234.50"},
-    CasoRet{"V", "-7", 16, "-000000000007.00"},
-    CasoRet{"V", "-1234,56", 16, "-000000001234.56"},
-    CasoRet{"V", "", 16, "0000000000000.00"},
-    CasoRet{"V", "1234567,891", 16, "0000001234567.89"},
-    CasoRet{"V", "12345678901234", 16, "12345678901234.0"},
-    CasoRet{"V", "-7", 18, "-00000000000007.00"},
-    CasoRet{"V", "0,005", 16, "0000000000000.01"},
-    CasoRet{"V", "-0,005", 16, "-000000000000.01"},
-    CasoRet{"V", "2,675", 16, "0000000000002.68"},
-    CasoRet{"V", "0,00005", 16, "0000000000000.00"},
-    CasoRet{"V", "-1500", 16, "-000000001500.00"},
-    CasoRet{"V", "9999999999999999", 16, "9999999999999999"},
-    CasoRet{"V", "-99999999999999", 16, "-9999999999999.0"},
-    // the whole range of a NUMERIC(18,2) column, cents included
-    CasoRet{"V", "9999999999999999,99", 19, "9999999999999999.99"},
-    CasoRet{"V", "-9999999999999999,99", 20, "-9999999999999999.99"},
-    CasoRet{"V", "-1234567890123456,78", 20, "-1234567890123456.78"},
-    // digits with zeros appended, and five decimals
-    CasoRet{"NDIR", "1.2.3", 10, "1230000000"},
-    CasoRet{"NDIR", "12345678901", 5, "12345678901"},
-    CasoRet{"V5", "12,5", 0, "0000000012.5"},
-    CasoRet{"V5", "3", 0, "0000000003.00000"},
-    CasoRet{"V5", "1234,123456", 0, "0000001234.12345"},
-    CasoRet{"V5", "-3", 0, "00000000-3.00000"},
-    // unknown kinds pass through; kinds are case-sensitive
-    CasoRet{"X", "qualquer coisa", 3, "qualquer coisa"},
-    CasoRet{"n", "1.2", 5, "1.2"}));
+INSTANTIATE_TEST_SUITE_P(
+    Campos, RetCasos,
+    ::testing::Values(
+        // numbers and codes: separators out, cut, zeros on the left
+        CasoRet{"N", "12.345.678/0001-90", 14, "12345678000190"}, CasoRet{"N", "123.456.789-09", 11, "12345678909"},
+        CasoRet{"N", "7", 3, "007"}, CasoRet{"N", "123", 2, "12"}, CasoRet{"N", "01 02", 6, "000102"},
+        CasoRet{"N", "", 4, "0000"}, CasoRet{"N", "1,5", 4, "01,5"}, CasoRet{"I", "4x4-X", 4, "0044"},
+        // free text
+        CasoRet{"S", "AB", 5, "AB   "}, CasoRet{"S", "ABCDE", 3, "ABC"}, CasoRet{"S", "  Ação", 7, "  Ação "},
+        CasoRet{"C", "Ação & Cia", 10, "Acao   Cia"},
+        CasoRet{"C", "ÀÁÂÃÄÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜ", 24, "AAAAACEEEEIIIINOOOOOUUUU"},
+        CasoRet{"C", "àáâãäçèéêëìíîïñòóôõöùúûü", 24, "aaaaaceeeeiiiinooooouuuu"},
+        CasoRet{"C", "a\\b\r\nºªÅß\tÿ", 12, "a/b  ºªÅßÿ  "},
+        // every field is one line's worth of columns: controls out, one column per character
+        CasoRet{"N", "12\r\n3\t4", 6, "001234"}, CasoRet{"S", "ab\r\ncd\x7f\x1b", 6, "abcd  "},
+        CasoRet{"S", "a\U0001F600b", 4, "a?b "}, CasoRet{"C", "\U0001F600\U0001F600", 3, "?? "},
+        CasoRet{"V", "12\r\n", 8, "00012.00"}, CasoRet{"D", "15/03/2018\r\n", 8, "20180315"},
+        CasoRet{"X", "a\nb", 3, "ab"},
+        // dates
+        CasoRet{"D", "15/03/2018", 10, "20180315"}, CasoRet{"D", "", 8, "00000000"}, CasoRet{"D", "   ", 8, "00000000"},
+        CasoRet{"D", "1/2/2019", 8, "20190201"},
+        // amounts
+        CasoRet{"V", "1234,5", 16, "0000000001234.50"}, CasoRet{"V", "-7", 16, "-000000000007.00"},
+        CasoRet{"V", "-1234,56", 16, "-000000001234.56"}, CasoRet{"V", "", 16, "0000000000000.00"},
+        CasoRet{"V", "1234567,891", 16, "0000001234567.89"}, CasoRet{"V", "12345678901234", 16, "12345678901234.0"},
+        CasoRet{"V", "-7", 18, "-00000000000007.00"}, CasoRet{"V", "0,005", 16, "0000000000000.01"},
+        CasoRet{"V", "-0,005", 16, "-000000000000.01"}, CasoRet{"V", "2,675", 16, "0000000000002.68"},
+        CasoRet{"V", "0,00005", 16, "0000000000000.00"}, CasoRet{"V", "-1500", 16, "-000000001500.00"},
+        CasoRet{"V", "9999999999999999", 16, "9999999999999999"},
+        CasoRet{"V", "-99999999999999", 16, "-9999999999999.0"},
+        // the whole range of a NUMERIC(18,2) column, cents included
+        CasoRet{"V", "9999999999999999,99", 19, "9999999999999999.99"},
+        CasoRet{"V", "-9999999999999999,99", 20, "-9999999999999999.99"},
+        CasoRet{"V", "-1234567890123456,78", 20, "-1234567890123456.78"},
+        // digits with zeros appended, and five decimals
+        CasoRet{"NDIR", "1.2.3", 10, "1230000000"}, CasoRet{"NDIR", "12345678901", 5, "12345678901"},
+        CasoRet{"V5", "12,5", 0, "0000000012.5"}, CasoRet{"V5", "3", 0, "0000000003.00000"},
+        CasoRet{"V5", "1234,123456", 0, "0000001234.12345"}, CasoRet{"V5", "-3", 0, "00000000-3.00000"},
+        // unknown kinds pass through; kinds are case-sensitive
+        CasoRet{"X", "qualquer coisa", 3, "qualquer coisa"}, CasoRet{"n", "1.2", 5, "1.2"}));
 
 TEST(Ret, ConversionErrorsCarryTheOffendingText)
 {
@@ -156,4 +137,4 @@ TEST(Decimal, ExactArithmeticAndRendering)
     EXPECT_FALSE(Decimal::ler(""));
 }
 
-} // namespace
+}   // namespace

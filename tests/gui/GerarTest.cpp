@@ -7,8 +7,8 @@
 
 #include "app/Gerar.h"
 #include "app/ModeloLog.h"
-#include "generation/DmGerar.h"
 #include "comum/Excecoes.h"
+#include "generation/DmGerar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,21 +43,24 @@ protected:
     std::vector<bool> navegacao;
     QString iniUsuario;
 
-    TFrmGerar::Ambiente ambiente(bool design = false, Geradores g = {}) {
+    TFrmGerar::Ambiente ambiente(bool design = false, Geradores g = {})
+    {
         TFrmGerar::Ambiente a;
         a.conexao = &inst.anual();
         a.conexaoPCASP = &inst.pcasp();
         a.pastaTabDef = inst.caminhoDB(QStringLiteral("TD"));
         a.pastaPrograma = inst.pastaPrograma();
         a.arquivoParametros = QDir(inst.caminhoDB(QStringLiteral("D"))).filePath(QStringLiteral("ZOMIRPARAM.INI"));
-        a.arquivoIniUsuario = iniUsuario.isEmpty() ? QDir(inst.pasta()).filePath(QStringLiteral("Tavo.ini")) : iniUsuario;
+        a.arquivoIniUsuario =
+            iniUsuario.isEmpty() ? QDir(inst.pasta()).filePath(QStringLiteral("Tavo.ini")) : iniUsuario;
         a.modoDesign = design;
         a.navegacao = [this](bool v) { navegacao.push_back(v); };
         a.geradores = std::move(g);
         return a;
     }
 
-    std::unique_ptr<TFrmGerar> abrir(bool design = false, Geradores g = {}) {
+    std::unique_ptr<TFrmGerar> abrir(bool design = false, Geradores g = {})
+    {
         auto f = std::make_unique<TFrmGerar>(ambiente(design, std::move(g)));
         f->setAttribute(Qt::WA_DeleteOnClose, false);
         f->resize(1200, 800);
@@ -66,24 +69,28 @@ protected:
         return f;
     }
 
-    QString parametros() const {
+    QString parametros() const
+    {
         return QDir(inst.caminhoDB(QStringLiteral("D"))).filePath(QStringLiteral("ZOMIRPARAM.INI"));
     }
 
-    void escreverParametros(const QByteArray& conteudo) {
+    void escreverParametros(const QByteArray& conteudo)
+    {
         QFile f(parametros());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(conteudo);
     }
 
     // Only the given group ticked (the tick list follows).
-    static void somenteGrupo(TFrmGerar& f, QCheckBox* grupo) {
+    static void somenteGrupo(TFrmGerar& f, QCheckBox* grupo)
+    {
         for (QCheckBox* c : {f.CkOrcam, f.CkContab, f.CkExecucao, f.CkJurid, f.ckObras})
             if (c->isChecked() != (c == grupo))
                 c->click();
     }
 
-    static QStringList itensMarcados(const TFrmGerar& f) {
+    static QStringList itensMarcados(const TFrmGerar& f)
+    {
         QStringList r;
         for (int i = 0; i < f.CheckREM->count(); ++i)
             if (f.CheckREM->item(i)->checkState() == Qt::Checked)
@@ -91,7 +98,8 @@ protected:
         return r;
     }
 
-    static QStringList itens(const TFrmGerar& f) {
+    static QStringList itens(const TFrmGerar& f)
+    {
         QStringList r;
         for (int i = 0; i < f.CheckREM->count(); ++i)
             r << f.CheckREM->item(i)->text();
@@ -104,7 +112,8 @@ protected:
 // A generator over a query of `linhas` rows that writes one line per row; `aCada` runs after
 // each line with the line's number.
 std::function<void(TdmGerar&)> geradorDeTeste(const QString& kind, int linhas,
-                                               std::function<void(TdmGerar&, int)> aCada = {}) {
+                                              std::function<void(TdmGerar&, int)> aCada = {})
+{
     return [=](TdmGerar& dm) {
         dm.ArqREM = kind + QStringLiteral(".REM");
         if (!dm.Cria_Arquivo())
@@ -123,9 +132,10 @@ std::function<void(TdmGerar&)> geradorDeTeste(const QString& kind, int linhas,
     };
 }
 
-}  // namespace
+}   // namespace
 
-TEST_F(JanelaGerar, FirstOpeningWithoutSettings) {
+TEST_F(JanelaGerar, FirstOpeningWithoutSettings)
+{
     auto f = abrir();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Gerar Arquivos E-CONTAS"));
     EXPECT_EQ(f->EdPasta->text(), QString());
@@ -163,7 +173,8 @@ TEST_F(JanelaGerar, FirstOpeningWithoutSettings) {
     EXPECT_EQ(itensMarcados(*f).size(), lista.size() - 2);   // the two vetoed entries
 }
 
-TEST_F(JanelaGerar, DesignArgumentShowsTheQueryLog) {
+TEST_F(JanelaGerar, DesignArgumentShowsTheQueryLog)
+{
     auto f = abrir(true);
     EXPECT_TRUE(f->pageGeral->isTabVisible(f->pageGeral->indexOf(f->tabSQL)));
     EXPECT_EQ(f->pageGeral->tabText(f->pageGeral->indexOf(f->tabSQL)), QStringLiteral("SQL dos Arquivos"));
@@ -175,7 +186,8 @@ TEST_F(JanelaGerar, DesignArgumentShowsTheQueryLog) {
     EXPECT_EQ(f->Memo1->textCursor().selectedText(), QStringLiteral("SELECT 1\u2029FROM RDB$DATABASE"));
 }
 
-TEST_F(JanelaGerar, RestoresTheSettingsFile) {
+TEST_F(JanelaGerar, RestoresTheSettingsFile)
+{
     escreverParametros("[ZOMIR]\r\nCAMINHO=/dados/remessas/\r\nENTIDADE=1\r\nREFERENCIA=11\r\nVAZIO=1\r\n"
                        "CKORCA=1\r\nCKCONT=0\r\nCKJURI=0\r\nCKEXEC=1\r\n");
     auto f = abrir();
@@ -195,7 +207,8 @@ TEST_F(JanelaGerar, RestoresTheSettingsFile) {
     EXPECT_EQ(itens(*f).first(), QStringLiteral("ACAOGOVERNO"));
 }
 
-TEST_F(JanelaGerar, EntityPastTheEndLeavesNoEntityAndGenerateRefuses) {
+TEST_F(JanelaGerar, EntityPastTheEndLeavesNoEntityAndGenerateRefuses)
+{
     escreverParametros("[ZOMIR]\nENTIDADE=40\nCAMINHO=" + inst.pastaSaida().toUtf8() + "/\n");
     auto f = abrir();
     EXPECT_EQ(f->CbEnt->currentIndex(), -1);
@@ -207,7 +220,8 @@ TEST_F(JanelaGerar, EntityPastTheEndLeavesNoEntityAndGenerateRefuses) {
     EXPECT_EQ(f->lstArqs->topLevelItemCount(), 0);
 }
 
-TEST_F(JanelaGerar, EmptyOrMissingFolderIsRefusedAndOpensTheChooser) {
+TEST_F(JanelaGerar, EmptyOrMissingFolderIsRefusedAndOpensTheChooser)
+{
     auto f = abrir();
     int escolhas = 0;
     const QString nova = QDir(inst.pastaSaida()).filePath(QStringLiteral("REMESSAS"));
@@ -229,7 +243,8 @@ TEST_F(JanelaGerar, EmptyOrMissingFolderIsRefusedAndOpensTheChooser) {
     EXPECT_TRUE(QDir(nova).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(JanelaGerar, FolderButtonStartsAtTheFieldAndAppendsTheSeparator) {
+TEST_F(JanelaGerar, FolderButtonStartsAtTheFieldAndAppendsTheSeparator)
+{
     auto f = abrir();
     QString inicial = QStringLiteral("<nenhum>");
     f->escolherDiretorio = [&](const QString& i) {
@@ -246,7 +261,8 @@ TEST_F(JanelaGerar, FolderButtonStartsAtTheFieldAndAppendsTheSeparator) {
     EXPECT_EQ(f->EdPasta->text(), QStringLiteral("/srv/REMESSAS/"));
 }
 
-TEST_F(JanelaGerar, TickUntickAllSparesTheVetoedKinds) {
+TEST_F(JanelaGerar, TickUntickAllSparesTheVetoedKinds)
+{
     auto f = abrir();
     f->CheckBoxREM->click();   // untick all
     EXPECT_TRUE(itensMarcados(*f).isEmpty());
@@ -263,7 +279,8 @@ TEST_F(JanelaGerar, TickUntickAllSparesTheVetoedKinds) {
     EXPECT_FALSE(itens(*f).contains(QStringLiteral("OBRA")));
 }
 
-TEST_F(JanelaGerar, WorksComesBackTickedOnReopeningTheOtherGroupsStay) {
+TEST_F(JanelaGerar, WorksComesBackTickedOnReopeningTheOtherGroupsStay)
+{
     {
         auto f = abrir({}, {{QStringLiteral("OBRA"), geradorDeTeste(QStringLiteral("OBRA"), 1)}});
         f->EdPasta->setText(inst.pastaSaida());
@@ -288,7 +305,8 @@ TEST_F(JanelaGerar, WorksComesBackTickedOnReopeningTheOtherGroupsStay) {
     EXPECT_EQ(f->EdPasta->text(), inst.pastaSaida());
 }
 
-TEST_F(JanelaGerar, DemoGenerationProducesFilesRowsAndCounter) {
+TEST_F(JanelaGerar, DemoGenerationProducesFilesRowsAndCounter)
+{
     auto f = abrir(true);
     f->EdPasta->setText(inst.pastaSaida() + QLatin1Char('/'));
     f->CbMes->setCurrentIndex(0);
@@ -340,8 +358,8 @@ TEST_F(JanelaGerar, DemoGenerationProducesFilesRowsAndCounter) {
     const QString resumo = caixas.caixas.back().texto;
     if (dm->ErrosGeral > 0) {
         EXPECT_EQ(f->LabContaErros->text(),
-                  QString::number(dm->ErrosGeral)
-                      + (dm->ErrosGeral == 1 ? QStringLiteral(" Erro Encontrado.") : QStringLiteral(" Erros Encontrados.")));
+                  QString::number(dm->ErrosGeral) + (dm->ErrosGeral == 1 ? QStringLiteral(" Erro Encontrado.")
+                                                                         : QStringLiteral(" Erros Encontrados.")));
         EXPECT_EQ(resumo, QStringLiteral("Existem Arquivos Gerados com Erro!"));
         EXPECT_EQ(f->pageGeral->currentWidget(), f->tabErros);
         EXPECT_EQ(f->gridLog->model()->rowCount(), dm->log().count());
@@ -362,7 +380,8 @@ TEST_F(JanelaGerar, DemoGenerationProducesFilesRowsAndCounter) {
     EXPECT_TRUE(f->Memo1->toPlainText().contains(QStringLiteral("--********** ACAOGOVERNO.REM **********")));
 }
 
-TEST_F(JanelaGerar, CancelInTheMiddleOfTheCommitments) {
+TEST_F(JanelaGerar, CancelInTheMiddleOfTheCommitments)
+{
     TFrmGerar* janela = nullptr;
     Geradores g;
     g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 20, [&](TdmGerar&, int n) {
@@ -400,7 +419,8 @@ TEST_F(JanelaGerar, CancelInTheMiddleOfTheCommitments) {
     EXPECT_FALSE(f->isVisible());
 }
 
-TEST_F(JanelaGerar, SecondClickOnGenerateDuringARunStartsNothing) {
+TEST_F(JanelaGerar, SecondClickOnGenerateDuringARunStartsNothing)
+{
     TFrmGerar* janela = nullptr;
     int execucoes = 0;
     Geradores g;
@@ -422,7 +442,8 @@ TEST_F(JanelaGerar, SecondClickOnGenerateDuringARunStartsNothing) {
     EXPECT_EQ(caixas.textos().size(), 1);   // the one summary
 }
 
-TEST_F(JanelaGerar, ClosingDuringARunIsRefusedWithAMessage) {
+TEST_F(JanelaGerar, ClosingDuringARunIsRefusedWithAMessage)
+{
     TFrmGerar* janela = nullptr;
     bool fechou = true;
     Geradores g;
@@ -444,7 +465,8 @@ TEST_F(JanelaGerar, ClosingDuringARunIsRefusedWithAMessage) {
     EXPECT_TRUE(f->close());
 }
 
-TEST_F(JanelaGerar, ErrorMidRunIsShownAndTheWindowGoesBackToIdle) {
+TEST_F(JanelaGerar, ErrorMidRunIsShownAndTheWindowGoesBackToIdle)
+{
     bool falhar = true;
     Geradores g;
     g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 6, [&](TdmGerar&, int n) {
@@ -483,7 +505,8 @@ TEST_F(JanelaGerar, ErrorMidRunIsShownAndTheWindowGoesBackToIdle) {
     EXPECT_TRUE(caixas.caixas.back().texto.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!")));
 }
 
-TEST_F(JanelaGerar, FailingToSaveTheSettingsPreventsTheRun) {
+TEST_F(JanelaGerar, FailingToSaveTheSettingsPreventsTheRun)
+{
     auto f = abrir({}, {{QStringLiteral("EMPENHO"), geradorDeTeste(QStringLiteral("EMPENHO"), 2)}});
     ASSERT_TRUE(QDir().mkpath(parametros()));   // a folder where the settings file should be
     somenteGrupo(*f, f->CkExecucao);
@@ -496,7 +519,8 @@ TEST_F(JanelaGerar, FailingToSaveTheSettingsPreventsTheRun) {
     EXPECT_FALSE(f->dm()->emExecucao());
 }
 
-TEST_F(JanelaGerar, LogGridSortsFiltersAndShowsTheCell) {
+TEST_F(JanelaGerar, LogGridSortsFiltersAndShowsTheCell)
+{
     Geradores g;
     g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 8, [](TdmGerar& dm, int n) {
         if (n == 3 || n == 7 || n == 5)
@@ -569,7 +593,8 @@ TEST_F(JanelaGerar, LogGridSortsFiltersAndShowsTheCell) {
     EXPECT_EQ(it->text(6), QStringLiteral("3 REGISTROS COM ERROS!"));
 }
 
-TEST_F(JanelaGerar, PrintWithAnEmptyLogWarnsAndWithEntriesOpensThePreview) {
+TEST_F(JanelaGerar, PrintWithAnEmptyLogWarnsAndWithEntriesOpensThePreview)
+{
     Geradores g;
     g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 3, [](TdmGerar& dm, int n) {
         if (n == 2)
@@ -591,7 +616,8 @@ TEST_F(JanelaGerar, PrintWithAnEmptyLogWarnsAndWithEntriesOpensThePreview) {
     EXPECT_EQ(previas.entidades.at(0).cnpj, QStringLiteral("04.851.327/0001-28"));
 }
 
-TEST_F(JanelaGerar, DoubleClickOpensTheFileInTheConfiguredEditor) {
+TEST_F(JanelaGerar, DoubleClickOpensTheFileInTheConfiguredEditor)
+{
     QTemporaryDir dir;
     const QString recebido = dir.filePath(QStringLiteral("recebido.txt"));
     const QString editor = dir.filePath(QStringLiteral("editor com espaço.sh"));
@@ -629,10 +655,12 @@ TEST_F(JanelaGerar, DoubleClickOpensTheFileInTheConfiguredEditor) {
 
 // Every name of "Escolha os Arquivos" shows whole (no "TRANSFERE..."), in a wide window and in
 // a narrow one; the log tab says where the log is saved.
-TEST_F(JanelaGerar, TickListShowsWholeNamesAndTheLogSaysWhereItIs) {
+TEST_F(JanelaGerar, TickListShowsWholeNamesAndTheLogSaysWhereItIs)
+{
     auto f = abrir();
     EXPECT_EQ(f->LabCaminhoLog->text(),
-              QStringLiteral("LOG gravado em: ") + QDir::toNativeSeparators(QDir(inst.pastaPrograma()).filePath(QStringLiteral("LOG_ERROS.XML"))));
+              QStringLiteral("LOG gravado em: ") +
+                  QDir::toNativeSeparators(QDir(inst.pastaPrograma()).filePath(QStringLiteral("LOG_ERROS.XML"))));
     f->pageGeral->setCurrentWidget(f->tabEscolha);
     for (const QSize tamanho : {QSize(1200, 800), QSize(700, 600)}) {
         f->resize(tamanho);
@@ -649,7 +677,8 @@ TEST_F(JanelaGerar, TickListShowsWholeNamesAndTheLogSaysWhereItIs) {
     }
 }
 
-TEST_F(JanelaGerar, DoubleClickWithoutEditorOpensTheDefaultApplicationOrSaysWhereToSetOne) {
+TEST_F(JanelaGerar, DoubleClickWithoutEditorOpensTheDefaultApplicationOrSaysWhereToSetOne)
+{
     auto f = abrir({}, {{QStringLiteral("EMPENHO"), geradorDeTeste(QStringLiteral("EMPENHO"), 1)}});
     somenteGrupo(*f, f->CkExecucao);
     f->EdPasta->setText(inst.pastaSaida());
@@ -675,7 +704,8 @@ TEST_F(JanelaGerar, DoubleClickWithoutEditorOpensTheDefaultApplicationOrSaysWher
 
 // The desktop's opener is a real program: one that opens the file, and one that finds no
 // application for it (xdg-open's status 3).
-TEST(AplicativoPadrao, XdgOpenOpensOrSaysThereIsNoApplication) {
+TEST(AplicativoPadrao, XdgOpenOpensOrSaysThereIsNoApplication)
+{
     QTemporaryDir dir;
     const QString arquivo = dir.filePath(QStringLiteral("empenho.rem"));
     QFile(arquivo).open(QIODevice::WriteOnly);

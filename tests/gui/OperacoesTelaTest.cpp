@@ -21,22 +21,34 @@
 namespace {
 
 // Which of the screen's operation groups a row goes through.
-enum class Via { ListaArquivos, Panels, Labels, Combos, Page, Abas, CheckBox, CheckList, ProgressBar, Memo, LinhaBarra };
+enum class Via {
+    ListaArquivos,
+    Panels,
+    Labels,
+    Combos,
+    Page,
+    Abas,
+    CheckBox,
+    CheckList,
+    ProgressBar,
+    Memo,
+    LinhaBarra
+};
 
 // What is read back after the operation.
 enum class Efeito {
-    Retorno,         // the value the operation returned
-    Rotulo,          // the label's text
-    PainelAtivo,     // whether the panel is enabled
-    Combo,           // "index|text" of a combo (the folder field: its text)
-    Pagina,          // the index of the page shown
-    AbaVisivel,      // whether the tab is shown
-    Caixa,           // whether the checkbox is ticked
-    Lista,           // the tick list: "text[x]" ticked, "text[-]" disabled, joined by "|"
-    Barra,           // "total/position" of the overall progress bar
-    Memo,            // the query log's lines, joined by "|"
-    BarraLinha,      // "shown total/position" of the first file row's bar, or "not shown"
-    Linhas,          // the number of rows in the file list
+    Retorno,       // the value the operation returned
+    Rotulo,        // the label's text
+    PainelAtivo,   // whether the panel is enabled
+    Combo,         // "index|text" of a combo (the folder field: its text)
+    Pagina,        // the index of the page shown
+    AbaVisivel,    // whether the tab is shown
+    Caixa,         // whether the checkbox is ticked
+    Lista,         // the tick list: "text[x]" ticked, "text[-]" disabled, joined by "|"
+    Barra,         // "total/position" of the overall progress bar
+    Memo,          // the query log's lines, joined by "|"
+    BarraLinha,    // "shown total/position" of the first file row's bar, or "not shown"
+    Linhas,        // the number of rows in the file list
 };
 
 struct Passo {
@@ -49,14 +61,16 @@ struct Passo {
     QVariant esperado;
 };
 
-QString descrever(const Passo& p) {
+QString descrever(const Passo& p)
+{
     return QStringLiteral("%1 on control %2 (%3)")
         .arg(textoOperacao(p.op))
         .arg(int(p.controle))
         .arg(p.valor.toString());
 }
 
-QVariant aplicar(ITela& t, const Passo& p) {
+QVariant aplicar(ITela& t, const Passo& p)
+{
     switch (p.via) {
     case Via::ListaArquivos: t.gerenciaListaArquivos(p.op, p.controle); return {};
     case Via::Panels: t.gerenciaPanels(p.op, p.controle, p.valor.toBool()); return {};
@@ -81,7 +95,8 @@ public:
     virtual QVariant ler(Efeito e, Controle c) = 0;
 };
 
-QString marcas(const QString& texto, bool marcado, bool habilitado) {
+QString marcas(const QString& texto, bool marcado, bool habilitado)
+{
     return texto + (marcado ? QStringLiteral("[x]") : QString()) + (habilitado ? QString() : QStringLiteral("[-]"));
 }
 
@@ -89,7 +104,8 @@ class LeitorMemoria : public Leitor {
 public:
     TelaMemoria t;
     ITela& tela() override { return t; }
-    QVariant ler(Efeito e, Controle c) override {
+    QVariant ler(Efeito e, Controle c) override
+    {
         switch (e) {
         case Efeito::Retorno: return {};
         case Efeito::Rotulo: return t.labels.value(c);
@@ -128,7 +144,8 @@ public:
     TFrmGerar j{TFrmGerar::Ambiente{}};
     LeitorJanela() { j.setAttribute(Qt::WA_DeleteOnClose, false); }
     ITela& tela() override { return j; }
-    QVariant ler(Efeito e, Controle c) override {
+    QVariant ler(Efeito e, Controle c) override
+    {
         switch (e) {
         case Efeito::Retorno: return {};
         case Efeito::Rotulo: return (c == Controle::LabContaErros ? j.LabContaErros : j.LabErroIgnorado)->text();
@@ -137,7 +154,9 @@ public:
             if (c == Controle::EdPasta)
                 return j.EdPasta->text();
             QComboBox* cb = c == Controle::CbEnt ? j.CbEnt : c == Controle::CbMes ? j.CbMes : j.comboXML;
-            return QStringLiteral("%1|%2").arg(cb->currentIndex()).arg(cb->currentIndex() >= 0 ? cb->currentText() : QString());
+            return QStringLiteral("%1|%2")
+                .arg(cb->currentIndex())
+                .arg(cb->currentIndex() >= 0 ? cb->currentText() : QString());
         }
         case Efeito::Pagina: return j.pageGeral->currentIndex();
         case Efeito::AbaVisivel:
@@ -181,7 +200,8 @@ public:
     }
 
 private:
-    static const char* nomeCaixa(Controle c) {
+    static const char* nomeCaixa(Controle c)
+    {
         switch (c) {
         case Controle::CkOrcam: return "CkOrcam";
         case Controle::CkContab: return "CkContab";
@@ -195,18 +215,31 @@ private:
     }
 };
 
-QString primeiroContabil() { return definicaoGrupo(Grupo::Contabil).entradas.value(0); }
-int quantosContabil() { return int(definicaoGrupo(Grupo::Contabil).entradas.size()); }
+QString primeiroContabil()
+{
+    return definicaoGrupo(Grupo::Contabil).entradas.value(0);
+}
+int quantosContabil()
+{
+    return int(definicaoGrupo(Grupo::Contabil).entradas.size());
+}
 
 // Applied in order to one fresh screen: a row may rely on those before it.
-std::vector<Passo> tabela() {
+std::vector<Passo> tabela()
+{
     using C = Controle;
     using G = Via;
     using E = Efeito;
     const QString ok = QStringLiteral("OK");
     return {
         // labels and panels
-        {G::Labels, Op::MUDA_TEXTO, C::LabContaErros, QStringLiteral("3 Erros"), {}, E::Rotulo, QStringLiteral("3 Erros")},
+        {G::Labels,
+         Op::MUDA_TEXTO,
+         C::LabContaErros,
+         QStringLiteral("3 Erros"),
+         {},
+         E::Rotulo,
+         QStringLiteral("3 Erros")},
         {G::Panels, Op::ATIVAR, C::pnSelecao, false, {}, E::PainelAtivo, false},
         {G::Panels, Op::ATIVAR, C::pnSelecao, true, {}, E::PainelAtivo, true},
         // combos and the folder field
@@ -215,15 +248,31 @@ std::vector<Passo> tabela() {
         {G::Combos, Op::MUDA_INDEX, C::CbMes, 11, {}, E::Combo, QStringLiteral("11|") + mesesReferencia().at(11)},
         {G::Combos, Op::MUDA_INDEX, C::CbMes, 12, {}, E::Combo, QStringLiteral("-1|")},
         {G::Combos, Op::PEGA_TEXTO, C::CbMes, {}, {}, E::Retorno, QString()},
-        {G::Combos, Op::ADD_ITEM, C::CbEnt, QStringLiteral("001 - PREFEITURA"), {}, E::Combo,
+        {G::Combos,
+         Op::ADD_ITEM,
+         C::CbEnt,
+         QStringLiteral("001 - PREFEITURA"),
+         {},
+         E::Combo,
          QStringLiteral("0|001 - PREFEITURA")},
-        {G::Combos, Op::ADD_ITEM, C::CbEnt, QStringLiteral("002 - CAMARA"), {}, E::Combo,
+        {G::Combos,
+         Op::ADD_ITEM,
+         C::CbEnt,
+         QStringLiteral("002 - CAMARA"),
+         {},
+         E::Combo,
          QStringLiteral("0|001 - PREFEITURA")},
         {G::Combos, Op::MUDA_INDEX, C::CbEnt, 1, {}, E::Combo, QStringLiteral("1|002 - CAMARA")},
         {G::Combos, Op::PEGA_TEXTO, C::CbEnt, {}, {}, E::Retorno, QStringLiteral("002 - CAMARA")},
         {G::Combos, Op::LIMPAR, C::CbEnt, {}, {}, E::Combo, QStringLiteral("-1|")},
         {G::Combos, Op::PEGA_INDEX, C::CbEnt, {}, {}, E::Retorno, -1},
-        {G::Combos, Op::MUDA_TEXTO, C::EdPasta, QStringLiteral("/tmp/saida/"), {}, E::Combo, QStringLiteral("/tmp/saida/")},
+        {G::Combos,
+         Op::MUDA_TEXTO,
+         C::EdPasta,
+         QStringLiteral("/tmp/saida/"),
+         {},
+         E::Combo,
+         QStringLiteral("/tmp/saida/")},
         {G::Combos, Op::PEGA_TEXTO, C::EdPasta, {}, {}, E::Retorno, QStringLiteral("/tmp/saida/")},
         // pages and tabs
         {G::Page, Op::ATIVAR_ABA, C::pageGeral, 2, {}, E::Pagina, 2},
@@ -238,7 +287,12 @@ std::vector<Passo> tabela() {
         // the tick list
         {G::CheckList, Op::CONTAGEM, C::CheckREM, {}, {}, E::Retorno, 0},
         {G::CheckList, Op::ADD_ITEM, C::CheckREM, QStringLiteral("Empenho"), {}, E::Lista, QStringLiteral("Empenho")},
-        {G::CheckList, Op::ADD_ITEM, C::CheckREM, QStringLiteral("Lei (Vetado)"), {}, E::Lista,
+        {G::CheckList,
+         Op::ADD_ITEM,
+         C::CheckREM,
+         QStringLiteral("Lei (Vetado)"),
+         {},
+         E::Lista,
          QStringLiteral("Empenho|Lei (Vetado)")},
         {G::CheckList, Op::CONTAGEM, C::CheckREM, {}, {}, E::Retorno, 2},
         {G::CheckList, Op::PEGA_ITEM, C::CheckREM, 1, {}, E::Retorno, QStringLiteral("Lei (Vetado)")},
@@ -263,7 +317,13 @@ std::vector<Passo> tabela() {
         {G::ProgressBar, Op::INCREMENTA, C::p1, {}, {}, E::Barra, QStringLiteral("5/2")},
         // the query log
         {G::Memo, Op::ADD_LINHA, C::Memo1, QStringLiteral("SELECT 1"), {}, E::Memo, QStringLiteral("SELECT 1")},
-        {G::Memo, Op::ADD_LINHA, C::Memo1, QStringLiteral("SELECT 2"), {}, E::Memo, QStringLiteral("SELECT 1|SELECT 2")},
+        {G::Memo,
+         Op::ADD_LINHA,
+         C::Memo1,
+         QStringLiteral("SELECT 2"),
+         {},
+         E::Memo,
+         QStringLiteral("SELECT 1|SELECT 2")},
         {G::Memo, Op::LIMPAR, C::Memo1, {}, {}, E::Memo, QString()},
         // the bar of the first file row (the row is added before the table runs)
         {G::LinhaBarra, Op::MOSTRAR, C::lstArqs, {}, {}, E::BarraLinha, QStringLiteral("not shown")},
@@ -277,7 +337,8 @@ std::vector<Passo> tabela() {
     };
 }
 
-void executarTabela(Leitor& leitor) {
+void executarTabela(Leitor& leitor)
+{
     ITela& tela = leitor.tela();
     ASSERT_EQ(tela.linhaAdicionar(QStringLiteral("EMPENHO.REM"), 0), 0);
     ASSERT_EQ(leitor.ler(Efeito::Linhas, Controle::lstArqs), QVariant(1));
@@ -290,20 +351,23 @@ void executarTabela(Leitor& leitor) {
     }
 }
 
-}  // namespace
+}   // namespace
 
-TEST(ScreenOperations, OperationTextIsTheWindowVocabulary) {
+TEST(ScreenOperations, OperationTextIsTheWindowVocabulary)
+{
     EXPECT_EQ(textoOperacao(Op::MARCADO), QLatin1String("MARCADO?"));
     EXPECT_EQ(textoOperacao(Op::ATIVAR_ABA), QLatin1String("ATIVAR_ABA"));
     EXPECT_EQ(textoOperacao(Op::ESCONDER), QLatin1String("ESCONDER"));
 }
 
-TEST(ScreenOperations, TableOnTheMemoryScreen) {
+TEST(ScreenOperations, TableOnTheMemoryScreen)
+{
     LeitorMemoria leitor;
     executarTabela(leitor);
 }
 
-TEST(ScreenOperations, TableOnTheGenerationWindow) {
+TEST(ScreenOperations, TableOnTheGenerationWindow)
+{
     LeitorJanela leitor;
     executarTabela(leitor);
 }

@@ -43,7 +43,7 @@ QString pastaComoUsuarioComum(const QString& programa, const QString& usuario)
     return QFile::decodeName(r);
 }
 
-} // namespace
+}   // namespace
 
 TEST(PastaDoLog, ProgramFolderWhenWritableElseTheUserFolder)
 {
@@ -52,10 +52,11 @@ TEST(PastaDoLog, ProgramFolderWhenWritableElseTheUserFolder)
     EXPECT_EQ(pastaLogErros(programa.path(), usuarios.filePath(QStringLiteral("u"))), programa.path());
 
     // not writable by this user: the per-user folder, created
-    QFile::setPermissions(programa.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                               | QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
-    QFile::setPermissions(usuarios.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                               | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+    QFile::setPermissions(programa.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                               QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+    QFile::setPermissions(usuarios.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                               QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                               QFileDevice::ExeOther);
     const QString usuario = usuarios.filePath(QStringLiteral("u"));
     EXPECT_EQ(pastaComoUsuarioComum(programa.path(), usuario), usuario);
     EXPECT_TRUE(QFileInfo(usuario).isDir());

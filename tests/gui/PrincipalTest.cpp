@@ -32,7 +32,8 @@ protected:
 
     QHash<QString, std::function<void(TdmGerar&)>> geradores;
 
-    std::unique_ptr<TFrmPrincipal> criar() {
+    std::unique_ptr<TFrmPrincipal> criar()
+    {
         TFrmPrincipal::Ambiente a;
         a.geradores = geradores;
         a.conexao = &inst.anual();
@@ -47,7 +48,8 @@ protected:
         return f;
     }
 
-    int seqTermo(int id) {
+    int seqTermo(int id)
+    {
         ClientDataSet ds(&inst.anual());
         ds.open(QStringLiteral("SELECT SEQ_TERMO FROM CONTRATOSADITAMENTO WHERE ID = ?"), {id});
         ds.first();
@@ -55,11 +57,13 @@ protected:
     }
 
     // Every revenue code related to the court's (the start then shows no warning).
-    void relacionarReceitas() {
+    void relacionarReceitas()
+    {
         inst.executar(QStringLiteral("UPDATE RECTAB SET COD_TCE = '11125000' WHERE COALESCE(COD_TCE, '') = ''"));
     }
 
-    void aditivosDoExemplo() {
+    void aditivosDoExemplo()
+    {
         inst.executar(QStringLiteral("DELETE FROM CONTRATOSADITAMENTO"));
         ClientDataSet c(&inst.anual());
         c.open(QStringLiteral("SELECT COUNT(*) AS N FROM CONTRATOS WHERE CODIGO = '12'"));
@@ -77,9 +81,10 @@ protected:
     }
 };
 
-}  // namespace
+}   // namespace
 
-TEST_F(JanelaPrincipal, ChecksPassAndFillThePanes) {
+TEST_F(JanelaPrincipal, ChecksPassAndFillThePanes)
+{
     relacionarReceitas();
     auto f = criar();
     ASSERT_TRUE(f->verificacoesIniciais());
@@ -97,7 +102,8 @@ TEST_F(JanelaPrincipal, ChecksPassAndFillThePanes) {
     EXPECT_TRUE(caixas.caixas.empty()) << caixas.textos().join(QStringLiteral(" | ")).toStdString();
 }
 
-TEST_F(JanelaPrincipal, LayoutPaneAndTitleByTheRule) {
+TEST_F(JanelaPrincipal, LayoutPaneAndTitleByTheRule)
+{
     EXPECT_EQ(TFrmPrincipal::textoLayout(2017), QStringLiteral("Layout vs. 2018.02.01"));
     EXPECT_EQ(TFrmPrincipal::textoLayout(2018), QStringLiteral("Layout vs. 2018.02.01"));
     EXPECT_EQ(TFrmPrincipal::textoLayout(2019), QStringLiteral("Layout vs. 2019.01.01"));
@@ -115,13 +121,15 @@ TEST_F(JanelaPrincipal, LayoutPaneAndTitleByTheRule) {
     EXPECT_EQ(f->windowTitle(), QString());
 }
 
-TEST_F(JanelaPrincipal, ScriptLevelAtTheLimit) {
+TEST_F(JanelaPrincipal, ScriptLevelAtTheLimit)
+{
     inst.executar(QStringLiteral("UPDATE VERSAO SET NROSCRIPT = 7245"));
     auto f = criar();
     EXPECT_TRUE(f->verificacoesIniciais());
 }
 
-TEST_F(JanelaPrincipal, ScriptLevel7244EndsWithoutTouchingTheData) {
+TEST_F(JanelaPrincipal, ScriptLevel7244EndsWithoutTouchingTheData)
+{
     aditivosDoExemplo();
     inst.executar(QStringLiteral("UPDATE VERSAO SET NROSCRIPT = 7244"));
     auto f = criar();
@@ -138,7 +146,8 @@ TEST_F(JanelaPrincipal, ScriptLevel7244EndsWithoutTouchingTheData) {
     EXPECT_FALSE(f->isVisible());
 }
 
-TEST_F(JanelaPrincipal, WithoutTheAuxiliaryFileTheProgramEnds) {
+TEST_F(JanelaPrincipal, WithoutTheAuxiliaryFileTheProgramEnds)
+{
     ASSERT_TRUE(QFile::remove(inst.demo().receitas));
     auto f = criar();
     f->show();
@@ -153,7 +162,8 @@ TEST_F(JanelaPrincipal, WithoutTheAuxiliaryFileTheProgramEnds) {
     EXPECT_FALSE(f->isVisible());
 }
 
-TEST_F(JanelaPrincipal, RevenueCodesWithoutCourtCodeOnlyWarn) {
+TEST_F(JanelaPrincipal, RevenueCodesWithoutCourtCodeOnlyWarn)
+{
     inst.executar(QStringLiteral("UPDATE RECTAB SET COD_TCE = NULL WHERE CODRE IN "
                                  "(SELECT FIRST 1 A.CODRE FROM RECTAB A INNER JOIN RECDIS B ON B.CODRE = A.CODRE "
                                  "WHERE B.EXTRA = 'N' AND SUBSTRING(A.CODRE FROM 1 FOR 2) <> '95')"));
@@ -166,7 +176,8 @@ TEST_F(JanelaPrincipal, RevenueCodesWithoutCourtCodeOnlyWarn) {
                              "formulário pelo menu lateral \rConfigurações>>Relacionar Receitas"));
 }
 
-TEST_F(JanelaPrincipal, NumbersAmendmentsAsInTheExample) {
+TEST_F(JanelaPrincipal, NumbersAmendmentsAsInTheExample)
+{
     aditivosDoExemplo();
     auto f = criar();
     EXPECT_EQ(f->SEQTERMO_CONTRATOSADITAMENTO(), 2);
@@ -179,7 +190,8 @@ TEST_F(JanelaPrincipal, NumbersAmendmentsAsInTheExample) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(JanelaPrincipal, MonthlyGeneratorOpensMaximizedAndReplacesThePrevious) {
+TEST_F(JanelaPrincipal, MonthlyGeneratorOpensMaximizedAndReplacesThePrevious)
+{
     auto f = criar();
     f->show();
     ASSERT_TRUE(f->verificacoesIniciais());
@@ -199,7 +211,8 @@ TEST_F(JanelaPrincipal, MonthlyGeneratorOpensMaximizedAndReplacesThePrevious) {
     EXPECT_TRUE(f->GrPrinc->isEnabled());
 }
 
-TEST_F(JanelaPrincipal, DuringARunNavigationIsOffAndTheProgramDoesNotClose) {
+TEST_F(JanelaPrincipal, DuringARunNavigationIsOffAndTheProgramDoesNotClose)
+{
     relacionarReceitas();
     TFrmPrincipal* janela = nullptr;
     bool navegacaoDuranteExecucao = true;
@@ -237,7 +250,8 @@ TEST_F(JanelaPrincipal, DuringARunNavigationIsOffAndTheProgramDoesNotClose) {
     EXPECT_TRUE(caixas.caixas.at(2).texto.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!")));
 }
 
-TEST_F(JanelaPrincipal, ErrorLogWithoutFileEmptyAndWithEntries) {
+TEST_F(JanelaPrincipal, ErrorLogWithoutFileEmptyAndWithEntries)
+{
     auto f = criar();
     const QString xml = QDir(inst.pastaPrograma()).filePath(QStringLiteral("LOG_ERROS.XML"));
     f->btnLogErros->click();
@@ -276,7 +290,8 @@ TEST_F(JanelaPrincipal, ErrorLogWithoutFileEmptyAndWithEntries) {
     EXPECT_EQ(previas.entidades.at(0).endereco, QStringLiteral("AVENIDA DOS TUCUNARÉS, 1000"));
 }
 
-TEST_F(JanelaPrincipal, NavigationBarButtonsAndHints) {
+TEST_F(JanelaPrincipal, NavigationBarButtonsAndHints)
+{
     auto f = criar();
     EXPECT_EQ(f->GrPrinc->quantidadeGrupos(), 2);
     EXPECT_EQ(f->GrPrinc->cabecalho(0)->text(), QStringLiteral("Gerador E-Contas"));
@@ -289,8 +304,9 @@ TEST_F(JanelaPrincipal, NavigationBarButtonsAndHints) {
     EXPECT_EQ(f->btnEContas->toolTip(), QStringLiteral("Site do E-Contas"));
     EXPECT_EQ(f->btnEntidades->text(), QStringLiteral("Entidades          "));
     EXPECT_EQ(f->btnReceitas->text(), QStringLiteral("&Receitas                "));
-    EXPECT_EQ(f->btnReceitas->toolTip(),
-              QStringLiteral("Manutenção de Receitas.\nPreencher Nº de Documento e Tipo de Documento Financeiro por Grid."));
+    EXPECT_EQ(
+        f->btnReceitas->toolTip(),
+        QStringLiteral("Manutenção de Receitas.\nPreencher Nº de Documento e Tipo de Documento Financeiro por Grid."));
     // at most one group open
     f->GrPrinc->cabecalho(0)->click();
     EXPECT_TRUE(f->GrPrinc->grupoAberto(0));
@@ -301,7 +317,8 @@ TEST_F(JanelaPrincipal, NavigationBarButtonsAndHints) {
     EXPECT_FALSE(f->GrPrinc->grupoAberto(1));
 }
 
-TEST_F(JanelaPrincipal, ExitClosesTheChildThenAsksWithNoAsDefault) {
+TEST_F(JanelaPrincipal, ExitClosesTheChildThenAsksWithNoAsDefault)
+{
     relacionarReceitas();
     auto f = criar();
     f->show();
@@ -322,7 +339,8 @@ TEST_F(JanelaPrincipal, ExitClosesTheChildThenAsksWithNoAsDefault) {
     EXPECT_FALSE(f->isVisible());
 }
 
-TEST_F(JanelaPrincipal, InvalidPortalAddressIsNotOpened) {
+TEST_F(JanelaPrincipal, InvalidPortalAddressIsNotOpened)
+{
     TFrmPrincipal::Ambiente a;
     a.conexao = &inst.anual();
     a.urlEContas = QStringLiteral("file:///etc/passwd");
@@ -332,7 +350,8 @@ TEST_F(JanelaPrincipal, InvalidPortalAddressIsNotOpened) {
     EXPECT_TRUE(caixas.caixas.at(0).texto.startsWith(QStringLiteral("Endereço do E-Contas inválido")));
 }
 
-TEST_F(JanelaPrincipal, FocusedControlTurnsLightGreen) {
+TEST_F(JanelaPrincipal, FocusedControlTurnsLightGreen)
+{
     auto f = criar();
     f->show();
     TFrmGerar* g = f->abrirGerador();
@@ -356,9 +375,10 @@ class JanelaPrincipal2019 : public JanelaPrincipal {
 protected:
     JanelaPrincipal2019() : JanelaPrincipal(2019) {}
 };
-}  // namespace
+}   // namespace
 
-TEST_F(JanelaPrincipal2019, Layout2019AndNoRevenueCheck) {
+TEST_F(JanelaPrincipal2019, Layout2019AndNoRevenueCheck)
+{
     inst.executar(QStringLiteral("UPDATE RECTAB SET COD_TCE = NULL"));
     auto f = criar();
     EXPECT_TRUE(f->verificacoesIniciais());

@@ -34,13 +34,15 @@ namespace {
 const QString CODLO_TCE = QStringLiteral("CODLO_TCE");
 const QString COD_TCE = QStringLiteral("COD_TCE");
 
-void tecla(QWidget* w, int key) {
+void tecla(QWidget* w, int key)
+{
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(w, &press);
 }
 
 // Runs `acao` on the modal window that opens next (the window is then expected to close).
-void quandoAbrirModal(std::function<void(QWidget*)> acao) {
+void quandoAbrirModal(std::function<void(QWidget*)> acao)
+{
     QTimer::singleShot(0, [acao]() {
         QWidget* w = QApplication::activeModalWidget();
         acao(w);
@@ -49,32 +51,43 @@ void quandoAbrirModal(std::function<void(QWidget*)> acao) {
     });
 }
 
-QString valorNoBanco(Conexao& c, const QString& sql, const QVariantList& p = {}) {
+QString valorNoBanco(Conexao& c, const QString& sql, const QVariantList& p = {})
+{
     ClientDataSet ds(&c);
     ds.open(sql, p);
     ds.first();
-    return ds.eof() ? QStringLiteral("<sem linha>") : ds.isNull(ds.campos().first()) ? QStringLiteral("<null>")
-                                                                                     : ds.texto(ds.campos().first());
+    return ds.eof()                         ? QStringLiteral("<sem linha>")
+           : ds.isNull(ds.campos().first()) ? QStringLiteral("<null>")
+                                            : ds.texto(ds.campos().first());
 }
 
-QStringList linhasDoBanco(Conexao& c, const QString& sql) { return linhasDaConsulta(c, sql); }
+QStringList linhasDoBanco(Conexao& c, const QString& sql)
+{
+    return linhasDaConsulta(c, sql);
+}
 
-QString unidade(Conexao& c, int empresa) {
+QString unidade(Conexao& c, int empresa)
+{
     return valorNoBanco(c, QStringLiteral("SELECT CODLO_TCE FROM TABEMPRESA WHERE EMPRESA = ?"), {empresa});
 }
 
-QString codTce(Conexao& c, const QString& codre) {
+QString codTce(Conexao& c, const QString& codre)
+{
     return valorNoBanco(c, QStringLiteral("SELECT COD_TCE FROM RECTAB WHERE CODRE = ?"), {codre});
 }
 
 // The row of the list that shows allocation `ficha`.
-int linhaDaFicha(const ConjuntoAlteravel& cds, int ficha) {
+int linhaDaFicha(const ConjuntoAlteravel& cds, int ficha)
+{
     return cds.localizar(QStringLiteral("FICHA"), QString::number(ficha));
 }
 
 using Processo = ResultadoZomir;
 
-Processo zomir(const QStringList& args) { return executarZomir(args); }
+Processo zomir(const QStringList& args)
+{
+    return executarZomir(args);
+}
 
 class Referencia : public ::testing::Test {
 protected:
@@ -82,12 +95,14 @@ protected:
     InstalacaoDemo inst;
     CaixasGravadas caixas;
 
-    std::unique_ptr<TFrmEntidade> entidades() {
+    std::unique_ptr<TFrmEntidade> entidades()
+    {
         auto f = std::make_unique<TFrmEntidade>(&inst.anual());
         f->show();
         return f;
     }
-    std::unique_ptr<TFrmConfigREC> receitas() {
+    std::unique_ptr<TFrmConfigREC> receitas()
+    {
         AmbienteConfigREC a;
         a.conexao = &inst.anual();
         a.conexaoPCASP = &inst.pcasp();
@@ -102,7 +117,8 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // Entities window
 
-TEST_F(Referencia, EntityWindowShowsEveryEntityWithItsColumnsAndColours) {
+TEST_F(Referencia, EntityWindowShowsEveryEntityWithItsColumnsAndColours)
+{
     auto f = entidades();
     EXPECT_EQ(f->pnTitulo->texto(), QStringLiteral("  Relacionamento de Unidades Orçamentárias por Entidade"));
     ASSERT_EQ(f->DBGrid1->model()->rowCount(), 3);
@@ -128,7 +144,8 @@ TEST_F(Referencia, EntityWindowShowsEveryEntityWithItsColumnsAndColours) {
     EXPECT_EQ(f->dm()->cdsEntidade.recordCount(), 3);
 }
 
-TEST_F(Referencia, EntityEditIsSavedAndReadBack) {
+TEST_F(Referencia, EntityEditIsSavedAndReadBack)
+{
     auto f = entidades();
     // OK without changes says so and writes nothing
     f->btnOK->click();
@@ -164,16 +181,21 @@ struct FalhaDeGravacao {
     const char* mensagem;   // part of the translated message
 };
 
-void PrintTo(const FalhaDeGravacao& f, std::ostream* os) { *os << f.nome; }
+void PrintTo(const FalhaDeGravacao& f, std::ostream* os)
+{
+    *os << f.nome;
+}
 
 class SaveThatFailsHalfWay : public Referencia, public ::testing::WithParamInterface<FalhaDeGravacao> {};
 
-TEST_P(SaveThatFailsHalfWay, StoresNothingAndKeepsTheEditsPending) {
+TEST_P(SaveThatFailsHalfWay, StoresNothingAndKeepsTheEditsPending)
+{
     auto f = entidades();
     const QMap<int, QString> edicoes = GetParam().preparar(inst);
     for (auto it = edicoes.begin(); it != edicoes.end(); ++it)
         ASSERT_TRUE(f->dm()->definirUnidade(QString::number(it.key()), it.value()));
-    const QStringList antes = linhasDoBanco(inst.anual(), QStringLiteral("SELECT EMPRESA, NOME, CODLO_TCE FROM TABEMPRESA ORDER BY 1"));
+    const QStringList antes =
+        linhasDoBanco(inst.anual(), QStringLiteral("SELECT EMPRESA, NOME, CODLO_TCE FROM TABEMPRESA ORDER BY 1"));
 
     f->btnOK->click();
 
@@ -182,7 +204,8 @@ TEST_P(SaveThatFailsHalfWay, StoresNothingAndKeepsTheEditsPending) {
     EXPECT_TRUE(caixas.textos().first().contains(QString::fromUtf8(GetParam().mensagem)))
         << caixas.textos().first().toStdString();
     EXPECT_EQ(f->dm()->Erros, 1);
-    EXPECT_EQ(linhasDoBanco(inst.anual(), QStringLiteral("SELECT EMPRESA, NOME, CODLO_TCE FROM TABEMPRESA ORDER BY 1")), antes);
+    EXPECT_EQ(linhasDoBanco(inst.anual(), QStringLiteral("SELECT EMPRESA, NOME, CODLO_TCE FROM TABEMPRESA ORDER BY 1")),
+              antes);
     // the edits are still there, to correct and save again
     EXPECT_EQ(f->dm()->cdsEntidade.ChangeCount(), edicoes.size());
     EXPECT_EQ(f->DBGrid1->texto(0, 2), edicoes.value(1));
@@ -191,26 +214,26 @@ TEST_P(SaveThatFailsHalfWay, StoresNothingAndKeepsTheEditsPending) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entities, SaveThatFailsHalfWay,
-    ::testing::Values(FalhaDeGravacao{"UnitLongerThanItsColumn",
-                                      [](InstalacaoDemo&) {
-                                          return QMap<int, QString>{{1, QStringLiteral("999999")},
-                                                                    {2, QStringLiteral("1234567")}};
-                                      },
-                                      "truncation"},
-                      FalhaDeGravacao{"RowChangedByAnotherConnection",
-                                      [](InstalacaoDemo& inst) {
-                                          auto outra = std::make_unique<Conexao>(QStringLiteral("outra"));
-                                          outra->configurar(inst.anual().parametros());
-                                          outra->executar(QStringLiteral(
-                                              "UPDATE TABEMPRESA SET CODLO_TCE = '010199' WHERE EMPRESA = 2"));
-                                          outra->fechar();
-                                          return QMap<int, QString>{{1, QStringLiteral("999999")},
-                                                                    {2, QStringLiteral("010102")}};
-                                      },
-                                      "alterada por outro usuário"}),
+    ::testing::Values(
+        FalhaDeGravacao{"UnitLongerThanItsColumn",
+                        [](InstalacaoDemo&) {
+                            return QMap<int, QString>{{1, QStringLiteral("999999")}, {2, QStringLiteral("1234567")}};
+                        },
+                        "truncation"},
+        FalhaDeGravacao{"RowChangedByAnotherConnection",
+                        [](InstalacaoDemo& inst) {
+                            auto outra = std::make_unique<Conexao>(QStringLiteral("outra"));
+                            outra->configurar(inst.anual().parametros());
+                            outra->executar(
+                                QStringLiteral("UPDATE TABEMPRESA SET CODLO_TCE = '010199' WHERE EMPRESA = 2"));
+                            outra->fechar();
+                            return QMap<int, QString>{{1, QStringLiteral("999999")}, {2, QStringLiteral("010102")}};
+                        },
+                        "alterada por outro usuário"}),
     [](const ::testing::TestParamInfo<FalhaDeGravacao>& i) { return std::string(i.param.nome); });
 
-TEST_F(Referencia, EscapeClosesTheEntityWindowAndDiscardsTheEdits) {
+TEST_F(Referencia, EscapeClosesTheEntityWindowAndDiscardsTheEdits)
+{
     auto f = entidades();
     f->dm()->definirUnidade(QStringLiteral("2"), QStringLiteral("777777"));
     tecla(f.get(), Qt::Key_Escape);
@@ -232,11 +255,15 @@ struct CasoAutomatico {
     std::map<int, QString> esperado;
 };
 
-void PrintTo(const CasoAutomatico& c, std::ostream* os) { *os << "fiscal year " << c.ano; }
+void PrintTo(const CasoAutomatico& c, std::ostream* os)
+{
+    *os << "fiscal year " << c.ano;
+}
 
 class AutomaticRelation : public Referencia, public ::testing::WithParamInterface<CasoAutomatico> {};
 
-TEST_P(AutomaticRelation, FillsOneMatchLeavesTwoMatchesAndNeverTouchesACodeSet) {
+TEST_P(AutomaticRelation, FillsOneMatchLeavesTwoMatchesAndNeverTouchesACodeSet)
+{
     const CasoAutomatico& caso = GetParam();
     exercicio(caso.ano);
     // a court code of only spaces is set, not empty
@@ -244,7 +271,8 @@ TEST_P(AutomaticRelation, FillsOneMatchLeavesTwoMatchesAndNeverTouchesACodeSet) 
     // codes of the classification before 2018, related through the reference revenue file
     inst.executar(QStringLiteral("INSERT INTO RECTAB (CODRE, NOMRE, COD_TCE) VALUES ('1112.02.00', 'IPTU', NULL)"));
     inst.executar(QStringLiteral("INSERT INTO RECTAB (CODRE, NOMRE, COD_TCE) VALUES ('1112.04', 'IRRF', NULL)"));
-    inst.executar(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (150, 1, '1112.02.00', 'N')"));
+    inst.executar(
+        QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (150, 1, '1112.02.00', 'N')"));
     inst.executar(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (151, 1, '1112.04', 'N')"));
     auto f = receitas();
     const ConjuntoAlteravel& cds = f->dm()->CdsConfigRec;
@@ -252,9 +280,10 @@ TEST_P(AutomaticRelation, FillsOneMatchLeavesTwoMatchesAndNeverTouchesACodeSet) 
     f->btnAutomatico->click();
 
     ASSERT_EQ(caixas.caixas.size(), 1u);
-    EXPECT_EQ(caixas.caixas[0].texto,
-              QStringLiteral("Finalizado. \rPorem nem todas as Contas foram parametrizadas por conter vários registros a "
-                             "definir.\rLocalize-as e defina manualmente!"));
+    EXPECT_EQ(
+        caixas.caixas[0].texto,
+        QStringLiteral("Finalizado. \rPorem nem todas as Contas foram parametrizadas por conter vários registros a "
+                       "definir.\rLocalize-as e defina manualmente!"));
     EXPECT_EQ(caixas.caixas[0].tipo, TipoMensagem::Advertencia);
     for (const auto& [ficha, codigo] : caso.esperado) {
         const int l = linhaDaFicha(cds, ficha);
@@ -269,26 +298,40 @@ TEST_P(AutomaticRelation, FillsOneMatchLeavesTwoMatchesAndNeverTouchesACodeSet) 
     EXPECT_EQ(codTce(inst.anual(), QStringLiteral("1118.02.31")), QStringLiteral("   "));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Revenue, AutomaticRelation,
-    ::testing::Values(
-        // before 2018: the reference revenue file
-        CasoAutomatico{2017,
-                       {{150, QStringLiteral("11120200")}, {151, QString()}, {109, QString()}, {111, QString()},
-                        {101, QStringLiteral("11125001")}, {103, QStringLiteral("   ")}}},
-        // 2018: the correlation's previous code
-        CasoAutomatico{2018,
-                       {{109, QStringLiteral("13250100")}, {110, QStringLiteral("11120431")},
-                        {111, QStringLiteral("11220100")}, {132, QStringLiteral("11220100")}, {112, QString()},
-                        {101, QStringLiteral("11125001")}, {103, QStringLiteral("   ")}}},
-        // 2019: the correlation's current code
-        CasoAutomatico{2019,
-                       {{109, QStringLiteral("13210011")}, {110, QStringLiteral("11130311")},
-                        {111, QStringLiteral("11220111")}, {132, QStringLiteral("11220111")}, {112, QString()},
-                        {101, QStringLiteral("11125001")}, {103, QStringLiteral("   ")}}}),
-    [](const ::testing::TestParamInfo<CasoAutomatico>& i) { return "FiscalYear" + std::to_string(i.param.ano); });
+INSTANTIATE_TEST_SUITE_P(Revenue, AutomaticRelation,
+                         ::testing::Values(
+                             // before 2018: the reference revenue file
+                             CasoAutomatico{2017,
+                                            {{150, QStringLiteral("11120200")},
+                                             {151, QString()},
+                                             {109, QString()},
+                                             {111, QString()},
+                                             {101, QStringLiteral("11125001")},
+                                             {103, QStringLiteral("   ")}}},
+                             // 2018: the correlation's previous code
+                             CasoAutomatico{2018,
+                                            {{109, QStringLiteral("13250100")},
+                                             {110, QStringLiteral("11120431")},
+                                             {111, QStringLiteral("11220100")},
+                                             {132, QStringLiteral("11220100")},
+                                             {112, QString()},
+                                             {101, QStringLiteral("11125001")},
+                                             {103, QStringLiteral("   ")}}},
+                             // 2019: the correlation's current code
+                             CasoAutomatico{2019,
+                                            {{109, QStringLiteral("13210011")},
+                                             {110, QStringLiteral("11130311")},
+                                             {111, QStringLiteral("11220111")},
+                                             {132, QStringLiteral("11220111")},
+                                             {112, QString()},
+                                             {101, QStringLiteral("11125001")},
+                                             {103, QStringLiteral("   ")}}}),
+                         [](const ::testing::TestParamInfo<CasoAutomatico>& i) {
+                             return "FiscalYear" + std::to_string(i.param.ano);
+                         });
 
-TEST_F(Referencia, AutomaticRelationWithEveryRowDecidedReportsSuccess) {
+TEST_F(Referencia, AutomaticRelationWithEveryRowDecidedReportsSuccess)
+{
     inst.executar(QStringLiteral("DELETE FROM RECDIS WHERE FICHA = 112"));
     auto f = receitas();
     f->btnAutomatico->click();
@@ -299,7 +342,8 @@ TEST_F(Referencia, AutomaticRelationWithEveryRowDecidedReportsSuccess) {
 // ---------------------------------------------------------------------------------------------
 // Revenue settings: lookup, Delete, sorting
 
-TEST_F(Referencia, F3OpensTheLookupOfTheYearAndItsChoiceBecomesTheCourtCode) {
+TEST_F(Referencia, F3OpensTheLookupOfTheYearAndItsChoiceBecomesTheCourtCode)
+{
     // a court code with points in the lookup is stored as digits
     inst.pcasp().executar(QStringLiteral("INSERT INTO TABRECEITA (UF, ANO, CODRE, DESCRICAO, NIVEL, TIPO) "
                                          "VALUES ('AM', 2017, '4.1.1.2.01', 'RECEITA D''ÁGUA', 5, 'A')"));
@@ -332,8 +376,8 @@ TEST_F(Referencia, F3OpensTheLookupOfTheYearAndItsChoiceBecomesTheCourtCode) {
 
     // 2018: the court's codes of 2017, ordered by code
     EXPECT_EQ(linhasTodas, 15);
-    EXPECT_EQ(filtradas, (QStringList{QStringLiteral("11120200"), QStringLiteral("11120800"), QStringLiteral("11130500"),
-                                      QStringLiteral("17210105")}));
+    EXPECT_EQ(filtradas, (QStringList{QStringLiteral("11120200"), QStringLiteral("11120800"),
+                                      QStringLiteral("11130500"), QStringLiteral("17210105")}));
     EXPECT_TRUE(semErroComAspas);
     EXPECT_EQ(cds.valor(l, COD_TCE), QStringLiteral("411201"));
     EXPECT_TRUE(caixas.caixas.empty());
@@ -344,10 +388,12 @@ TEST_F(Referencia, F3OpensTheLookupOfTheYearAndItsChoiceBecomesTheCourtCode) {
     EXPECT_EQ(cds.valor(l, COD_TCE), QStringLiteral("411201"));
 }
 
-TEST_F(Referencia, F3BeforeTheYear2018SearchesTheReferenceFileByTheRevenueCode) {
+TEST_F(Referencia, F3BeforeTheYear2018SearchesTheReferenceFileByTheRevenueCode)
+{
     exercicio(2017);
     inst.executar(QStringLiteral("INSERT INTO RECTAB (CODRE, NOMRE, COD_TCE) VALUES ('1112.02.00', 'IPTU', NULL)"));
-    inst.executar(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (150, 1, '1112.02.00', 'N')"));
+    inst.executar(
+        QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (150, 1, '1112.02.00', 'N')"));
     auto f = receitas();
     f->DbgFichas->irPara(linhaDaFicha(f->dm()->CdsConfigRec, 150));
     QStringList codigos;
@@ -365,29 +411,32 @@ TEST_F(Referencia, F3BeforeTheYear2018SearchesTheReferenceFileByTheRevenueCode) 
     EXPECT_EQ(busca, QStringLiteral("11120"));
     EXPECT_EQ(codigos, (QStringList{QStringLiteral("11120000"), QStringLiteral("11120200"), QStringLiteral("11120431"),
                                     QStringLiteral("11120434"), QStringLiteral("11120800")}));
-    EXPECT_EQ(f->dm()->CdsConfigRec.valor(linhaDaFicha(f->dm()->CdsConfigRec, 150), COD_TCE), QStringLiteral("11120200"));
+    EXPECT_EQ(f->dm()->CdsConfigRec.valor(linhaDaFicha(f->dm()->CdsConfigRec, 150), COD_TCE),
+              QStringLiteral("11120200"));
 }
 
-TEST_F(Referencia, LookupColumnsAndFilterAsTheUserTypes) {
+TEST_F(Referencia, LookupColumnsAndFilterAsTheUserTypes)
+{
     Tfrm_pesq_rec p;
-    p.preencher({{QStringLiteral("1.1.2.0"), QStringLiteral("RECEITA TRIBUTÁRIA"), QStringLiteral("2"), QString()},
-                 {QStringLiteral("1.1.1.2"), QStringLiteral("IMPOSTOS 1.1.2"), QStringLiteral("3"), QStringLiteral("1.1.1")},
-                 {QStringLiteral("2.4.0.0"), QStringLiteral("imposto em minúsculas"), QStringLiteral("2"), QString()}});
+    p.preencher(
+        {{QStringLiteral("1.1.2.0"), QStringLiteral("RECEITA TRIBUTÁRIA"), QStringLiteral("2"), QString()},
+         {QStringLiteral("1.1.1.2"), QStringLiteral("IMPOSTOS 1.1.2"), QStringLiteral("3"), QStringLiteral("1.1.1")},
+         {QStringLiteral("2.4.0.0"), QStringLiteral("imposto em minúsculas"), QStringLiteral("2"), QString()}});
     auto* m = p.DBREC->model();
     EXPECT_EQ(m->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Receita TCE"));
     EXPECT_EQ(m->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Descrição"));
     EXPECT_EQ(m->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Nível"));
     EXPECT_EQ(m->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Receita Superior"));
     EXPECT_EQ(p.DBREC->texto(0, 0), QStringLiteral("1.1.1.2"));   // ordered by code
-    p.Edit1->setText(QStringLiteral("1.1.2"));                      // code or description
+    p.Edit1->setText(QStringLiteral("1.1.2"));                    // code or description
     EXPECT_EQ(m->rowCount(), 2);
-    p.Edit1->setText(QStringLiteral("IMPOSTO"));                    // letter case as typed
+    p.Edit1->setText(QStringLiteral("IMPOSTO"));   // letter case as typed
     EXPECT_EQ(m->rowCount(), 1);
-    p.Edit1->setText(QStringLiteral("%"));                          // taken literally
+    p.Edit1->setText(QStringLiteral("%"));   // taken literally
     EXPECT_EQ(m->rowCount(), 0);
     p.Edit1->clear();
     EXPECT_EQ(m->rowCount(), 3);
-    p.DBREC->horizontalHeader()->sectionClicked(1);                 // ordered by the clicked column
+    p.DBREC->horizontalHeader()->sectionClicked(1);   // ordered by the clicked column
     EXPECT_EQ(p.DBREC->texto(0, 1), QStringLiteral("IMPOSTOS 1.1.2"));
     EXPECT_EQ(p.receitaEscolhida(), QStringLiteral("1.1.1.2"));
     EXPECT_EQ(p.DBREC->pintor()->corDe(1, false), QColor(0xDA, 0xDA, 0xC5));
@@ -395,7 +444,8 @@ TEST_F(Referencia, LookupColumnsAndFilterAsTheUserTypes) {
     EXPECT_EQ(p.DBREC->pintor()->corDe(1, true), QColor(0xFF, 0xB6, 0x6C));
 }
 
-TEST_F(Referencia, DeleteThenConfirmStoresTheCodeEmptyForEveryAllocationOfTheRevenueCode) {
+TEST_F(Referencia, DeleteThenConfirmStoresTheCodeEmptyForEveryAllocationOfTheRevenueCode)
+{
     inst.executar(QStringLiteral("UPDATE RECTAB SET COD_TCE = '11220100' WHERE CODRE = '1122.01.11'"));
     inst.executar(QStringLiteral("UPDATE RECTAB SET COD_TCE = '  ' WHERE CODRE = '1118.02.31'"));
     auto f = receitas();
@@ -420,7 +470,8 @@ TEST_F(Referencia, DeleteThenConfirmStoresTheCodeEmptyForEveryAllocationOfTheRev
     EXPECT_EQ(g->dm()->CdsConfigRec.valor(linhaDaFicha(g->dm()->CdsConfigRec, 132), COD_TCE), QString());
 }
 
-TEST_F(Referencia, FailedConfirmStoresNothingAndKeepsTheChanges) {
+TEST_F(Referencia, FailedConfirmStoresNothingAndKeepsTheChanges)
+{
     auto f = receitas();
     ConjuntoAlteravel& cds = f->dm()->CdsConfigRec;
     f->dm()->definirCodigo(linhaDaFicha(cds, 109), QStringLiteral("13250100"));
@@ -441,7 +492,8 @@ TEST_F(Referencia, FailedConfirmStoresNothingAndKeepsTheChanges) {
     EXPECT_EQ(codTce(inst.anual(), QStringLiteral("1113.03.11")), QStringLiteral("11120431"));
 }
 
-TEST_F(Referencia, RevenueWindowColumnsSortingAndHiddenExchangeButtons) {
+TEST_F(Referencia, RevenueWindowColumnsSortingAndHiddenExchangeButtons)
+{
     auto f = receitas();
     EXPECT_EQ(f->pnTitulo->texto(), QStringLiteral("Configurar Receitas (TAVO x TCE)"));
     EXPECT_EQ(f->lblAjuda->text(), QStringLiteral("     F3 - Pesquisa uma Conta de Receita do TCE. / DELETE - Apaga o "
@@ -466,7 +518,8 @@ TEST_F(Referencia, RevenueWindowColumnsSortingAndHiddenExchangeButtons) {
     EXPECT_EQ(f->DbgFichas->texto(11, 3), QStringLiteral("132"));
 }
 
-TEST_F(Referencia, MissingReferenceFileIsReportedAndLeavesTheListEmpty) {
+TEST_F(Referencia, MissingReferenceFileIsReportedAndLeavesTheListEmpty)
+{
     QFile::remove(inst.demo().receitas);
     auto f = receitas();
     ASSERT_EQ(caixas.caixas.size(), 1u);
@@ -482,14 +535,16 @@ TEST_F(Referencia, MissingReferenceFileIsReportedAndLeavesTheListEmpty) {
 // ---------------------------------------------------------------------------------------------
 // Revenue settings: exchange file
 
-TEST_F(Referencia, ExportOfAnEmptyAndAFullListAndImportBack) {
+TEST_F(Referencia, ExportOfAnEmptyAndAFullListAndImportBack)
+{
     QTemporaryDir dir;
     const QString cheio = dir.filePath(QStringLiteral("cheio.xml"));
     const QString vazio = dir.filePath(QStringLiteral("vazio.xml"));
     {
         auto f = receitas();
         EXPECT_EQ(f->dm()->botaoExportar(cheio), 7);
-        EXPECT_EQ(caixas.textos().last(), QStringLiteral("Arquivo: \"") + cheio + QStringLiteral("\" foi Salvo com Sucesso!"));
+        EXPECT_EQ(caixas.textos().last(),
+                  QStringLiteral("Arquivo: \"") + cheio + QStringLiteral("\" foi Salvo com Sucesso!"));
     }
     const PacoteLido p = lerPacoteDados(cheio);
     ASSERT_EQ(p.campos.size(), 4u);
@@ -531,13 +586,15 @@ TEST_F(Referencia, ExportOfAnEmptyAndAFullListAndImportBack) {
     EXPECT_EQ(cds.valor(linhaDaFicha(cds, 101), COD_TCE), QStringLiteral("11125001"));
     EXPECT_EQ(cds.valor(linhaDaFicha(cds, 131), COD_TCE), QStringLiteral("17180311"));
     EXPECT_EQ(cds.valor(linhaDaFicha(cds, 109), COD_TCE), QString());
-    EXPECT_EQ(codTce(inst.anual(), QStringLiteral("1112.50.01")), QStringLiteral("<null>"));   // only "Confirmar" stores
+    EXPECT_EQ(codTce(inst.anual(), QStringLiteral("1112.50.01")),
+              QStringLiteral("<null>"));   // only "Confirmar" stores
     f->BtnConfirma->click();
     EXPECT_EQ(codTce(inst.anual(), QStringLiteral("1112.50.01")), QStringLiteral("11125001"));
     EXPECT_EQ(codTce(inst.anual(), QStringLiteral("9999.99.99")), QStringLiteral("<sem linha>"));
 }
 
-TEST_F(Referencia, MalformedExchangeFileIsRefusedWithAMessageAndChangesNothing) {
+TEST_F(Referencia, MalformedExchangeFileIsRefusedWithAMessageAndChangesNothing)
+{
     inst.executar(QStringLiteral("UPDATE RECTAB SET COD_TCE = NULL"));
     QTemporaryDir dir;
     const std::vector<std::pair<const char*, QByteArray>> arquivos = {
@@ -571,7 +628,8 @@ TEST_F(Referencia, MalformedExchangeFileIsRefusedWithAMessageAndChangesNothing) 
 // ---------------------------------------------------------------------------------------------
 // From the main window
 
-TEST_F(Referencia, MainWindowButtonsOpenBothWindowsModally) {
+TEST_F(Referencia, MainWindowButtonsOpenBothWindowsModally)
+{
     TFrmPrincipal::Ambiente a;
     a.conexao = &inst.anual();
     a.conexaoPCASP = &inst.pcasp();
@@ -614,25 +672,29 @@ class MesmoResultado : public Referencia {
 protected:
     QTemporaryDir outra;
     QString outraPasta() const { return outra.filePath(QStringLiteral("TAVO_8")); }
-    void SetUp() override {
+    void SetUp() override
+    {
         const Processo d = zomir({QStringLiteral("demo"), outraPasta()});
         ASSERT_EQ(d.codigo, 0) << d.erros.toStdString();
     }
     // The other installation's yearly database, read after the command ended.
-    QStringList linhasDaOutra(const QString& sql) {
+    QStringList linhasDaOutra(const QString& sql)
+    {
         Conexao c(QStringLiteral("outra"));
         c.configurar(parametrosBanco(outraPasta() + QStringLiteral("/ARQ2018/TAVO2018.FDB"), true));
         return linhasDoBanco(c, sql);
     }
 };
 
-TEST_F(MesmoResultado, EntitiesCommandStoresWhatTheWindowStores) {
+TEST_F(MesmoResultado, EntitiesCommandStoresWhatTheWindowStores)
+{
     auto f = entidades();
     f->dm()->definirUnidade(QStringLiteral("2"), QStringLiteral("010102"));
     f->dm()->definirUnidade(QStringLiteral("3"), QString());
     f->btnOK->click();
-    const Processo r = zomir({QStringLiteral("entidades"), QStringLiteral("--config"), outraPasta(), QStringLiteral("--unidade"),
-                              QStringLiteral("2=010102"), QStringLiteral("--unidade=3="), QStringLiteral("--gravar")});
+    const Processo r =
+        zomir({QStringLiteral("entidades"), QStringLiteral("--config"), outraPasta(), QStringLiteral("--unidade"),
+               QStringLiteral("2=010102"), QStringLiteral("--unidade=3="), QStringLiteral("--gravar")});
     ASSERT_EQ(r.codigo, 0) << r.saida.toStdString() << r.erros.toStdString();
     EXPECT_TRUE(r.saida.contains(QStringLiteral("Alteração Salva Com Sucesso!")));
     EXPECT_TRUE(r.saida.contains(QStringLiteral("010101 -> '010102'")));
@@ -641,21 +703,23 @@ TEST_F(MesmoResultado, EntitiesCommandStoresWhatTheWindowStores) {
     EXPECT_EQ(unidade(inst.anual(), 2), QStringLiteral("010102"));
 }
 
-TEST_F(MesmoResultado, RevenueCommandStoresAndExportsWhatTheWindowDoes) {
+TEST_F(MesmoResultado, RevenueCommandStoresAndExportsWhatTheWindowDoes)
+{
     QTemporaryDir dir;
     auto f = receitas();
     f->btnAutomatico->click();
     f->BtnConfirma->click();
     f->dm()->botaoExportar(dir.filePath(QStringLiteral("janela.xml")));
-    const Processo r = zomir({QStringLiteral("receitas"), QStringLiteral("--config"), outraPasta(),
-                              QStringLiteral("--automatico"), QStringLiteral("--exportar"),
-                              dir.filePath(QStringLiteral("linha.xml")), QStringLiteral("--gravar")});
+    const Processo r =
+        zomir({QStringLiteral("receitas"), QStringLiteral("--config"), outraPasta(), QStringLiteral("--automatico"),
+               QStringLiteral("--exportar"), dir.filePath(QStringLiteral("linha.xml")), QStringLiteral("--gravar")});
     ASSERT_EQ(r.codigo, 0) << r.saida.toStdString() << r.erros.toStdString();
     EXPECT_TRUE(r.saida.contains(QStringLiteral("Localize-as e defina manualmente!")));
     EXPECT_TRUE(r.saida.contains(QStringLiteral("Salvo com sucesso!")));
     const QString sql = QStringLiteral("SELECT CODRE, COD_TCE FROM RECTAB ORDER BY CODRE");
     EXPECT_EQ(linhasDaOutra(sql), linhasDoBanco(inst.anual(), sql));
-    EXPECT_EQ(lerArquivo(dir.filePath(QStringLiteral("linha.xml"))), lerArquivo(dir.filePath(QStringLiteral("janela.xml"))));
+    EXPECT_EQ(lerArquivo(dir.filePath(QStringLiteral("linha.xml"))),
+              lerArquivo(dir.filePath(QStringLiteral("janela.xml"))));
 }
 
-}  // namespace
+}   // namespace

@@ -7,26 +7,27 @@
 #include "comum/Excecoes.h"
 #include "reference/Aguarde.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QGraphicsView>
 #include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
-#include <QTemporaryDir>
-#include <QAction>
-#include <QGraphicsView>
-#include <QPrintPreviewDialog>
+#include <QRegularExpression>
 #include <QScrollBar>
-#include <QPrinter>
-#include <QPrintPreviewWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
 
 EntradaLog entrada(const QString& arquivo, int registro, const QString& descricao, const QString& resolver,
-                   const QString& status = QStringLiteral("ERRO")) {
+                   const QString& status = QStringLiteral("ERRO"))
+{
     EntradaLog e;
     e.STATUS = status;
     e.TIPOARQUIVO = QStringLiteral("ORÇAMENTO");
@@ -39,7 +40,8 @@ EntradaLog entrada(const QString& arquivo, int registro, const QString& descrica
     return e;
 }
 
-QString textoPdf(const QString& pdf) {
+QString textoPdf(const QString& pdf)
+{
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!p.waitForFinished(60000))
@@ -47,7 +49,8 @@ QString textoPdf(const QString& pdf) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-DadosEntidade entidade() {
+DadosEntidade entidade()
+{
     DadosEntidade d;
     d.nome = QStringLiteral("PREFEITURA MUNICIPAL DE IGARAPÉ DAS GARÇAS");
     d.endereco = QStringLiteral("AVENIDA DOS TUCUNARÉS, 1000");
@@ -55,9 +58,10 @@ DadosEntidade entidade() {
     return d;
 }
 
-}  // namespace
+}   // namespace
 
-TEST(RelatorioLog, PdfHasHeaderGroupsProblemSolutionAndFooter) {
+TEST(RelatorioLog, PdfHasHeaderGroupsProblemSolutionAndFooter)
+{
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("log.pdf"));
     std::vector<EntradaLog> entradas = {
@@ -91,15 +95,17 @@ TEST(RelatorioLog, PdfHasHeaderGroupsProblemSolutionAndFooter) {
     EXPECT_LT(texto.indexOf(QStringLiteral("DOTACAO.REM")), texto.indexOf(QStringLiteral("EMPENHO.REM")));
 }
 
-TEST(RelatorioLog, ManyEntriesBecomeNumberedA4Pages) {
+TEST(RelatorioLog, ManyEntriesBecomeNumberedA4Pages)
+{
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("log.pdf"));
     std::vector<EntradaLog> entradas;
     // long texts wrap; a 5000-character description runs over a page boundary line by line
-    entradas.push_back(entrada(QStringLiteral("CONTRATO.REM"), 1, QString(5000, QLatin1Char('X')).replace(
-                                                                     QRegularExpression(QStringLiteral("X{50}")),
-                                                                     QStringLiteral("PALAVRA LONGA DESCRITA ")),
-                               QStringLiteral("Ajuste o contrato.")));
+    entradas.push_back(
+        entrada(QStringLiteral("CONTRATO.REM"), 1,
+                QString(5000, QLatin1Char('X'))
+                    .replace(QRegularExpression(QStringLiteral("X{50}")), QStringLiteral("PALAVRA LONGA DESCRITA ")),
+                QStringLiteral("Ajuste o contrato.")));
     for (int i = 1; i <= 60; ++i)
         entradas.push_back(entrada(QStringLiteral("EMPENHO.REM"), i, QStringLiteral("PROBLEMA NÚMERO %1").arg(i),
                                    QStringLiteral("SOLUÇÃO %1").arg(i)));
@@ -118,7 +124,8 @@ TEST(RelatorioLog, ManyEntriesBecomeNumberedA4Pages) {
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("(A4)")));
 }
 
-TEST(RelatorioLog, PdfInAMissingFolderFailsWithAMessage) {
+TEST(RelatorioLog, PdfInAMissingFolderFailsWithAMessage)
+{
     std::vector<EntradaLog> entradas = {entrada(QStringLiteral("A.REM"), 1, QStringLiteral("X"), QStringLiteral("Y"))};
     try {
         RelatorioLog(entradas, entidade()).gerarPdf(QStringLiteral("/nao/existe/log.pdf"));
@@ -130,7 +137,8 @@ TEST(RelatorioLog, PdfInAMissingFolderFailsWithAMessage) {
 
 // ------------------------------------------------------------------ ZOMIRPARAM.INI
 
-TEST(ParametrosGerar, WithoutFileTheDefaultsHold) {
+TEST(ParametrosGerar, WithoutFileTheDefaultsHold)
+{
     QTemporaryDir dir;
     const ParametrosGerar p = lerParametrosGerar(dir.filePath(QStringLiteral("ZOMIRPARAM.INI")));
     EXPECT_EQ(p.caminho, QString());
@@ -140,7 +148,8 @@ TEST(ParametrosGerar, WithoutFileTheDefaultsHold) {
     EXPECT_TRUE(p.ckOrcamento && p.ckContabil && p.ckJuridico && p.ckExecucao);
 }
 
-TEST(ParametrosGerar, SavesBooleansAsOneAndZeroAndKeepsOtherKeys) {
+TEST(ParametrosGerar, SavesBooleansAsOneAndZeroAndKeepsOtherKeys)
+{
     QTemporaryDir dir;
     const QString arq = dir.filePath(QStringLiteral("ZOMIRPARAM.INI"));
     {
@@ -176,7 +185,8 @@ TEST(ParametrosGerar, SavesBooleansAsOneAndZeroAndKeepsOtherKeys) {
     EXPECT_TRUE(lido.ckJuridico);
 }
 
-TEST(ParametrosGerar, FailingToSaveRaisesAndLeavesNoTrace) {
+TEST(ParametrosGerar, FailingToSaveRaisesAndLeavesNoTrace)
+{
     QTemporaryDir dir;
     const QString arq = dir.filePath(QStringLiteral("ZOMIRPARAM.INI"));
     ParametrosGerar p;
@@ -199,7 +209,8 @@ TEST(ParametrosGerar, FailingToSaveRaisesAndLeavesNoTrace) {
     EXPECT_EQ(lerArquivo(arq), antes);
 }
 
-TEST(ParametrosGerar, UnreadableValueKeepsTheDefaultAndKeysIgnoreCase) {
+TEST(ParametrosGerar, UnreadableValueKeepsTheDefaultAndKeysIgnoreCase)
+{
     QTemporaryDir dir;
     const QString arq = dir.filePath(QStringLiteral("ZOMIRPARAM.INI"));
     QFile f(arq);
@@ -215,7 +226,8 @@ TEST(ParametrosGerar, UnreadableValueKeepsTheDefaultAndKeysIgnoreCase) {
 
 // ------------------------------------------------------------------ wait window
 
-TEST(Aguarde, FramelessOnTopWithTextsProgressAndWaitCursor) {
+TEST(Aguarde, FramelessOnTopWithTextsProgressAndWaitCursor)
+{
     TFrmAguarde a(Imagens::aguarde(48));
     EXPECT_TRUE(a.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(a.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -228,7 +240,8 @@ TEST(Aguarde, FramelessOnTopWithTextsProgressAndWaitCursor) {
     a.show();
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    a.definirTextos(QStringLiteral("Aditivos de Contratos"), QStringLiteral("Aguarde: Atualizando sequência de dados."));
+    a.definirTextos(QStringLiteral("Aditivos de Contratos"),
+                    QStringLiteral("Aguarde: Atualizando sequência de dados."));
     a.definirTotal(3);
     a.incrementar();
     a.incrementar();
@@ -239,10 +252,12 @@ TEST(Aguarde, FramelessOnTopWithTextsProgressAndWaitCursor) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST(RelatorioLog, PreviewOpensMaximizedAt80Percent) {
+TEST(RelatorioLog, PreviewOpensMaximizedAt80Percent)
+{
     std::vector<EntradaLog> entradas = {entrada(QStringLiteral("A.REM"), 1, QStringLiteral("X"), QStringLiteral("Y"))};
     for (int i = 0; i < 120; ++i)
-        entradas.push_back(entrada(QStringLiteral("B.REM"), i + 1, QStringLiteral("PROBLEMA %1").arg(i), QStringLiteral("Y")));
+        entradas.push_back(
+            entrada(QStringLiteral("B.REM"), i + 1, QStringLiteral("PROBLEMA %1").arg(i), QStringLiteral("Y")));
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     QTemporaryDir dir;

@@ -1,8 +1,8 @@
 #include "SuporteGui.h"
 
 #include "app/Protecao.h"
-#include "database/Configuracao.h"
 #include "comum/Excecoes.h"
+#include "database/Configuracao.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +11,8 @@ namespace {
 
 class AmbienteQt : public ::testing::Environment {
 public:
-    void SetUp() override {
+    void SetUp() override
+    {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
@@ -21,7 +22,8 @@ public:
         // the database side speaks through the message boxes, which the tests answer
         definirAvisos(&avisos);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         definirAvisos(nullptr);
         delete app;
         app = nullptr;
@@ -32,9 +34,10 @@ public:
 
 [[maybe_unused]] ::testing::Environment* const ambienteQt = ::testing::AddGlobalTestEnvironment(new AmbienteQt);
 
-}  // namespace
+}   // namespace
 
-CaixasGravadas::CaixasGravadas() {
+CaixasGravadas::CaixasGravadas()
+{
     Dialogos::setInterceptador([this](const Dialogos::Mensagem& m) {
         caixas.push_back(m);
         if (aoMostrar)
@@ -48,25 +51,34 @@ CaixasGravadas::CaixasGravadas() {
     });
 }
 
-CaixasGravadas::~CaixasGravadas() { Dialogos::setInterceptador({}); }
+CaixasGravadas::~CaixasGravadas()
+{
+    Dialogos::setInterceptador({});
+}
 
-QStringList CaixasGravadas::textos() const {
+QStringList CaixasGravadas::textos() const
+{
     QStringList r;
     for (const auto& c : caixas)
         r << c.texto;
     return r;
 }
 
-PreviasGravadas::PreviasGravadas() {
+PreviasGravadas::PreviasGravadas()
+{
     RelatorioLog::setVisualizador([this](const RelatorioLog& r, QWidget*) {
         previas.push_back(r.entradas());
         entidades.push_back(r.entidade());
     });
 }
 
-PreviasGravadas::~PreviasGravadas() { RelatorioLog::setVisualizador({}); }
+PreviasGravadas::~PreviasGravadas()
+{
+    RelatorioLog::setVisualizador({});
+}
 
-InstalacaoDemo::InstalacaoDemo(int ano) {
+InstalacaoDemo::InstalacaoDemo(int ano)
+{
     OpcoesDemo o;
     o.pasta = pasta();
     o.ano = ano;
@@ -75,23 +87,32 @@ InstalacaoDemo::InstalacaoDemo(int ano) {
     m_dm = std::make_unique<TDM>();
 }
 
-InstalacaoDemo::~InstalacaoDemo() {
+InstalacaoDemo::~InstalacaoDemo()
+{
     m_dm.reset();
     definirPastaPrograma(QString());
 }
 
-QString InstalacaoDemo::caminhoDB(const QString& codigo) const { return CaminhoDB(codigo); }
+QString InstalacaoDemo::caminhoDB(const QString& codigo) const
+{
+    return CaminhoDB(codigo);
+}
 
-void InstalacaoDemo::executar(const QString& sql) { m_dm->Conexao.executar(sql); }
+void InstalacaoDemo::executar(const QString& sql)
+{
+    m_dm->Conexao.executar(sql);
+}
 
-QStringList linhasDe(const QByteArray& dados) {
+QStringList linhasDe(const QByteArray& dados)
+{
     QStringList r = QString::fromLatin1(dados).split(QStringLiteral("\r\n"));
     if (!r.isEmpty() && r.last().isEmpty())
         r.removeLast();
     return r;
 }
 
-QByteArray lerArquivo(const QString& caminho) {
+QByteArray lerArquivo(const QString& caminho)
+{
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

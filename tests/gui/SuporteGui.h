@@ -66,5 +66,8 @@ QStringList linhasDe(const QByteArray& dados);
 QByteArray lerArquivo(const QString& caminho);
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 QT_END_NAMESPACE

@@ -1,5 +1,5 @@
-#include "comum/Excecoes.h"
 #include "generation/LogErros.h"
+#include "comum/Excecoes.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +13,8 @@
 
 namespace {
 
-EntradaLog entrada(const QString& arquivo, int registro, const QString& descricao,
-                   QDate data = QDate(2018, 3, 15), QTime hora = QTime(10, 20, 30))
+EntradaLog entrada(const QString& arquivo, int registro, const QString& descricao, QDate data = QDate(2018, 3, 15),
+                   QTime hora = QTime(10, 20, 30))
 {
     EntradaLog e;
     e.STATUS = QStringLiteral("ERRO");
@@ -64,7 +64,7 @@ void gravar(const QString& caminho, const QByteArray& dados)
     f.write(dados);
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- entries, fields, cursor
 
@@ -254,7 +254,8 @@ TEST_F(LogXML, HardTextsComeBackExactly)
 
     std::vector<EntradaLog> feitas;
     feitas.push_back(entrada("DOTACAO.REM", 3, "LINHA 1\rLINHA 2\nLINHA 3\r\nLINHA 4\n\r"));
-    feitas.push_back(entrada("EMPENHO.REM", 7, "  espaços à esquerda e à direita  ", QDate(2019, 12, 31), QTime(23, 59, 59)));
+    feitas.push_back(
+        entrada("EMPENHO.REM", 7, "  espaços à esquerda e à direita  ", QDate(2019, 12, 31), QTime(23, 59, 59)));
     feitas.back().RESOLVER = QStringLiteral("Aspas \"duplas\" e 'simples', E & comercial, <tag>, ]]> fim");
     feitas.push_back(entrada("CONTRATO.REM", 0, longo, QDate(2018, 1, 1), QTime(0, 0, 0)));
     feitas.back().RESOLVER = longo;
@@ -319,8 +320,8 @@ TEST_F(LogXML, EmptyLogKeepsTheFieldListAndNoRows)
             EXPECT_EQ(a.value("Version"), QLatin1String("2.0"));
         }
         if (r.name() == QLatin1String("FIELD"))
-            campos << a.value("attrname").toString() + ":" + a.value("fieldtype").toString() + ":"
-                    + a.value("WIDTH").toString();
+            campos << a.value("attrname").toString() + ":" + a.value("fieldtype").toString() + ":" +
+                          a.value("WIDTH").toString();
     }
     EXPECT_FALSE(r.hasError());
     EXPECT_EQ(codificacao, "UTF-8");

@@ -2,10 +2,10 @@
 // codes, the rule states read from a real chart-of-accounts database, and the account-detail
 // field sets.
 
+#include "pcasp/PCASP.h"
 #include "BancoTeste.h"
 #include "database/CriarBanco.h"
 #include "pcasp/CamposContaCorrente.h"
-#include "pcasp/PCASP.h"
 #include "pcasp/PCASPDataTAVO.h"
 
 #include <QDir>
@@ -14,7 +14,10 @@
 
 namespace {
 
-QString scripts() { return QStringLiteral(ZOMIR_DB_DIR); }
+QString scripts()
+{
+    return QStringLiteral(ZOMIR_DB_DIR);
+}
 
 // The two databases of an installation: the yearly one (its installation record) and the
 // chart-of-accounts one with the given state rows.
@@ -45,7 +48,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST(PCASPTabelas, StatesAreTheTwentySevenCodesInOrder)
 {
@@ -66,10 +69,10 @@ TEST(PCASPTabelas, RevenueCodesKeepTheStatesDigitsForTheYear)
     };
     const QString codigo = QStringLiteral("1.1.1.2.50.0.1.1.00.12.3.4.5.6");
     const Caso casos[] = {
-        {"AM", "2019", "11125001"},       {"SP", "2019", "1112500110"},     {"SP", "2018", "11125001"},
-        {"AL", "2017", "1112500110012345"}, {"AL", "2018", "11125001100123"}, {"BA", "2018", "111250011001"},
-        {"PR", "2017", "111250011001"},   {"TO", "2020", "1112500110012345"}, {"RO", "2016", "11125001100123"},
-        {"MT", "2017", "1112500110"},     {"XX", "2018", "11125001"},
+        {"AM", "2019", "11125001"},         {"SP", "2019", "1112500110"},       {"SP", "2018", "11125001"},
+        {"AL", "2017", "1112500110012345"}, {"AL", "2018", "11125001100123"},   {"BA", "2018", "111250011001"},
+        {"PR", "2017", "111250011001"},     {"TO", "2020", "1112500110012345"}, {"RO", "2016", "11125001100123"},
+        {"MT", "2017", "1112500110"},       {"XX", "2018", "11125001"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.uf) + " " + c.ano);
@@ -94,8 +97,8 @@ TEST(PCASPTabelas, ExpenseNaturesSplitAndTakeTheStatesSubItem)
 
     const TCatec sub(QStringLiteral("3.3.90.30.01.07.02"));
     EXPECT_EQ(sub.Subdesdobro, QStringLiteral("0702"));
-    EXPECT_EQ(sub.ToString(QStringLiteral("AM"), QStringLiteral("2019")), QStringLiteral("33903001")
-                                                                             + QStringLiteral("0702"));
+    EXPECT_EQ(sub.ToString(QStringLiteral("AM"), QStringLiteral("2019")),
+              QStringLiteral("33903001") + QStringLiteral("0702"));
     EXPECT_EQ(TCatec(QStringLiteral("3.1.90.11")).ToString(), QStringLiteral("3.1.90.11"));
     EXPECT_EQ(subdesdobroPadrao(QStringLiteral("PA")), QStringLiteral("0000"));
     EXPECT_EQ(subdesdobroPadrao(QStringLiteral("RO")), QStringLiteral("000000"));
@@ -116,9 +119,9 @@ TEST_F(Regras, RuleStatesComeFromTheChartOfAccountsDatabase)
         {"AM", "2018", "AM", "AM", "AM", false},
         {"SP", "2018", "SP", "SP", "SP", true},
         {"PE", "2018", "PE", "SP", "PE", false},
-        {"PE", "2013", "PE", "SP", "SP", true},   // before 2014 PE follows the standard chart
-        {"RR", "2013", "SP", "SP", "SP", true},   // no row, but the pre-2014 rule
-        {"GO", "2018", "GO", "GO", "GO", false},  // no row: its own code everywhere
+        {"PE", "2013", "PE", "SP", "SP", true},    // before 2014 PE follows the standard chart
+        {"RR", "2013", "SP", "SP", "SP", true},    // no row, but the pre-2014 rule
+        {"GO", "2018", "GO", "GO", "GO", false},   // no row: its own code everywhere
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.uf) + " " + c.ano);
@@ -151,7 +154,8 @@ TEST_F(Regras, SmallOperationsFollowStateAndYear)
     EXPECT_EQ(am->GetNivelReceita(), 8);
     EXPECT_EQ(am->GetMascaraReceita(), QStringLiteral("0000\\.00\\.0\\.0\\.00;1;_"));
     EXPECT_EQ(am->GetSubdesdobroLength(QStringLiteral("RO")), 6);
-    EXPECT_EQ(am->GetFonteOrdinario(QStringLiteral("A")), QStringLiteral(" ( CAST(A.FONCODIGO AS INTEGER) IN (010) ) "));
+    EXPECT_EQ(am->GetFonteOrdinario(QStringLiteral("A")),
+              QStringLiteral(" ( CAST(A.FONCODIGO AS INTEGER) IN (010) ) "));
     EXPECT_EQ(regras(QStringLiteral("AM"), QStringLiteral("2017"))->GetNivelReceita(), 7);
     EXPECT_EQ(regras(QStringLiteral("SP"), QStringLiteral("2019"))->GetNivelReceita(), 9);
     EXPECT_FALSE(regras(QStringLiteral("TO"), QStringLiteral("2018"))->GetNovoEmentarioReceita());
@@ -170,8 +174,10 @@ TEST_F(Regras, QueriesOfTheChartFindTheirRows)
         "VALUES ('AM', '2019', '3390300100', '/*CONTA*/ = ''622110000''', 'X', '332110100', '213110100');"
         "INSERT INTO TABCATEC (UF, ANO, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, TIPO) "
         "VALUES ('ZZ', '2019', '33903000', '3', '3', '90', '30', '00', 'S');"
-        "INSERT INTO GRUPO (ID, UF, ANO, EVENTO, GRUPO, CONTA, D_C) VALUES (1, 'AM', '2018', '8.13-22', 1, '213110100', 'D');"
-        "INSERT INTO GRUPO (ID, UF, ANO, EVENTO, GRUPO, CONTA, D_C) VALUES (2, 'AM', '2018', '8.13-22', 2, '263110100', 'C');"
+        "INSERT INTO GRUPO (ID, UF, ANO, EVENTO, GRUPO, CONTA, D_C) VALUES (1, 'AM', '2018', '8.13-22', 1, "
+        "'213110100', 'D');"
+        "INSERT INTO GRUPO (ID, UF, ANO, EVENTO, GRUPO, CONTA, D_C) VALUES (2, 'AM', '2018', '8.13-22', 2, "
+        "'263110100', 'C');"
         "INSERT INTO ARQ_AUX (CODIGO, NOMEARQ, DADOS) VALUES (1, 'TABELA.XML', 'abc');"));
     const auto am = regras(QStringLiteral("AM"), QStringLiteral("2019"));
 
@@ -221,18 +227,22 @@ TEST(CamposContaCorrente, EdgesOfTheAmazonasTable)
     const auto am = [](int tipo, const char* opcao) {
         return camposContaCorrente(QStringLiteral("AM"), tipo, QString::fromLatin1(opcao));
     };
-    EXPECT_EQ(am(7, "S").toString(),
-              QStringLiteral(" CONDIA_TCE.UG, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.FORN_TIPO, DESFOR.NOME AS DESFOR_NOME, "
-                             "CONDIA_TCE.LICIT, CONDIA_TCE.NUMLIC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.NDOC, CONDIA_TCE.CODIF "));
-    EXPECT_EQ(am(7, "G").toString(),
-              QStringLiteral(" CONDIA_TCE.UG, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.FORN_TIPO, DESFOR.NOME, CONDIA_TCE.LICIT, "
-                             "CONDIA_TCE.NUMLIC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.NDOC, CONDIA_TCE.CODIF "));
-    EXPECT_EQ(am(19, "G").toString(),
-              QStringLiteral(" CONDIA_TCE.UG, CONDIA_TCE.FONCODIGO, CONDIA_TCE.CDFUNCAO, CONDIA_TCE.CDSUBFUNCAO, "
-                             "SUBSTRING(CONDIA_TCE.CDCATEC FROM 3 FOR 1), CONDIA_TCE.ANO_DOC, CONDIA_TCE.NDOC, CASE WHEN "
-                             "FICHA_DES >= 8000 AND FICHA_DES < 9000 THEN '2' ELSE '1' END "));
-    EXPECT_EQ(am(2, "S").toString(),
-              QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.FONCODIGO, CONDIA_TCE.BANCO, CONDIA_TCE.AGENCIA, CONDIA_TCE.CONTA "));
+    EXPECT_EQ(
+        am(7, "S").toString(),
+        QStringLiteral(" CONDIA_TCE.UG, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.FORN_TIPO, DESFOR.NOME AS DESFOR_NOME, "
+                       "CONDIA_TCE.LICIT, CONDIA_TCE.NUMLIC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.NDOC, CONDIA_TCE.CODIF "));
+    EXPECT_EQ(
+        am(7, "G").toString(),
+        QStringLiteral(" CONDIA_TCE.UG, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.FORN_TIPO, DESFOR.NOME, CONDIA_TCE.LICIT, "
+                       "CONDIA_TCE.NUMLIC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.NDOC, CONDIA_TCE.CODIF "));
+    EXPECT_EQ(
+        am(19, "G").toString(),
+        QStringLiteral(" CONDIA_TCE.UG, CONDIA_TCE.FONCODIGO, CONDIA_TCE.CDFUNCAO, CONDIA_TCE.CDSUBFUNCAO, "
+                       "SUBSTRING(CONDIA_TCE.CDCATEC FROM 3 FOR 1), CONDIA_TCE.ANO_DOC, CONDIA_TCE.NDOC, CASE WHEN "
+                       "FICHA_DES >= 8000 AND FICHA_DES < 9000 THEN '2' ELSE '1' END "));
+    EXPECT_EQ(
+        am(2, "S").toString(),
+        QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.FONCODIGO, CONDIA_TCE.BANCO, CONDIA_TCE.AGENCIA, CONDIA_TCE.CONTA "));
     EXPECT_EQ(am(0, "S").toString(),
               QStringLiteral(" CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CODLO, COALESCE(CONDIA_TCE.ISF, "
                              "CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF "));
@@ -240,14 +250,15 @@ TEST(CamposContaCorrente, EdgesOfTheAmazonasTable)
     for (const char* opcao : {"S", "G", "A"})
         EXPECT_FALSE(am(34, opcao).isValid()) << opcao;
     EXPECT_FALSE(am(1, "X").isValid());
-    EXPECT_EQ(am(13, "A").toStringList(),
-              (QStringList{QStringLiteral("UG"), QStringLiteral("BALCO"), QStringLiteral("CONTRATO"),
-                           QStringLiteral("ANO_CONTRATO"), QStringLiteral("CONTRATO_TIPO"), QStringLiteral("CONTRATO_ADIT"),
-                           QStringLiteral("CONTRATO_ADIT_ANO"), QStringLiteral("CODIF")}));
+    EXPECT_EQ(am(13, "A").toStringList(), (QStringList{QStringLiteral("UG"), QStringLiteral("BALCO"),
+                                                       QStringLiteral("CONTRATO"), QStringLiteral("ANO_CONTRATO"),
+                                                       QStringLiteral("CONTRATO_TIPO"), QStringLiteral("CONTRATO_ADIT"),
+                                                       QStringLiteral("CONTRATO_ADIT_ANO"), QStringLiteral("CODIF")}));
 
     // the standard chart has no group-by list; a state without sets of its own takes the common set
     for (int tipo = 0; tipo <= 35; ++tipo)
         EXPECT_FALSE(camposContaCorrente(QStringLiteral("SP"), tipo, QStringLiteral("G")).isValid()) << tipo;
     EXPECT_EQ(camposContaCorrente(QStringLiteral("SC"), 12, QStringLiteral("G")).toString(),
-              QStringLiteral("CONDIA_TCE.UG||CONDIA_TCE.BALCO||COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)"));
+              QStringLiteral(
+                  "CONDIA_TCE.UG||CONDIA_TCE.BALCO||COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)"));
 }

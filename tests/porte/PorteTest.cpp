@@ -70,8 +70,9 @@ int contarMarco(Conexao& c, const MetaPorte& m)
 // The movement script of the demo that feeds a target, if it is there.
 bool temScript(const MetaPorte& m)
 {
-    const QStringList nomes = QDir(QDir(pastaScriptsBanco()).filePath(QStringLiteral("demo")))
-                                  .entryList({QString::fromLatin1(m.script) + QStringLiteral("*_mov*.sql")}, QDir::Files);
+    const QStringList nomes =
+        QDir(QDir(pastaScriptsBanco()).filePath(QStringLiteral("demo")))
+            .entryList({QString::fromLatin1(m.script) + QStringLiteral("*_mov*.sql")}, QDir::Files);
     return !nomes.isEmpty();
 }
 
@@ -93,8 +94,9 @@ void verificarVolumes(const QString& porte, const ResultadoDemo& r)
         const QString script = QString::fromLatin1(m.script);
         menorRazao[script] = std::min(menorRazao.value(script, 1e9), double(n) / alvo);
         ++medidas;
-        const auto v = std::find_if(r.volumes.begin(), r.volumes.end(),
-                                    [&](const ResultadoDemo::Volume& x) { return x.descricao == QString::fromUtf8(m.descricao); });
+        const auto v = std::find_if(r.volumes.begin(), r.volumes.end(), [&](const ResultadoDemo::Volume& x) {
+            return x.descricao == QString::fromUtf8(m.descricao);
+        });
         ASSERT_NE(v, r.volumes.end());
         EXPECT_EQ(v->obtido, n);
         EXPECT_EQ(v->alvo, alvo);
@@ -125,7 +127,7 @@ protected:
 QTemporaryDir* Capital::s_dir = nullptr;
 ResultadoDemo* Capital::s_capital = nullptr;
 
-} // namespace
+}   // namespace
 
 TEST(PorteDemo, LotsInsideTheDatabaseGiveTheRowsOfLotByLotSending)
 {

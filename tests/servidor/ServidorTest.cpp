@@ -8,13 +8,13 @@
 // or given by the variable of the same name). Without that file, or when nothing answers at
 // the address it names, every test here is skipped with the reason.
 
+#include "comum/Excecoes.h"
 #include "database/AppException.h"
 #include "database/Avisos.h"
 #include "database/BaseDados.h"
 #include "database/Configuracao.h"
 #include "database/Demo.h"
 #include "database/TrataErros.h"
-#include "comum/Excecoes.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -31,7 +31,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -109,10 +112,10 @@ std::optional<EstadoServidor> lerEstado(QString& motivo)
 // the folders of the installation must let it through and the database files let it write.
 void abrirAoServidor(const QString& raiz)
 {
-    const auto pasta = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
-    const auto banco = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-        | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    const auto pasta = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                       QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    const auto banco = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                       QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
     QFile::setPermissions(raiz, pasta);
     QDirIterator it(raiz, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -284,8 +287,8 @@ TEST_F(ModoServidor, AGenerationThroughTheServerWritesTheSameFilesAsTheEmbeddedE
         QTemporaryDir local, servidor;
         auto gerar = [&](const QString& config, const QString& saida) {
             return zomir({QStringLiteral("gerar"), QStringLiteral("--config"), config, QStringLiteral("--pasta"), saida,
-                          QStringLiteral("--log"), saida, QStringLiteral("--entidade"), QString::fromLatin1(caso.entidade),
-                          QStringLiteral("--mes"), QString::fromLatin1(caso.mes)},
+                          QStringLiteral("--log"), saida, QStringLiteral("--entidade"),
+                          QString::fromLatin1(caso.entidade), QStringLiteral("--mes"), QString::fromLatin1(caso.mes)},
                          s_srv->usuario, s_srv->senha);
         };
         // one after the other: the embedded engine and the server never hold the files at once
@@ -332,7 +335,8 @@ TEST_F(ModoServidor, AWrongPasswordIsRefusedByTheServerAndNeverShown)
         TDM dm;
     } catch (const ErroBanco& e) {
         recusada = true;
-        EXPECT_TRUE(maiusculasErro(e.textoBanco()).contains(QLatin1String("YOUR USER NAME AND PASSWORD ARE NOT DEFINED")))
+        EXPECT_TRUE(
+            maiusculasErro(e.textoBanco()).contains(QLatin1String("YOUR USER NAME AND PASSWORD ARE NOT DEFINED")))
             << e.textoBanco().toStdString();
         semSenha(e.textoBanco());
         semSenha(QString::fromUtf8(e.what()));
@@ -342,7 +346,8 @@ TEST_F(ModoServidor, AWrongPasswordIsRefusedByTheServerAndNeverShown)
         EXPECT_TRUE(r.mostrar);
         EXPECT_FALSE(r.reconectar);
         EXPECT_EQ(r.titulo, QStringLiteral("Atenção"));
-        EXPECT_TRUE(r.texto.startsWith(QStringLiteral("O servidor de banco de dados recusou o usuário ou a senha configurados.")))
+        EXPECT_TRUE(r.texto.startsWith(
+            QStringLiteral("O servidor de banco de dados recusou o usuário ou a senha configurados.")))
             << r.texto.toStdString();
         ASSERT_TRUE(tratarExcecaoNaoTratada(std::current_exception()));
         ASSERT_EQ(avisos.avisos.size(), 1);
@@ -355,11 +360,11 @@ TEST_F(ModoServidor, AWrongPasswordIsRefusedByTheServerAndNeverShown)
 
     // the command line refuses the run the same way and writes nothing
     QTemporaryDir saida;
-    const Resultado r = zomir({QStringLiteral("gerar"), QStringLiteral("--config"), configServidor(),
-                               QStringLiteral("--pasta"), saida.path(), QStringLiteral("--log"), saida.path(),
-                               QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--mes"),
-                               QStringLiteral("01")},
-                              s_srv->usuario, errada);
+    const Resultado r =
+        zomir({QStringLiteral("gerar"), QStringLiteral("--config"), configServidor(), QStringLiteral("--pasta"),
+               saida.path(), QStringLiteral("--log"), saida.path(), QStringLiteral("--entidade"), QStringLiteral("1"),
+               QStringLiteral("--mes"), QStringLiteral("01")},
+              s_srv->usuario, errada);
     EXPECT_EQ(r.codigo, 2) << r.saida.toStdString() << r.erros.toStdString();
     EXPECT_TRUE(r.erros.contains(QStringLiteral("Não foi possível abrir o banco de dados do exercício")))
         << r.erros.toStdString();
@@ -368,4 +373,4 @@ TEST_F(ModoServidor, AWrongPasswordIsRefusedByTheServerAndNeverShown)
     EXPECT_TRUE(arquivosRem(saida.path()).isEmpty());
 }
 
-} // namespace
+}   // namespace

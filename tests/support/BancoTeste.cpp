@@ -16,4 +16,7 @@ BancoTeste::BancoTeste(const QString& nome, const QString& script)
         executar(script);
 }
 
-void BancoTeste::executar(const QString& script) { executarScript(*m_conexao, script); }
+void BancoTeste::executar(const QString& script)
+{
+    executarScript(*m_conexao, script);
+}

@@ -7,9 +7,12 @@
 namespace {
 
 // Equal texts, a null and an empty text being different values.
-bool iguais(const QString& a, const QString& b) { return a.isNull() == b.isNull() && a == b; }
+bool iguais(const QString& a, const QString& b)
+{
+    return a.isNull() == b.isNull() && a == b;
+}
 
-} // namespace
+}   // namespace
 
 ConjuntoAlteravel::ConjuntoAlteravel(QStringList campos) : m_campos(std::move(campos)) {}
 

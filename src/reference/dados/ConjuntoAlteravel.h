@@ -67,8 +67,14 @@ public:
     struct Alteracao {
         QStringList originais;   // values as read, in field order
         QStringList atuais;      // values now
-        QString original(const QStringList& campos, const QString& campo) const { return originais.value(campos.indexOf(campo)); }
-        QString atual(const QStringList& campos, const QString& campo) const { return atuais.value(campos.indexOf(campo)); }
+        QString original(const QStringList& campos, const QString& campo) const
+        {
+            return originais.value(campos.indexOf(campo));
+        }
+        QString atual(const QStringList& campos, const QString& campo) const
+        {
+            return atuais.value(campos.indexOf(campo));
+        }
         bool mudou(const QStringList& campos, const QString& campo) const;
     };
     // The pending rows in the order they were read.

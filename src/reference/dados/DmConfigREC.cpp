@@ -1,12 +1,12 @@
 #include "reference/dados/DmConfigREC.h"
 
-#include "database/Avisos.h"
-#include "database/BaseDados.h"
-#include "database/Configuracao.h"
-#include "database/Conexao.h"
-#include "database/TrataErros.h"
 #include "comum/Funcoes.h"
 #include "comum/PacoteDados.h"
+#include "database/Avisos.h"
+#include "database/BaseDados.h"
+#include "database/Conexao.h"
+#include "database/Configuracao.h"
+#include "database/TrataErros.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -36,7 +36,10 @@ const std::initializer_list<CampoPacote> kCamposTroca = {
     {QStringLiteral("FICHA"), QStringLiteral("string"), 10},
 };
 
-bool vazio(const QString& s) { return s.isEmpty(); }
+bool vazio(const QString& s)
+{
+    return s.isEmpty();
+}
 
 // The same allocation number written either way ("101", " 101").
 bool mesmaFicha(const QString& a, const QString& b)
@@ -47,11 +50,11 @@ bool mesmaFicha(const QString& a, const QString& b)
     return okA && okB ? na == nb : a.trimmed() == b.trimmed();
 }
 
-} // namespace
+}   // namespace
 
 TdmConfigREC::TdmConfigREC(const Ambiente& ambiente)
-    : TdmBase(ambiente.conexao), sqlConfigRec(novaConsulta()),
-      CdsConfigRec({COD_TCE, CODRE, FICHA, NOMRE, TEM_LANC}), m_amb(ambiente)
+    : TdmBase(ambiente.conexao), sqlConfigRec(novaConsulta()), CdsConfigRec({COD_TCE, CODRE, FICHA, NOMRE, TEM_LANC}),
+      m_amb(ambiente)
 {
     sqlConfigRec.setCommandText(kSqlConfigRec);
     if (!m_amb.conexaoPCASP && DM)
@@ -108,8 +111,9 @@ void TdmConfigREC::carregarCorrelacao(int ano, std::vector<std::pair<QString, QS
     if (!m_amb.conexaoPCASP)
         throw ErroBanco(QStringLiteral("Banco de dados do plano de contas (TCE_PCASP.FDB) não conectado."));
     ClientDataSet ds(m_amb.conexaoPCASP);
-    ds.open(QStringLiteral("SELECT A.CODRE_ATUAL, A.CODRE_ANT FROM CORRELACAO_RECEITA A WHERE A.UF = 'AM' AND A.ANO = ?"),
-            {ano});
+    ds.open(
+        QStringLiteral("SELECT A.CODRE_ATUAL, A.CODRE_ANT FROM CORRELACAO_RECEITA A WHERE A.UF = 'AM' AND A.ANO = ?"),
+        {ano});
     for (ds.first(); !ds.eof(); ds.next())
         correlacao.emplace_back(ds.texto(QStringLiteral("CODRE_ATUAL")), ds.texto(QStringLiteral("CODRE_ANT")));
 }
@@ -175,8 +179,8 @@ TdmConfigREC::ListaPesquisa TdmConfigREC::listaPesquisa(int linha)
                                "FROM TABRECEITA A WHERE A.UF = 'AM' AND A.ANO = ? ORDER BY A.CODRE "),
                 {ano >= 2019 ? ano : 2017});
         for (ds.first(); !ds.eof(); ds.next())
-            l.linhas.push_back({ds.texto(QStringLiteral("RECEITA")), ds.texto(QStringLiteral("NOME")), QString(),
-                                QString()});
+            l.linhas.push_back(
+                {ds.texto(QStringLiteral("RECEITA")), ds.texto(QStringLiteral("NOME")), QString(), QString()});
     } else {
         for (const ReceitaArquivo& a : cdsARQUIVO)
             l.linhas.push_back({a.RECEITA, a.NOME, a.NIVEL, a.REC_SUPERIOR});
@@ -200,7 +204,10 @@ void TdmConfigREC::definirCodigo(int linha, const QString& codigo)
             CdsConfigRec.setValor(i, COD_TCE, codTce);
 }
 
-void TdmConfigREC::aplicarPesquisa(int linha, const QString& receita) { definirCodigo(linha, OnlyDigit(receita)); }
+void TdmConfigREC::aplicarPesquisa(int linha, const QString& receita)
+{
+    definirCodigo(linha, OnlyDigit(receita));
+}
 
 bool TdmConfigREC::apagarCodigo(int linha)
 {
@@ -210,7 +217,10 @@ bool TdmConfigREC::apagarCodigo(int linha)
     return true;
 }
 
-void TdmConfigREC::CdsConfigRecReconcileError(const QString& mensagem) { Tratar_Erro(mensagem); }
+void TdmConfigREC::CdsConfigRecReconcileError(const QString& mensagem)
+{
+    Tratar_Erro(mensagem);
+}
 
 bool TdmConfigREC::botaoConfirmar()
 {
@@ -288,9 +298,10 @@ int TdmConfigREC::botaoImportar(const QString& caminho)
     const PacoteLido p = lerPacoteDados(caminho);
     for (const char* c : {"CODIGO_TCE", "CODIGO_TAVO", "FICHA"})
         if (!p.temCampo(QString::fromLatin1(c)))
-            throw ErroES(QStringLiteral("O arquivo %1 não é um arquivo de relacionamento de receitas (falta a coluna %2).")
-                             .arg(QDir::toNativeSeparators(caminho), QString::fromLatin1(c)),
-                         caminho);
+            throw ErroES(
+                QStringLiteral("O arquivo %1 não é um arquivo de relacionamento de receitas (falta a coluna %2).")
+                    .arg(QDir::toNativeSeparators(caminho), QString::fromLatin1(c)),
+                caminho);
     if (CdsConfigRec.isEmpty() || p.linhas.empty())
         return 0;
     int encontrados = 0;

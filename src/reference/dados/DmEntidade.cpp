@@ -13,7 +13,7 @@ const QString NOME = QStringLiteral("NOME");
 const QString CODAUDESP = QStringLiteral("CODAUDESP");
 const QString CODLO_TCE = QStringLiteral("CODLO_TCE");
 
-} // namespace
+}   // namespace
 
 TdmEntidade::TdmEntidade(Conexao* conexao)
     : TdmBase(conexao), sqlEntidade(novaConsulta()), cdsEntidade({EMPRESA, NOME, CODAUDESP, CODLO_TCE})
@@ -21,7 +21,10 @@ TdmEntidade::TdmEntidade(Conexao* conexao)
     sqlEntidade.setCommandText(QStringLiteral("select * from TABEMPRESA"));
 }
 
-bool TdmEntidade::campoEditavel(const QString& campo) { return campo == CODAUDESP || campo == CODLO_TCE; }
+bool TdmEntidade::campoEditavel(const QString& campo)
+{
+    return campo == CODAUDESP || campo == CODLO_TCE;
+}
 
 void TdmEntidade::iniciaForm()
 {
@@ -40,7 +43,10 @@ bool TdmEntidade::definirUnidade(const QString& empresa, const QString& unidade)
     return true;
 }
 
-void TdmEntidade::cdsEntidadeReconcileError(const QString& mensagem) { Tratar_Erro(mensagem); }
+void TdmEntidade::cdsEntidadeReconcileError(const QString& mensagem)
+{
+    Tratar_Erro(mensagem);
+}
 
 // The update of one edited row: the written fields that changed, the row located by the values
 // that EMPRESA, NOME, CODAUDESP and CODLO_TCE had when it was read (a row changed by someone
@@ -70,8 +76,8 @@ void TdmEntidade::aplicar(const ConjuntoAlteravel::Alteracao& a)
             parametros << v;
         }
     }
-    const int n = sqlAtualiza.ExecSQL(QStringLiteral("UPDATE TABEMPRESA SET ") + sets.join(QStringLiteral(", "))
-                                          + QStringLiteral(" WHERE ") + onde.join(QStringLiteral(" AND ")),
+    const int n = sqlAtualiza.ExecSQL(QStringLiteral("UPDATE TABEMPRESA SET ") + sets.join(QStringLiteral(", ")) +
+                                          QStringLiteral(" WHERE ") + onde.join(QStringLiteral(" AND ")),
                                       parametros);
     if (n != 1)
         throw ErroBanco(QStringLiteral("A entidade %1 não foi encontrada ou foi alterada por outro usuário "
