@@ -2,6 +2,7 @@
 
 #include "app/Dialogos.h"
 #include "comum/Excecoes.h"
+#include "comum/Arquivos.h"
 #include "comum/Funcoes.h"
 #include "database/AppException.h"
 #include "database/Avisos.h"

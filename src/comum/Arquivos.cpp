@@ -13,30 +13,58 @@
 #include <unistd.h>
 #endif
 
+namespace {
+
+// One table of the system's file errors: the error number, the C library's English text and
+// the Portuguese the user reads.
+struct ErroSistema {
+    int codigo;
+    const char* ingles;
+    const char* portugues;
+};
+
+const ErroSistema kErrosSistema[] = {
+    {ENOSPC, "No space left on device", "disco cheio"},
+#ifdef EDQUOT
+    {EDQUOT, "Disk quota exceeded", "disco cheio"},
+#endif
+    {EACCES, "Permission denied", "permissão negada"},
+    {EPERM, "Operation not permitted", "permissão negada"},
+    {EROFS, "Read-only file system", "disco somente para leitura"},
+    {ENOENT, "No such file or directory", "pasta ou arquivo inexistente"},
+    {EIO, "Input/output error", "erro de leitura ou gravação no disco"},
+    {EISDIR, "Is a directory", "o caminho é uma pasta"},
+    {ENOTDIR, "Not a directory", "o caminho não é uma pasta"},
+    {EEXIST, "File exists", "o arquivo já existe"},
+#ifdef ELOOP
+    {ELOOP, "Too many levels of symbolic links", "o caminho é um link simbólico"},
+#endif
+    {ENAMETOOLONG, "File name too long", "nome de arquivo longo demais"},
+    // before EMFILE: its English text begins with EMFILE's
+    {ENFILE, "Too many open files in system", "arquivos abertos demais"},
+    {EMFILE, "Too many open files", "arquivos abertos demais"},
+    {EBUSY, "Device or resource busy", "dispositivo ou recurso ocupado"},
+    {ETXTBSY, "Text file busy", "arquivo em uso"},
+    {EFBIG, "File too large", "arquivo grande demais"},
+    {0, "Unknown error", "erro desconhecido"},
+};
+
+}   // namespace
+
 QString motivoErroES(int codigo)
 {
-    switch (codigo) {
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-        return QStringLiteral("disco cheio");
-    case EACCES:
-    case EPERM: return QStringLiteral("permissão negada");
-    case EROFS: return QStringLiteral("disco somente para leitura");
-    case ENOENT: return QStringLiteral("pasta ou arquivo inexistente");
-    case EIO: return QStringLiteral("erro de leitura ou gravação no disco");
-    case EISDIR: return QStringLiteral("o caminho é uma pasta");
-    case EEXIST: return QStringLiteral("o arquivo já existe");
-#ifdef ELOOP
-    case ELOOP: return QStringLiteral("o caminho é um link simbólico");
-#endif
-    case ENAMETOOLONG: return QStringLiteral("nome de arquivo longo demais");
-    case EMFILE:
-    case ENFILE: return QStringLiteral("arquivos abertos demais");
-    case 0: return QStringLiteral("erro desconhecido");
-    default: return QString::fromLocal8Bit(std::strerror(codigo));
-    }
+    for (const ErroSistema& e : kErrosSistema)
+        if (e.codigo == codigo)
+            return QString::fromUtf8(e.portugues);
+    return QString::fromLocal8Bit(std::strerror(codigo));
+}
+
+QString erroSistemaPt(const QString& texto)
+{
+    QString r = texto;
+    for (const ErroSistema& e : kErrosSistema)
+        r.replace(QLatin1String(e.ingles), QString::fromUtf8(e.portugues));
+    return r;
 }
 
 bool renomearSobre(const QString& temporario, const QString& destino, QString* motivo)

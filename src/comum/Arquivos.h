@@ -7,6 +7,10 @@
 // "disco cheio", "permissão negada", ... for an error number of the system (errno); the
 // system's own text for a number without a translation.
 QString motivoErroES(int codigo);
+// A message with operating-system errors as the C library words them in English ("Permission
+// denied", "No space left on device", ...) in Portuguese, from the same table; the rest of the
+// text (the path) stays as it is.
+QString erroSistemaPt(const QString& texto);
 
 // Gives the file `temporario` the name `destino`, replacing what is there (a symbolic link is
 // replaced itself, never followed). On failure returns false and fills `motivo`.

@@ -141,29 +141,3 @@ QString SemControles(const QString& texto)
     }
     return r;
 }
-
-QString erroSistemaPt(const QString& texto)
-{
-    static const std::pair<const char*, const char*> tabela[] = {
-        {"Permission denied", "permissão negada"},
-        {"Operation not permitted", "operação não permitida"},
-        {"No space left on device", "disco cheio"},
-        {"Disk quota exceeded", "cota de disco esgotada"},
-        {"No such file or directory", "arquivo ou pasta inexistente"},
-        {"Read-only file system", "sistema de arquivos somente leitura"},
-        {"Is a directory", "é uma pasta"},
-        {"Not a directory", "não é uma pasta"},
-        {"File exists", "o arquivo já existe"},
-        {"File name too long", "nome de arquivo longo demais"},
-        {"Too many open files", "arquivos abertos demais"},
-        {"Input/output error", "erro de entrada e saída do disco"},
-        {"Device or resource busy", "dispositivo ou recurso ocupado"},
-        {"Text file busy", "arquivo em uso"},
-        {"File too large", "arquivo grande demais"},
-        {"Unknown error", "erro desconhecido"},
-    };
-    QString r = texto;
-    for (const auto& [ingles, portugues] : tabela)
-        r.replace(QLatin1String(ingles), QString::fromUtf8(portugues));
-    return r;
-}

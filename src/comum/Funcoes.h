@@ -23,7 +23,3 @@ QString UpperAscii(const QString& texto);
 // 128 to 159) removed, and a character outside the Basic Multilingual Plane (or half of one)
 // written as "?", so that every character is one column of the line.
 QString SemControles(const QString& texto);
-// A message with operating-system errors as the C library words them in English ("Permission
-// denied", "No space left on device", ...) in Portuguese ("permissão negada", "disco cheio",
-// ...); the rest of the text (the path) stays as it is.
-QString erroSistemaPt(const QString& texto);
