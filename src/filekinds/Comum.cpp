@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QXmlStreamReader>
 
 bool iniciarArquivo(TdmGerar& dm, const Kind& kind)
 {
