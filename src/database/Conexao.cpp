@@ -6,12 +6,20 @@
 #include <QAtomicInt>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <thread>
+
+#include <ibase.h>
 
 #ifdef Q_OS_UNIX
 #include <netdb.h>
@@ -22,7 +30,90 @@
 
 namespace {
 QAtomicInt g_contador;
+
+// The engine's handle of an open connection, as the driver keeps it (0 when there is none).
+isc_db_handle handleDoBanco(const QSqlDatabase& db)
+{
+    if (!db.isOpen() || !db.driver())
+        return 0;
+    const QVariant v = db.driver()->handle();
+    // the driver hands the handle over as its own type or as the unsigned integer it is
+    if (!v.isValid() || v.metaType().sizeOf() != int(sizeof(isc_db_handle)) ||
+        (qstrcmp(v.typeName(), "isc_db_handle") != 0 && v.metaType().id() != QMetaType::UInt))
+        return 0;
+    return *static_cast<const isc_db_handle*>(v.constData());
 }
+}   // namespace
+
+// One thread per connection for its watched statements: it waits for a task, runs it and says
+// it is done. A task is always awaited by the thread that handed it in.
+struct Conexao::Trabalhador {
+    std::mutex mx;
+    std::condition_variable cv;
+    const std::function<void()>* tarefa = nullptr;
+    bool pronta = false;
+    bool rodando = false;
+    bool cancelada = false;
+    bool sair = false;
+    isc_db_handle handle = 0;
+    std::exception_ptr erro;
+    std::thread fio;
+
+    Trabalhador() : fio([this] { laco(); }) {}
+    ~Trabalhador()
+    {
+        {
+            std::lock_guard<std::mutex> g(mx);
+            sair = true;
+        }
+        cv.notify_all();
+        fio.join();
+    }
+
+    void laco()
+    {
+        std::unique_lock<std::mutex> lk(mx);
+        for (;;) {
+            cv.wait(lk, [this] { return tarefa != nullptr || sair; });
+            if (!tarefa)
+                return;
+            const std::function<void()>* f = tarefa;
+            tarefa = nullptr;
+            rodando = true;
+            lk.unlock();
+            std::exception_ptr e;
+            try {
+                (*f)();
+            } catch (...) {
+                e = std::current_exception();
+            }
+            lk.lock();
+            rodando = false;
+            erro = e;
+            pronta = true;
+            cv.notify_all();
+        }
+    }
+
+    // The engine stops the statement running on the connection; the task ends with an error.
+    void cancelar()
+    {
+        std::lock_guard<std::mutex> g(mx);
+        if (!rodando || cancelada)
+            return;
+        cancelada = true;
+        if (handle) {
+            ISC_STATUS_ARRAY status;
+            fb_cancel_operation(status, &handle, fb_cancel_raise);
+        }
+    }
+
+    void esperar()
+    {
+        std::unique_lock<std::mutex> lk(mx);
+        cv.wait(lk, [this] { return pronta; });
+    }
+};
 
 Conexao::Conexao(const QString& nome)
 {
@@ -33,6 +124,7 @@ Conexao::Conexao(const QString& nome)
 
 Conexao::~Conexao()
 {
+    m_trabalhador.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_nome, false);
         if (db.isOpen()) {
@@ -133,6 +225,11 @@ void aguardarServidor(const EnderecoServidor& e, int segundos)
 
 void Conexao::abrir()
 {
+    // the engine serves one call of a connection at a time: a statement wanted while a
+    // watched one runs (from the window's messages) is refused rather than left waiting
+    if (m_ocupada)
+        throw ErroBanco(QStringLiteral("A conexão com o banco de dados está ocupada com outra consulta. Aguarde o "
+                                       "término da operação em andamento."));
     if (conectado())
         return;
     if (m_antesDeConectar)
@@ -173,6 +270,64 @@ void Conexao::fechar()
     m_emTransacao = false;
 }
 
+void Conexao::cancelarOperacao()
+{
+    if (m_trabalhador && m_ocupada)
+        m_trabalhador->cancelar();
+}
+
+void Conexao::vigiar(const std::function<void()>& trabalho)
+{
+    if (!m_vigia) {
+        trabalho();
+        return;
+    }
+    abrir();
+    if (!m_trabalhador)
+        m_trabalhador = std::make_unique<Trabalhador>();
+    Trabalhador& t = *m_trabalhador;
+    {
+        std::lock_guard<std::mutex> g(t.mx);
+        t.handle = handleDoBanco(banco());
+        t.pronta = false;
+        t.cancelada = false;
+        t.erro = nullptr;
+        t.tarefa = &trabalho;
+    }
+    m_ocupada = true;
+    t.cv.notify_all();
+    try {
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lk(t.mx);
+                if (t.cv.wait_for(lk, std::chrono::milliseconds(50), [&t] { return t.pronta; }))
+                    break;
+            }
+            if (m_vigia())
+                t.cancelar();
+        }
+    } catch (...) {
+        // the watch failed: the statement must not outlive the call that owns its data
+        t.cancelar();
+        t.esperar();
+        m_ocupada = false;
+        throw;
+    }
+    m_ocupada = false;
+    std::exception_ptr erro;
+    bool cancelada = false;
+    {
+        std::lock_guard<std::mutex> g(t.mx);
+        erro = t.erro;
+        cancelada = t.cancelada;
+        t.erro = nullptr;
+    }
+    if (cancelada)
+        throw ErroCancelado(QStringLiteral("Operação cancelada pelo usuário."));
+    if (erro)
+        std::rethrow_exception(erro);
+}
+
 int Conexao::executar(const QString& sql, const QVariantList& parametros)
 {
     abrir();
@@ -181,7 +336,9 @@ int Conexao::executar(const QString& sql, const QVariantList& parametros)
         lancar(q.lastError(), sql);
     for (int i = 0; i < parametros.size(); ++i)
         q.bindValue(i, parametros.at(i));
-    if (!q.exec())
+    bool executou = false;
+    vigiar([&] { executou = q.exec(); });
+    if (!executou)
         lancar(q.lastError(), sql);
     // DDL has no row count (the driver complains when asked)
     static const QStringList dml = {QStringLiteral("INSERT"), QStringLiteral("UPDATE"), QStringLiteral("DELETE"),

@@ -3,9 +3,12 @@
 // The rest of the program sees no Qt SQL type: statements go through `executar` and
 // `ClientDataSet`, failures come back as `ErroBanco`.
 
+#include "comum/Excecoes.h"
+
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QSqlDatabase;
@@ -37,6 +40,12 @@ std::optional<EnderecoServidor> enderecoServidor(const QString& banco);
 // is left for the engine to report).
 void aguardarServidor(const EnderecoServidor& e, int segundos);
 
+// A statement stopped on purpose (Cancel, a signal) while it ran: not a fault of the database.
+class ErroCancelado : public ErroBanco {
+public:
+    using ErroBanco::ErroBanco;
+};
+
 class Conexao {
 public:
     explicit Conexao(const QString& nome = {});
@@ -65,6 +74,21 @@ public:
 
     bool trimChar() const { return m_param.trimChar; }
 
+    // The watch over long statements. With a watch set, a statement runs on a worker thread
+    // while the calling thread calls `vigia` about every 50 ms (a window lets its messages run
+    // there, so that it stays responsive); when `vigia` returns true, or `cancelarOperacao` is
+    // called, the statement is stopped by the engine and the call throws ErroCancelado. A
+    // statement that ends within the first 50 ms never calls `vigia`. Without a watch (the
+    // default) statements run on the calling thread. An empty function removes the watch.
+    void setVigia(std::function<bool()> vigia) { m_vigia = std::move(vigia); }
+    // Stops the statement this connection is running now on behalf of a watched call; does
+    // nothing when none is running. Callable from the watch itself.
+    void cancelarOperacao();
+    // Runs `trabalho`, which uses this connection, under the watch described above (directly
+    // when no watch is set). Throws ErroCancelado when cancelled, or what `trabalho` threw.
+    // A second watched call while one runs (from the watch's messages) is refused.
+    void vigiar(const std::function<void()>& trabalho);
+
     // For the database layer (datasets, error translation) only.
     QSqlDatabase banco() const;
 
@@ -76,4 +100,8 @@ private:
     ParametrosConexao m_param;
     bool m_emTransacao = false;
     std::function<void(Conexao&)> m_antesDeConectar;
+    std::function<bool()> m_vigia;
+    struct Trabalhador;
+    std::unique_ptr<Trabalhador> m_trabalhador;   // the worker thread of watched statements
+    bool m_ocupada = false;                       // a watched statement is running
 };

@@ -104,7 +104,11 @@ void ClientDataSet::open()
         Conexao::lancar(q.lastError(), m_sql);
     for (int i = 0; i < m_parametros.size(); ++i)
         q.bindValue(i, m_parametros.at(i));
-    if (!q.exec())
+    // The statement and the fetching of its rows run under the connection's watch: a long
+    // query keeps the window responsive and can be cancelled.
+    bool executou = false;
+    m_conexao->vigiar([&] { executou = q.exec(); });
+    if (!executou)
         Conexao::lancar(q.lastError(), m_sql);
     const QSqlRecord rec = q.record();
     // CHAR values come padded to the column's size in bytes of the conversation (4 per character
@@ -125,14 +129,27 @@ void ClientDataSet::open()
     if (m_sequencial) {
         m_consulta = consulta;
         m_ativo = true;
-        avancarSequencial();
+        try {
+            // the first row is where the engine sorts and groups: watched too
+            m_conexao->vigiar([&] { avancarSequencial(); });
+        } catch (...) {
+            close();
+            throw;
+        }
         m_bof = true;
         return;
     }
-    while (q.next()) {
-        std::vector<QVariant> linha;
-        lerLinha(q, linha);
-        m_linhas.push_back(std::move(linha));
+    try {
+        m_conexao->vigiar([&] {
+            while (q.next()) {
+                std::vector<QVariant> linha;
+                lerLinha(q, linha);
+                m_linhas.push_back(std::move(linha));
+            }
+        });
+    } catch (...) {
+        close();
+        throw;
     }
     if (q.lastError().isValid())
         Conexao::lancar(q.lastError(), m_sql);

@@ -16,6 +16,7 @@
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTime>
+#include <vector>
 
 namespace {
 
@@ -284,6 +285,9 @@ void TdmGerar::SQL(const QString& t, const QVariantList& parametros, bool filter
     CDS.setConexao(m_amb.conexao);
     CDS.setCommandText(t);
     CDS.setParametros(parametros);
+    // while the engine works on the query the file's bar runs without a total
+    m_tela.linhaBarra(ILst, Op::TOTAL, 0);
+    m_tela.linhaBarra(ILst, Op::MOSTRAR);
     CDS.open();
     if (filter && !EMPRESA.isEmpty())
         CDS.setFiltro(QStringLiteral("EMPRESA"), EMPRESA);
@@ -472,6 +476,26 @@ bool TdmGerar::botaoGerar()
     m_tela.gerenciaMemo(Op::LIMPAR, Controle::Memo1);
     m_logSQL.clear();
 
+    // Long queries run under a watch: the window's messages keep running (bars, Cancel) and
+    // Cancel stops the query itself, not only the walk after it.
+    struct Vigias {
+        std::vector<Conexao*> conexoes;
+        ~Vigias()
+        {
+            for (Conexao* c : conexoes)
+                c->setVigia({});
+        }
+    } vigias;
+    for (Conexao* c : {m_amb.conexao, m_amb.conexaoPCASP}) {
+        if (!c)
+            continue;
+        c->setVigia([this] {
+            m_tela.ProcessMessages();
+            return PararProgresso;
+        });
+        vigias.conexoes.push_back(c);
+    }
+
     gerarGrupos();
 
     if (PararProgresso) {
@@ -538,7 +562,13 @@ void TdmGerar::gerarGrupos()
             const auto& gs = m_amb.geradores;
             const auto it = gs.constFind(p.kind());
             if (it != gs.constEnd()) {
-                it.value()(*this);
+                try {
+                    it.value()(*this);
+                } catch (const ErroCancelado&) {
+                    if (!PararProgresso)
+                        throw;
+                    return;   // Cancel stopped the kind's query: the run ends here
+                }
             } else {
                 // A kind without a generator in this build: its row says so, no file is written.
                 ArqREM = p.arquivo;
@@ -574,6 +604,10 @@ QString TdmGerar::TravaDiario(const QString& Mes, const QString& cod)
 void TdmGerar::Cancelar()
 {
     PararProgresso = true;
+    // a query running now is stopped by the engine, before the message waits for the user
+    for (Conexao* c : {m_amb.conexao, m_amb.conexaoPCASP})
+        if (c)
+            c->cancelarOperacao();
     m_tela.cursorNormal();
     m_tela.ProcessMessages();
     m_tela.gerenciaPanels(Op::ATIVAR, Controle::pnSelecao, true);
