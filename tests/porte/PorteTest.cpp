@@ -79,7 +79,7 @@ bool temScript(const MetaPorte& m)
 }
 
 // Each quantity of the profile (once, however many scripts feed it) lands near its target:
-// never under 95% (the lots are whole) nor over 115% (the mix of one lot does not overshoot a
+// never under 95% (the lots are whole) nor over 110% (the mix of one lot does not overshoot a
 // quantity that another script decides), and the loader reports what the database holds.
 void verificarVolumes(const QString& porte, const ResultadoDemo& r)
 {
@@ -95,7 +95,7 @@ void verificarVolumes(const QString& porte, const ResultadoDemo& r)
         const int n = contarMarco(*c, m);
         SCOPED_TRACE(std::string(m.descricao) + " (" + m.tabela + ")");
         EXPECT_GE(n, alvo * 0.95);
-        EXPECT_LE(n, alvo * 1.15);
+        EXPECT_LE(n, alvo * 1.10);
         const auto v = std::find_if(r.volumes.begin(), r.volumes.end(), [&](const ResultadoDemo::Volume& x) {
             return x.descricao == QString::fromUtf8(m.descricao);
         });
