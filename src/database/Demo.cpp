@@ -290,8 +290,8 @@ int carregarPorte(Conexao& c, const QString& texto, const QString& script, const
     }
     const std::vector<const MetaPorte*> seguintes = metasDepois(depois, o.porte);
     struct Medida {
-        qint64 falta = 0;            // rows to add to reach the target
-        bool completada = false;     // a later script completes the same quantity
+        qint64 falta = 0;          // rows to add to reach the target
+        bool completada = false;   // a later script completes the same quantity
         qint64 antes = 0;
     };
     std::vector<Medida> medidas;
@@ -365,12 +365,10 @@ void medirVolumes(Conexao& c, const OpcoesDemo& o, ResultadoDemo& r)
         return;
     std::vector<const MetaPorte*> medidas;
     for (const MetaPorte& m : metasPorte()) {
-        const bool carregado = std::any_of(r.lotes.begin(), r.lotes.end(), [&](const ResultadoDemo::Lotes& l) {
-            return doScript(m, l.script);
-        });
-        const bool repetida = std::any_of(medidas.begin(), medidas.end(), [&](const MetaPorte* x) {
-            return mesmaQuantidade(*x, m);
-        });
+        const bool carregado = std::any_of(r.lotes.begin(), r.lotes.end(),
+                                           [&](const ResultadoDemo::Lotes& l) { return doScript(m, l.script); });
+        const bool repetida =
+            std::any_of(medidas.begin(), medidas.end(), [&](const MetaPorte* x) { return mesmaQuantidade(*x, m); });
         if (!carregado || repetida || alvoPorte(m, o.porte) <= 0)
             continue;
         medidas.push_back(&m);

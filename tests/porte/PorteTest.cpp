@@ -86,8 +86,8 @@ void verificarVolumes(const QString& porte, const ResultadoDemo& r)
     auto c = abrir(r.bancoAnual, QStringLiteral("porte-volumes"));
     std::vector<const MetaPorte*> medidas;
     for (const MetaPorte& m : metasPorte()) {
-        const bool repetida = std::any_of(medidas.begin(), medidas.end(),
-                                          [&](const MetaPorte* x) { return mesmaQuantidade(*x, m); });
+        const bool repetida =
+            std::any_of(medidas.begin(), medidas.end(), [&](const MetaPorte* x) { return mesmaQuantidade(*x, m); });
         if (repetida || !temScript(m))
             continue;
         medidas.push_back(&m);
