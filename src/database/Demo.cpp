@@ -239,14 +239,20 @@ void carregarLotes(Conexao& c, const QString& texto, const QString& script, int 
     }
 }
 
-// Rows of the target's table dated in March of `ano`.
+// Rows of the target's table (or part) dated in March of `ano`.
 int contarMarco(Conexao& c, const MetaPorte& m, int ano)
 {
     ClientDataSet ds(&c);
-    ds.open(QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE %2 BETWEEN '%3-03-01' AND '%3-03-31'")
+    ds.open(QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE %2 BETWEEN '%3-03-01' AND '%3-03-31'%4")
                 .arg(QString::fromLatin1(m.tabela), QString::fromLatin1(m.colunaData))
-                .arg(ano));
+                .arg(ano)
+                .arg(m.filtro ? QStringLiteral(" AND (%1)").arg(QString::fromLatin1(m.filtro)) : QString()));
     return ds.texto(QStringLiteral("N")).toInt();
+}
+
+bool doScript(const MetaPorte& m, const QString& nome)
+{
+    return nome.startsWith(QString::fromLatin1(m.script));
 }
 
 // The targets of the profile that a script feeds.
@@ -254,14 +260,27 @@ std::vector<const MetaPorte*> metasDoScript(const QString& nome, const QString& 
 {
     std::vector<const MetaPorte*> r;
     for (const MetaPorte& m : metasPorte())
-        if (nome.startsWith(QString::fromLatin1(m.script)) && alvoPorte(m, porte) > 0)
+        if (doScript(m, nome) && alvoPorte(m, porte) > 0)
             r.push_back(&m);
     return r;
 }
 
+// The lines of the scripts still to be loaded after this one.
+std::vector<const MetaPorte*> metasDepois(const QStringList& depois, const QString& porte)
+{
+    std::vector<const MetaPorte*> r;
+    for (const QString& nome : depois)
+        for (const MetaPorte* m : metasDoScript(nome, porte))
+            r.push_back(m);
+    return r;
+}
+
 // Loads a movement script with the lots its profile asks for: one lot, the rows it added to
-// each target, then the lots that reach the largest target. Returns the lots loaded.
-int carregarPorte(Conexao& c, const QString& texto, const QString& script, const QString& nome, const OpcoesDemo& o)
+// each target, then the lots that reach the largest target. A target that a later script also
+// names is left to it to complete (whole lots at or under it); rows that a later script adds to
+// a part of the table are left to it. Returns the lots loaded.
+int carregarPorte(Conexao& c, const QString& texto, const QString& script, const QString& nome,
+                  const QStringList& depois, const OpcoesDemo& o)
 {
     const Porte& p = *porte(o.porte);
     const std::vector<const MetaPorte*> metas = metasDoScript(nome, o.porte);
@@ -269,38 +288,67 @@ int carregarPorte(Conexao& c, const QString& texto, const QString& script, const
         carregarLotes(c, texto, script, o.ano, 1, p.lotesPadrao, o.lotesNoBanco);
         return p.lotesPadrao;
     }
-    std::vector<int> antes;
-    for (const MetaPorte* m : metas)
-        antes.push_back(contarMarco(c, *m, o.ano));
+    const std::vector<const MetaPorte*> seguintes = metasDepois(depois, o.porte);
+    struct Medida {
+        qint64 falta = 0;          // rows to add to reach the target
+        bool completada = false;   // a later script completes the same quantity
+        qint64 antes = 0;
+    };
+    std::vector<Medida> medidas;
+    for (const MetaPorte* m : metas) {
+        Medida x;
+        x.antes = contarMarco(c, *m, o.ano);
+        x.falta = alvoPorte(*m, o.porte) - x.antes;
+        for (const MetaPorte* s : seguintes) {
+            if (mesmaQuantidade(*m, *s))
+                x.completada = true;
+            else if (!m->filtro && s->filtro && qstrcmp(s->tabela, m->tabela) == 0 &&
+                     qstrcmp(s->colunaData, m->colunaData) == 0)
+                x.falta -= std::max<qint64>(0, alvoPorte(*s, o.porte) - contarMarco(c, *s, o.ano));
+        }
+        medidas.push_back(x);
+    }
     carregarLotes(c, texto, script, o.ano, 1, 1, o.lotesNoBanco);
     qint64 lotes = 0;
+    bool mediu = false;
     for (size_t i = 0; i < metas.size(); ++i) {
-        const qint64 porLote = contarMarco(c, *metas[i], o.ano) - antes[i];
-        if (porLote > 0)
-            lotes = std::max(lotes, (alvoPorte(*metas[i], o.porte) - antes[i] + porLote - 1) / porLote);
+        const qint64 porLote = contarMarco(c, *metas[i], o.ano) - medidas[i].antes;
+        if (porLote <= 0)
+            continue;
+        mediu = true;
+        const qint64 falta = std::max<qint64>(0, medidas[i].falta);
+        lotes = std::max(lotes, medidas[i].completada ? falta / porLote : (falta + porLote - 1) / porLote);
     }
     // A script whose lot adds nothing to its targets grows as the scripts without targets.
-    const int n = lotes == 0 ? p.lotesPadrao : int(std::clamp<qint64>(lotes, 1, kLotesMaximo));
+    const int n = !mediu ? p.lotesPadrao : int(std::clamp<qint64>(lotes, 1, kLotesMaximo));
     carregarLotes(c, texto, script, o.ano, 2, n, o.lotesNoBanco);
     return n;
 }
 
 // Runs the demo scripts of `pasta` (*.sql in name order): "00_" scripts always, the others only
 // when the installation is not empty; scripts with "_mov" in the name once per lot (the
-// profile's lots when there is one, else `escala`).
+// profile's lots when there is one, else `escala`); scripts with "_porte" in the name only with
+// a profile.
 void carregarScripts(Conexao& c, const QString& pasta, const QString& prefixo, const OpcoesDemo& o, ResultadoDemo& r)
 {
-    const QStringList nomes = QDir(pasta).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-    for (const QString& nome : nomes) {
+    QStringList nomes;
+    for (const QString& nome : QDir(pasta).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
         if (o.vazia && !nome.startsWith(QStringLiteral("00_")))
             continue;
+        if (o.porte.isEmpty() && soNoPorte(nome))
+            continue;
+        nomes << nome;
+    }
+    for (qsizetype i = 0; i < nomes.size(); ++i) {
+        const QString& nome = nomes.at(i);
         const QString texto = lerTexto(QDir(pasta).filePath(nome));
         if (!nome.contains(QStringLiteral("_mov"), Qt::CaseInsensitive)) {
             carregarLotes(c, texto, prefixo + nome, o.ano, 1, 1, false);
         } else if (!o.porte.isEmpty()) {
             // the targets count rows of the yearly database only
-            r.lotes.push_back(
-                {prefixo + nome, carregarPorte(c, texto, prefixo + nome, prefixo.isEmpty() ? nome : QString(), o)});
+            const bool anual = prefixo.isEmpty();
+            r.lotes.push_back({prefixo + nome, carregarPorte(c, texto, prefixo + nome, anual ? nome : QString(),
+                                                             anual ? nomes.mid(i + 1) : QStringList(), o)});
         } else {
             carregarLotes(c, texto, prefixo + nome, o.ano, 1, o.escala, o.lotesNoBanco);
             r.lotes.push_back({prefixo + nome, o.escala});
@@ -309,17 +357,22 @@ void carregarScripts(Conexao& c, const QString& pasta, const QString& prefixo, c
     }
 }
 
-// With a profile: each target whose script was loaded, against the rows of March it has.
+// With a profile: each quantity whose script was loaded (once, with its first line), against
+// the rows of March it has.
 void medirVolumes(Conexao& c, const OpcoesDemo& o, ResultadoDemo& r)
 {
     if (o.porte.isEmpty())
         return;
+    std::vector<const MetaPorte*> medidas;
     for (const MetaPorte& m : metasPorte()) {
-        const bool carregado = std::any_of(r.lotes.begin(), r.lotes.end(), [&](const ResultadoDemo::Lotes& l) {
-            return l.script.startsWith(QString::fromLatin1(m.script));
-        });
-        if (carregado && alvoPorte(m, o.porte) > 0)
-            r.volumes.push_back({QString::fromUtf8(m.descricao), alvoPorte(m, o.porte), contarMarco(c, m, o.ano)});
+        const bool carregado = std::any_of(r.lotes.begin(), r.lotes.end(),
+                                           [&](const ResultadoDemo::Lotes& l) { return doScript(m, l.script); });
+        const bool repetida =
+            std::any_of(medidas.begin(), medidas.end(), [&](const MetaPorte* x) { return mesmaQuantidade(*x, m); });
+        if (!carregado || repetida || alvoPorte(m, o.porte) <= 0)
+            continue;
+        medidas.push_back(&m);
+        r.volumes.push_back({QString::fromUtf8(m.descricao), alvoPorte(m, o.porte), contarMarco(c, m, o.ano)});
     }
 }
 

@@ -4,15 +4,22 @@ const std::vector<MetaPorte>& metasPorte()
 {
     // Volumes of one month of a town of 70,000 people and of a state capital (public figures of
     // Brazilian municipalities). Bidding processes and contracts of the town: a fifth of the
-    // capital's, as its ledger.
+    // capital's, as its ledger; so are the ledger lines on accounts with a detail (a seventh of
+    // the ledger), which the detailed movement script adds to the ledger.
+    // The execution: the commitments decide the lots of the execution script; invoices,
+    // liquidations and payments are each completed by a script of its own, in that order (the
+    // invoices' script adds liquidations and payments, the liquidations' script payments).
     static const std::vector<MetaPorte> t = {
-        {"25_", "lançamentos contábeis", "CONDIA_TCE", "DATAE", 70000, 350000},
-        {"35_", "empenhos", "DESPES", "DATAE", 1400, 5000},
-        {"35_", "liquidações", "DESLIQ", "DATAE", 2000, 10000},
-        {"35_", "pagamentos", "ORDPAG", "DTPAG", 2000, 12000},
-        {"35_", "notas fiscais", "NOTA", "DTLAN", 800, 5000},
-        {"45_", "processos licitatórios", "CADLIC", "DATAE", 30, 150},
-        {"45_", "contratos", "CONTRATOS", "DTASSI", 30, 150},
+        {"25_", "lançamentos contábeis", "CONDIA_TCE", "DATAE", nullptr, 70000, 350000},
+        {"27_", "lançamentos em contas com detalhamento", "CONDIA_TCE", "DATAE", "BALCO STARTING WITH '89'", 10000,
+         50000},
+        {"35_", "empenhos", "DESPES", "DATAE", nullptr, 1400, 5000},
+        {"36_", "notas fiscais", "NOTA", "DTLAN", nullptr, 800, 5000},
+        {"37_", "liquidações", "DESLIQ", "DATAE", nullptr, 2000, 10000},
+        {"38_", "pagamentos", "ORDPAG", "DTPAG", nullptr, 2000, 12000},
+        {"45_", "processos licitatórios", "CADLIC", "DATAE", nullptr, 30, 150},
+        {"46_", "processos licitatórios", "CADLIC", "DATAE", nullptr, 30, 150},
+        {"47_", "contratos", "CONTRATOS", "DTASSI", nullptr, 30, 150},
     };
     return t;
 }
@@ -34,4 +41,15 @@ const Porte* porte(const QString& nome)
 int alvoPorte(const MetaPorte& m, const QString& porte)
 {
     return porte == QLatin1String("capital") ? m.capital : m.cidade;
+}
+
+bool mesmaQuantidade(const MetaPorte& a, const MetaPorte& b)
+{
+    return qstrcmp(a.tabela, b.tabela) == 0 && qstrcmp(a.colunaData, b.colunaData) == 0 &&
+           qstrcmp(a.filtro, b.filtro) == 0;
+}
+
+bool soNoPorte(const QString& nomeScript)
+{
+    return nomeScript.contains(QLatin1String("_porte"), Qt::CaseInsensitive);
 }

@@ -1,7 +1,8 @@
 // Size profiles of the demonstration installation: lots generated inside the database give
 // the rows that sending each lot gives; the town and capital profiles have the volumes of
-// March they promise (one line of the profile table per quantity); a cancelled run of the
-// capital stops within its next rows.
+// March they promise, each quantity within a tight band (one line of the profile table per
+// quantity and script); the profiles' own scripts stay out of the ordinary demo; a cancelled
+// run of the capital stops within its next rows.
 
 #include "database/Conexao.h"
 #include "database/Configuracao.h"
@@ -62,8 +63,9 @@ QStringList conteudo(const QString& banco)
 int contarMarco(Conexao& c, const MetaPorte& m)
 {
     ClientDataSet ds(&c);
-    ds.open(QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE %2 BETWEEN '2018-03-01' AND '2018-03-31'")
-                .arg(QString::fromLatin1(m.tabela), QString::fromLatin1(m.colunaData)));
+    ds.open(QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE %2 BETWEEN '2018-03-01' AND '2018-03-31'%3")
+                .arg(QString::fromLatin1(m.tabela), QString::fromLatin1(m.colunaData),
+                     m.filtro ? QStringLiteral(" AND (%1)").arg(QString::fromLatin1(m.filtro)) : QString()));
     return ds.texto(QStringLiteral("N")).toInt();
 }
 
@@ -76,24 +78,24 @@ bool temScript(const MetaPorte& m)
     return !nomes.isEmpty();
 }
 
-// Each target is there (95% at least: the lots are whole), and per script the target that
-// decided its lots is not overshot by more than a quarter: the lots were not more than needed
-// (a later script may add rows to the same table: the detailed entries add to the ledger).
+// Each quantity of the profile (once, however many scripts feed it) lands near its target:
+// never under 95% (the lots are whole) nor over 110% (the mix of one lot does not overshoot a
+// quantity that another script decides), and the loader reports what the database holds.
 void verificarVolumes(const QString& porte, const ResultadoDemo& r)
 {
     auto c = abrir(r.bancoAnual, QStringLiteral("porte-volumes"));
-    QHash<QString, double> menorRazao;
-    int medidas = 0;
+    std::vector<const MetaPorte*> medidas;
     for (const MetaPorte& m : metasPorte()) {
-        if (!temScript(m))
+        const bool repetida =
+            std::any_of(medidas.begin(), medidas.end(), [&](const MetaPorte* x) { return mesmaQuantidade(*x, m); });
+        if (repetida || !temScript(m))
             continue;
+        medidas.push_back(&m);
         const int alvo = alvoPorte(m, porte);
         const int n = contarMarco(*c, m);
         SCOPED_TRACE(std::string(m.descricao) + " (" + m.tabela + ")");
         EXPECT_GE(n, alvo * 0.95);
-        const QString script = QString::fromLatin1(m.script);
-        menorRazao[script] = std::min(menorRazao.value(script, 1e9), double(n) / alvo);
-        ++medidas;
+        EXPECT_LE(n, alvo * 1.10);
         const auto v = std::find_if(r.volumes.begin(), r.volumes.end(), [&](const ResultadoDemo::Volume& x) {
             return x.descricao == QString::fromUtf8(m.descricao);
         });
@@ -101,9 +103,10 @@ void verificarVolumes(const QString& porte, const ResultadoDemo& r)
         EXPECT_EQ(v->obtido, n);
         EXPECT_EQ(v->alvo, alvo);
     }
-    EXPECT_GT(medidas, 0);
-    for (auto it = menorRazao.cbegin(); it != menorRazao.cend(); ++it)
-        EXPECT_LE(it.value(), 1.25) << it.key().toStdString();
+    EXPECT_GT(medidas.size(), 0u);
+    EXPECT_EQ(r.volumes.size(), medidas.size());
+    // the scripts that only complete the profiles' quantities were loaded
+    EXPECT_TRUE(std::any_of(r.scripts.begin(), r.scripts.end(), [](const QString& s) { return soNoPorte(s); }));
 }
 
 class Capital : public ::testing::Test {
@@ -136,11 +139,19 @@ TEST(PorteDemo, LotsInsideTheDatabaseGiveTheRowsOfLotByLotSending)
     QTemporaryDir scripts;
     const QDir origem(pastaScriptsBanco());
     QDirIterator it(origem.path(), {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
+    QStringList soPorte;
     while (it.hasNext()) {
         const QString rel = origem.relativeFilePath(it.next());
         QDir().mkpath(QFileInfo(scripts.filePath(rel)).absolutePath());
         ASSERT_TRUE(QFile::copy(it.filePath(), scripts.filePath(rel)));
+        // the profiles' own scripts stay out of the ordinary demo; a copy under an ordinary
+        // name takes part, so that their blocks are compared too
+        if (soNoPorte(rel)) {
+            soPorte << rel;
+            ASSERT_TRUE(QFile::copy(it.filePath(), scripts.filePath(QString(rel).remove(QStringLiteral("_porte")))));
+        }
     }
+    EXPECT_FALSE(soPorte.isEmpty());
     QFile extra(scripts.filePath(QStringLiteral("demo/99_aspas_mov.sql")));
     ASSERT_TRUE(extra.open(QIODevice::WriteOnly));
     extra.write("-- {LOTE} in a comment\n"
@@ -166,6 +177,10 @@ TEST(PorteDemo, LotsInsideTheDatabaseGiveTheRowsOfLotByLotSending)
     EXPECT_EQ(blocos, conteudo(r[0].bancoAnual));
     EXPECT_EQ(conteudo(r[1].bancoPCASP), conteudo(r[0].bancoPCASP));
     EXPECT_TRUE(blocos.contains(QStringLiteral("DESHIS|900002|D'ÁGUA 2/2018 22 (2)")));
+    for (const QString& rel : soPorte) {
+        EXPECT_FALSE(r[1].scripts.contains(QFileInfo(rel).fileName())) << rel.toStdString();
+        EXPECT_TRUE(r[1].scripts.contains(QFileInfo(rel).fileName().remove(QStringLiteral("_porte"))));
+    }
     EXPECT_EQ(r[1].lotes.size(), r[0].lotes.size());
     for (const auto& l : r[1].lotes)
         EXPECT_EQ(l.lotes, 3) << l.script.toStdString();
