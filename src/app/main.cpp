@@ -9,6 +9,7 @@
 
 #include "app/Capturas.h"
 #include "app/Dialogos.h"
+#include "app/Gerar.h"
 #include "app/Imagens.h"
 #include "app/ParametrosGerar.h"
 #include "app/PastaLog.h"
@@ -19,6 +20,8 @@
 #include "database/Configuracao.h"
 #include "database/DmBase.h"
 #include "database/DmNewLog.h"
+#include "database/MotorEmbutido.h"
+#include "generation/DmGerar.h"
 #include "pcasp/PCASPDataTAVO.h"
 
 #include <QDir>
@@ -29,7 +32,77 @@
 #include <QTimer>
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <QSocketNotifier>
+#include <csignal>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#endif
+
 namespace {
+
+#ifdef Q_OS_UNIX
+// SIGTERM and SIGINT end the program in order: the handler (and the engine, which would
+// otherwise shut the connections down under the program) only write to a pipe; the message
+// loop reads it, cancels a run in progress and leaves.
+int g_pipeTermino[2] = {-1, -1};
+volatile sig_atomic_t g_sinal = 0;
+
+extern "C" void aoSinalTermino(int sinal)
+{
+    if (g_sinal == 0)
+        g_sinal = sinal;
+    const char c = 1;
+    [[maybe_unused]] const auto n = ::write(g_pipeTermino[1], &c, 1);
+}
+
+void aoSinalDoMotor()
+{
+    aoSinalTermino(SIGTERM);
+}
+
+void encerrarPorSinal()
+{
+    char buf[16];
+    [[maybe_unused]] const auto n = ::read(g_pipeTermino[0], buf, sizeof buf);
+    // nobody is there to answer a message: it goes to the error output
+    Dialogos::setInterceptador([](const Dialogos::Mensagem& m) {
+        QTextStream(stderr) << Dialogos::textoExibido(m.texto).replace(QLatin1Char('\n'), QLatin1Char(' ')) << Qt::endl;
+        return m.simNao ? int(Dialogos::Nao) : int(Dialogos::Ok);
+    });
+    // a run in progress is cancelled as Cancel does: its file removed, nothing left looking complete
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* janela = qobject_cast<TFrmGerar*>(w);
+            janela && janela->dm() && janela->dm()->emExecucao() && !janela->dm()->PararProgresso)
+            janela->cancelar();
+    QCoreApplication::exit(128 + (g_sinal ? int(g_sinal) : SIGTERM));
+}
+
+void instalarTermino()
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_pipeTermino) != 0)
+        return;
+    auto* notificador = new QSocketNotifier(g_pipeTermino[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notificador, &QSocketNotifier::activated, qApp, [] { encerrarPorSinal(); });
+    // The signals are taken by one thread of their own and never interrupt another one (the
+    // engine's threads among them, which are made later and inherit the mask).
+    static sigset_t sinais;
+    sigemptyset(&sinais);
+    sigaddset(&sinais, SIGTERM);
+    sigaddset(&sinais, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
+    std::thread([] {
+        for (;;) {
+            int sinal = 0;
+            if (sigwait(&sinais, &sinal) == 0)
+                aoSinalTermino(sinal);
+        }
+    }).detach();
+    assumirSinaisDeTermino(aoSinalDoMotor);
+}
+#endif
 
 // The login page of the court's portal, unless the settings name another (key URL_ECONTAS of
 // section ZOMIR in ZOMIRPARAM.INI).
@@ -79,6 +152,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("ZOMIR - E-Contas TCE-AM"));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     carregarTraducoesQt(app);
+#ifdef Q_OS_UNIX
+    instalarTermino();
+#endif
 
     const Opcoes opcoes = lerOpcoes(QCoreApplication::arguments());
     AvisosJanela avisosJanela;
@@ -161,6 +237,10 @@ int main(int argc, char** argv)
     }
     const int saida = app.exec();
     definirAvisos(nullptr);
+#ifdef Q_OS_UNIX
+    if (g_sinal != 0)
+        return 128 + int(g_sinal);
+#endif
     if (principal.encerrando() || avisosJanela.encerrar())
         return 1;
     return opcoes.capturas.isEmpty() ? saida : codigo;

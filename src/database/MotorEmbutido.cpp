@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <mutex>
 
+#include <ibase.h>
+
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
@@ -153,4 +155,27 @@ QString mensagemFalhaAbertura(const QString& banco, const QString& erroMotor)
                              : QString());
     }
     return {};
+}
+
+namespace {
+void (*g_aoSinal)() = nullptr;
+
+int confirmarDesligamento(const int motivo, const int, void*)
+{
+    if (motivo != fb_shutrsn_signal)
+        return 0;   // agreed
+    if (g_aoSinal)
+        g_aoSinal();
+    return 1;   // refused: the program ends itself, connections included
+}
+}   // namespace
+
+void assumirSinaisDeTermino(void (*aoSinal)())
+{
+    g_aoSinal = aoSinal;
+    static std::once_flag uma;
+    std::call_once(uma, [] {
+        ISC_STATUS_ARRAY status;
+        fb_shutdown_callback(status, confirmarDesligamento, fb_shut_confirmation, nullptr);
+    });
 }

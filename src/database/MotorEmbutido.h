@@ -29,3 +29,10 @@ QString programaComArquivoAberto(const QString& arquivo);
 // is of another kind: the file held by another program, the file missing (a moved or copied
 // installation), the folder without permission.
 QString mensagemFalhaAbertura(const QString& banco, const QString& erroMotor);
+
+// The engine answers SIGINT and SIGTERM by shutting down every connection of the process under
+// the program's feet (its own handler, installed at the first connection), after which the
+// program can neither go on nor close its connections in order. A program that ends itself in
+// order on those signals calls this once: the engine then leaves the signal to it and calls
+// `aoSinal` (from a thread of its own, so it must only do what a signal handler may).
+void assumirSinaisDeTermino(void (*aoSinal)());

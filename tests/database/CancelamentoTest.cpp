@@ -14,12 +14,12 @@
 namespace {
 
 // Minutes of work for the engine: a count over a cross product of the system tables.
-const QString kConsultaLonga = QStringLiteral(
-    "SELECT COUNT(*) AS N FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B CROSS JOIN RDB$FIELDS C CROSS JOIN "
-    "RDB$RELATION_FIELDS D");
+const QString kConsultaLonga =
+    QStringLiteral("SELECT COUNT(*) AS N FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B CROSS JOIN RDB$FIELDS C CROSS JOIN "
+                   "RDB$RELATION_FIELDS D");
 
-const QString kBlocoLongo = QStringLiteral(
-    "EXECUTE BLOCK AS DECLARE I BIGINT = 0; BEGIN WHILE (I < 4000000000) DO I = I + 1; END");
+const QString kBlocoLongo =
+    QStringLiteral("EXECUTE BLOCK AS DECLARE I BIGINT = 0; BEGIN WHILE (I < 4000000000) DO I = I + 1; END");
 
 struct Forma {
     const char* nome;
@@ -115,10 +115,9 @@ TEST(Vigia, CancelFromTheWatchAndACancelWithNothingRunning)
 
 TEST(Vigia, AWatchThatStopsNothingChangesNoResultAndErrorsComeThrough)
 {
-    BancoTeste banco(QStringLiteral("VIGIA3.FDB"),
-                     QStringLiteral("CREATE TABLE T (N INTEGER, V NUMERIC(18,2)); COMMIT;"
-                                    "INSERT INTO T VALUES (1, 10.5);"
-                                    "INSERT INTO T VALUES (2, -3);"));
+    BancoTeste banco(QStringLiteral("VIGIA3.FDB"), QStringLiteral("CREATE TABLE T (N INTEGER, V NUMERIC(18,2)); COMMIT;"
+                                                                  "INSERT INTO T VALUES (1, 10.5);"
+                                                                  "INSERT INTO T VALUES (2, -3);"));
     Conexao& c = banco.conexao();
     c.setVigia([] { return false; });
     ClientDataSet ds(&c);
@@ -135,7 +134,7 @@ TEST(Vigia, AWatchThatStopsNothingChangesNoResultAndErrorsComeThrough)
         EXPECT_TRUE(e.mensagem().contains(QStringLiteral("NADA"))) << e.mensagem().toStdString();
     }
     // a watch that throws: the statement is stopped before the error leaves
-    c.setVigia([] () -> bool { throw ErroZomir(QStringLiteral("falha da janela")); });
+    c.setVigia([]() -> bool { throw ErroZomir(QStringLiteral("falha da janela")); });
     EXPECT_THROW(ClientDataSet(&c).open(kConsultaLonga), ErroZomir);
     c.setVigia({});
     ClientDataSet depois(&c);
