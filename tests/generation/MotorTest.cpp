@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -556,6 +557,53 @@ TEST_F(Motor, CancelInTheMiddleOfAKindRemovesItsFileAndSkipsTheRest)
     tela.mensagens.clear();
     ASSERT_TRUE(dm->botaoGerar());
     EXPECT_EQ(ArquivoRemessa::contarLinhas(caminho(QStringLiteral("dotacao.rem"))), 10);
+}
+
+TEST_F(Motor, CancelDuringALongQueryStopsTheQueryItself)
+{
+    // a kind whose query keeps the engine busy for minutes
+    kind(QStringLiteral("DOTACAO"), [](TdmGerar& d) {
+        d.ArqREM = QStringLiteral("DOTACAO.REM");
+        if (!d.Cria_Arquivo())
+            return;
+        d.SQL(QStringLiteral("SELECT COUNT(*) AS EMPRESA FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B CROSS JOIN "
+                             "RDB$FIELDS C CROSS JOIN RDB$RELATION_FIELDS D"),
+              false);
+        for (; !d.CDS.eof(); d.Incrementa())
+            d.GravaLinha(QStringLiteral("linha"));
+        d.Fechar_Arquivo();
+    });
+    todosOsKinds();
+    abrir();
+    // the window's messages run while the query does: Cancel is pressed from there
+    int visitasNaConsulta = 0;
+    QElapsedTimer relogio;
+    tela.aoProcessar = [&] {
+        if (dm->ArqREM != QLatin1String("DOTACAO.REM") || dm->PararProgresso ||
+            linha(QStringLiteral("dotacao.rem")).barraTotal != 0)
+            return;
+        if (++visitasNaConsulta == 5) {
+            relogio.start();
+            dm->Cancelar();
+        }
+    };
+    ASSERT_TRUE(dm->botaoGerar());
+    tela.aoProcessar = nullptr;
+    ASSERT_EQ(visitasNaConsulta, 5);
+    EXPECT_LT(relogio.elapsed(), 5000);   // stopped by the engine, not run to its end
+    EXPECT_EQ(textosMensagens(), QStringList{QStringLiteral("Progresso Cancelado")});
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("dotacao.rem"))));
+    EXPECT_EQ(linha(QStringLiteral("dotacao.rem")).subitens.value(5), QStringLiteral("Cancelado"));
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("acaogoverno.rem"), QStringLiteral("programatrabalho.rem")}));
+    EXPECT_FALSE(dm->emExecucao());
+    // the connection serves the next run
+    amb.geradores.remove(QStringLiteral("DOTACAO"));
+    todosOsKinds();
+    abrir();
+    tela.mensagens.clear();
+    ASSERT_TRUE(dm->botaoGerar());
+    EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("dotacao.rem"))));
 }
 
 TEST_F(Motor, ASecondPressDuringARunStartsNothing)
