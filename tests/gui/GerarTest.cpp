@@ -28,6 +28,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -417,6 +418,48 @@ TEST_F(JanelaGerar, CancelInTheMiddleOfTheCommitments)
     // and Cancel when idle closes the window
     f->btnCancelar->click();
     EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(JanelaGerar, TheWindowStaysResponsiveThroughALongQueryAndCancelStopsIt)
+{
+    Geradores g;
+    // a query that keeps the engine busy for minutes
+    g[QStringLiteral("EMPENHO")] = [](TdmGerar& dm) {
+        dm.ArqREM = QStringLiteral("EMPENHO.REM");
+        if (!dm.Cria_Arquivo())
+            return;
+        dm.SQL(QStringLiteral("SELECT COUNT(*) AS N FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B CROSS JOIN RDB$FIELDS C "
+                              "CROSS JOIN RDB$RELATION_FIELDS D"),
+               false);
+        for (; !dm.CDS.eof(); dm.Incrementa())
+            dm.GravaLinha(QStringLiteral("N"));
+        dm.Fechar_Arquivo();
+    };
+    auto f = abrir(false, g);
+    somenteGrupo(*f, f->CkExecucao);
+    f->EdPasta->setText(inst.pastaSaida());
+
+    // the user looks at the window while the query runs, then presses Cancel
+    bool barraOcupada = false;
+    QElapsedTimer relogio;
+    QTimer::singleShot(600, f.get(), [&] {
+        auto* barra = f->lstArqs->topLevelItemCount() > 0
+                          ? qobject_cast<QProgressBar*>(f->lstArqs->itemWidget(f->lstArqs->topLevelItem(0), 3))
+                          : nullptr;
+        barraOcupada = barra && barra->isVisible() && barra->maximum() == 0;
+        relogio.start();
+        f->btnCancelar->click();
+    });
+    f->btnGerar->click();
+
+    ASSERT_TRUE(relogio.isValid()) << "the window did not answer during the query";
+    EXPECT_TRUE(barraOcupada);   // the file's bar runs without a total while the engine works
+    EXPECT_LT(relogio.elapsed(), 5000);
+    EXPECT_EQ(caixas.textos(), QStringList{QStringLiteral("Progresso Cancelado")});
+    EXPECT_FALSE(QFileInfo::exists(saida(QStringLiteral("empenho.rem"))));
+    ASSERT_GE(f->lstArqs->topLevelItemCount(), 1);
+    EXPECT_EQ(f->lstArqs->topLevelItem(0)->text(6), QStringLiteral("Cancelado"));
+    EXPECT_FALSE(f->gerando());
 }
 
 TEST_F(JanelaGerar, SecondClickOnGenerateDuringARunStartsNothing)
