@@ -2,7 +2,6 @@
 // Its pages are built in GerarPaginas.cpp; its screen operations are in GerarTela.cpp.
 
 #include "app/Gerar.h"
-#include "comum/Processos.h"
 #include "filekinds/Geradores.h"
 
 #include "app/Dialogos.h"
@@ -226,7 +225,6 @@ bool abrirComAplicativoPadrao(const QString& arquivo)
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
 #else
-    const SinaisLiberados liberados;
     // xdg-open tells when the desktop has no application for the file (exit status 3 or 4);
     // one still running after a moment has handed the file to an application.
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));

@@ -7,7 +7,6 @@
 #include "app/Imagens.h"
 #include "app/Protecao.h"
 #include "app/RelatorioLog.h"
-#include "comum/Processos.h"
 #include "database/Conexao.h"
 #include "database/Dataset.h"
 #include "generation/LogErros.h"
@@ -480,7 +479,6 @@ void TFrmPrincipal::abrirEContas()
                           TipoMensagem::Advertencia, QStringLiteral("Atenção"));
         return;
     }
-    const SinaisLiberados liberados;
     QDesktopServices::openUrl(url);
 }
 

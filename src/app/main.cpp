@@ -87,7 +87,9 @@ void instalarTermino()
     auto* notificador = new QSocketNotifier(g_pipeTermino[0], QSocketNotifier::Read, qApp);
     QObject::connect(notificador, &QSocketNotifier::activated, qApp, [] { encerrarPorSinal(); });
     // The signals are taken by one thread of their own and never interrupt another one (the
-    // engine's threads among them, which are made later and inherit the mask).
+    // engine's threads among them, which are made later and inherit the mask). The programs
+    // this one starts (editor, default application) get them back: Qt clears the mask of a
+    // child process.
     static sigset_t sinais;
     sigemptyset(&sinais);
     sigaddset(&sinais, SIGTERM);

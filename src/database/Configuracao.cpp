@@ -2,7 +2,6 @@
 #include "comum/Funcoes.h"
 
 #include "comum/Excecoes.h"
-#include "comum/Processos.h"
 #include "database/AppException.h"
 
 #include <QCoreApplication>
@@ -465,6 +464,5 @@ bool AbreModulo(const QString& Caminho)
     if (partes.isEmpty())
         return false;
     const QString programa = partes.takeFirst();
-    const SinaisLiberados liberados;
     return QProcess::startDetached(programa, partes);
 }
