@@ -55,15 +55,23 @@ void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras)
     gravarLinhas(dm, regras, dm.CDS);
 }
 
+void consultar(TdmGerar& dm, const Kind& kind, const QString& consulta, bool filtro, const QVariantList& parametros)
+{
+    // set every time: a kind that reads whole never inherits the reading of a kind stopped
+    // before closing its file
+    dm.CDS.setSequencial(kind.leitura == Leitura::Sequencial);
+    if (parametros.isEmpty())
+        dm.SQL(consulta, filtro);
+    else
+        dm.SQL(consulta, parametros, filtro);
+}
+
 void gerarArquivo(TdmGerar& dm, const Kind& kind, const QString& consulta, const RegrasLinha& regras, bool filtro,
                   const QVariantList& parametros)
 {
     if (!iniciarArquivo(dm, kind))
         return;
-    if (parametros.isEmpty())
-        dm.SQL(consulta, filtro);
-    else
-        dm.SQL(consulta, parametros, filtro);
+    consultar(dm, kind, consulta, filtro, parametros);
     gravarLinhas(dm, regras);
     dm.Fechar_Arquivo();
 }

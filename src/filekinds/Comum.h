@@ -19,7 +19,7 @@
 //         return t;
 //     }
 //
-// A kind with a preliminary step calls iniciarArquivo, its step, dm.SQL, gravarLinhas and
+// A kind with a preliminary step calls iniciarArquivo, its step, consultar, gravarLinhas and
 // dm.Fechar_Arquivo itself (see the revenue kinds). A kind with an outer and an inner query
 // walks the inner dataset with gravarLinhas(dm, regras, ds), and its layout reads the outer
 // row with campo::de. Values read from the data that go into another statement are bound
@@ -39,11 +39,19 @@
 struct Kind;
 using GeradorKind = std::function<void(TdmGerar&, const Kind&)>;
 
+// How a kind reads the rows of its main query. Sequencial: the rows come from the database as
+// the walk moves forward and only the current one is held (ClientDataSet::setSequencial), for
+// the kinds of many rows whose walk goes once from the first row to the last and never needs
+// the count, a step back, an order or a second walk of dm.CDS; the file's bar then runs
+// without a total. Inteira: the whole result is held, and the bar knows the count.
+enum class Leitura { Inteira, Sequencial };
+
 struct Kind {
     QString nome;                     // kind name in upper case: "DOTACAO" (file DOTACAO.REM)
     int largura;                      // line length of the court's table
     std::function<Layout()> layout;   // the layout the court's table describes
     GeradorKind gerar;
+    Leitura leitura = Leitura::Inteira;
     QString arquivo() const { return nome + QStringLiteral(".REM"); }
 };
 using Kinds = std::vector<Kind>;
@@ -110,7 +118,11 @@ void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras, ClientDataSet& ds);
 void verificar(TdmGerar& dm, const Verificacoes& verificacoes, const Linha& linha, int registro);
 void verificar(TdmGerar& dm, const Verificacoes& verificacoes);   // over dm.CDS
 
-// The whole pattern for a kind without preliminary steps: iniciarArquivo, SQL (with the
+// Runs the kind's main query into dm.CDS (dm.SQL), read as the kind's `leitura` says.
+void consultar(TdmGerar& dm, const Kind& kind, const QString& consulta, bool filtro = true,
+               const QVariantList& parametros = {});
+
+// The whole pattern for a kind without preliminary steps: iniciarArquivo, consultar (with the
 // entity filter unless `filtro` is false), gravarLinhas, Fechar_Arquivo.
 void gerarArquivo(TdmGerar& dm, const Kind& kind, const QString& consulta, const RegrasLinha& regras,
                   bool filtro = true, const QVariantList& parametros = {});

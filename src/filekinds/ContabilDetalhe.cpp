@@ -547,7 +547,7 @@ void MOVCONDETALHE(TdmGerar& dm, const Kind& k)
 {
     if (!iniciarArquivo(dm, k))
         return;
-    dm.SQL(sqlMOVCONDETALHE(dm));
+    consultar(dm, k, sqlMOVCONDETALHE(dm));
 
     // How many accounts of each detail type the file has (an account's type queries run once
     // and their rows are let go after the type's last account).

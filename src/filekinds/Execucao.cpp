@@ -716,18 +716,21 @@ void PAGAMENTORETENCAOEMPENHO(TdmGerar& dm, const Kind& k)
 const Kinds& kindsExecucao()
 {
     static const Kinds t = {
-        {QStringLiteral("EMPENHO"), 1095, layoutEMPENHO, EMPENHO},
-        {QStringLiteral("ESTORNOEMPENHO"), 176, layoutESTORNOEMPENHO, ESTORNOEMPENHO},
-        {QStringLiteral("REFORCOEMPENHO"), 64, layoutREFORCOEMPENHO, REFORCOEMPENHO},
-        {QStringLiteral("EMPENHOUNIDADE"), 46, layoutEMPENHOUNIDADE, EMPENHOUNIDADE},
-        {QStringLiteral("LIQUIDACAO"), 63, layoutLIQUIDACAO, LIQUIDACAO},
-        {QStringLiteral("ANULACAOLIQUIDACAO"), 54, layoutANULACAOLIQUIDACAO, ANULACAOLIQUIDACAO},
-        {QStringLiteral("NOTAFISCAL"), 433, layoutNOTAFISCAL, NOTAFISCAL},
-        {QStringLiteral("CANCELAMENTONOTAFISCAL"), 194, layoutCANCELAMENTONOTAFISCAL, CANCELAMENTONOTAFISCAL},
-        {QStringLiteral("LIQUIDACAONOTAFISCAL"), 85, layoutLIQUIDACAONOTAFISCAL, LIQUIDACAONOTAFISCAL},
-        {QStringLiteral("PAGAMENTOMENSAL"), 155, layoutPAGAMENTOMENSAL, PAGAMENTOMENSAL},
-        {QStringLiteral("ANULACAOPAGAMENTOMENSAL"), 61, layoutANULACAOPAGAMENTOMENSAL, ANULACAOPAGAMENTOMENSAL},
-        {QStringLiteral("RETENCAOEMPENHO"), 97, layoutRETENCAOEMPENHO, RETENCAOEMPENHO},
+        {QStringLiteral("EMPENHO"), 1095, layoutEMPENHO, EMPENHO, Leitura::Sequencial},
+        {QStringLiteral("ESTORNOEMPENHO"), 176, layoutESTORNOEMPENHO, ESTORNOEMPENHO, Leitura::Sequencial},
+        {QStringLiteral("REFORCOEMPENHO"), 64, layoutREFORCOEMPENHO, REFORCOEMPENHO, Leitura::Sequencial},
+        {QStringLiteral("EMPENHOUNIDADE"), 46, layoutEMPENHOUNIDADE, EMPENHOUNIDADE, Leitura::Sequencial},
+        {QStringLiteral("LIQUIDACAO"), 63, layoutLIQUIDACAO, LIQUIDACAO, Leitura::Sequencial},
+        {QStringLiteral("ANULACAOLIQUIDACAO"), 54, layoutANULACAOLIQUIDACAO, ANULACAOLIQUIDACAO, Leitura::Sequencial},
+        {QStringLiteral("NOTAFISCAL"), 433, layoutNOTAFISCAL, NOTAFISCAL, Leitura::Sequencial},
+        {QStringLiteral("CANCELAMENTONOTAFISCAL"), 194, layoutCANCELAMENTONOTAFISCAL, CANCELAMENTONOTAFISCAL,
+         Leitura::Sequencial},
+        {QStringLiteral("LIQUIDACAONOTAFISCAL"), 85, layoutLIQUIDACAONOTAFISCAL, LIQUIDACAONOTAFISCAL,
+         Leitura::Sequencial},
+        {QStringLiteral("PAGAMENTOMENSAL"), 155, layoutPAGAMENTOMENSAL, PAGAMENTOMENSAL, Leitura::Sequencial},
+        {QStringLiteral("ANULACAOPAGAMENTOMENSAL"), 61, layoutANULACAOPAGAMENTOMENSAL, ANULACAOPAGAMENTOMENSAL,
+         Leitura::Sequencial},
+        {QStringLiteral("RETENCAOEMPENHO"), 97, layoutRETENCAOEMPENHO, RETENCAOEMPENHO, Leitura::Sequencial},
         {QStringLiteral("PAGAMENTORETENCAOEMPENHO"), 0, layoutPAGAMENTORETENCAOEMPENHO, PAGAMENTORETENCAOEMPENHO},
     };
     return t;

@@ -172,9 +172,9 @@ void OBRALOCALIZACAO(TdmGerar& dm, const Kind& k)
 const Kinds& kindsObras()
 {
     static const Kinds t = {
-        {QStringLiteral("OBRA"), 944, layoutOBRA, OBRA},
-        {QStringLiteral("OBRAMEDICAO"), 284, layoutOBRAMEDICAO, OBRAMEDICAO},
-        {QStringLiteral("OBRALOCALIZACAO"), 484, layoutOBRALOCALIZACAO, OBRALOCALIZACAO},
+        {QStringLiteral("OBRA"), 944, layoutOBRA, OBRA, Leitura::Sequencial},
+        {QStringLiteral("OBRAMEDICAO"), 284, layoutOBRAMEDICAO, OBRAMEDICAO, Leitura::Sequencial},
+        {QStringLiteral("OBRALOCALIZACAO"), 484, layoutOBRALOCALIZACAO, OBRALOCALIZACAO, Leitura::Sequencial},
     };
     return t;
 }

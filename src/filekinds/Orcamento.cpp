@@ -266,7 +266,7 @@ void gerarReceita(TdmGerar& dm, const Kind& k, const QString& verificacao, const
     CorrelacaoReceita correlacao;
     bool mapear = false;
     if (prepararReceitas(dm, verificacao, correlacao, mapear)) {
-        dm.SQL(consulta);
+        consultar(dm, k, consulta);
         const Layout l = layout(mapear ? &correlacao : nullptr);
         gravarLinhas(dm, RegrasLinha(l));
     }
@@ -447,7 +447,7 @@ const Kinds& kindsOrcamento()
         {QStringLiteral("ACAOGOVERNO"), 358, layoutACAOGOVERNO, ACAOGOVERNO},
         {QStringLiteral("PROGRAMATRABALHO"), 369, layoutPROGRAMATRABALHO, PROGRAMATRABALHO},
         {QStringLiteral("DOTACAO"), 96, layoutDOTACAO, DOTACAO},
-        {QStringLiteral("MOVDOTMENSAL"), 158, layoutMOVDOTMENSAL, MOVDOTMENSAL},
+        {QStringLiteral("MOVDOTMENSAL"), 158, layoutMOVDOTMENSAL, MOVDOTMENSAL, Leitura::Sequencial},
         {QStringLiteral("PREVISAORECEITA"), 41, [] { return layoutPREVISAORECEITA(); }, PREVISAORECEITA},
         {QStringLiteral("RECEITALANCADA"), 48, [] { return layoutRECEITALANCADA(); }, RECEITALANCADA},
         {QStringLiteral("UNIDADE"), 418, layoutUNIDADE, UNIDADE},
