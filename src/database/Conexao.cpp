@@ -79,11 +79,13 @@ struct Conexao::Trabalhador {
                 return;
             const std::function<void()>* f = tarefa;
             tarefa = nullptr;
-            rodando = true;
+            const bool executar = !cancelada;   // cancelled before it began: not run at all
+            rodando = executar;
             lk.unlock();
             std::exception_ptr e;
             try {
-                (*f)();
+                if (executar)
+                    (*f)();
             } catch (...) {
                 e = std::current_exception();
             }
@@ -99,10 +101,10 @@ struct Conexao::Trabalhador {
     void cancelar()
     {
         std::lock_guard<std::mutex> g(mx);
-        if (!rodando || cancelada)
+        if (cancelada || (!rodando && !tarefa))
             return;
         cancelada = true;
-        if (handle) {
+        if (rodando && handle) {
             ISC_STATUS_ARRAY status;
             fb_cancel_operation(status, &handle, fb_cancel_raise);
         }

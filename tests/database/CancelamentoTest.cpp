@@ -4,6 +4,7 @@
 // no result.
 
 #include "BancoTeste.h"
+#include "ConsultaLonga.h"
 #include "database/Dataset.h"
 
 #include <QElapsedTimer>
@@ -13,10 +14,7 @@
 
 namespace {
 
-// Minutes of work for the engine: a count over a cross product of the system tables.
-const QString kConsultaLonga =
-    QStringLiteral("SELECT COUNT(*) AS N FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B CROSS JOIN RDB$FIELDS C CROSS JOIN "
-                   "RDB$RELATION_FIELDS D");
+const QString kConsultaLonga = consultaLonga();
 
 const QString kBlocoLongo =
     QStringLiteral("EXECUTE BLOCK AS DECLARE I BIGINT = 0; BEGIN WHILE (I < 4000000000) DO I = I + 1; END");

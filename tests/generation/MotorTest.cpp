@@ -3,6 +3,7 @@
 // here are small generators of the tests' own, written the way the real ones are.
 
 #include "BancoTeste.h"
+#include "ConsultaLonga.h"
 #include "comum/Excecoes.h"
 #include "generation/ArquivoRemessa.h"
 #include "generation/DmGerar.h"
@@ -566,9 +567,7 @@ TEST_F(Motor, CancelDuringALongQueryStopsTheQueryItself)
         d.ArqREM = QStringLiteral("DOTACAO.REM");
         if (!d.Cria_Arquivo())
             return;
-        d.SQL(QStringLiteral("SELECT COUNT(*) AS EMPRESA FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B CROSS JOIN "
-                             "RDB$FIELDS C CROSS JOIN RDB$RELATION_FIELDS D"),
-              false);
+        d.SQL(consultaLonga(), false);
         for (; !d.CDS.eof(); d.Incrementa())
             d.GravaLinha(QStringLiteral("linha"));
         d.Fechar_Arquivo();

@@ -1,6 +1,7 @@
 // The generation window over a demo installation: opening, settings, the tick list, a run
 // with its file list, Cancel, errors, the log grid and the editor.
 
+#include "ConsultaLonga.h"
 #include "SuporteGui.h"
 
 #include <gmock/gmock.h>
@@ -428,9 +429,7 @@ TEST_F(JanelaGerar, TheWindowStaysResponsiveThroughALongQueryAndCancelStopsIt)
         dm.ArqREM = QStringLiteral("EMPENHO.REM");
         if (!dm.Cria_Arquivo())
             return;
-        dm.SQL(QStringLiteral("SELECT COUNT(*) AS N FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B CROSS JOIN RDB$FIELDS C "
-                              "CROSS JOIN RDB$RELATION_FIELDS D"),
-               false);
+        dm.SQL(consultaLonga(), false);
         for (; !dm.CDS.eof(); dm.Incrementa())
             dm.GravaLinha(QStringLiteral("N"));
         dm.Fechar_Arquivo();
