@@ -80,16 +80,14 @@ void encerrarPorSinal()
     QCoreApplication::exit(128 + (g_sinal ? int(g_sinal) : SIGTERM));
 }
 
-void instalarTermino()
+// First thing in main, before any thread exists (Qt's own included): the signals are taken by
+// one thread of their own and never interrupt another one (the engine's threads among them,
+// which inherit the mask). The programs this one starts (editor, default application) get
+// them back: Qt clears the mask of a child process.
+void bloquearSinaisDeTermino()
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_pipeTermino) != 0)
         return;
-    auto* notificador = new QSocketNotifier(g_pipeTermino[0], QSocketNotifier::Read, qApp);
-    QObject::connect(notificador, &QSocketNotifier::activated, qApp, [] { encerrarPorSinal(); });
-    // The signals are taken by one thread of their own and never interrupt another one (the
-    // engine's threads among them, which are made later and inherit the mask). The programs
-    // this one starts (editor, default application) get them back: Qt clears the mask of a
-    // child process.
     static sigset_t sinais;
     sigemptyset(&sinais);
     sigaddset(&sinais, SIGTERM);
@@ -102,6 +100,16 @@ void instalarTermino()
                 aoSinalTermino(sinal);
         }
     }).detach();
+}
+
+// With the application made: the message loop hears the pipe (a signal received before now
+// is waiting in it), and the engine leaves the signals to the program.
+void instalarTermino()
+{
+    if (g_pipeTermino[0] < 0)
+        return;
+    auto* notificador = new QSocketNotifier(g_pipeTermino[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notificador, &QSocketNotifier::activated, qApp, [] { encerrarPorSinal(); });
     assumirSinaisDeTermino(aoSinalDoMotor);
 }
 #endif
@@ -149,6 +157,9 @@ Opcoes lerOpcoes(const QStringList& args)
 
 int main(int argc, char** argv)
 {
+#ifdef Q_OS_UNIX
+    bloquearSinaisDeTermino();
+#endif
     Aplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZOMIR2018"));
     QApplication::setApplicationDisplayName(QStringLiteral("ZOMIR - E-Contas TCE-AM"));
