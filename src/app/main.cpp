@@ -34,6 +34,7 @@
 
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
+#include <atomic>
 #include <csignal>
 #include <pthread.h>
 #include <sys/socket.h>
@@ -44,16 +45,16 @@
 namespace {
 
 #ifdef Q_OS_UNIX
-// SIGTERM and SIGINT end the program in order: the handler (and the engine, which would
-// otherwise shut the connections down under the program) only write to a pipe; the message
-// loop reads it, cancels a run in progress and leaves.
+// SIGTERM and SIGINT end the program in order: the thread that takes them (and the engine,
+// which would otherwise shut the connections down under the program) only writes to a pipe;
+// the message loop reads it, cancels a run in progress and leaves.
 int g_pipeTermino[2] = {-1, -1};
-volatile sig_atomic_t g_sinal = 0;
+std::atomic<int> g_sinal{0};   // the first signal received, read by the message loop
 
-extern "C" void aoSinalTermino(int sinal)
+void aoSinalTermino(int sinal)
 {
-    if (g_sinal == 0)
-        g_sinal = sinal;
+    int nenhum = 0;
+    g_sinal.compare_exchange_strong(nenhum, sinal);
     const char c = 1;
     [[maybe_unused]] const auto n = ::write(g_pipeTermino[1], &c, 1);
 }
@@ -77,7 +78,7 @@ void encerrarPorSinal()
         if (auto* janela = qobject_cast<TFrmGerar*>(w);
             janela && janela->dm() && janela->dm()->emExecucao() && !janela->dm()->PararProgresso)
             janela->cancelar();
-    QCoreApplication::exit(128 + (g_sinal ? int(g_sinal) : SIGTERM));
+    QCoreApplication::exit(128 + (g_sinal.load() != 0 ? g_sinal.load() : SIGTERM));
 }
 
 // First thing in main, before any thread exists (Qt's own included): the signals are taken by
@@ -251,8 +252,8 @@ int main(int argc, char** argv)
     const int saida = app.exec();
     definirAvisos(nullptr);
 #ifdef Q_OS_UNIX
-    if (g_sinal != 0)
-        return 128 + int(g_sinal);
+    if (g_sinal.load() != 0)
+        return 128 + g_sinal.load();
 #endif
     if (principal.encerrando() || avisosJanela.encerrar())
         return 1;

@@ -297,6 +297,10 @@ void Conexao::vigiar(const std::function<void()>& trabalho)
         t.tarefa = &trabalho;
     }
     m_ocupada = true;
+    struct Livre {
+        bool& ocupada;
+        ~Livre() { ocupada = false; }
+    } livre{m_ocupada};
     t.cv.notify_all();
     try {
         for (;;) {
@@ -312,10 +316,8 @@ void Conexao::vigiar(const std::function<void()>& trabalho)
         // the watch failed: the statement must not outlive the call that owns its data
         t.cancelar();
         t.esperar();
-        m_ocupada = false;
         throw;
     }
-    m_ocupada = false;
     std::exception_ptr erro;
     bool cancelada = false;
     {

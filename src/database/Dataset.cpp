@@ -104,13 +104,46 @@ void ClientDataSet::open()
         Conexao::lancar(q.lastError(), m_sql);
     for (int i = 0; i < m_parametros.size(); ++i)
         q.bindValue(i, m_parametros.at(i));
-    // The statement and the fetching of its rows run under the connection's watch: a long
-    // query keeps the window responsive and can be cancelled.
+    // The statement and the fetching of its rows (the first one, in a sequential reading: where
+    // the engine sorts and groups) run in one call under the connection's watch: a long query
+    // keeps the window responsive and can be cancelled.
     bool executou = false;
-    m_conexao->vigiar([&] { executou = q.exec(); });
+    try {
+        m_conexao->vigiar([&] {
+            executou = q.exec();
+            if (!executou)
+                return;
+            lerColunas(q.record());
+            if (m_sequencial) {
+                m_consulta = consulta;
+                avancarSequencial();
+                return;
+            }
+            while (q.next()) {
+                std::vector<QVariant> linha;
+                lerLinha(q, linha);
+                m_linhas.push_back(std::move(linha));
+            }
+        });
+    } catch (...) {
+        close();
+        throw;
+    }
     if (!executou)
         Conexao::lancar(q.lastError(), m_sql);
-    const QSqlRecord rec = q.record();
+    if (!m_sequencial && q.lastError().isValid()) {
+        close();
+        Conexao::lancar(q.lastError(), m_sql);
+    }
+    m_ativo = true;
+    if (m_sequencial)
+        m_bof = true;
+    else
+        reconstruirVisiveis();
+}
+
+void ClientDataSet::lerColunas(const QSqlRecord& rec)
+{
     // CHAR values come padded to the column's size in bytes of the conversation (4 per character
     // in UTF-8): keep the declared number of characters, as the database holds the value.
     const int bytesPorCaractere =
@@ -126,35 +159,6 @@ void ClientDataSet::open()
                                     ? rec.field(i).length() / bytesPorCaractere
                                     : -1);
     }
-    if (m_sequencial) {
-        m_consulta = consulta;
-        m_ativo = true;
-        try {
-            // the first row is where the engine sorts and groups: watched too
-            m_conexao->vigiar([&] { avancarSequencial(); });
-        } catch (...) {
-            close();
-            throw;
-        }
-        m_bof = true;
-        return;
-    }
-    try {
-        m_conexao->vigiar([&] {
-            while (q.next()) {
-                std::vector<QVariant> linha;
-                lerLinha(q, linha);
-                m_linhas.push_back(std::move(linha));
-            }
-        });
-    } catch (...) {
-        close();
-        throw;
-    }
-    if (q.lastError().isValid())
-        Conexao::lancar(q.lastError(), m_sql);
-    m_ativo = true;
-    reconstruirVisiveis();
 }
 
 void ClientDataSet::lerLinha(QSqlQuery& q, std::vector<QVariant>& linha) const
