@@ -9,6 +9,7 @@
 
 #include "comum/Funcoes.h"
 #include "filekinds/Contabil.h"
+#include "filekinds/Juridico.h"
 #include "pcasp/IPCASP.h"
 
 #include <QRegularExpression>
@@ -214,17 +215,18 @@ int tipoRegistro(int tipoConta, const Linha& l)
     return tipoConta;
 }
 
+// The court's modality of a process modality (CADLICITACAO.MODLIC): the table the bidding
+// kinds use in their queries; "00" for any other.
 QString modalidadeDe(const QString& modlic)
 {
-    static const std::pair<const char*, const char*> tabela[] = {
-        {"CCO2", "01"}, {"CCO5", "01"}, {"TOM3", "02"}, {"TOM6", "02"}, {"CON4", "03"},
-        {"CON7", "03"}, {"CS01", "04"}, {"PP01", "05"}, {"PE01", "06"}, {"LEIL", "07"},
-    };
-    const QString m = modlic.trimmed();
-    for (const auto& [codigo, modalidade] : tabela)
-        if (m == QLatin1String(codigo))
-            return QString::fromLatin1(modalidade);
-    return QStringLiteral("00");
+    static const QHash<QString, QString> tabela = [] {
+        QHash<QString, QString> t;
+        for (const CodigoTabela& c : codigosJuridico::modalidades())
+            for (const QString& valor : c.condicao.split(QLatin1Char(',')))   // "'CCO2'"
+                t.insert(QString(valor).remove(QLatin1Char('\'')), c.codigo);
+        return t;
+    }();
+    return tabela.value(modlic.trimmed(), QStringLiteral("00"));
 }
 
 // The two lookups of the file, each loaded once, on first need, with one query.

@@ -205,9 +205,7 @@ QString sqlPUBLICACAO(const TdmGerar& dm)
                           "FROM PUBLICLIC P "
                           "INNER JOIN CADLIC A ON A.NUMLIC = P.NUMLIC "
                           "WHERE ") +
-           sqlJuridico::condicaoDispensa(QStringLiteral("A.MODLIC"), false) + QStringLiteral("AND ") +
-           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") +
-           filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+           sqlJuridico::processosDoMes(dm, QStringLiteral("A"));
 }
 
 const Layout& layoutPUBLICACAO()

@@ -118,6 +118,13 @@ QString condicaoDispensa(const QString& coluna, bool dispensa)
            QStringLiteral(" ");
 }
 
+QString processosDoMes(const TdmGerar& dm, const QString& a, bool dispensa)
+{
+    return condicaoDispensa(a + QStringLiteral(".MODLIC"), dispensa) + QStringLiteral("AND ") +
+           mesAno(a + QStringLiteral(".DATAE"), dm) + QStringLiteral("AND ") +
+           filtroEmpresa(a + QStringLiteral(".EMPRESA"), dm);
+}
+
 // "First" in the queries below is the lowest key: the item number, the publication's or the
 // allocation's id.
 QString unidadeProcesso(const QString& a)

@@ -10,11 +10,6 @@ using namespace sqlJuridico;
 
 namespace {
 
-QString naoDispensa(const QString& coluna)
-{
-    return condicaoDispensa(coluna, false);
-}
-
 QString texto(const Linha& l, const char* coluna)
 {
     return l.texto(QString::fromLatin1(coluna));
@@ -44,8 +39,7 @@ QString sqlLICITACAO(const TdmGerar& dm)
                    casoContem(QStringLiteral("UPPER(A.DISCR7)"), codigosJuridico::criteriosJulgamento(),
                               QStringLiteral("8")),
                    casoContem(QStringLiteral("UPPER(B.TIPOEXECUCAO)"), codigosJuridico::regimesExecucao(), QString())) +
-           naoDispensa(QStringLiteral("A.MODLIC")) + QStringLiteral("AND ") + mesAno(QStringLiteral("A.DATAE"), dm) +
-           QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+           processosDoMes(dm, QStringLiteral("A"));
 }
 
 namespace {
@@ -107,8 +101,7 @@ QString sqlLICITACAOHISTORICO(const TdmGerar& dm)
                                        QStringLiteral("Z.EDITAL = 'S'")),
                     primeiraPublicacao(QStringLiteral("A"), QStringLiteral("Z.DTPUB"),
                                        QStringLiteral("Z.EDITAL = 'S'"))) +
-           naoDispensa(QStringLiteral("A.MODLIC")) + QStringLiteral("AND ") + mesAno(QStringLiteral("A.DATAE"), dm) +
-           QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+           processosDoMes(dm, QStringLiteral("A"));
 }
 
 const Layout& layoutLICITACAOHISTORICO()
@@ -165,8 +158,7 @@ QString sqlITEMLICITACAO(const TdmGerar& dm)
                     resultadoItem(QStringLiteral("B"), QStringLiteral("A"), codigosJuridico::resultadosItemLicitacao(),
                                   true),
                     ultimaSessao(QStringLiteral("S"), QStringLiteral("B"))) +
-           naoDispensa(QStringLiteral("B.MODLIC")) + QStringLiteral("AND ") + mesAno(QStringLiteral("B.DATAE"), dm) +
-           QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("B.EMPRESA"), dm);
+           processosDoMes(dm, QStringLiteral("B"));
 }
 
 namespace {
@@ -233,8 +225,7 @@ QString sqlCOTACAO(const TdmGerar& dm)
                           "WHERE B.COMP NOT IN ('5', '6') AND ")
                .arg(colunasEdital(), tipoFornecedor(QStringLiteral("H")), seqItem(QStringLiteral("A")),
                     ultimaSessao(QStringLiteral("S"), QStringLiteral("B"))) +
-           naoDispensa(QStringLiteral("B.MODLIC")) + QStringLiteral("AND ") + mesAno(QStringLiteral("B.DATAE"), dm) +
-           QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("B.EMPRESA"), dm);
+           processosDoMes(dm, QStringLiteral("B"));
 }
 
 const Layout& layoutCOTACAO()
@@ -273,8 +264,7 @@ QString sqlPARTICIPANTELICITACAO(const TdmGerar& dm)
                           "WHERE A.COMP NOT IN ('5', '6') AND ")
                .arg(documentoSemPontuacao(QStringLiteral("C.INSMF")), tipoFornecedor(QStringLiteral("C")),
                     ultimaSessao(QStringLiteral("E"), QStringLiteral("A"))) +
-           naoDispensa(QStringLiteral("A.MODLIC")) + QStringLiteral("AND ") + mesAno(QStringLiteral("A.DATAE"), dm) +
-           QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+           processosDoMes(dm, QStringLiteral("A"));
 }
 
 const Layout& layoutPARTICIPANTELICITACAO()
@@ -309,9 +299,7 @@ QString sqlCertidoes(const TdmGerar& dm, bool dispensa)
                .arg(dispensa ? QStringLiteral("2") : QStringLiteral("1"),
                     documentoSemPontuacao(QStringLiteral("D.INSMF")), tipoFornecedor(QStringLiteral("D")),
                     ultimaSessao(QStringLiteral("S"), QStringLiteral("A"))) +
-           condicaoDispensa(QStringLiteral("A.MODLIC"), dispensa) + QStringLiteral("AND ") +
-           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") +
-           filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+           processosDoMes(dm, QStringLiteral("A"), dispensa);
 }
 
 const Layout& layoutCertidoes()

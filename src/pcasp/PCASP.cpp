@@ -110,6 +110,12 @@ bool umDe(const QString& uf, std::initializer_list<const char*> ufs)
     return false;
 }
 
+// A stored filter column with its "/*CONTA*/" placeholder replaced by the account column.
+QString filtroDaConta(const ClientDataSet& ds, const char* coluna)
+{
+    return ds.texto(QString::fromLatin1(coluna)).replace(QStringLiteral("/*CONTA*/"), QStringLiteral("BALCO"));
+}
+
 // The CNPJ of the one Minas Gerais installation whose fund source is read from the fund group
 // and code up to 2017. Not known to this program: no installation matches it.
 const QString kCnpjFonteGrupoMG;
@@ -291,11 +297,8 @@ std::shared_ptr<IPCASPDespesaResult> TPCASP::GetFiltroDespesa(const QString& nat
             {natureza});
     if (ds.isEmpty())
         return r;
-    const auto filtro = [&ds](const char* coluna) {
-        return ds.texto(QString::fromLatin1(coluna)).replace(QStringLiteral("/*CONTA*/"), QStringLiteral("BALCO"));
-    };
-    r->SetFiltroDebito(filtro("EMPENHO_DEBITO"));
-    r->SetFiltroCredito(filtro("EMPENHO_CREDITO"));
+    r->SetFiltroDebito(filtroDaConta(ds, "EMPENHO_DEBITO"));
+    r->SetFiltroCredito(filtroDaConta(ds, "EMPENHO_CREDITO"));
     r->SetContaDebito(ds.texto(QStringLiteral("CONTA_VARIACAO")));
     r->SetContaCredito(ds.texto(QStringLiteral("CONTA_COMPETEN")));
     return r;
@@ -310,11 +313,8 @@ std::shared_ptr<IPCASPReceitaResult> TPCASP::GetFiltroReceita(const QString& cod
                              {c.ToString(FEstado, FExercicio), F_UF_RECEITA, FExercicio.toInt()});
     if (ds.isEmpty())
         return r;
-    const auto filtro = [&ds](const char* coluna) {
-        return ds.texto(QString::fromLatin1(coluna)).replace(QStringLiteral("/*CONTA*/"), QStringLiteral("BALCO"));
-    };
-    r->SetFiltroBALCO_PATRIM_V(filtro("FILTRO_VARIACAO"));
-    r->SetFiltroBALCO_PATRIM_C(filtro("FILTRO_COMPETEN"));
+    r->SetFiltroBALCO_PATRIM_V(filtroDaConta(ds, "FILTRO_VARIACAO"));
+    r->SetFiltroBALCO_PATRIM_C(filtroDaConta(ds, "FILTRO_COMPETEN"));
     r->SetContaBALCO_PATRIM_V(ds.texto(QStringLiteral("CONTA_VARIACAO")));
     r->SetContaBALCO_PATRIM_C(ds.texto(QStringLiteral("CONTA_COMPETEN")));
     return r;
