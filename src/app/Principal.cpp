@@ -9,6 +9,7 @@
 #include "app/RelatorioLog.h"
 #include "database/Conexao.h"
 #include "database/Dataset.h"
+#include "database/ReceitasReferencia.h"
 #include "generation/LogErros.h"
 #include "reference/Aguarde.h"
 #include "reference/FrmConfigREC.h"
@@ -324,7 +325,7 @@ bool TFrmPrincipal::verificacoesIniciais()
 
     // 6. the court's auxiliary file
     const QString tabdef = m_amb.caminhoDB ? m_amb.caminhoDB(QStringLiteral("TD")) : QString();
-    if (!QFileInfo(QDir(tabdef).filePath(QStringLiteral("AM_RECEITAS_2015.xml"))).isFile()) {
+    if (!QFileInfo(arquivoReceitasReferencia(tabdef)).isFile()) {
         Dialogos::mostrar(this,
                           QStringLiteral("Atualize os arquivos auxiliares do Tabdef. \"TAVO - Auxiliares (Tabdef)\" "
                                          "\rNão é possível prosseguir!"),

@@ -7,6 +7,7 @@
 #include "database/Avisos.h"
 #include "database/BaseDados.h"
 #include "database/Configuracao.h"
+#include "database/ReceitasReferencia.h"
 #include "pcasp/PCASPDataTAVO.h"
 
 #include <QDir>
@@ -80,7 +81,7 @@ int gerarComInstalacao(const QString& pastaConfig, PedidoGeracao p, QTextStream&
             return int(SaidaRecusada);
         }
         p.pastaTabDef = CaminhoDB(QStringLiteral("TD"));
-        const QString receitas = QDir(p.pastaTabDef).filePath(QStringLiteral("AM_RECEITAS_2015.xml"));
+        const QString receitas = arquivoReceitasReferencia(p.pastaTabDef);
         if (!QFileInfo(receitas).isFile()) {
             err << "Atualize os arquivos auxiliares do Tabdef. \"TAVO - Auxiliares (Tabdef)\"" << Qt::endl
                 << "Arquivo não encontrado: " << QDir::toNativeSeparators(receitas) << Qt::endl;

@@ -197,16 +197,9 @@ int comandoEntidades(const QStringList& argsOriginais, QTextStream& out, QTextSt
         const QString EMPRESA = QStringLiteral("EMPRESA");
         const QString CODLO_TCE = QStringLiteral("CODLO_TCE");
         QStringList desconhecidas;
-        for (const QString& empresa : ordem) {
-            int linha = -1;
-            for (int i = 0; i < cds.recordCount() && linha < 0; ++i)
-                if (cds.valor(i, EMPRESA).toLongLong() == empresa.toLongLong())
-                    linha = i;
-            if (linha < 0)
+        for (const QString& empresa : ordem)
+            if (!dm.definirUnidade(empresa, pedidas.value(empresa.toLongLong())))
                 desconhecidas << empresa;
-            else
-                cds.setValor(linha, CODLO_TCE, pedidas.value(empresa.toLongLong()));
-        }
         if (!desconhecidas.isEmpty()) {
             err << (desconhecidas.size() == 1 ? "Entidade não encontrada: " : "Entidades não encontradas: ")
                 << desconhecidas.join(QStringLiteral(", ")) << ". Entidades cadastradas:" << Qt::endl;

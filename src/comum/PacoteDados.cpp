@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QXmlStreamReader>
 
 bool PacoteLido::temCampo(const QString& nome) const
 {
@@ -12,6 +11,63 @@ bool PacoteLido::temCampo(const QString& nome) const
         if (c.nome.compare(nome, Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+PartesPacote percorrerPacoteDados(QXmlStreamReader& r, const PercursoPacote& percurso)
+{
+    auto xmlInvalido = [&]() {
+        return percurso.erro(
+            QStringLiteral("XML inválido na linha %1, coluna %2").arg(r.lineNumber()).arg(r.columnNumber()));
+    };
+    auto inesperado = [&]() {
+        return percurso.erro(
+            QStringLiteral("elemento inesperado <%1> na linha %2").arg(r.name().toString()).arg(r.lineNumber()));
+    };
+
+    if (!r.readNextStartElement()) {
+        if (r.hasError())
+            throw xmlInvalido();
+        throw percurso.erro(QStringLiteral("arquivo vazio"));
+    }
+    if (r.name() != QLatin1String("DATAPACKET"))
+        throw inesperado();
+
+    PartesPacote partes;
+    while (r.readNextStartElement()) {
+        if (r.name() == QLatin1String("METADATA")) {
+            partes.metadados = true;
+            while (r.readNextStartElement()) {
+                if (r.name() == QLatin1String("FIELDS")) {
+                    while (r.readNextStartElement()) {
+                        if (r.name() != QLatin1String("FIELD"))
+                            throw inesperado();
+                        percurso.campo(r);
+                        r.skipCurrentElement();
+                    }
+                } else if (!percurso.estrito || r.name() == QLatin1String("PARAMS")) {
+                    r.skipCurrentElement();
+                } else {
+                    throw inesperado();
+                }
+            }
+        } else if (r.name() == QLatin1String("ROWDATA")) {
+            partes.linhas = true;
+            while (r.readNextStartElement()) {
+                if (r.name() != QLatin1String("ROW"))
+                    throw inesperado();
+                percurso.linha(r);
+                r.skipCurrentElement();
+            }
+        } else {
+            throw inesperado();
+        }
+    }
+    if (percurso.estrito)
+        while (!r.atEnd())
+            r.readNext();
+    if (r.hasError())
+        throw xmlInvalido();
+    return partes;
 }
 
 PacoteLido lerPacoteDados(const QString& caminho)
@@ -23,70 +79,34 @@ PacoteLido lerPacoteDados(const QString& caminho)
     if (!f.open(QIODevice::ReadOnly))
         throw ErroES(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(nativo, f.errorString()), caminho);
 
-    QXmlStreamReader r(&f);
-    auto invalido = [&](const QString& motivo) {
+    PacoteLido p;
+    PercursoPacote percurso;
+    percurso.erro = [&](const QString& motivo) {
         return ErroES(QStringLiteral("O arquivo %1 não é um pacote de dados XML válido (%2).").arg(nativo, motivo),
                       caminho);
     };
-    auto inesperado = [&]() {
-        return invalido(
-            QStringLiteral("elemento inesperado <%1> na linha %2").arg(r.name().toString()).arg(r.lineNumber()));
+    percurso.campo = [&](const QXmlStreamReader& r) {
+        const QXmlStreamAttributes a = r.attributes();
+        CampoPacote c;
+        c.nome = a.value(QLatin1String("attrname")).toString();
+        c.tipo = a.value(QLatin1String("fieldtype")).toString();
+        c.largura = a.value(QLatin1String("WIDTH")).toInt();
+        if (c.nome.isEmpty())
+            throw percurso.erro(QStringLiteral("campo sem nome na linha %1").arg(r.lineNumber()));
+        p.campos.push_back(c);
+    };
+    percurso.linha = [&](const QXmlStreamReader& r) {
+        QHash<QString, QString> linha;
+        for (const QXmlStreamAttribute& a : r.attributes())
+            linha.insert(a.name().toString(), a.value().toString());
+        p.linhas.push_back(std::move(linha));
     };
 
-    if (!r.readNextStartElement()) {
-        if (r.hasError())
-            throw invalido(
-                QStringLiteral("XML inválido na linha %1, coluna %2").arg(r.lineNumber()).arg(r.columnNumber()));
-        throw invalido(QStringLiteral("arquivo vazio"));
-    }
-    if (r.name() != QLatin1String("DATAPACKET"))
-        throw inesperado();
-
-    PacoteLido p;
-    bool temMetadados = false;
-    bool temLinhas = false;
-    while (r.readNextStartElement()) {
-        if (r.name() == QLatin1String("METADATA")) {
-            temMetadados = true;
-            while (r.readNextStartElement()) {
-                if (r.name() == QLatin1String("FIELDS")) {
-                    while (r.readNextStartElement()) {
-                        if (r.name() != QLatin1String("FIELD"))
-                            throw inesperado();
-                        const QXmlStreamAttributes a = r.attributes();
-                        CampoPacote c;
-                        c.nome = a.value(QLatin1String("attrname")).toString();
-                        c.tipo = a.value(QLatin1String("fieldtype")).toString();
-                        c.largura = a.value(QLatin1String("WIDTH")).toInt();
-                        if (c.nome.isEmpty())
-                            throw invalido(QStringLiteral("campo sem nome na linha %1").arg(r.lineNumber()));
-                        p.campos.push_back(c);
-                        r.skipCurrentElement();
-                    }
-                } else {
-                    r.skipCurrentElement();   // PARAMS and the like
-                }
-            }
-        } else if (r.name() == QLatin1String("ROWDATA")) {
-            temLinhas = true;
-            while (r.readNextStartElement()) {
-                if (r.name() != QLatin1String("ROW"))
-                    throw inesperado();
-                QHash<QString, QString> linha;
-                for (const QXmlStreamAttribute& a : r.attributes())
-                    linha.insert(a.name().toString(), a.value().toString());
-                p.linhas.push_back(std::move(linha));
-                r.skipCurrentElement();
-            }
-        } else {
-            throw inesperado();
-        }
-    }
-    if (r.hasError())
-        throw invalido(QStringLiteral("XML inválido na linha %1, coluna %2").arg(r.lineNumber()).arg(r.columnNumber()));
-    if (!temMetadados)
-        throw invalido(QStringLiteral("sem METADATA"));
-    if (!temLinhas)
-        throw invalido(QStringLiteral("sem ROWDATA"));
+    QXmlStreamReader r(&f);
+    const PartesPacote partes = percorrerPacoteDados(r, percurso);
+    if (!partes.metadados)
+        throw percurso.erro(QStringLiteral("sem METADATA"));
+    if (!partes.linhas)
+        throw percurso.erro(QStringLiteral("sem ROWDATA"));
     return p;
 }

@@ -3,9 +3,13 @@
 // ROWDATA with one ROW per record, whose attributes carry the values), as this program writes
 // it for the validation log and the court's reference files, and reads it back.
 
+#include "comum/Excecoes.h"
+
 #include <QHash>
 #include <QString>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -47,6 +51,25 @@ inline void encerrarPacoteDados(QXmlStreamWriter& w)
 }
 
 // ---- reading ----
+
+// The walk of a data packet's XML that its readers share: `campo` is called on each FIELD of
+// METADATA/FIELDS and `linha` on each ROW of ROWDATA, the reader standing on the element (its
+// attributes, its line); any other element, broken XML or an empty document is a failure,
+// given to `erro` as its reason and thrown as the exception it builds. `estrito`: METADATA may
+// hold only FIELDS and PARAMS, and the document is read to its end (something malformed after
+// the packet is a failure too).
+struct PercursoPacote {
+    std::function<void(const QXmlStreamReader&)> campo;
+    std::function<void(const QXmlStreamReader&)> linha;
+    std::function<ErroES(const QString& motivo)> erro;
+    bool estrito = false;
+};
+// Which parts the packet had.
+struct PartesPacote {
+    bool metadados = false;
+    bool linhas = false;
+};
+PartesPacote percorrerPacoteDados(QXmlStreamReader& r, const PercursoPacote& percurso);
 
 // A data packet as read: its fields (METADATA) and its rows, each row the values of the
 // attributes that its ROW element carries (a value absent from a row is null: not in the map).

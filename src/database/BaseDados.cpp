@@ -88,15 +88,16 @@ void TDM::DataModuleCreate()
 void TDM::ConexaoBeforeConnect(::Conexao& c)
 {
     const QString pasta = camIniUsuario(QStringLiteral("TAVO.INI"));
-    const ArquivoIni ini(ArquivoIni::localizar(pasta, QStringLiteral("TAVO.INI")));
+    const QString arquivoIni = ArquivoIni::localizar(pasta, QStringLiteral("TAVO.INI"));
+    const ArquivoIni ini(arquivoIni);
     const QString secao = QStringLiteral("TAVO");
     const QString Ano = ini.ler(secao, QStringLiteral("Ano"));
     // An empty or garbled file is named, rather than a database that does not exist.
     if (ini.existe() && (!ini.temSecao() || Ano.trimmed().isEmpty()))
         throw ErroES(
             QStringLiteral("O arquivo de configuração %1 está vazio ou danificado: falta a chave Ano da seção [TAVO].")
-                .arg(QDir::toNativeSeparators(ArquivoIni::localizar(pasta, QStringLiteral("TAVO.INI")))),
-            ArquivoIni::localizar(pasta, QStringLiteral("TAVO.INI")));
+                .arg(QDir::toNativeSeparators(arquivoIni)),
+            arquivoIni);
     const QString DLL = ini.ler(secao, QStringLiteral("DLL"));
     const QString Diretorio = ini.ler(secao, QStringLiteral("Diretorio_Servidor"), QStringLiteral("C:\\TAVO_8\\"));
 

@@ -100,14 +100,19 @@ QStringList dividirScript(const QString& script)
     return resultado;
 }
 
-void executarScript(Conexao& conexao, const QString& script)
+bool ehCommit(const QString& instrucao)
 {
     static const QRegularExpression commit(QStringLiteral("^COMMIT(\\s+WORK)?$"),
                                            QRegularExpression::CaseInsensitiveOption);
+    return commit.match(instrucao).hasMatch();
+}
+
+void executarScript(Conexao& conexao, const QString& script)
+{
     conexao.iniciarTransacao();
     try {
         for (const QString& s : dividirScript(script)) {
-            if (commit.match(s).hasMatch()) {
+            if (ehCommit(s)) {
                 conexao.confirmar();
                 conexao.iniciarTransacao();
                 continue;

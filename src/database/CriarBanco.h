@@ -15,6 +15,9 @@ void criarBancoFirebird(const QString& caminho, const QString& usuario, const QS
 // SET SQL DIALECT, SET NAMES and COMMIT lines are consumed by the splitter.
 QStringList dividirScript(const QString& script);
 
+// Whether a statement of a split script is a COMMIT (or COMMIT WORK).
+bool ehCommit(const QString& instrucao);
+
 // Runs every statement of the script on the connection in one transaction, committing at
 // the end (and where the script says COMMIT, since DDL must be committed before use).
 void executarScript(Conexao& conexao, const QString& script);

@@ -7,6 +7,7 @@
 #include "database/CriarBanco.h"
 #include "database/Dataset.h"
 #include "database/PorteDemo.h"
+#include "database/ReceitasReferencia.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +24,6 @@ namespace {
 
 const QString kSchemaAnual = QStringLiteral("tavo_anual.sql");
 const QString kSchemaPCASP = QStringLiteral("tce_pcasp.sql");
-const QString kArquivoReceitas = QStringLiteral("AM_RECEITAS_2015.xml");
 constexpr int kEscalaMaxima = 1000;
 
 bool temSchemas(const QString& pasta)
@@ -172,13 +172,6 @@ QString pastaDoCodigo(const QString& codigo, const ConfigTavo& cfg)
     op.barraDir = QLatin1Char('/');
     op.criarPastas = false;
     return resolverCaminho(codigo, cfg, op);
-}
-
-bool ehCommit(const QString& instrucao)
-{
-    static const QRegularExpression commit(QStringLiteral("^COMMIT(\\s+WORK)?$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return commit.match(instrucao).hasMatch();
 }
 
 // Data statements can run inside a block; anything else (DDL, a procedure call) is sent once
@@ -530,7 +523,7 @@ ResultadoDemo criarDemo(const OpcoesDemo& o)
     r.tavoIni = cam + QStringLiteral("TAVO.INI");
     r.bancoAnual = pastaAno + QStringLiteral("TAVO%1.FDB").arg(o.ano);
     r.bancoPCASP = tabdef + QStringLiteral("TCE_PCASP.FDB");
-    r.receitas = tabdef + kArquivoReceitas;
+    r.receitas = arquivoReceitasReferencia(tabdef);
 
     for (const QString& existente : {r.tavoIni, r.bancoAnual, r.bancoPCASP, r.receitas}) {
         if (QFileInfo::exists(existente))

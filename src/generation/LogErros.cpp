@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <cerrno>
 
@@ -145,15 +144,26 @@ QString nativo(const QString& caminho)
                  caminho);
 }
 
+ErroES erroLer(const QString& caminho, const QString& motivo)
+{
+    return ErroES(QStringLiteral("Não foi possível ler o arquivo de log \"%1\": %2").arg(nativo(caminho), motivo),
+                  caminho);
+}
+
 [[noreturn]] void falhaLer(const QString& caminho, const QString& motivo)
 {
-    throw ErroES(QStringLiteral("Não foi possível ler o arquivo de log \"%1\": %2").arg(nativo(caminho), motivo),
-                 caminho);
+    throw erroLer(caminho, motivo);
+}
+
+ErroES erroFormato(const QString& caminho, const QString& detalhe)
+{
+    return erroLer(caminho,
+                   QStringLiteral("o arquivo está danificado ou não é um arquivo de log válido (%1).").arg(detalhe));
 }
 
 [[noreturn]] void falhaFormato(const QString& caminho, const QString& detalhe)
 {
-    falhaLer(caminho, QStringLiteral("o arquivo está danificado ou não é um arquivo de log válido (%1).").arg(detalhe));
+    throw erroFormato(caminho, detalhe);
 }
 
 }   // namespace
@@ -299,105 +309,60 @@ void LogErros::carregarXML(const QString& caminho)
     if (!arquivo.open(QIODevice::ReadOnly))
         falhaLer(caminho, arquivo.errorString());
 
-    QXmlStreamReader r(&arquivo);
-    auto erroXML = [&]() {
-        falhaFormato(caminho,
-                     QStringLiteral("XML inválido na linha %1, coluna %2").arg(r.lineNumber()).arg(r.columnNumber()));
-    };
-    auto inesperado = [&]() {
-        falhaFormato(
-            caminho,
-            QStringLiteral("elemento inesperado <%1> na linha %2").arg(r.name().toString()).arg(r.lineNumber()));
-    };
-
-    if (!r.readNextStartElement()) {
-        if (r.hasError())
-            erroXML();
-        falhaFormato(caminho, QStringLiteral("arquivo vazio"));
-    }
-    if (r.name() != QLatin1String("DATAPACKET"))
-        inesperado();
-
     QStringList camposLidos;
-    bool temMetadados = false;
-    bool temLinhas = false;
     std::vector<EntradaLog> novas;
 
-    while (r.readNextStartElement()) {
-        if (r.name() == QLatin1String("METADATA")) {
-            temMetadados = true;
-            while (r.readNextStartElement()) {
-                if (r.name() == QLatin1String("FIELDS")) {
-                    while (r.readNextStartElement()) {
-                        if (r.name() != QLatin1String("FIELD"))
-                            inesperado();
-                        const QXmlStreamAttributes a = r.attributes();
-                        const QString nome = a.value(QLatin1String("attrname")).toString();
-                        const QString tipo = a.value(QLatin1String("fieldtype")).toString();
-                        const auto& lista = campos();
-                        const auto it =
-                            std::find_if(lista.begin(), lista.end(), [&](const Campo& c) { return c.nome == nome; });
-                        if (it == lista.end())
-                            falhaFormato(caminho, QStringLiteral("campo desconhecido \"%1\"").arg(nome));
-                        if (it->tipo != tipo)
-                            falhaFormato(caminho,
-                                         QStringLiteral("tipo \"%1\" inválido para o campo %2").arg(tipo, nome));
-                        if (camposLidos.contains(nome))
-                            falhaFormato(caminho, QStringLiteral("campo %1 repetido").arg(nome));
-                        camposLidos << nome;
-                        r.skipCurrentElement();
-                    }
-                } else if (r.name() == QLatin1String("PARAMS")) {
-                    r.skipCurrentElement();
-                } else {
-                    inesperado();
-                }
-            }
-        } else if (r.name() == QLatin1String("ROWDATA")) {
-            temLinhas = true;
-            while (r.readNextStartElement()) {
-                if (r.name() != QLatin1String("ROW"))
-                    inesperado();
-                const int linha = int(novas.size()) + 1;
-                const QXmlStreamAttributes a = r.attributes();
-                EntradaLog e;
-                e.STATUS = a.value(kSTATUS).toString();
-                e.TIPOARQUIVO = a.value(kTIPOARQUIVO).toString();
-                e.ARQUIVO = a.value(kARQUIVO).toString();
-                e.DESCRICAO = a.value(kDESCRICAO).toString();
-                e.RESOLVER = a.value(kRESOLVER).toString();
-                if (a.hasAttribute(kREGISTRO)) {
-                    bool ok = false;
-                    e.REGISTRO = a.value(kREGISTRO).toInt(&ok);
-                    if (!ok)
-                        falhaFormato(caminho, QStringLiteral("valor inválido em REGISTRO no registro %1").arg(linha));
-                }
-                if (a.hasAttribute(kDATA)) {
-                    e.DATA = QDate::fromString(a.value(kDATA).toString(), kFormatoData);
-                    if (!e.DATA.isValid())
-                        falhaFormato(caminho, QStringLiteral("data inválida no registro %1").arg(linha));
-                }
-                if (a.hasAttribute(kHORA)) {
-                    const QString h = a.value(kHORA).toString();
-                    e.HORA = QTime::fromString(h, h.size() > 8 ? kFormatoHoraMs : kFormatoHora);
-                    if (!e.HORA.isValid())
-                        falhaFormato(caminho, QStringLiteral("hora inválida no registro %1").arg(linha));
-                }
-                novas.push_back(ajustarLarguras(std::move(e)));
-                r.skipCurrentElement();
-            }
-        } else {
-            inesperado();
+    PercursoPacote percurso;
+    percurso.estrito = true;
+    percurso.erro = [&](const QString& detalhe) { return erroFormato(caminho, detalhe); };
+    percurso.campo = [&](const QXmlStreamReader& r) {
+        const QXmlStreamAttributes a = r.attributes();
+        const QString nome = a.value(QLatin1String("attrname")).toString();
+        const QString tipo = a.value(QLatin1String("fieldtype")).toString();
+        const auto& lista = campos();
+        const auto it = std::find_if(lista.begin(), lista.end(), [&](const Campo& c) { return c.nome == nome; });
+        if (it == lista.end())
+            falhaFormato(caminho, QStringLiteral("campo desconhecido \"%1\"").arg(nome));
+        if (it->tipo != tipo)
+            falhaFormato(caminho, QStringLiteral("tipo \"%1\" inválido para o campo %2").arg(tipo, nome));
+        if (camposLidos.contains(nome))
+            falhaFormato(caminho, QStringLiteral("campo %1 repetido").arg(nome));
+        camposLidos << nome;
+    };
+    percurso.linha = [&](const QXmlStreamReader& r) {
+        const int linha = int(novas.size()) + 1;
+        const QXmlStreamAttributes a = r.attributes();
+        EntradaLog e;
+        e.STATUS = a.value(kSTATUS).toString();
+        e.TIPOARQUIVO = a.value(kTIPOARQUIVO).toString();
+        e.ARQUIVO = a.value(kARQUIVO).toString();
+        e.DESCRICAO = a.value(kDESCRICAO).toString();
+        e.RESOLVER = a.value(kRESOLVER).toString();
+        if (a.hasAttribute(kREGISTRO)) {
+            bool ok = false;
+            e.REGISTRO = a.value(kREGISTRO).toInt(&ok);
+            if (!ok)
+                falhaFormato(caminho, QStringLiteral("valor inválido em REGISTRO no registro %1").arg(linha));
         }
-    }
-    // Reads to the end so that anything malformed after the packet is caught as well.
-    while (!r.atEnd())
-        r.readNext();
-    if (r.hasError())
-        erroXML();
-    if (!temMetadados || camposLidos.size() != qsizetype(campos().size()))
+        if (a.hasAttribute(kDATA)) {
+            e.DATA = QDate::fromString(a.value(kDATA).toString(), kFormatoData);
+            if (!e.DATA.isValid())
+                falhaFormato(caminho, QStringLiteral("data inválida no registro %1").arg(linha));
+        }
+        if (a.hasAttribute(kHORA)) {
+            const QString h = a.value(kHORA).toString();
+            e.HORA = QTime::fromString(h, h.size() > 8 ? kFormatoHoraMs : kFormatoHora);
+            if (!e.HORA.isValid())
+                falhaFormato(caminho, QStringLiteral("hora inválida no registro %1").arg(linha));
+        }
+        novas.push_back(ajustarLarguras(std::move(e)));
+    };
+    // strict: read to the end, so that anything malformed after the packet is caught as well
+    QXmlStreamReader r(&arquivo);
+    const PartesPacote partes = percorrerPacoteDados(r, percurso);
+    if (!partes.metadados || camposLidos.size() != qsizetype(campos().size()))
         falhaFormato(caminho, QStringLiteral("lista de campos ausente ou incompleta"));
-    if (!temLinhas)
+    if (!partes.linhas)
         falhaFormato(caminho, QStringLiteral("dados ausentes"));
 
     // Only a file read to the end replaces the log in memory.

@@ -36,11 +36,15 @@ void TdmEntidade::iniciaForm()
 
 bool TdmEntidade::definirUnidade(const QString& empresa, const QString& unidade)
 {
-    const int linha = cdsEntidade.localizar(EMPRESA, empresa);
-    if (linha < 0)
-        return false;
-    cdsEntidade.setValor(linha, CODLO_TCE, unidade);
-    return true;
+    // by number: "02" is the entity 2
+    const qlonglong codigo = empresa.toLongLong();
+    for (int linha = 0; linha < cdsEntidade.recordCount(); ++linha) {
+        if (cdsEntidade.valor(linha, EMPRESA).toLongLong() == codigo) {
+            cdsEntidade.setValor(linha, CODLO_TCE, unidade);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TdmEntidade::cdsEntidadeReconcileError(const QString& mensagem)

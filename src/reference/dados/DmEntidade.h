@@ -28,7 +28,8 @@ public:
     // "Alteração Salva Com Sucesso!". Returns whether the edits were stored.
     bool botaoOK();
 
-    // Sets the unit of the entity `empresa`; false when the list has no such entity.
+    // Sets the unit of the entity `empresa` (its code as a number); false when the list has no
+    // such entity.
     bool definirUnidade(const QString& empresa, const QString& unidade);
 
     // The fields the user may change.
