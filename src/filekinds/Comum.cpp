@@ -1,15 +1,9 @@
 #include "filekinds/Comum.h"
 
-#include "database/ReceitasReferencia.h"
-
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
 #include "database/Conexao.h"
 #include "database/Dataset.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 bool iniciarArquivo(TdmGerar& dm, const Kind& kind)
 {
@@ -99,22 +93,19 @@ QString filtroEmpresa(const QString& coluna, const TdmGerar& dm)
     return coluna + QStringLiteral(" = ") + codigo + QStringLiteral(" ");
 }
 
+QString numeroEmpenho(const QString& alias)
+{
+    return QStringLiteral("COALESCE(%1.NEMPG_XML, %1.NEMPG)").arg(alias);
+}
+
+QString unidadePartes(const QString& alias)
+{
+    return QStringLiteral("%1.PODER||%1.ORGAO||%1.UNIDADE").arg(alias);
+}
+
 std::function<bool(const Linha&)> colunaVazia(const QString& coluna)
 {
     return [coluna](const Linha& l) { return l.ds.texto(coluna).trimmed().isEmpty(); };
-}
-
-QString arquivoReceitasTCE(const QString& pastaTabDef)
-{
-    return arquivoReceitasReferencia(pastaTabDef);
-}
-
-QStringList carregarReceitasTCE(const QString& pastaTabDef)
-{
-    QStringList receitas;
-    for (const ReceitaArquivo& r : carregarReceitasReferencia(pastaTabDef))
-        receitas << r.RECEITA;
-    return receitas;
 }
 
 CorrelacaoReceita carregarCorrelacaoReceita(TdmGerar& dm)

@@ -140,16 +140,19 @@ QString mesAno(const QString& coluna, const TdmGerar& dm);
 // "1 = 1 " when no entity is chosen.
 QString filtroEmpresa(const QString& coluna, const TdmGerar& dm);
 
+// --- pieces of query text shared by several groups ---
+// The commitment number the court sees, of the DESPES row under the alias: the court form of
+// the suite's number when there is one ("COALESCE(A.NEMPG_XML, A.NEMPG)").
+QString numeroEmpenho(const QString& alias);
+// The 6-digit budget unit built from the parts of the allocation under the alias
+// ("B.PODER||B.ORGAO||B.UNIDADE").
+QString unidadePartes(const QString& alias);
+
 // --- checks shared by several kinds ---
 // Fails when the column is empty after trimming.
 std::function<bool(const Linha&)> colunaVazia(const QString& coluna);
 
 // --- revenue codes ---
-// The court's reference revenue table (AM_RECEITAS_2015.xml in the table-definition folder):
-// the RECEITA codes it holds, sorted. Throws ErroES when the file is missing or unreadable.
-QStringList carregarReceitasTCE(const QString& pastaTabDef);
-QString arquivoReceitasTCE(const QString& pastaTabDef);
-
 // The revenue-code correlation of a year: current code -> previous code.
 using CorrelacaoReceita = QHash<QString, QString>;
 // Reads the 2018 correlation of Amazonas from the chart-of-accounts database.

@@ -10,18 +10,6 @@ using enum TipoRet;
 
 namespace {
 
-// The commitment number the court sees, of the commitment under the given alias.
-QString numeroEmpenho(const QString& alias)
-{
-    return QStringLiteral("COALESCE(%1.NEMPG_XML, %1.NEMPG)").arg(alias);
-}
-
-// The 6-digit budget unit built from the allocation's parts.
-QString unidadePartes(const QString& alias)
-{
-    return QStringLiteral("%1.PODER||%1.ORGAO||%1.UNIDADE").arg(alias);
-}
-
 // The supplier type: '2' company, '1' person, '3' anything else.
 QString tipoFornecedor(const QString& alias)
 {
@@ -595,8 +583,8 @@ const QString kContaRetida =
 
 // The columns after the withheld account, the same in every set.
 const QString kColunasEmpenho =
-    QStringLiteral("EXTRACT(YEAR FROM A.DATAE) AS ANO_EMPENHO, B.PODER||B.ORGAO||B.UNIDADE AS UNIDADE, "
-                   "COALESCE(A.NEMPG_XML, A.NEMPG) AS EMPENHO, ");
+    QStringLiteral("EXTRACT(YEAR FROM A.DATAE) AS ANO_EMPENHO, %1 AS UNIDADE, %2 AS EMPENHO, ")
+        .arg(unidadePartes(QStringLiteral("B")), numeroEmpenho(QStringLiteral("A")));
 
 // The revenue allocation credited and the revenue entry the withholding generated.
 const QString kReceitaRetida = QStringLiteral(

@@ -8,10 +8,17 @@ using enum TipoRet;
 
 namespace {
 
-// The work (A), its contracts (CO, CT) and its entity (ENT).
-const QString kJuncoesObra = QStringLiteral("LEFT JOIN CONTRATOS_OBRA CO ON CO.CODOBRA = A.SEQUENCIAL "
-                                            "LEFT JOIN CONTRATOS CT ON CT.CODIGO = CO.CONTRATO "
-                                            "INNER JOIN TABEMPRESA ENT ON ENT.EMPRESA = A.EMPRESA ");
+// FROM and WHERE of the three kinds: the work (A), what `juncao` joins to it, its contracts
+// (CO, CT) and its entity (ENT); the month is that of the date column `data`.
+QString deObras(const TdmGerar& dm, const QString& data, const QString& juncao = QString())
+{
+    return QStringLiteral("FROM CADOBRA A ") + juncao +
+           QStringLiteral("LEFT JOIN CONTRATOS_OBRA CO ON CO.CODOBRA = A.SEQUENCIAL "
+                          "LEFT JOIN CONTRATOS CT ON CT.CODIGO = CO.CONTRATO "
+                          "INNER JOIN TABEMPRESA ENT ON ENT.EMPRESA = A.EMPRESA "
+                          "WHERE ") +
+           mesAno(data, dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+}
 
 // The first inspector of the work: the record, the name and the registration all come from
 // the inspector row with the lowest inspector code, so that the three never mix two
@@ -51,11 +58,7 @@ QString sqlOBRA(const TdmGerar& dm)
            inicio(QStringLiteral("A.TIPO"), 2, QStringLiteral("TIPO")) + QStringLiteral(", ") +
            inicio(QStringLiteral("A.CATEGORIA"), 2, QStringLiteral("CATEGORIA")) + QStringLiteral(", ") +
            inicio(QStringLiteral("A.FONTE"), 1, QStringLiteral("ORIGEMFONTE")) + QStringLiteral(", ") +
-           percentualObra() +
-           QStringLiteral(" AS PERC, A.VALOR "
-                          "FROM CADOBRA A ") +
-           kJuncoesObra + QStringLiteral("WHERE ") + mesAno(QStringLiteral("A.DATACON"), dm) + QStringLiteral("AND ") +
-           filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+           percentualObra() + QStringLiteral(" AS PERC, A.VALOR ") + deObras(dm, QStringLiteral("A.DATACON"));
 }
 
 const Layout& layoutOBRA()
@@ -106,11 +109,9 @@ QString sqlOBRAMEDICAO(const TdmGerar& dm)
            inicio(QStringLiteral("B.TIPOMED"), 2, QStringLiteral("TIPOMED")) + QStringLiteral(", ") +
            inicio(QStringLiteral("A.SITUACAO"), 2, QStringLiteral("SITUACAO")) + QStringLiteral(", ") +
            inicio(QStringLiteral("B.OBS"), 200, QStringLiteral("OBS")) +
-           QStringLiteral(", B.DTINI, B.DTFIM, B.DTMED, B.VALOR, B.NOTA, B.DTNOTA "
-                          "FROM CADOBRA A "
-                          "INNER JOIN CADOBRAMEDICAO B ON B.NUMOBRA = A.NUMERO ") +
-           kJuncoesObra + QStringLiteral("WHERE ") + mesAno(QStringLiteral("B.DTMED"), dm) + QStringLiteral("AND ") +
-           filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+           QStringLiteral(", B.DTINI, B.DTFIM, B.DTMED, B.VALOR, B.NOTA, B.DTNOTA ") +
+           deObras(dm, QStringLiteral("B.DTMED"),
+                   QStringLiteral("INNER JOIN CADOBRAMEDICAO B ON B.NUMOBRA = A.NUMERO "));
 }
 
 const Layout& layoutOBRAMEDICAO()
@@ -140,10 +141,8 @@ QString sqlOBRALOCALIZACAO(const TdmGerar& dm)
            inicio(QStringLiteral("A.LOCALIZACAO"), 120, QStringLiteral("ENDERECO")) + QStringLiteral(", ") +
            inicio(QStringLiteral("A.BAIRRO"), 30, QStringLiteral("BAIRRO")) +
            QStringLiteral(", (SELECT CID FROM CADCLI) AS CIDADE, A.LAT_INICIAL AS LATITUDE, "
-                          "A.LONG_INICIAL AS LONGITUDE, CAST('' AS VARCHAR(250)) AS DESCRICAO_GEOREFERENCIADO "
-                          "FROM CADOBRA A ") +
-           kJuncoesObra + QStringLiteral("WHERE ") + mesAno(QStringLiteral("A.DATACON"), dm) + QStringLiteral("AND ") +
-           filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+                          "A.LONG_INICIAL AS LONGITUDE, CAST('' AS VARCHAR(250)) AS DESCRICAO_GEOREFERENCIADO ") +
+           deObras(dm, QStringLiteral("A.DATACON"));
 }
 
 const Layout& layoutOBRALOCALIZACAO()

@@ -4,12 +4,13 @@
 #include "filekinds/Orcamento.h"
 
 #include "database/Dataset.h"
+#include "database/ReceitasReferencia.h"
 
 using enum TipoRet;
 
 namespace {
 
-const QString kUnidadeOrc = QStringLiteral("A.PODER||A.ORGAO||A.UNIDADE AS UNIDADE");
+const QString kUnidadeOrc = unidadePartes(QStringLiteral("A")) + QStringLiteral(" AS UNIDADE");
 
 // The court revenue code of a row: the first eight characters of the court code, or of the
 // suite's code when the court code is empty, without dots.
@@ -151,7 +152,7 @@ QString sqlMOVDOTMENSAL(const TdmGerar& dm)
     const QString orcamentaria = QStringLiteral("(B.DOTAC <> 0 OR (B.DOTAC = 0 AND B.CREDITO = 'OR'))");
     const QString especialN = QStringLiteral("B.DOTAC = 0 AND B.CREDITO = 'ES' AND COALESCE(B.REABERTURA, 'N') = 'N'");
     return QStringLiteral("SELECT B.CATEGORIA, B.GRUPO, B.MODALIDADE, B.ELEMENTO, "
-                          "B.PODER||B.ORGAO||B.UNIDADE AS UNIDADE, B.FONCODIGO, B.PROJATIV, "
+                          "%3 AS UNIDADE, B.FONCODIGO, B.PROJATIV, "
                           "A.DECRETO || EXTRACT(YEAR FROM A.DTLAN) AS DECRETO, "
                           "'9' AS TIPO_FUNDAMENTO, "
                           "CASE "
@@ -183,7 +184,7 @@ QString sqlMOVDOTMENSAL(const TdmGerar& dm)
                           "INNER JOIN CADDECRETO C ON C.DECRETO = A.DECRETO "
                           "INNER JOIN TABPROJATIV PA ON PA.PROJATIV = B.PROJATIV "
                           "WHERE B.EXTRA = 'N' AND ")
-               .arg(orcamentaria, especialN) +
+               .arg(orcamentaria, especialN, unidadePartes(QStringLiteral("B"))) +
            mesAno(QStringLiteral("C.DTLAN"), dm) +
            QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19");
 }
@@ -242,7 +243,7 @@ bool prepararReceitas(TdmGerar& dm, const QString& verificacao, CorrelacaoReceit
 {
     mapear = false;
     if (dm.exercicio() <= 2018) {
-        carregarReceitasTCE(dm.ambiente().pastaTabDef);
+        carregarReceitasReferencia(dm.ambiente().pastaTabDef);   // throws when missing or invalid
         ClientDataSet aux(&dm.conexao());
         aux.open(verificacao);
         int erros = 0;

@@ -229,7 +229,7 @@ QString sqlTRANSFERENCIAVOLUNTARIAEMPENHO(const TdmGerar& dm)
 {
     // Every entry of the month charged to an agreement: annulments and reinforcements too.
     return QStringLiteral("SELECT C.EMPRESA, B.NUMCONV AS CONVENIO, EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, "
-                          "COALESCE(A.NEMPG_XML, A.NEMPG) AS NEMPG, C.PODER||C.ORGAO||C.UNIDADE AS UNIDADE, "
+                          "%2 AS NEMPG, %3 AS UNIDADE, "
                           "CASE WHEN B.TIPO IN (4,5,6,7) THEN '2' ELSE '1' END AS TIPO, '3' AS TIPO_TRANSF, "
                           "B.ANO AS ANO_CONV, '' AS CNPJ_CONCEDENTE "
                           "FROM DESPES A "
@@ -237,7 +237,7 @@ QString sqlTRANSFERENCIAVOLUNTARIAEMPENHO(const TdmGerar& dm)
                           "INNER JOIN DESDIS C ON C.FICHA = A.FICHA "
                           "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
                           "WHERE B.TIPO = %1 AND ")
-               .arg(kTipoConvenio) +
+               .arg(kTipoConvenio, numeroEmpenho(QStringLiteral("A")), unidadePartes(QStringLiteral("C"))) +
            mesAno(QStringLiteral("A.DATAE"), dm);
 }
 
