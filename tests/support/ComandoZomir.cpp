@@ -13,6 +13,19 @@ ResultadoZomir executarZomir(const QStringList& args)
             QString::fromUtf8(p.readAllStandardError())};
 }
 
+void SuiteComDemo::SetUpTestSuite()
+{
+    s_dir = new QTemporaryDir;
+    const ResultadoZomir r = executarZomir({QStringLiteral("demo"), demo()});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+}
+
+void SuiteComDemo::TearDownTestSuite()
+{
+    delete s_dir;
+    s_dir = nullptr;
+}
+
 QStringList linhasDaConsulta(Conexao& c, const QString& sql)
 {
     ClientDataSet ds(&c);
