@@ -150,6 +150,7 @@ protected:
             QFile f(demo.filePath(nome));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
             const QString texto = QString::fromUtf8(f.readAll());
+            ASSERT_FALSE(texto.isEmpty()) << nome.toStdString();
             for (int lote = 1; lote <= (nome.contains(QLatin1String("_mov")) ? lotes : 1); ++lote)
                 banco.executar(substituirTokensDemo(texto, ano, lote));
         }
