@@ -3,6 +3,7 @@
 // that was moved, a build folder of another copy of the tree, and the command line's help,
 // version, kinds list and progress line.
 
+#include "ComandoZomir.h"
 #include "cli/TelaTerminal.h"
 #include "filekinds/Geradores.h"
 #include "generation/TabelaExecucao.h"
@@ -58,21 +59,8 @@ QStringList argsGerar(const QString& demo, const QString& pasta)
             QStringLiteral("--grupos"),   QStringLiteral("ORCAMENTO")};
 }
 
-class PrimeiraHora : public ::testing::Test {
+class PrimeiraHora : public SuiteComDemo {
 protected:
-    static inline QTemporaryDir* s_dir = nullptr;
-    static QString demo() { return s_dir->filePath(QStringLiteral("demo")); }
-    static void SetUpTestSuite()
-    {
-        s_dir = new QTemporaryDir;
-        const Resultado r = zomir({QStringLiteral("demo"), demo()});
-        ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_dir;
-        s_dir = nullptr;
-    }
     QTemporaryDir saida;
 };
 

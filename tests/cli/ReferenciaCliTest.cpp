@@ -19,23 +19,8 @@ Resultado zomir(const QStringList& args)
     return executarZomir(args);
 }
 
-class ComandosDeReferencia : public ::testing::Test {
+class ComandosDeReferencia : public SuiteComDemo {
 protected:
-    static inline QTemporaryDir* s_dir = nullptr;
-    static QString demo() { return s_dir->filePath(QStringLiteral("TAVO_8")); }
-
-    static void SetUpTestSuite()
-    {
-        s_dir = new QTemporaryDir;
-        const Resultado r = zomir({QStringLiteral("demo"), demo()});
-        ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_dir;
-        s_dir = nullptr;
-    }
-
     // Rows of the demo's yearly database, read once the command has ended.
     static QStringList linhas(const QString& sql)
     {

@@ -1,5 +1,6 @@
 // The command line as a user runs it: a real demo installation, the real executable.
 
+#include "ComandoZomir.h"
 #include "ServidorMudo.h"
 #include "cli/Instalacao.h"
 #include "cli/TelaTerminal.h"
@@ -65,23 +66,8 @@ QStringList linhasDe(const QString& caminho)
     return r;
 }
 
-class Zomir : public ::testing::Test {
+class Zomir : public SuiteComDemo {
 protected:
-    static inline QTemporaryDir* s_dir = nullptr;
-    static QString demo() { return s_dir->filePath(QStringLiteral("demo")); }
-
-    static void SetUpTestSuite()
-    {
-        s_dir = new QTemporaryDir;
-        const Resultado r = zomir({QStringLiteral("demo"), demo()});
-        ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_dir;
-        s_dir = nullptr;
-    }
-
     QTemporaryDir saida;
 
     // A run on the demo installation into `saida`; `extra` may name its own --config, --pasta

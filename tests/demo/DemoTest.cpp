@@ -25,11 +25,7 @@ namespace {
 std::unique_ptr<Conexao> abrir(const QString& banco)
 {
     auto c = std::make_unique<Conexao>(QStringLiteral("teste-demo"));
-    ParametrosConexao p;
-    p.banco = banco;
-    p.usuario = usuarioBanco();
-    p.senha = senhaBanco();
-    c->configurar(p);
+    c->configurar(parametrosBanco(banco, true));
     c->abrir();
     return c;
 }

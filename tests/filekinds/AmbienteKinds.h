@@ -150,9 +150,48 @@ protected:
             QFile f(demo.filePath(nome));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
             const QString texto = QString::fromUtf8(f.readAll());
+            ASSERT_FALSE(texto.isEmpty()) << nome.toStdString();
             for (int lote = 1; lote <= (nome.contains(QLatin1String("_mov")) ? lotes : 1); ++lote)
                 banco.executar(substituirTokensDemo(texto, ano, lote));
         }
+    }
+
+    // The chart-of-accounts database with the demonstration scripts of db/demo/pcasp, in name
+    // order, for the fiscal year `ano`.
+    void carregarPCASPDemo(int ano)
+    {
+        const QDir pasta(QDir(pastaScripts()).filePath(QStringLiteral("demo/pcasp")));
+        QString linhas;
+        for (const QString& nome : pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            QFile f(pasta.filePath(nome));
+            if (f.open(QIODevice::ReadOnly))
+                linhas += substituirTokensDemo(QString::fromUtf8(f.readAll()), ano, 1);
+        }
+        bancoPCASP(linhas);
+    }
+
+    // How many lines the file just produced holds, each checked to end in CR and to have the
+    // layout's width.
+    int linhas(const QString& kind, int largura)
+    {
+        int n = 0;
+        for (const QByteArray& l : arquivo(kind).split('\n')) {
+            if (l.isEmpty())
+                continue;
+            EXPECT_TRUE(l.endsWith('\r'));
+            EXPECT_EQ(l.size() - 1, largura) << l.toStdString();
+            ++n;
+        }
+        return n;
+    }
+
+    // The messages of the last run's log entries.
+    QStringList mensagens() const
+    {
+        QStringList r;
+        for (const auto& e : dm->log().entradas())
+            r << e.DESCRICAO;
+        return r;
     }
 
     QByteArray arquivo(const QString& kind) const

@@ -5,19 +5,12 @@
 
 #include "AmbienteKinds.h"
 
-#include "database/Demo.h"
 #include "filekinds/ContabilDetalhe.h"
 #include "pcasp/IPCASP.h"
 
 #include <QSet>
 
 namespace {
-
-QString lerScript(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 class ContabilDetalheDemo : public AmbienteKinds, public ::testing::WithParamInterface<int> {
 protected:
@@ -28,20 +21,11 @@ protected:
     void SetUp() override
     {
         AmbienteKinds::SetUp();
-        const QDir demo(QDir(pastaScripts()).filePath(QStringLiteral("demo")));
-        for (const char* nome : {"00_base.sql", "10_orcamento.sql", "20_contabil.sql", "22_contabil_detalhe.sql",
-                                 "25_contabil_mov.sql", "27_contabil_detalhe_mov.sql"}) {
-            const QString texto = lerScript(demo.filePath(QString::fromLatin1(nome)));
-            ASSERT_FALSE(texto.isEmpty()) << nome;
-            const int lotes = QString::fromLatin1(nome).contains(QLatin1String("_mov")) ? 2 : 1;
-            for (int lote = 1; lote <= lotes; ++lote)
-                banco.executar(substituirTokensDemo(texto, ano(), lote));
-        }
-        QString pcaspDemo;
-        for (const QString& f :
-             QDir(demo.filePath(QStringLiteral("pcasp"))).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            pcaspDemo += substituirTokensDemo(lerScript(demo.filePath(QStringLiteral("pcasp/") + f)), ano(), 1);
-        bancoPCASP(pcaspDemo);
+        carregarDemo({QStringLiteral("00_base.sql"), QStringLiteral("10_orcamento.sql"),
+                      QStringLiteral("20_contabil.sql"), QStringLiteral("22_contabil_detalhe.sql"),
+                      QStringLiteral("25_contabil_mov.sql"), QStringLiteral("27_contabil_detalhe_mov.sql")},
+                     ano(), 2);
+        carregarPCASPDemo(ano());
     }
 
     void gerar(int mes, int empresa)
@@ -57,14 +41,6 @@ protected:
                 EXPECT_TRUE(l.endsWith('\r'));
                 r << QString::fromLatin1(l.chopped(1));
             }
-        return r;
-    }
-
-    QStringList mensagens() const
-    {
-        QStringList r;
-        for (const auto& e : dm->log().entradas())
-            r << e.DESCRICAO;
         return r;
     }
 };

@@ -5,16 +5,9 @@
 
 #include "AmbienteKinds.h"
 
-#include "database/Demo.h"
 #include "filekinds/Execucao.h"
 
 namespace {
-
-QString lerScript(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 class DemoExecucao : public AmbienteKinds {
 protected:
@@ -22,29 +15,11 @@ protected:
 
     void carregar(int ano)
     {
-        const QDir demo(QDir(pastaScripts()).filePath(QStringLiteral("demo")));
-        for (const char* nome : {"00_base.sql", "10_orcamento.sql", "15_orcamento_mov.sql", "20_contabil.sql",
-                                 "25_contabil_mov.sql", "30_execucao.sql", "35_execucao_mov.sql"}) {
-            const QString texto = lerScript(demo.filePath(QString::fromLatin1(nome)));
-            ASSERT_FALSE(texto.isEmpty()) << nome;
-            const int lotes = QString::fromLatin1(nome).contains(QLatin1String("_mov")) ? 2 : 1;
-            for (int lote = 1; lote <= lotes; ++lote)
-                banco.executar(substituirTokensDemo(texto, ano, lote));
-        }
-    }
-
-    // The lines of the file just produced, each checked against the layout's width.
-    int linhas(const QString& kind, int largura)
-    {
-        int n = 0;
-        for (const QByteArray& l : arquivo(kind).split('\n')) {
-            if (l.isEmpty())
-                continue;
-            EXPECT_TRUE(l.endsWith('\r'));
-            EXPECT_EQ(l.size() - 1, largura) << l.toStdString();
-            ++n;
-        }
-        return n;
+        carregarDemo({QStringLiteral("00_base.sql"), QStringLiteral("10_orcamento.sql"),
+                      QStringLiteral("15_orcamento_mov.sql"), QStringLiteral("20_contabil.sql"),
+                      QStringLiteral("25_contabil_mov.sql"), QStringLiteral("30_execucao.sql"),
+                      QStringLiteral("35_execucao_mov.sql")},
+                     ano, 2);
     }
 
     QStringList mensagens() const

@@ -4,7 +4,6 @@
 
 #include "AmbienteKinds.h"
 
-#include "database/Demo.h"
 #include "filekinds/Adesao.h"
 #include "filekinds/Contratos.h"
 #include "filekinds/Dispensa.h"
@@ -14,12 +13,6 @@
 
 namespace {
 
-QString lerScript(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 class DemoJuridico : public AmbienteKinds {
 protected:
     DemoJuridico() { entidadesDeTeste = false; }
@@ -27,27 +20,9 @@ protected:
     void SetUp() override
     {
         AmbienteKinds::SetUp();
-        const QDir demo(QDir(pastaScripts()).filePath(QStringLiteral("demo")));
-        for (const char* nome : {"00_base.sql", "10_orcamento.sql", "40_juridico.sql", "45_juridico_mov.sql"}) {
-            const QString texto = lerScript(demo.filePath(QString::fromLatin1(nome)));
-            ASSERT_FALSE(texto.isEmpty()) << nome;
-            const int lotes = QString::fromLatin1(nome).contains(QLatin1String("_mov")) ? 2 : 1;
-            for (int lote = 1; lote <= lotes; ++lote)
-                banco.executar(substituirTokensDemo(texto, 2018, lote));
-        }
-    }
-
-    int linhas(const QString& kind, int largura)
-    {
-        int n = 0;
-        for (const QByteArray& l : arquivo(kind).split('\n')) {
-            if (l.isEmpty())
-                continue;
-            EXPECT_TRUE(l.endsWith('\r'));
-            EXPECT_EQ(l.size() - 1, largura) << l.toStdString();
-            ++n;
-        }
-        return n;
+        carregarDemo({QStringLiteral("00_base.sql"), QStringLiteral("10_orcamento.sql"),
+                      QStringLiteral("40_juridico.sql"), QStringLiteral("45_juridico_mov.sql")},
+                     2018, 2);
     }
 };
 

@@ -4,19 +4,10 @@
 
 #include "AmbienteKinds.h"
 
-#include "database/Demo.h"
 #include "filekinds/Contabil.h"
 #include "filekinds/Orcamento.h"
 
-#include <QDirIterator>
-
 namespace {
-
-QString lerScript(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 class DemoKinds : public AmbienteKinds {
 protected:
@@ -25,44 +16,12 @@ protected:
     void SetUp() override
     {
         AmbienteKinds::SetUp();
-        const QDir demo(QDir(pastaScripts()).filePath(QStringLiteral("demo")));
-        for (const char* nome :
-             {"00_base.sql", "10_orcamento.sql", "15_orcamento_mov.sql", "20_contabil.sql", "25_contabil_mov.sql"}) {
-            const QString texto = lerScript(demo.filePath(QString::fromLatin1(nome)));
-            ASSERT_FALSE(texto.isEmpty()) << nome;
-            const int lotes = QString::fromLatin1(nome).contains(QLatin1String("_mov")) ? 2 : 1;
-            for (int lote = 1; lote <= lotes; ++lote)
-                banco.executar(substituirTokensDemo(texto, 2018, lote));
-        }
-        QString pcaspDemo;
-        for (const QString& f :
-             QDir(demo.filePath(QStringLiteral("pcasp"))).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            pcaspDemo += substituirTokensDemo(lerScript(demo.filePath(QStringLiteral("pcasp/") + f)), 2018, 1);
-        bancoPCASP(pcaspDemo);
+        carregarDemo({QStringLiteral("00_base.sql"), QStringLiteral("10_orcamento.sql"),
+                      QStringLiteral("15_orcamento_mov.sql"), QStringLiteral("20_contabil.sql"),
+                      QStringLiteral("25_contabil_mov.sql")},
+                     2018, 2);
+        carregarPCASPDemo(2018);
         escreverReceitasReferencia(QDir(tabdef.path()).filePath(QStringLiteral("AM_RECEITAS_2015.xml")));
-    }
-
-    // The lines of the file just produced, each checked against the layout's width.
-    int linhas(const QString& kind, int largura)
-    {
-        const QList<QByteArray> ls = arquivo(kind).split('\n');
-        int n = 0;
-        for (const QByteArray& l : ls) {
-            if (l.isEmpty())
-                continue;
-            EXPECT_TRUE(l.endsWith('\r'));
-            EXPECT_EQ(l.size() - 1, largura) << l.toStdString();
-            ++n;
-        }
-        return n;
-    }
-
-    QStringList mensagens() const
-    {
-        QStringList r;
-        for (const auto& e : dm->log().entradas())
-            r << e.DESCRICAO;
-        return r;
     }
 };
 

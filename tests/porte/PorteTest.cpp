@@ -27,11 +27,7 @@ namespace {
 std::unique_ptr<Conexao> abrir(const QString& banco, const QString& nome)
 {
     auto c = std::make_unique<Conexao>(nome);
-    ParametrosConexao p;
-    p.banco = banco;
-    p.usuario = usuarioBanco();
-    p.senha = senhaBanco();
-    c->configurar(p);
+    c->configurar(parametrosBanco(banco, true));
     c->abrir();
     return c;
 }

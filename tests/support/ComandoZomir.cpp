@@ -8,9 +8,23 @@ ResultadoZomir executarZomir(const QStringList& args)
 {
     QProcess p;
     p.start(qEnvironmentVariable("ZOMIR_BIN", QStringLiteral(ZOMIR_BIN_DIR)) + QStringLiteral("/zomir"), args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    // a program still running when the wait gives up has no exit status of its own
+    const bool terminou = p.waitForFinished(120000);
+    return {terminou && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+void SuiteComDemo::SetUpTestSuite()
+{
+    s_dir = new QTemporaryDir;
+    const ResultadoZomir r = executarZomir({QStringLiteral("demo"), demo()});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+}
+
+void SuiteComDemo::TearDownTestSuite()
+{
+    delete s_dir;
+    s_dir = nullptr;
 }
 
 QStringList linhasDaConsulta(Conexao& c, const QString& sql)

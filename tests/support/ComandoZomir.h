@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 class Conexao;
 
@@ -15,6 +17,20 @@ struct ResultadoZomir {
 
 // Runs `zomir` ($ZOMIR_BIN or the build's bin folder) with `args` and waits for it to end.
 ResultadoZomir executarZomir(const QStringList& args);
+
+// A suite of tests on one demonstration installation, made by `zomir demo` before the suite's
+// first test in a temporary folder that goes when the suite ends.
+class SuiteComDemo : public ::testing::Test {
+protected:
+    // The installation's folder.
+    static QString demo() { return s_dir->filePath(QStringLiteral("demo")); }
+
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+
+private:
+    static inline QTemporaryDir* s_dir = nullptr;
+};
 
 // Every row of `sql`, each as its values joined by "|" ("<null>" for a null).
 QStringList linhasDaConsulta(Conexao& c, const QString& sql);
