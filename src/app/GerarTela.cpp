@@ -330,6 +330,8 @@ void TFrmGerar::linhaBarra(int linha, Op op, int valor)
 
 int TFrmGerar::mensagem(const QString& texto, TipoMensagem tipo, const QString& titulo)
 {
+    if (tipo == TipoMensagem::Confirmacao)
+        return Dialogos::perguntar(this, texto, titulo) ? kRespostaSim : int(Dialogos::Nao);
     return Dialogos::mostrar(this, texto, tipo, titulo);
 }
 

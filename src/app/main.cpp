@@ -12,6 +12,7 @@
 #include "app/Gerar.h"
 #include "app/Imagens.h"
 #include "app/ParametrosGerar.h"
+#include "app/PastaConfiguracao.h"
 #include "app/PastaLog.h"
 #include "app/Principal.h"
 #include "app/Protecao.h"
@@ -30,6 +31,7 @@
 #include <QScreen>
 #include <QTextStream>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -120,7 +122,7 @@ void instalarTermino()
 const QString kEnderecoEContas = QStringLiteral("https://e-contas.tce.am.gov.br/");
 
 struct Opcoes {
-    QString config;
+    QString configArgumento;   // --config
     QString capturas;
     QStringList posicionais;
     QString erro;
@@ -129,7 +131,6 @@ struct Opcoes {
 Opcoes lerOpcoes(const QStringList& args)
 {
     Opcoes o;
-    o.config = qEnvironmentVariable("ZOMIR_CONFIG");
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args.at(i);
         auto valor = [&](const QString& nome, QString& destino) {
@@ -147,17 +148,106 @@ Opcoes lerOpcoes(const QStringList& args)
             }
             return false;
         };
-        if (valor(QStringLiteral("--config"), o.config) || valor(QStringLiteral("--capturas"), o.capturas))
+        if (valor(QStringLiteral("--config"), o.configArgumento) || valor(QStringLiteral("--capturas"), o.capturas))
             continue;
         o.posicionais << a;
     }
     return o;
 }
 
+const char* kAjuda = "ZOMIR2018 - gerador das remessas mensais (arquivos .REM) para o tribunal de contas (janelas)\n"
+                     "\n"
+                     "Uso:\n"
+                     "  ZOMIR2018 [--config PASTA] [argumento] [design]\n"
+                     "  ZOMIR2018 -h | --help | --version\n"
+                     "\n"
+                     "Opções:\n"
+                     "  --config PASTA   pasta que contém o TAVO.INI (também pela variável de ambiente ZOMIR_CONFIG;\n"
+                     "                   sem as duas, a pasta escolhida da última vez ou a pasta do programa)\n"
+                     "  --capturas PASTA tira as imagens da documentação nessa pasta e sai\n"
+                     "  -h, --help       mostra esta ajuda\n"
+                     "  --version        mostra a versão\n"
+                     "\n"
+                     "Um segundo argumento que contenha \"design\" mostra a aba das consultas da geração.\n"
+                     "As opções do Qt (-platform, -style, ...) também são aceitas.\n"
+                     "A geração sem janelas é feita pelo programa zomir (zomir --help).\n";
+
+// Options of Qt itself, which QApplication takes from the command line: those with a value.
+bool opcaoQtComValor(const QString& a)
+{
+    static const QStringList nomes = {QStringLiteral("-platform"),
+                                      QStringLiteral("-platformpluginpath"),
+                                      QStringLiteral("-platformtheme"),
+                                      QStringLiteral("-plugin"),
+                                      QStringLiteral("-qwindowgeometry"),
+                                      QStringLiteral("-qwindowicon"),
+                                      QStringLiteral("-qwindowtitle"),
+                                      QStringLiteral("-style"),
+                                      QStringLiteral("-stylesheet"),
+                                      QStringLiteral("-session"),
+                                      QStringLiteral("-display"),
+                                      QStringLiteral("-geometry"),
+                                      QStringLiteral("-name"),
+                                      QStringLiteral("-title"),
+                                      QStringLiteral("-visual")};
+    return nomes.contains(a);
+}
+
+bool opcaoQtSemValor(const QString& a)
+{
+    static const QStringList nomes = {QStringLiteral("-reverse"), QStringLiteral("-widgetcount"),
+                                      QStringLiteral("-nograb"), QStringLiteral("-dograb"), QStringLiteral("-sync")};
+    return nomes.contains(a);
+}
+
+// What the command line asks before any window exists (no display is needed for it):
+// help, version, or an option the program does not know. Returns the exit status, or -1
+// to go on.
+int opcoesSemJanela(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            out << kAjuda;
+            return 0;
+        }
+        if (a == QLatin1String("--version")) {
+            out << "ZOMIR2018 " << ZOMIR_VERSAO << Qt::endl;
+            return 0;
+        }
+    }
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (!a.startsWith(QLatin1Char('-')))
+            continue;
+        if (a == QLatin1String("--config") || a == QLatin1String("--capturas") || opcaoQtComValor(a)) {
+            if (i + 1 >= args.size()) {
+                err << "Falta o valor da opção " << a << ". (veja: ZOMIR2018 --help)" << Qt::endl;
+                return 2;
+            }
+            ++i;
+            continue;
+        }
+        if (a.startsWith(QLatin1String("--config=")) || a.startsWith(QLatin1String("--capturas=")) ||
+            opcaoQtSemValor(a))
+            continue;
+        err << "Opção desconhecida: " << a << " (veja: ZOMIR2018 --help)" << Qt::endl;
+        return 2;
+    }
+    return -1;
+}
+
 }   // namespace
 
 int main(int argc, char** argv)
 {
+    if (const int codigo = opcoesSemJanela(argc, argv); codigo >= 0)
+        return codigo;
 #ifdef Q_OS_UNIX
     bloquearSinaisDeTermino();
 #endif
@@ -177,17 +267,6 @@ int main(int argc, char** argv)
         Dialogos::mostrar(nullptr, opcoes.erro, TipoMensagem::Erro, QStringLiteral("Erro"));
         return 2;
     }
-    if (!opcoes.config.isEmpty()) {
-        if (!QFileInfo(opcoes.config).isDir()) {
-            Dialogos::mostrar(nullptr,
-                              QStringLiteral("Pasta de configuração inexistente: ") +
-                                  QDir::toNativeSeparators(opcoes.config),
-                              TipoMensagem::Erro, QStringLiteral("Erro"));
-            return 2;
-        }
-        // TAVO.INI is read from there, as if the program were installed in it.
-        definirPastaPrograma(QDir(opcoes.config).absolutePath());
-    }
     if (!opcoes.capturas.isEmpty()) {
         Dialogos::setInterceptador([](const Dialogos::Mensagem& m) {
             QTextStream(stdout) << "[mensagem] "
@@ -195,6 +274,22 @@ int main(int argc, char** argv)
                                 << Qt::endl;
             return m.simNao ? int(Dialogos::Nao) : int(Dialogos::Ok);
         });
+    }
+
+    {
+        // TAVO.INI is read from its folder, as if the program were installed in it.
+        const bool peloArgumento = !opcoes.configArgumento.isEmpty();
+        const QString pedida = peloArgumento ? opcoes.configArgumento : qEnvironmentVariable("ZOMIR_CONFIG");
+        const auto lugares =
+            lugaresConfiguracao(pedida, peloArgumento ? QStringLiteral("--config") : QStringLiteral("ZOMIR_CONFIG"),
+                                QCoreApplication::applicationDirPath(), pastaConfiguracaoLembrada());
+        const QString pasta = localizarConfiguracao(lugares, escolherPastaConfiguracao);
+        if (pasta.isEmpty())
+            return 2;
+        // a folder the user chose here is the one of the next start from the menu
+        if (std::none_of(lugares.begin(), lugares.end(), [&](const auto& l) { return l.pasta == pasta; }))
+            lembrarPastaConfiguracao(pasta);
+        definirPastaPrograma(pasta);
     }
 
     // 1. the connection data module

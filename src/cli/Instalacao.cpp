@@ -10,6 +10,7 @@
 #include "database/ReceitasReferencia.h"
 #include "pcasp/PCASPDataTAVO.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -33,13 +34,21 @@ private:
 
 }   // namespace
 
+QString pastaConfiguracao(const std::optional<QString>& opcaoConfig)
+{
+    if (opcaoConfig)
+        return *opcaoConfig;
+    const QString ambiente = qEnvironmentVariable("ZOMIR_CONFIG");
+    return ambiente.isEmpty() ? QCoreApplication::applicationDirPath() : ambiente;
+}
+
 int comInstalacao(const QString& pastaConfig, QTextStream& err, const std::function<int(TDM&)>& trabalho)
 {
     const QString pasta = QDir(pastaConfig).absolutePath() + QLatin1Char('/');
     if (!QFileInfo(ArquivoIni::localizar(pasta, QStringLiteral("TAVO.INI"))).isFile()) {
         err << "Arquivo de configuração TAVO.INI não encontrado em " << pasta << "." << Qt::endl
-            << "Use --config com a pasta que contém o TAVO.INI (crie uma instalação de demonstração com: zomir demo "
-               "PASTA)."
+            << "Use --config com a pasta que contém o TAVO.INI, ou defina a variável de ambiente ZOMIR_CONFIG "
+               "com ela (crie uma instalação de demonstração com: zomir demo PASTA)."
             << Qt::endl;
         return SaidaRecusada;
     }

@@ -7,12 +7,17 @@
 #include <QString>
 #include <QTextStream>
 #include <functional>
+#include <optional>
 
 class TDM;
 
 // Opens the installation of the configuration folder (TAVO.INI there, the yearly database
 // connected, the database side's messages on `err`) and runs `trabalho` on it; returns its exit
 // status, or SaidaRecusada when the installation cannot be opened.
+// The configuration folder of a command: --config when given, else the ZOMIR_CONFIG
+// environment variable, else the program's folder.
+QString pastaConfiguracao(const std::optional<QString>& opcaoConfig);
+
 int comInstalacao(const QString& pastaConfig, QTextStream& err, const std::function<int(TDM&)>& trabalho);
 
 int gerarComInstalacao(const QString& pastaConfig, PedidoGeracao pedido, QTextStream& out, QTextStream& err);

@@ -27,7 +27,7 @@ const char* const kAjudaReceitas =
     "código do TCE de cada uma.\n"
     "\n"
     "Opções (aplicadas nesta ordem):\n"
-    "  --config PASTA       pasta que contém o TAVO.INI (padrão: a pasta do programa)\n"
+    "  --config PASTA       pasta que contém o TAVO.INI (padrão: ZOMIR_CONFIG ou a pasta do programa)\n"
     "  --importar ARQUIVO   lê um arquivo de relacionamento (XML) exportado por outra instalação\n"
     "  --automatico         faz o relacionamento automático das receitas sem código do TCE\n"
     "  --exportar ARQUIVO   grava o relacionamento da lista num arquivo XML\n"
@@ -48,7 +48,7 @@ const char* const kAjudaEntidades =
     "como a janela \"Relacionamento de Unidades Orçamentárias por Entidade\".\n"
     "\n"
     "Opções:\n"
-    "  --config PASTA             pasta que contém o TAVO.INI (padrão: a pasta do programa)\n"
+    "  --config PASTA             pasta que contém o TAVO.INI (padrão: ZOMIR_CONFIG ou a pasta do programa)\n"
     "  --unidade EMPRESA=CODIGO   unidade orçamentária (6 caracteres) da entidade EMPRESA;\n"
     "                             EMPRESA= (vazio) apaga a unidade; pode ser repetida\n"
     "  --gravar                   grava as alterações no banco de dados, todas ou nenhuma\n"
@@ -84,7 +84,8 @@ private:
 
 QString pastaConfig(const Argumentos& a)
 {
-    return a.tem(QStringLiteral("config")) ? a.valor(QStringLiteral("config")) : QCoreApplication::applicationDirPath();
+    return pastaConfiguracao(a.tem(QStringLiteral("config")) ? std::optional(a.valor(QStringLiteral("config")))
+                                                             : std::nullopt);
 }
 
 QString entreAspas(const QString& s)

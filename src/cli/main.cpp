@@ -52,10 +52,11 @@ const char* kAjudaGerar =
     "arquivo selecionado, na pasta de saída, e relata cada problema dos dados encontrado.\n"
     "\n"
     "Opções:\n"
-    "  --config PASTA     pasta que contém o TAVO.INI (padrão: a pasta do programa)\n"
+    "  --config PASTA     pasta que contém o TAVO.INI (padrão: a variável ZOMIR_CONFIG ou a pasta\n"
+    "                     do programa)\n"
     "  --entidade N       código da entidade (coluna EMPRESA de TABEMPRESA)\n"
     "  --mes MM           mês de referência, 01 a 12\n"
-    "  --pasta SAIDA      pasta onde os arquivos serão gravados (precisa existir)\n"
+    "  --pasta SAIDA      pasta onde os arquivos serão gravados (criada se não existir)\n"
     "  --grupos LISTA     grupos separados por vírgula: ORCAMENTO, CONTABIL, EXECUCAO,\n"
     "                     JURIDICO, OBRAS (padrão: todos)\n"
     "  --arquivos LISTA   tipos de arquivo separados por vírgula, por exemplo DOTACAO,EMPENHO\n"
@@ -72,7 +73,7 @@ const char* kAjudaGerar =
     "  0    geração sem problemas, ou só com advertências\n"
     "  1    arquivos gerados com erros no log\n"
     "  2    geração recusada (argumentos inválidos, entidade inexistente, pasta de saída\n"
-    "       inexistente, configuração ou banco de dados não encontrado)\n"
+    "       impossível de criar, configuração ou banco de dados não encontrado)\n"
     "  3    geração interrompida por um erro (banco de dados, arquivo, conversão de valor)\n"
     "  130  geração cancelada com Ctrl+C\n"
     "  143  geração cancelada pelo sinal SIGTERM\n";
@@ -209,8 +210,14 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
         return recusar(QStringLiteral("Mês de referência inválido: %1 (use 01 a 12)").arg(mes));
 
     p.pasta = QDir(a.valor(QStringLiteral("pasta"))).absolutePath();
-    if (!QFileInfo(p.pasta).isDir())
+    // a new month's folder is made; a file of that name is not a folder
+    if (QFileInfo::exists(p.pasta) && !QFileInfo(p.pasta).isDir())
         return recusar(QStringLiteral("Local onde o Arquivo será gerado Inexistente! (%1)").arg(p.pasta));
+    if (!QFileInfo(p.pasta).isDir()) {
+        if (!QDir().mkpath(p.pasta))
+            return recusar(QStringLiteral("Não foi possível criar a pasta de saída %1.").arg(p.pasta));
+        err << "Pasta de saída criada: " << p.pasta << Qt::endl;
+    }
 
     auto lista = [](const QString& t) {
         QStringList r;
@@ -229,7 +236,6 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
         if (k.endsWith(QLatin1String(".REM")))
             k.chop(4);
 
-    const QString programa = QCoreApplication::applicationDirPath();
     if (a.tem(QStringLiteral("log"))) {
         // a folder (the log keeps its name there) or a file path in an existing folder
         const QFileInfo log(a.valor(QStringLiteral("log")));
@@ -258,7 +264,8 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     p.progresso = ehTerminal();
 
-    const QString config = a.tem(QStringLiteral("config")) ? a.valor(QStringLiteral("config")) : programa;
+    const QString config = pastaConfiguracao(
+        a.tem(QStringLiteral("config")) ? std::optional(a.valor(QStringLiteral("config"))) : std::nullopt);
     return gerarComInstalacao(config, p, out, err);
 }
 

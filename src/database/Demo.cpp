@@ -412,8 +412,11 @@ QString pastaScriptsBanco()
     if (!env.isEmpty())
         candidatas << QString::fromLocal8Bit(env);
     const QString exe = pastaExecutavel();
-    if (!exe.isEmpty())
+    if (!exe.isEmpty()) {
         candidatas << QDir(exe).filePath(QStringLiteral("db"));
+        // installed: bin/zomir and share/zomir/db
+        candidatas << QDir::cleanPath(QDir(exe).filePath(QStringLiteral("../share/zomir/db")));
+    }
 #ifdef ZOMIR_DB_DIR
     candidatas << QStringLiteral(ZOMIR_DB_DIR);
 #endif

@@ -400,6 +400,31 @@ bool TdmGerar::travarPasta()
     return false;
 }
 
+bool TdmGerar::pastaDeSaidaPronta()
+{
+    const QString pasta = m_tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::EdPasta).toString();
+    if (!pasta.trimmed().isEmpty() && QFileInfo(getCaminho()).isDir())
+        return true;
+    // A folder typed that does not exist yet (a new month's folder) is made, once the user agrees.
+    const QFileInfo alvo(pasta.trimmed());
+    if (!pasta.trimmed().isEmpty() && alvo.isAbsolute() && !alvo.exists()) {
+        const QString nativa = QDir::toNativeSeparators(alvo.absoluteFilePath());
+        if (m_tela.mensagem(
+                QStringLiteral("A pasta %1 não existe.\rDeseja criá-la para gravar os arquivos?").arg(nativa),
+                TipoMensagem::Confirmacao, QStringLiteral("Pasta de saída")) == kRespostaSim) {
+            if (QDir().mkpath(alvo.absoluteFilePath()))
+                return true;
+            m_tela.mensagem(QStringLiteral("Não foi possível criar a pasta %1.\rEscolha outra pasta.").arg(nativa),
+                            TipoMensagem::Erro);
+            m_tela.escolherPasta();
+            return false;
+        }
+    }
+    m_tela.mensagem(QStringLiteral("Local onde o Arquivo será gerado Inexistente!"), TipoMensagem::Advertencia);
+    m_tela.escolherPasta();
+    return false;
+}
+
 bool TdmGerar::botaoGerar()
 {
     // One run at a time: a second press while a run is going (or still waiting for Cancel
@@ -422,12 +447,8 @@ bool TdmGerar::botaoGerar()
         m_tela.mensagem(QStringLiteral("Selecione uma Entidade."), TipoMensagem::Informacao);
         return false;
     }
-    const QString pasta = m_tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::EdPasta).toString();
-    if (pasta.trimmed().isEmpty() || !QFileInfo(getCaminho()).isDir()) {
-        m_tela.mensagem(QStringLiteral("Local onde o Arquivo será gerado Inexistente!"), TipoMensagem::Advertencia);
-        m_tela.escolherPasta();
+    if (!pastaDeSaidaPronta())
         return false;
-    }
 
     // The fiscal year goes into every query and every line: anything but four digits would
     // give files the court rejects.

@@ -136,6 +136,9 @@ public:
     const QStringList& logSQL() const { return m_logSQL; }
 
 private:
+    // The output folder exists (made when it was typed new and the user agrees); else false, told.
+    bool pastaDeSaidaPronta();
+
     // Removes the file being written and ends its row with `situacao` ("Cancelado", an error).
     void interromperArquivo(const QString& situacao);
     void resetarLog();

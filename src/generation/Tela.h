@@ -97,6 +97,9 @@ enum class Controle {
     Memo1,
 };
 
+// The answer Yes to a question (the platform's modal result).
+inline constexpr int kRespostaSim = 6;
+
 class ITela {
 public:
     virtual ~ITela() = default;
@@ -127,7 +130,8 @@ public:
     virtual void linhaBarra(int linha, Op op, int valor = 0) = 0;
 
     // --- the rest of the window's world ---
-    // Modal message box; returns the button pressed (the OK case returns 1).
+    // Modal message box; returns the button pressed (the OK case returns 1). A Confirmacao is a
+    // Yes/No question whose default is No: it returns kRespostaSim on Yes.
     virtual int mensagem(const QString& texto, TipoMensagem tipo, const QString& titulo = {}) = 0;
     // Lets pending window messages run: keyboard, mouse, repaint and Cancel.
     virtual void ProcessMessages() = 0;

@@ -193,6 +193,8 @@ int TelaMemoria::mensagem(const QString& texto, TipoMensagem tipo, const QString
     mensagens.push_back({texto, tipo, titulo});
     if (aoMostrarMensagem)
         aoMostrarMensagem(mensagens.back());
+    if (tipo == TipoMensagem::Confirmacao)
+        return responderSim ? kRespostaSim : 7;
     return 1;
 }
 

@@ -52,6 +52,8 @@ public:
     QStringList memo;
     std::vector<LinhaArquivo> arquivos;
     std::vector<Mensagem> mensagens;
+    // The answer to the Yes/No questions (TipoMensagem::Confirmacao): No unless a test says Yes.
+    bool responderSim = false;
     bool navegacao = true;
     int processMessages = 0;
     int escolhasPasta = 0;

@@ -193,9 +193,13 @@ TEST_F(Zomir, RefusedRunsExitWithTwoAndWriteNothing)
         EXPECT_EQ(r.codigo, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(r.erros.contains(mensagem)) << r.erros.toStdString();
     }
-    const Resultado r = zomir({QStringLiteral("gerar"), QStringLiteral("--config"), base, QStringLiteral("--pasta"),
-                               saida.filePath(QStringLiteral("nao-existe")), QStringLiteral("--entidade"),
-                               QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("01")});
+    // an output "folder" that is a file is refused (a missing folder is made: see the install tests)
+    QFile arquivo(saida.filePath(QStringLiteral("nao-e-pasta")));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    const Resultado r =
+        zomir({QStringLiteral("gerar"), QStringLiteral("--config"), base, QStringLiteral("--pasta"), arquivo.fileName(),
+               QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("01")});
     EXPECT_EQ(r.codigo, 2);
     EXPECT_TRUE(r.erros.contains(QStringLiteral("Local onde o Arquivo será gerado Inexistente!")));
     EXPECT_TRUE(QDir(saida.path()).entryList({QStringLiteral("*.rem")}, QDir::Files).isEmpty());

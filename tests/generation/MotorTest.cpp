@@ -470,17 +470,24 @@ TEST_F(Motor, PreconditionsStopTheRunBeforeAnyFile)
     EXPECT_EQ(textosMensagens(), QStringList{QStringLiteral("Selecione uma Entidade.")});
     EXPECT_TRUE(QFile::exists(programa.filePath(QStringLiteral("LOG_ERROS.XML"))));
 
-    // a folder that does not exist, and an empty folder field (never the root of the drive)
-    for (const QString& pasta : {saida.filePath(QStringLiteral("nao/existe")), QString(), QStringLiteral("   ")}) {
+    // a folder that does not exist (the user declines to make it), and an empty folder field
+    // (never the root of the drive)
+    const QString nova = saida.filePath(QStringLiteral("nao/existe"));
+    for (const QString& pasta : {nova, QString(), QStringLiteral("   ")}) {
         tela.mensagens.clear();
         tela.escolhasPasta = 0;
         abrir();
         tela.setPasta(pasta);
         EXPECT_FALSE(dm->botaoGerar());
-        EXPECT_EQ(textosMensagens(), QStringList{QStringLiteral("Local onde o Arquivo será gerado Inexistente!")});
+        QStringList esperadas{QStringLiteral("Local onde o Arquivo será gerado Inexistente!")};
+        if (pasta == nova)
+            esperadas.prepend(QStringLiteral("A pasta %1 não existe.\rDeseja criá-la para gravar os arquivos?")
+                                  .arg(QDir::toNativeSeparators(nova)));
+        EXPECT_EQ(textosMensagens(), esperadas);
         EXPECT_EQ(tela.escolhasPasta, 1);
         EXPECT_TRUE(tela.arquivos.empty());
     }
+    EXPECT_FALSE(QFileInfo::exists(nova));
     EXPECT_EQ(salvamentos, 0);
     EXPECT_TRUE(tela.paineis.value(Controle::pnSelecao));
 }

@@ -236,6 +236,15 @@ TEST_F(JanelaGerar, EmptyOrMissingFolderIsRefusedAndOpensTheChooser)
         caixas.caixas.clear();
         f->EdPasta->setText(pasta);
         f->btnGerar->click();
+        // a folder typed new is offered to be made first: declined here (No is the default)
+        if (!pasta.isEmpty()) {
+            ASSERT_EQ(caixas.caixas.size(), 2u);
+            EXPECT_TRUE(caixas.caixas.at(0).simNao);
+            EXPECT_EQ(
+                caixas.caixas.at(0).texto,
+                QStringLiteral("A pasta /nao/existe/E-CONTAS não existe.\rDeseja criá-la para gravar os arquivos?"));
+            caixas.caixas.erase(caixas.caixas.begin());
+        }
         EXPECT_EQ(caixas.textos(), QStringList{QStringLiteral("Local onde o Arquivo será gerado Inexistente!")});
         EXPECT_EQ(caixas.caixas.at(0).tipo, TipoMensagem::Advertencia);
         // the chooser put the folder with its delimiter into the field
