@@ -147,6 +147,7 @@ ParametrosGerar TFrmGerar::parametrosDaTela() const
     p.ckContabil = CkContab->isChecked();
     p.ckJuridico = CkJurid->isChecked();
     p.ckExecucao = CkExecucao->isChecked();
+    p.ckObras = ckObras->isChecked();
     return p;
 }
 
@@ -160,6 +161,7 @@ void TFrmGerar::aplicarParametros(const ParametrosGerar& p)
     CkContab->setChecked(p.ckContabil);
     CkJurid->setChecked(p.ckJuridico);
     CkExecucao->setChecked(p.ckExecucao);
+    ckObras->setChecked(p.ckObras);
 }
 
 void TFrmGerar::salvarParametros()

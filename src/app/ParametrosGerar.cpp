@@ -114,6 +114,8 @@ ParametrosGerar lerParametrosGerar(const QString& arquivo)
             p.ckJuridico = inteiro(valor, 1) != 0;
         else if (k == QLatin1String("CKEXEC"))
             p.ckExecucao = inteiro(valor, 1) != 0;
+        else if (k == QLatin1String("CKOBRA"))
+            p.ckObras = inteiro(valor, 1) != 0;
     }
     return p;
 }
@@ -130,6 +132,7 @@ void gravarParametrosGerar(const QString& arquivo, const ParametrosGerar& p)
         {QStringLiteral("CKCONT"), b(p.ckContabil)},
         {QStringLiteral("CKJURI"), b(p.ckJuridico)},
         {QStringLiteral("CKEXEC"), b(p.ckExecucao)},
+        {QStringLiteral("CKOBRA"), b(p.ckObras)},
     };
 
     // The other sections and keys of the file stay as they are; ours are replaced in place or

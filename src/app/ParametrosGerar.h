@@ -13,6 +13,7 @@ struct ParametrosGerar {
     bool ckContabil = true;    // CKCONT
     bool ckJuridico = true;    // CKJURI
     bool ckExecucao = true;    // CKEXEC
+    bool ckObras = true;       // CKOBRA
 };
 
 // The file's name, in the workstation data folder.

@@ -13,6 +13,7 @@
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
 #include "database/Demo.h"
+#include "generation/TabelaExecucao.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,7 +58,8 @@ const char* kAjudaGerar =
     "  --entidade N       código da entidade (coluna EMPRESA de TABEMPRESA)\n"
     "  --mes MM           mês de referência, 01 a 12\n"
     "  --pasta SAIDA      pasta onde os arquivos serão gravados (criada se não existir)\n"
-    "  --grupos LISTA     grupos separados por vírgula: ORCAMENTO, CONTABIL, EXECUCAO,\n"
+    "  --grupos LISTA     grupos separados por vírgula (com ou sem acentos, ou como zomir tipos\n"
+    "                     os mostra): ORCAMENTO, CONTABIL, EXECUCAO,\n"
     "                     JURIDICO, OBRAS (padrão: todos)\n"
     "  --arquivos LISTA   tipos de arquivo separados por vírgula, por exemplo DOTACAO,EMPENHO\n"
     "                     (padrão: todos os tipos selecionáveis dos grupos escolhidos)\n"
@@ -226,11 +228,17 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
         r.removeAll(QString());
         return r;
     };
-    p.grupos = lista(a.valor(QStringLiteral("grupos")));
-    for (const QString& g : p.grupos)
-        if (!nomesGrupos().contains(g))
-            return recusar(
-                QStringLiteral("Grupo desconhecido: %1 (use %2)").arg(g, nomesGrupos().join(QStringLiteral(", "))));
+    // a group by its name or its caption, as `zomir tipos` prints it, with or without accents
+    for (const QString& g : a.valor(QStringLiteral("grupos")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (g.trimmed().isEmpty())
+            continue;
+        const auto grupo = grupoPorNome(g);
+        if (!grupo)
+            return recusar(QStringLiteral("Grupo desconhecido: %1 (use %2)")
+                               .arg(g.trimmed(), nomesGrupos().join(QStringLiteral(", "))));
+        if (!p.grupos.contains(nomeGrupo(*grupo)))
+            p.grupos << nomeGrupo(*grupo);
+    }
     p.arquivos = lista(a.valor(QStringLiteral("arquivos")));
     for (QString& k : p.arquivos)
         if (k.endsWith(QLatin1String(".REM")))

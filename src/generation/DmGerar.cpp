@@ -226,8 +226,7 @@ void TdmGerar::PreencheEscolheArq()
         const int n = m_tela.gerenciaCheckList(Op::CONTAGEM, g->listaOculta).toInt();
         for (int i = 0; i < n; ++i) {
             const QString item = m_tela.gerenciaCheckList(Op::PEGA_ITEM, g->listaOculta, i).toString();
-            const QString nome = UpperAscii(item);
-            if (ano < 2019 && (nome == QLatin1String("EMPENHOUNIDADE") || nome == QLatin1String("UNIDADE")))
+            if (!entradaOferecida(item, ano))
                 continue;
             m_tela.gerenciaCheckList(Op::ADD_ITEM, Controle::CheckREM, item);
         }

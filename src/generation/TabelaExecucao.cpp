@@ -132,6 +132,51 @@ const DefinicaoGrupo& definicaoGrupo(Grupo grupo)
     return gruposExecucao().front();
 }
 
+QString nomeGrupo(Grupo g)
+{
+    switch (g) {
+    case Grupo::Orcamento: return QStringLiteral("ORCAMENTO");
+    case Grupo::Contabil: return QStringLiteral("CONTABIL");
+    case Grupo::Execucao: return QStringLiteral("EXECUCAO");
+    case Grupo::Juridico: return QStringLiteral("JURIDICO");
+    case Grupo::Obras: return QStringLiteral("OBRAS");
+    }
+    return {};
+}
+
+namespace {
+
+// Upper case without accents: "Orçamento" -> "ORCAMENTO".
+QString semAcentos(const QString& s)
+{
+    QString r;
+    for (const QChar c : s.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            r += c;
+    return r.simplified().toUpper();
+}
+
+}   // namespace
+
+std::optional<Grupo> grupoPorNome(const QString& nome)
+{
+    const QString n = semAcentos(nome);
+    for (const DefinicaoGrupo& d : gruposExecucao())
+        if (n == nomeGrupo(d.grupo) || n == semAcentos(d.caption))
+            return d.grupo;
+    return std::nullopt;
+}
+
+bool entradaOferecida(const QString& entrada, int exercicio)
+{
+    // the entry's kind, without a note such as " (Vetado)"
+    const QString kind = entrada.section(QLatin1Char(' '), 0, 0).toUpper();
+    for (const PosicaoExecucao& p : tabelaExecucao())
+        if (p.kind() == kind)
+            return condicaoAtende(p.condicao, exercicio);
+    return false;
+}
+
 std::vector<const DefinicaoGrupo*> gruposEscolha()
 {
     return {&definicaoGrupo(Grupo::Contabil), &definicaoGrupo(Grupo::Orcamento), &definicaoGrupo(Grupo::Execucao),

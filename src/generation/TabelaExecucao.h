@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 enum class Grupo { Orcamento, Contabil, Execucao, Juridico, Obras };
@@ -42,6 +43,15 @@ const std::vector<DefinicaoGrupo>& gruposExecucao();
 // The groups in the order the tick list is rebuilt ("CONTÁBIL" first).
 std::vector<const DefinicaoGrupo*> gruposEscolha();
 const DefinicaoGrupo& definicaoGrupo(Grupo g);
+// The group's name on the command line: ORCAMENTO, CONTABIL, EXECUCAO, JURIDICO, OBRAS.
+QString nomeGrupo(Grupo g);
+// The group a user names: its name or its caption ("ORÇAMENTO", "EXECUÇÃO ORÇAMENTÁRIA"),
+// with or without accents, in any case.
+std::optional<Grupo> grupoPorNome(const QString& nome);
+// Whether the tick list of selectable kinds offers an entry of a group's hidden list
+// ("CONTAS", "PAGAMENTORETENCAOEMPENHO (Vetado)") for a fiscal year: only a kind that the run
+// table calls in that year, so that what is offered is what `zomir tipos` lists.
+bool entradaOferecida(const QString& entrada, int exercicio);
 bool condicaoAtende(Condicao c, int exercicio);
 // The twelve entries of the month list.
 const QStringList& mesesReferencia();
