@@ -173,6 +173,7 @@ int executarCapturas(TFrmPrincipal& principal, const QString& pasta)
     if (dm && !dm->log().vazio()) {
         DadosEntidade dados;
         protegido([&] { dados = lerDadosEntidade(*dm->CDS.conexao()); });
+        dados.geracao = textoGeracao(dm->log());
         // the print preview as the user first sees it: 80 %, first page
         QTimer::singleShot(1500, &principal, [&]() {
             if (QWidget* previa = QApplication::activeModalWidget()) {

@@ -219,6 +219,7 @@ void TFrmGerar::imprimirLOG()
     DadosEntidade dados;
     if (m_amb.conexao)
         dados = lerDadosEntidade(*m_amb.conexao);
+    dados.geracao = textoGeracao(m_dm->log());
     RelatorioLog(m_dm->log().entradas(), dados).visualizar(this);
 }
 

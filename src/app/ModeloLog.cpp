@@ -78,8 +78,13 @@ QVariant ModeloLog::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         if (col == ColMSG)
             return m_log->entrada(index.row()).STATUS;
-        if (col == ColDescricao || col == ColResolver)
-            return textoCelula(index.row(), col);
+        // the whole text, wrapped to the screen (a tooltip in rich text wraps; a plain one
+        // runs off as one line)
+        if (col == ColDescricao || col == ColResolver) {
+            const QString t = textoCelula(index.row(), col).trimmed();
+            return t.isEmpty() ? QVariant()
+                               : QVariant(QStringLiteral("<qt>") + t.toHtmlEscaped() + QStringLiteral("</qt>"));
+        }
         return {};
     case Qt::DecorationRole:
         if (col == ColMSG) {

@@ -468,6 +468,7 @@ void TFrmPrincipal::imprimirLogSalvo()
     DadosEntidade dados;
     if (m_amb.conexao)
         dados = lerDadosEntidade(*m_amb.conexao);
+    dados.geracao = textoGeracao(log);
     RelatorioLog(log.entradas(), dados).visualizar(this);
 }
 

@@ -91,6 +91,16 @@ struct Pagina {
 
 }   // namespace
 
+QString textoGeracao(const LogErros& log)
+{
+    QStringList partes;
+    if (!log.entidadeGerada().isEmpty())
+        partes << QStringLiteral("ENTIDADE: ") + log.entidadeGerada();
+    if (!log.referenciaGerada().isEmpty())
+        partes << QStringLiteral("MÊS DE REFERÊNCIA: ") + log.referenciaGerada();
+    return partes.join(QStringLiteral("     "));
+}
+
 DadosEntidade lerDadosEntidade(Conexao& conexao)
 {
     DadosEntidade d;
@@ -151,7 +161,9 @@ int RelatorioLog::renderizar(QPrinter* impressora) const
     const QFont fArquivo = fonte(10, true);
     const QFont fRodape = fonte(8);
 
-    const double alturaCabecalho = 104 * u;
+    // the run's entity and month take a line of their own above the date and time
+    const double linhaGeracao = m_entidade.geracao.isEmpty() ? 0 : QFontMetricsF(fCorpo, impressora).height() + 3 * u;
+    const double alturaCabecalho = 104 * u + linhaGeracao;
     const double alturaRodape = 28 * u;
     const double corpoTopo = alturaCabecalho;
     const double corpoAltura = H - alturaCabecalho - alturaRodape;
@@ -287,10 +299,13 @@ int RelatorioLog::renderizar(QPrinter* impressora) const
                        e.HORA.toString(QStringLiteral("HH:mm:ss"));
         }
         p.setFont(fNegrito);
-        p.drawText(QRectF(0, 80 * u, W, hCorpo), Qt::AlignHCenter | Qt::AlignVCenter,
+        if (linhaGeracao > 0)
+            p.drawText(QRectF(0, 80 * u, W, hCorpo), Qt::AlignHCenter | Qt::AlignVCenter,
+                       QFontMetricsF(fNegrito, impressora).elidedText(m_entidade.geracao, Qt::ElideRight, W));
+        p.drawText(QRectF(0, 80 * u + linhaGeracao, W, hCorpo), Qt::AlignHCenter | Qt::AlignVCenter,
                    QStringLiteral("DATA/HORA DA GERAÇÃO: ") + dataHora);
         p.setPen(QPen(Qt::black, 1.2 * u));
-        p.drawLine(QPointF(0, 98 * u), QPointF(W, 98 * u));
+        p.drawLine(QPointF(0, 98 * u + linhaGeracao), QPointF(W, 98 * u + linhaGeracao));
 
         // body
         for (const auto& [it, topo] : pg.itens) {

@@ -21,7 +21,12 @@ struct DadosEntidade {
     QString endereco;   // CADCLI.ENDERE
     QString cnpj;       // CADCLI.CGC
     QImage logo;        // LOGO.LOGO (empty: a neutral coat of arms stands in)
+    QString geracao;    // the run's entity and month (textoGeracao), a header line of its own
 };
+
+// "ENTIDADE: 003 - FUNDO ...   MÊS DE REFERÊNCIA: 03 - Março/2018", or "" when the log does
+// not know its run (a file saved by an older version).
+QString textoGeracao(const LogErros& log);
 
 // Reads the installation record and the logo again. Database errors go to the caller.
 DadosEntidade lerDadosEntidade(Conexao& conexao);

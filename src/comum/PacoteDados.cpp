@@ -45,6 +45,8 @@ PartesPacote percorrerPacoteDados(QXmlStreamReader& r, const PercursoPacote& per
                         r.skipCurrentElement();
                     }
                 } else if (!percurso.estrito || r.name() == QLatin1String("PARAMS")) {
+                    if (percurso.parametros && r.name() == QLatin1String("PARAMS"))
+                        percurso.parametros(r);
                     r.skipCurrentElement();
                 } else {
                     throw inesperado();

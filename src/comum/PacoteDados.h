@@ -21,8 +21,10 @@ struct CampoPacote {
 
 // Writes the XML declaration, opens DATAPACKET, writes METADATA with the fields and opens
 // ROWDATA: the caller then writes one empty ROW element per record.
+// `parametros` become attributes of PARAMS (none by default).
 template <typename Campos>
-void iniciarPacoteDados(QXmlStreamWriter& w, const Campos& campos)
+void iniciarPacoteDados(QXmlStreamWriter& w, const Campos& campos,
+                        const QList<std::pair<QString, QString>>& parametros = {})
 {
     w.writeStartDocument(QStringLiteral("1.0"), true);
     w.writeStartElement(QStringLiteral("DATAPACKET"));
@@ -38,6 +40,8 @@ void iniciarPacoteDados(QXmlStreamWriter& w, const Campos& campos)
     }
     w.writeEndElement();   // FIELDS
     w.writeEmptyElement(QStringLiteral("PARAMS"));
+    for (const auto& [nome, valor] : parametros)
+        w.writeAttribute(nome, valor);
     w.writeEndElement();   // METADATA
     w.writeStartElement(QStringLiteral("ROWDATA"));
 }
@@ -61,6 +65,7 @@ inline void encerrarPacoteDados(QXmlStreamWriter& w)
 struct PercursoPacote {
     std::function<void(const QXmlStreamReader&)> campo;
     std::function<void(const QXmlStreamReader&)> linha;
+    std::function<void(const QXmlStreamReader&)> parametros;   // on METADATA/PARAMS, when given
     std::function<ErroES(const QString& motivo)> erro;
     bool estrito = false;
 };

@@ -16,6 +16,11 @@ QString colunasComunsContrato()
     return QStringLiteral(
                "COALESCE((SELECT FIRST 1 COALESCE(Z.CODLO, '') FROM CONTRATOS_DOTACAO Z WHERE Z.CONTRATO = A.CODIGO "
                "ORDER BY Z.ID), ENT.CODLO_TCE) AS UNIDADE, "
+               // which allocation the unit came from: the where-to-fix text of an empty unit names it
+               "(SELECT FIRST 1 Z.ID FROM CONTRATOS_DOTACAO Z WHERE Z.CONTRATO = A.CODIGO ORDER BY Z.ID) AS "
+               "DOTACAO_ID, "
+               "(SELECT FIRST 1 Z.FICHA FROM CONTRATOS_DOTACAO Z WHERE Z.CONTRATO = A.CODIGO ORDER BY Z.ID) "
+               "AS DOTACAO_FICHA, "
                "A.PROCLIC, A.ANO AS ANO_NPROLI, '001' AS MOEDA, "
                "%1 AS TIPO_FORNEC, "
                // a contract without modality text is not an "ART. 24" waiver
@@ -117,12 +122,22 @@ QString termo(const Linha& l)
     return l.texto(QStringLiteral("CODIGO"));
 }
 
+// Where to fix an empty unit: the contract's allocation when it has one (its unit is the one
+// taken), else the entity's default unit.
+QString ondeUnidade(const Linha& l, const QString& contrato)
+{
+    if (l.texto(QStringLiteral("DOTACAO_ID")).trimmed().isEmpty())
+        return msgContratos::resolverUnidade;
+    return msgContratos::resolverUnidadeDotacao(contrato, l.texto(QStringLiteral("DOTACAO_FICHA")));
+}
+
 const Verificacoes& verificacoesContrato()
 {
     static const Verificacoes v = [] {
         const auto onde = [](const Linha& l) { return msgContratos::resolverContrato(termo(l)); };
         return Verificacoes{
-            {colunaVazia(QStringLiteral("UNIDADE")), msgContratos::unidadeVazia, msgContratos::resolverUnidade},
+            {colunaVazia(QStringLiteral("UNIDADE")), msgContratos::unidadeVazia,
+             [](const Linha& l) { return ondeUnidade(l, termo(l)); }},
             {colunaVazia(QStringLiteral("DTASSI")), msgContratos::dataAssinaturaVazia, onde},
             {colunaVazia(QStringLiteral("OBJETI")), msgContratos::objetivoVazio, onde},
             {colunaVazia(QStringLiteral("VIGENF")), msgContratos::encerramentoVazio, onde},
@@ -139,7 +154,8 @@ const Verificacoes& verificacoesAditivo()
         const auto contrato = [](const Linha& l) { return l.texto(QStringLiteral("CONTRATO_SUP")); };
         const auto onde = [contrato](const Linha& l) { return msgContratos::resolverContrato(contrato(l)); };
         return Verificacoes{
-            {colunaVazia(QStringLiteral("UNIDADE")), msgContratos::unidadeVazia, msgContratos::resolverUnidade},
+            {colunaVazia(QStringLiteral("UNIDADE")), msgContratos::unidadeVazia,
+             [contrato](const Linha& l) { return ondeUnidade(l, contrato(l)); }},
             {colunaVazia(QStringLiteral("DTASSI")),
              [](const Linha& l) { return msgContratos::dataAditivoVazia(termo(l)); }, onde},
             {colunaVazia(QStringLiteral("OBJETI")),

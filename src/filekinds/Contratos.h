@@ -30,6 +30,14 @@ inline QString resolverContrato(const QString& contrato)
     return QStringLiteral("MÓDULO CONTAS - MENU CADASTROS AUXILIARES > CONTRATOS - (CONTRATO N.º ") + contrato +
            QStringLiteral(")");
 }
+// The unit came from the contract's first allocation, which has none: the entity's default
+// unit is not what to correct, the allocation is.
+inline QString resolverUnidadeDotacao(const QString& contrato, const QString& ficha)
+{
+    return resolverContrato(contrato) + QStringLiteral(" - DOTAÇÃO") +
+           (ficha.trimmed().isEmpty() ? QString() : QStringLiteral(" (FICHA ") + ficha.trimmed() + QLatin1Char(')')) +
+           QStringLiteral(": INFORME A UNIDADE ORÇAMENTÁRIA DA DOTAÇÃO DO CONTRATO");
+}
 inline const QString dataAssinaturaVazia = QStringLiteral("DATA DE ASSINATURA DO CONTRATO NÃO PODE SER VAZIO");
 inline const QString objetivoVazio = QStringLiteral("OBJETIVO DO CONTRATO NÃO PODE SER VAZIO");
 inline const QString encerramentoVazio = QStringLiteral("DATA DO ENCERRAMENTO DO CONTRATO NÃO PODE SER VAZIO");

@@ -399,6 +399,13 @@ bool TdmGerar::travarPasta()
     return false;
 }
 
+void TdmGerar::registrarGeracaoNoLog()
+{
+    const QString mes = m_tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::CbMes).toString();
+    m_log.definirGeracao(m_tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::CbEnt).toString().trimmed(),
+                         mes.left(2) + QStringLiteral(" - ") + mes.mid(4).simplified() + QLatin1Char('/') + Mexer);
+}
+
 bool TdmGerar::pastaDeSaidaPronta()
 {
     const QString pasta = m_tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::EdPasta).toString();
@@ -486,6 +493,7 @@ bool TdmGerar::botaoGerar()
     EMPRESA = codigoEntidade(m_tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::CbEnt).toString());
     MES = QStringLiteral("'") + m_tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::CbMes).toString().left(2) +
           QStringLiteral("'");
+    registrarGeracaoNoLog();
 
     m_emExecucao = true;
     m_tela.navegacaoPrincipal(false);

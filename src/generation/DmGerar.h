@@ -138,6 +138,8 @@ public:
 private:
     // The output folder exists (made when it was typed new and the user agrees); else false, told.
     bool pastaDeSaidaPronta();
+    // The log names the run's entity and reference month.
+    void registrarGeracaoNoLog();
 
     // Removes the file being written and ends its row with `situacao` ("Cancelado", an error).
     void interromperArquivo(const QString& situacao);

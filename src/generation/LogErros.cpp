@@ -187,6 +187,14 @@ void LogErros::definir()
     m_ordens.clear();
     m_campoOrdem.clear();
     m_decrescente = false;
+    m_entidadeGerada.clear();
+    m_referenciaGerada.clear();
+}
+
+void LogErros::definirGeracao(const QString& entidade, const QString& referencia)
+{
+    m_entidadeGerada = entidade;
+    m_referenciaGerada = referencia;
 }
 
 void LogErros::adicionar(const EntradaLog& e)
@@ -275,7 +283,13 @@ void LogErros::salvarXML(const QString& caminho) const
     QXmlStreamWriter w(&buffer);
     w.setAutoFormatting(true);
     w.setAutoFormattingIndent(1);
-    iniciarPacoteDados(w, campos());
+    // the run's entity and month, when known (an older file has neither)
+    QList<std::pair<QString, QString>> parametros;
+    if (!m_entidadeGerada.isEmpty())
+        parametros.append({QStringLiteral("ENTIDADE"), textoXML(m_entidadeGerada)});
+    if (!m_referenciaGerada.isEmpty())
+        parametros.append({QStringLiteral("REFERENCIA"), textoXML(m_referenciaGerada)});
+    iniciarPacoteDados(w, campos(), parametros);
 
     // Rows go in the order the entries were made, whatever order the grid shows.
     for (const EntradaLog& e : m_entradas) {
@@ -357,6 +371,12 @@ void LogErros::carregarXML(const QString& caminho)
         }
         novas.push_back(ajustarLarguras(std::move(e)));
     };
+    QString entidadeLida;
+    QString referenciaLida;
+    percurso.parametros = [&](const QXmlStreamReader& r) {
+        entidadeLida = r.attributes().value(QLatin1String("ENTIDADE")).toString();
+        referenciaLida = r.attributes().value(QLatin1String("REFERENCIA")).toString();
+    };
     // strict: read to the end, so that anything malformed after the packet is caught as well
     QXmlStreamReader r(&arquivo);
     const PartesPacote partes = percorrerPacoteDados(r, percurso);
@@ -367,6 +387,7 @@ void LogErros::carregarXML(const QString& caminho)
 
     // Only a file read to the end replaces the log in memory.
     definir();
+    definirGeracao(entidadeLida, referenciaLida);
     m_entradas = std::move(novas);
     m_ordem.resize(m_entradas.size());
     std::iota(m_ordem.begin(), m_ordem.end(), 0);

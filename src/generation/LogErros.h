@@ -35,6 +35,13 @@ public:
     // the dataset's fixed-length fields hold no more.
     void adicionar(const EntradaLog& e);
 
+    // The run the entries are of: the entity ("003 - FUNDO MUNICIPAL ...") and the reference
+    // month ("03 - Março/2018"). Saved with the log (attributes of PARAMS) and printed in the
+    // report's header; `definir` clears them.
+    void definirGeracao(const QString& entidade, const QString& referencia);
+    const QString& entidadeGerada() const { return m_entidadeGerada; }
+    const QString& referenciaGerada() const { return m_referenciaGerada; }
+
     bool vazio() const { return m_entradas.empty(); }
     int count() const { return int(m_entradas.size()); }
     // The i-th entry in the current order (0-based).
@@ -62,6 +69,8 @@ public:
     void carregarXML(const QString& caminho);
 
 private:
+    QString m_entidadeGerada;
+    QString m_referenciaGerada;
     void aplicarOrdem();
     int posicaoNaOrdem(int indiceEntrada) const;
     std::vector<EntradaLog> m_entradas;   // in the order they were made
