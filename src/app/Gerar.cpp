@@ -177,6 +177,11 @@ void TFrmGerar::gerar()
     if (!m_dm || m_gerando || m_dm->emExecucao())
         return;
     m_gerando = true;
+    // the whole run's line stops its clock however the run ends
+    struct FimDoProgresso {
+        TFrmGerar* f;
+        ~FimDoProgresso() { f->mostrarProgressoGeral(true); }
+    } fimDoProgresso{this};
     try {
         m_dm->botaoGerar();
     } catch (...) {

@@ -6,6 +6,7 @@
 #include "app/ParametrosGerar.h"
 #include "generation/Tela.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMap>
 #include <QStringList>
@@ -24,6 +25,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QProgressBar;
+class QTimer;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -108,6 +110,9 @@ public:
     QListWidget* CheckREM = nullptr;
     QTreeWidget* lstArqs = nullptr;
     QProgressBar* p1 = nullptr;
+    // The whole run: kinds done of the run's total and the time so far ("3 de 45 tipos
+    // concluídos - 0:07"), shown from the first run on.
+    QLabel* LabProgressoGeral = nullptr;
     QLabel* LabContaErros = nullptr;
     QLabel* LabErroIgnorado = nullptr;
     QPushButton* btnGerar = nullptr;
@@ -173,4 +178,8 @@ private:
     QMap<Controle, QStringList> m_listasOcultas;   // the five hidden group lists
     QHash<QTreeWidgetItem*, QProgressBar*> m_barras;
     bool m_gerando = false;
+    // the whole run's clock, and the timer that moves the time shown while the run goes
+    QElapsedTimer m_relogio;
+    QTimer* m_tique = nullptr;
+    void mostrarProgressoGeral(bool terminou);
 };

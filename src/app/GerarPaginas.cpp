@@ -27,6 +27,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -213,6 +214,12 @@ void TFrmGerar::montarPaginaGerar()
     p1->setRange(0, 0);
     p1->setValue(0);
     p1->setVisible(false);
+    LabProgressoGeral = new QLabel;
+    LabProgressoGeral->setObjectName(QStringLiteral("LabProgressoGeral"));
+    LabProgressoGeral->setVisible(false);
+    m_tique = new QTimer(this);
+    m_tique->setInterval(1000);
+    connect(m_tique, &QTimer::timeout, this, [this]() { mostrarProgressoGeral(false); });
     btnGerar = new QPushButton(QStringLiteral("&Gerar Arquivos"));
     btnGerar->setObjectName(QStringLiteral("btnGerar"));
     btnGerar->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
@@ -226,6 +233,7 @@ void TFrmGerar::montarPaginaGerar()
     connect(btnAbre, &QToolButton::clicked, this, [this]() { protegido([this] { escolherPasta(); }); });
     auto* barra = new QHBoxLayout;
     barra->addWidget(p1, 1);
+    barra->addWidget(LabProgressoGeral);
     barra->addStretch(p1->isVisible() ? 0 : 1);
     barra->addWidget(btnGerar);
     barra->addWidget(btnCancelar);

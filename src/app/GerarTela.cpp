@@ -1,6 +1,7 @@
 // The generation window as the engine's screen: the ITela operations over its controls.
 
 #include "app/Gerar.h"
+#include "comum/Funcoes.h"
 
 #include "app/Dialogos.h"
 #include "app/Imagens.h"
@@ -18,6 +19,7 @@
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeWidget>
 
 // ------------------------------------------------------------------ screen operations
@@ -215,11 +217,27 @@ void TFrmGerar::gerenciaProgressBar(Op op, Controle c, int valor)
     if (op == Op::TOTAL) {
         p1->setRange(0, qMax(0, valor));
         p1->setValue(0);
+        m_relogio.start();
+        m_tique->start();
+        LabProgressoGeral->setVisible(true);
     } else if (op == Op::INCREMENTA) {
         if (p1->value() >= p1->maximum())
             p1->setMaximum(p1->value() + 1);
         p1->setValue(p1->value() + 1);
     }
+    mostrarProgressoGeral(false);
+}
+
+void TFrmGerar::mostrarProgressoGeral(bool terminou)
+{
+    // after a run (or a press refused before one) the line keeps the last run's figures
+    if (!m_relogio.isValid() || !m_tique->isActive())
+        return;
+    // while a file fills, the kinds before it are the ones done
+    const int concluidos = terminou ? p1->value() : p1->value() - 1;
+    LabProgressoGeral->setText(ProgressoGeral(concluidos, p1->maximum(), m_relogio.elapsed()));
+    if (terminou)
+        m_tique->stop();
 }
 
 void TFrmGerar::gerenciaMemo(Op op, Controle c, const QString& valor)

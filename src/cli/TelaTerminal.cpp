@@ -1,5 +1,6 @@
 #include "cli/TelaTerminal.h"
 
+#include "comum/Funcoes.h"
 #include "generation/DmGerar.h"
 
 #include <QDateTime>
@@ -74,6 +75,8 @@ void TelaTerminal::linhaImagem(int linha, int imagem)
 void TelaTerminal::gerenciaProgressBar(Op op, Controle c, int valor)
 {
     TelaMemoria::gerenciaProgressBar(op, c, valor);
+    if (op == Op::TOTAL && c == Controle::p1)
+        m_relogio.start();
     if (op == Op::INCREMENTA)
         desenhar(true);
 }
@@ -86,24 +89,29 @@ void TelaTerminal::desenhar(bool forcar)
     if (!forcar && agora - m_ultimoDesenho < intervaloMs)
         return;
     m_ultimoDesenho = agora;
-    // "[ 7/48] EMPENHO.REM  [#########.....................]  30%": the files of the run
-    // started so far, and how far the current file is
+    // "[ 6/48 concluídos 0:12] EMPENHO.REM  [########............]  30%": the kinds of the
+    // run done and the time so far, then the current file and how far it is (within 80 columns)
     const LinhaArquivo& l = arquivos.back();
-    if (l.barraTotal == 0) {   // no total known: the rows walked so far
-        std::fprintf(stderr, "\r%-36s %d linhas", l.arquivo.toLocal8Bit().constData(), l.barraPosicao);
-        std::fflush(stderr);
-        return;
-    }
-    const int total = qMax(1, l.barraTotal);
+    const int iniciados = barraPosicao.value(Controle::p1);
     const bool preenchendo = l.imagem == 3;   // "Sendo Preenchido"
-    const int pct = l.barraVisivel ? qMin(100, l.barraPosicao * 100 / total) : preenchendo ? 0 : 100;
-    const int cheios = pct * 30 / 100;
-    const QString arquivosDaExecucao =
-        QStringLiteral("[%1/%2]").arg(barraPosicao.value(Controle::p1), 2).arg(barraTotal.value(Controle::p1));
-    const QString linha = QStringLiteral("\r%1 %2 [%3%4] %5%")
-                              .arg(arquivosDaExecucao, l.arquivo.left(34).leftJustified(34))
-                              .arg(QString(cheios, QLatin1Char('#')), QString(30 - cheios, QLatin1Char('.')))
-                              .arg(pct, 3);
+    const int concluidos = qMax(0, preenchendo ? iniciados - 1 : iniciados);
+    const QString geral = QStringLiteral("[%1/%2 concluídos %3]")
+                              .arg(concluidos, 2)
+                              .arg(barraTotal.value(Controle::p1))
+                              .arg(TempoDecorrido(m_relogio.isValid() ? m_relogio.elapsed() : 0));
+    QString linha;
+    if (l.barraTotal == 0) {   // no total known: the rows walked so far
+        linha =
+            QStringLiteral("\r%1 %2 %3 linhas").arg(geral, l.arquivo.left(28).leftJustified(28)).arg(l.barraPosicao);
+    } else {
+        const int total = qMax(1, l.barraTotal);
+        const int pct = l.barraVisivel ? qMin(100, l.barraPosicao * 100 / total) : preenchendo ? 0 : 100;
+        const int cheios = pct * 20 / 100;
+        linha = QStringLiteral("\r%1 %2 [%3%4] %5%")
+                    .arg(geral, l.arquivo.left(28).leftJustified(28))
+                    .arg(QString(cheios, QLatin1Char('#')), QString(20 - cheios, QLatin1Char('.')))
+                    .arg(pct, 3);
+    }
     const QByteArray bytes = linha.toLocal8Bit();
     if (escrever) {
         escrever(bytes);
@@ -117,7 +125,7 @@ void TelaTerminal::limparProgresso()
 {
     if (!m_progresso)
         return;
-    const QByteArray branco = "\r" + QByteArray(80, ' ') + "\r";
+    const QByteArray branco = "\r" + QByteArray(120, ' ') + "\r";
     if (escrever) {
         escrever(branco);
     } else {

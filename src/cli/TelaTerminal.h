@@ -4,6 +4,7 @@
 
 #include "generation/TelaMemoria.h"
 
+#include <QElapsedTimer>
 #include <QTextStream>
 #include <functional>
 
@@ -41,6 +42,7 @@ public:
 private:
     void desenhar(bool forcar);
     TdmGerar* m_dm = nullptr;
+    QElapsedTimer m_relogio;   // from the start of the run
     bool m_progresso;
     qint64 m_ultimoDesenho = 0;
 };

@@ -141,3 +141,20 @@ QString SemControles(const QString& texto)
     }
     return r;
 }
+
+QString TempoDecorrido(qint64 milissegundos)
+{
+    const qint64 s = qMax<qint64>(0, milissegundos) / 1000;
+    const QLatin1Char zero('0');
+    if (s >= 3600)
+        return QStringLiteral("%1:%2:%3").arg(s / 3600).arg(s / 60 % 60, 2, 10, zero).arg(s % 60, 2, 10, zero);
+    return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, zero);
+}
+
+QString ProgressoGeral(int concluidos, int total, qint64 milissegundos)
+{
+    return QStringLiteral("%1 de %2 tipos concluídos - %3")
+        .arg(qBound(0, concluidos, qMax(0, total)))
+        .arg(total)
+        .arg(TempoDecorrido(milissegundos));
+}

@@ -23,3 +23,7 @@ QString UpperAscii(const QString& texto);
 // 128 to 159) removed, and a character outside the Basic Multilingual Plane (or half of one)
 // written as "?", so that every character is one column of the line.
 QString SemControles(const QString& texto);
+// A run's time so far as a clock: "0:07", "12:30", "1:02:03".
+QString TempoDecorrido(qint64 milissegundos);
+// The whole run's progress line: "3 de 45 tipos concluídos - 0:07".
+QString ProgressoGeral(int concluidos, int total, qint64 milissegundos);

@@ -290,13 +290,18 @@ TEST(PrimeiraHoraLinhaDeComando, ProgressLineMoves)
         if (!t.isEmpty())
             vistos << t.section(QLatin1Char(']'), 0, 0) + QLatin1Char(']') + t.section(QLatin1Char(' '), -1);
     }
-    const QStringList esperado = {QStringLiteral("[ 1/2]0%"),   QStringLiteral("[ 1/2]25%"),
-                                  QStringLiteral("[ 1/2]50%"),  QStringLiteral("[ 1/2]75%"),
-                                  QStringLiteral("[ 1/2]100%"), QStringLiteral("[ 1/2]100%"),
-                                  QStringLiteral("[ 2/2]100%")};
+    // the kinds done of the run's total and the time so far (this run takes well under a second)
+    const QStringList esperado = {
+        QStringLiteral("[ 0/2 concluídos 0:00]0%"),   QStringLiteral("[ 0/2 concluídos 0:00]25%"),
+        QStringLiteral("[ 0/2 concluídos 0:00]50%"),  QStringLiteral("[ 0/2 concluídos 0:00]75%"),
+        QStringLiteral("[ 0/2 concluídos 0:00]100%"), QStringLiteral("[ 1/2 concluídos 0:00]100%"),
+        QStringLiteral("[ 2/2 concluídos 0:00]100%")};
     ASSERT_GE(vistos.size(), esperado.size()) << vistos.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(vistos.mid(0, 6), esperado.mid(0, 6)) << vistos.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(vistos.last(), QStringLiteral("[ 2/2]100%"));
+    EXPECT_EQ(vistos.last(), QStringLiteral("[ 2/2 concluídos 0:00]100%"));
+    // a line fits a terminal of 80 columns, so that each frame overwrites the previous one
+    for (const QByteArray& q : quadros)
+        EXPECT_LE(QString::fromLocal8Bit(q).trimmed().size(), 80) << q.toStdString();
 }
 
 }   // namespace
