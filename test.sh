@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/dependencias.sh
-scripts/compilar.sh
+scripts/compilar.sh --testes
 # A Firebird server for the server-mode tests, ended on the way out. Without one (a machine
 # where it cannot be installed or started) those tests are reported as skipped.
 RAIZ="$(pwd)"

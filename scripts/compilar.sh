@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ with every core.
+# Configures and builds into build/ with every core: the two programs only, or with
+# --testes the tests and the benchmarks as well.
+#   scripts/compilar.sh            zomir and ZOMIR2018 (what ./run.sh and an installation need)
+#   scripts/compilar.sh --testes   everything (./test.sh)
 # ZOMIR_SO_CONFIGURAR=1 stops after configuring.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+TESTES=OFF
+case "${1:-}" in
+  --testes) TESTES=ON ;;
+  "") ;;
+  *) echo "Uso: scripts/compilar.sh [--testes]" >&2; exit 2 ;;
+esac
 # A build folder configured for another copy of the tree (the tree was copied or moved) is
 # configured afresh for this one; CMake would otherwise refuse it.
 if [ -f build/CMakeCache.txt ]; then
@@ -12,6 +21,6 @@ if [ -f build/CMakeCache.txt ]; then
     rm -rf build/CMakeCache.txt build/CMakeFiles
   fi
 fi
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOMIR_TESTS=$TESTES -DZOMIR_BENCH=$TESTES >/dev/null
 [ "${ZOMIR_SO_CONFIGURAR:-0}" = 1 ] && exit 0
 cmake --build build -j"$(nproc)"

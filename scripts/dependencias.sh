@@ -7,7 +7,7 @@ PACOTES=(
   firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev
   libinih-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth poppler-utils time fonts-dejavu-core
+  xvfb xauth poppler-utils time fonts-dejavu-core desktop-file-utils
   qt6-translations-l10n
 )
 faltam=()
