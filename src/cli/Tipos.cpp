@@ -32,7 +32,9 @@ QStringList linhasTipos()
         // the width from the kind's definition; a kind not built yet has none
         const Kind* k = kindPorNome(kind);
         const QString l = k ? QString::number(k->largura) : QStringLiteral("desconhecida");
-        r << formato.arg(kind, -32).arg(definicaoGrupo(p.grupo).caption, -22).arg(exercicios(p.condicao), -15).arg(l);
+        // a vetoed kind is never generated, whatever the year
+        const QString anos = kindVetado(kind) ? QStringLiteral("vetado") : exercicios(p.condicao);
+        r << formato.arg(kind, -32).arg(definicaoGrupo(p.grupo).caption, -22).arg(anos, -15).arg(l);
     }
     return r;
 }

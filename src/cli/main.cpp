@@ -215,11 +215,6 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
     // a new month's folder is made; a file of that name is not a folder
     if (QFileInfo::exists(p.pasta) && !QFileInfo(p.pasta).isDir())
         return recusar(QStringLiteral("Local onde o Arquivo será gerado Inexistente! (%1)").arg(p.pasta));
-    if (!QFileInfo(p.pasta).isDir()) {
-        if (!QDir().mkpath(p.pasta))
-            return recusar(QStringLiteral("Não foi possível criar a pasta de saída %1.").arg(p.pasta));
-        err << "Pasta de saída criada: " << p.pasta << Qt::endl;
-    }
 
     auto lista = [](const QString& t) {
         QStringList r;
@@ -269,6 +264,12 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
             return recusar(*motivo);
         if (QFileInfo(p.arquivoSQL).absoluteFilePath() == QFileInfo(arquivoLog).absoluteFilePath())
             return recusar(QStringLiteral("--log e --sql não podem ser o mesmo arquivo."));
+    }
+    // with every argument sound, a new month's folder is made
+    if (!QFileInfo(p.pasta).isDir()) {
+        if (!QDir().mkpath(p.pasta))
+            return recusar(QStringLiteral("Não foi possível criar a pasta de saída %1.").arg(p.pasta));
+        err << "Pasta de saída criada: " << p.pasta << Qt::endl;
     }
     p.progresso = ehTerminal();
 

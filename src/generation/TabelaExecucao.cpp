@@ -167,9 +167,20 @@ std::optional<Grupo> grupoPorNome(const QString& nome)
     return std::nullopt;
 }
 
+bool kindVetado(const QString& kind)
+{
+    const QString vetado = kind.toUpper() + QStringLiteral(" (Vetado)");
+    for (const DefinicaoGrupo& d : gruposExecucao())
+        if (d.entradas.contains(vetado))
+            return true;
+    return false;
+}
+
 bool entradaOferecida(const QString& entrada, int exercicio)
 {
-    // the entry's kind, without a note such as " (Vetado)"
+    // a vetoed entry can never be ticked: it is not offered
+    if (entrada.endsWith(QLatin1String("(Vetado)")))
+        return false;
     const QString kind = entrada.section(QLatin1Char(' '), 0, 0).toUpper();
     for (const PosicaoExecucao& p : tabelaExecucao())
         if (p.kind() == kind)

@@ -49,9 +49,11 @@ QString nomeGrupo(Grupo g);
 // with or without accents, in any case.
 std::optional<Grupo> grupoPorNome(const QString& nome);
 // Whether the tick list of selectable kinds offers an entry of a group's hidden list
-// ("CONTAS", "PAGAMENTORETENCAOEMPENHO (Vetado)") for a fiscal year: only a kind that the run
-// table calls in that year, so that what is offered is what `zomir tipos` lists.
+// ("CONTAS", "PAGAMENTORETENCAOEMPENHO (Vetado)") for a fiscal year: only a kind, not vetoed,
+// that the run table calls in that year, so that what is offered is what `zomir tipos` lists.
 bool entradaOferecida(const QString& entrada, int exercicio);
+// A kind the court vetoed ("PAGAMENTORETENCAOEMPENHO"): never generated, in no fiscal year.
+bool kindVetado(const QString& kind);
 bool condicaoAtende(Condicao c, int exercicio);
 // The twelve entries of the month list.
 const QStringList& mesesReferencia();

@@ -109,6 +109,11 @@ QString onde(const QString& c)
 {
     return QStringLiteral("MÓDULO CONTAS - MENU CADASTROS AUXILIARES > CONTRATOS - (CONTRATO N.º ") + c + ")";
 }
+QString ondeDotacao(const QString& c, const QString& ficha)
+{
+    return onde(c) + QStringLiteral(" - DOTAÇÃO (FICHA ") + ficha +
+           QStringLiteral("): INFORME A UNIDADE ORÇAMENTÁRIA DA DOTAÇÃO DO CONTRATO");
+}
 QString ondeProcesso(const QString& c)
 {
     return QStringLiteral("INFORMAR EM MÓDULO CONTAS >> CADASTROS AUXILIARES >> CONTRATOS. CONTRATO NRO: ") + c;
@@ -257,7 +262,8 @@ TEST_F(Contratos, ContratoWritesContractsAndAmendmentsOfTheMonth)
     esperarLog(
         QStringLiteral("CONTRATO.REM"),
         {
-            {kUnidade, kUnidadeOnde, 2},
+            // the entity's unit is set: the allocation without unit is what to correct
+            {kUnidade, ondeDotacao("0013/2018", "5"), 2},
             {QStringLiteral("OBJETIVO DO CONTRATO NÃO PODE SER VAZIO"), onde("0013/2018"), 2},
             {QStringLiteral("DATA DO ENCERRAMENTO DO CONTRATO NÃO PODE SER VAZIO"), onde("0013/2018"), 2},
             {QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO"), ondeProcesso("0010/2018"), 4},
@@ -266,6 +272,28 @@ TEST_F(Contratos, ContratoWritesContractsAndAmendmentsOfTheMonth)
             {QStringLiteral("DATA DO ENCERRAMENTO DO ADITIVO 0004/2018 NÃO PODE SER VAZIO"), onde("0010/2018"), 6},
             {QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO"), ondeProcesso("0010/2018"), 6},
         });
+}
+
+// An empty unit is corrected where it came from: the contract's allocation when it has one,
+// else the entity's default unit; the court's message stays as it is.
+TEST_F(Contratos, EmptyUnitSendsTheClerkToTheAllocationOrToTheEntity)
+{
+    banco.executar(QStringLiteral("UPDATE TABEMPRESA SET CODLO_TCE = NULL WHERE EMPRESA = 1;"));
+    gerar(QStringLiteral("CONTRATO"), CONTRATO);
+    QStringList unidades;
+    for (const EntradaLog& e : dm->log().entradas())
+        if (e.DESCRICAO == kUnidade)
+            unidades << QStringLiteral("%1|%2").arg(e.REGISTRO).arg(e.RESOLVER);
+    EXPECT_EQ(unidades, (QStringList{
+                            // an allocation without unit
+                            QStringLiteral("2|") + ondeDotacao("0013/2018", "5"),
+                            // no allocation, no unit of the entity
+                            QStringLiteral("3|") + kUnidadeOnde,
+                            // the amendments of a contract without allocation
+                            QStringLiteral("4|") + kUnidadeOnde,
+                            QStringLiteral("5|") + kUnidadeOnde,
+                            QStringLiteral("6|") + kUnidadeOnde,
+                        }));
 }
 
 TEST_F(Contratos, ContratoOfAnotherMonthOrEntityIsEmpty)

@@ -385,16 +385,19 @@ TEST_F(Motor, CleanRunLocksTheDiaryOnlyWhenTheLockIsBehindTheMonth)
 TEST_F(Motor, SelectableKindsFollowTheFiscalYear)
 {
     todosOsKinds();
-    // 2018: no CONTAS, no EMPENHOUNIDADE or UNIDADE; the vetoed entries are there, disabled and unticked
+    // 2018: no CONTAS, no EMPENHOUNIDADE or UNIDADE, no vetoed entry (what the run table
+    // calls that year, as `zomir tipos` lists it); every entry ticked and enabled
     abrir();
     QStringList lista = escolhas();
-    EXPECT_EQ(lista.first(), QStringLiteral("CONTAS"));   // the accounting group comes first
+    EXPECT_EQ(lista.first(), QStringLiteral("MOVCONINICIAL"));   // the accounting group comes first
+    EXPECT_FALSE(lista.contains(QStringLiteral("CONTAS")));
     EXPECT_FALSE(lista.contains(QStringLiteral("EMPENHOUNIDADE")));
     EXPECT_FALSE(lista.contains(QStringLiteral("UNIDADE")));
+    EXPECT_EQ(lista.size(), 45);
     for (const auto& i : tela.listas.value(Controle::CheckREM)) {
-        const bool vetado = i.texto.endsWith(QLatin1String("(Vetado)"));
-        EXPECT_EQ(i.marcado, !vetado) << i.texto.toStdString();
-        EXPECT_EQ(i.habilitado, !vetado) << i.texto.toStdString();
+        EXPECT_FALSE(i.texto.endsWith(QLatin1String("(Vetado)"))) << i.texto.toStdString();
+        EXPECT_TRUE(i.marcado) << i.texto.toStdString();
+        EXPECT_TRUE(i.habilitado) << i.texto.toStdString();
     }
     ASSERT_TRUE(dm->botaoGerar());
     QStringList gerados = arquivosGerados();
@@ -416,6 +419,9 @@ TEST_F(Motor, SelectableKindsFollowTheFiscalYear)
     ano(2015);
     tela.arquivos.clear();
     abrir();
+    lista = escolhas();
+    EXPECT_EQ(lista.first(), QStringLiteral("CONTAS"));
+    EXPECT_FALSE(lista.contains(QStringLiteral("MOVCONDETALHE")));
     ASSERT_TRUE(dm->botaoGerar());
     gerados = arquivosGerados();
     EXPECT_TRUE(gerados.contains(QStringLiteral("contas.rem")));

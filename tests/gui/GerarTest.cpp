@@ -8,6 +8,7 @@
 
 #include "app/Gerar.h"
 #include "app/ModeloLog.h"
+#include "app/RelatorioLog.h"
 #include "comum/Excecoes.h"
 #include "generation/DmGerar.h"
 
@@ -23,8 +24,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -162,17 +165,17 @@ TEST_F(JanelaGerar, FirstOpeningWithoutSettings)
     EXPECT_EQ(f->pageGeral->tabText(0), QStringLiteral("Gerador de Arquivos E-CONTAS"));
     EXPECT_EQ(f->pageGeral->tabText(2), QStringLiteral("Escolha os Arquivos"));
 
-    // the tick list: the accounting group first, no 2019 kinds in 2018, the vetoed entry off
+    // the tick list: the accounting group first, only what 2018 generates (as `zomir tipos`
+    // says): no CONTAS (until 2015), no 2019 kinds, no vetoed entry; all of it ticked
     const QStringList lista = itens(*f);
     ASSERT_FALSE(lista.isEmpty());
-    EXPECT_EQ(lista.first(), QStringLiteral("CONTAS"));
-    EXPECT_FALSE(lista.contains(QStringLiteral("EMPENHOUNIDADE")));
-    EXPECT_FALSE(lista.contains(QStringLiteral("UNIDADE")));
-    const int vetado = lista.indexOf(QStringLiteral("PAGAMENTORETENCAOEMPENHO (Vetado)"));
-    ASSERT_GE(vetado, 0);
-    EXPECT_EQ(f->CheckREM->item(vetado)->checkState(), Qt::Unchecked);
-    EXPECT_FALSE(f->CheckREM->item(vetado)->flags() & Qt::ItemIsEnabled);
-    EXPECT_EQ(itensMarcados(*f).size(), lista.size() - 2);   // the two vetoed entries
+    EXPECT_EQ(lista.first(), QStringLiteral("MOVCONINICIAL"));
+    EXPECT_TRUE(lista.contains(QStringLiteral("MOVCONDETALHE")));
+    for (const char* fora :
+         {"CONTAS", "EMPENHOUNIDADE", "UNIDADE", "PAGAMENTORETENCAOEMPENHO (Vetado)", "CONVENIOEMPENHO (Vetado)"})
+        EXPECT_FALSE(lista.contains(QString::fromLatin1(fora))) << fora;
+    EXPECT_EQ(lista.size(), 45);
+    EXPECT_EQ(itensMarcados(*f), lista);
 }
 
 TEST_F(JanelaGerar, DesignArgumentShowsTheQueryLog)
@@ -290,7 +293,7 @@ TEST_F(JanelaGerar, TickUntickAllSparesTheVetoedKinds)
     EXPECT_FALSE(itens(*f).contains(QStringLiteral("OBRA")));
 }
 
-TEST_F(JanelaGerar, WorksComesBackTickedOnReopeningTheOtherGroupsStay)
+TEST_F(JanelaGerar, EveryGroupComesBackAsLeftOnReopening)
 {
     {
         auto f = abrir({}, {{QStringLiteral("OBRA"), geradorDeTeste(QStringLiteral("OBRA"), 1)}});
@@ -307,9 +310,9 @@ TEST_F(JanelaGerar, WorksComesBackTickedOnReopeningTheOtherGroupsStay)
     EXPECT_TRUE(texto.contains(QStringLiteral("CKORCA=1\r\n")));
     EXPECT_TRUE(texto.contains(QStringLiteral("REFERENCIA=4\r\n")));
     EXPECT_TRUE(texto.contains(QStringLiteral("VAZIO=0\r\n")));
-    EXPECT_FALSE(texto.contains(QStringLiteral("OBRAS")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("CKOBRA=0\r\n")));
     auto f = abrir();
-    EXPECT_TRUE(f->ckObras->isChecked());
+    EXPECT_FALSE(f->ckObras->isChecked());
     EXPECT_FALSE(f->CkContab->isChecked());
     EXPECT_TRUE(f->CkOrcam->isChecked());
     EXPECT_EQ(f->CbMes->currentIndex(), 4);
@@ -777,4 +780,124 @@ TEST(AplicativoPadrao, XdgOpenOpensOrSaysThereIsNoApplication)
     escrever("exit 3\n");
     EXPECT_FALSE(abrirComAplicativoPadrao(arquivo));
     qputenv("PATH", path);
+}
+
+// The tick list offers, year by year, what `zomir tipos` says the year generates: one table
+// answers both.
+TEST_F(JanelaGerar, TickListOffersWhatTiposListsForTheYear)
+{
+    QProcess tipos;
+    tipos.start(QStringLiteral(ZOMIR_BIN_DIR "/zomir"), {QStringLiteral("tipos")});
+    ASSERT_TRUE(tipos.waitForFinished(60000));
+    QStringList linhas = QString::fromUtf8(tipos.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(linhas.size(), 40);
+    linhas.removeFirst();   // the header
+    QStringList esperado;
+    for (const QString& l : linhas) {
+        const QString kind = l.section(QLatin1Char(' '), 0, 0);
+        // the years column, as the program prints it
+        const bool em2018 = l.contains(QStringLiteral(" todos ")) || l.contains(QStringLiteral(" 2016 em diante "));
+        EXPECT_TRUE(em2018 || l.contains(QStringLiteral(" até 2015 ")) ||
+                    l.contains(QStringLiteral(" 2019 em diante ")) || l.contains(QStringLiteral(" vetado ")))
+            << l.toStdString();
+        if (em2018)
+            esperado << kind;
+    }
+    auto f = abrir();
+    QStringList oferecidos = itens(*f);
+    esperado.sort();
+    oferecidos.sort();
+    EXPECT_EQ(oferecidos, esperado);
+    EXPECT_EQ(itensMarcados(*f).size(), oferecidos.size());
+}
+
+// A folder typed that does not exist yet is made once the user says yes, and the run goes on.
+TEST_F(JanelaGerar, NewFolderIsMadeAfterAskingAndTheRunGoesOn)
+{
+    auto f = abrir({}, {{QStringLiteral("DOTACAO"), geradorDeTeste(QStringLiteral("DOTACAO"), 2)}});
+    somenteGrupo(*f, f->CkOrcam);
+    const QString nova = saida(QStringLiteral("2018/marco"));
+    f->EdPasta->setText(nova);
+    caixas.respostas = {Dialogos::Sim};
+    f->btnGerar->click();
+    ASSERT_GE(caixas.caixas.size(), 1u);
+    EXPECT_TRUE(caixas.caixas.at(0).simNao);
+    EXPECT_EQ(caixas.caixas.at(0).texto,
+              QStringLiteral("A pasta %1 não existe.\rDeseja criá-la para gravar os arquivos?").arg(nova));
+    EXPECT_TRUE(QFileInfo(nova).isDir());
+    EXPECT_TRUE(QFileInfo::exists(QDir(nova).filePath(QStringLiteral("dotacao.rem"))));
+}
+
+// Besides each file's bar, the whole run: kinds done of the total and the time so far.
+TEST_F(JanelaGerar, WholeRunProgressShowsKindsDoneAndTheTime)
+{
+    QStringList durante;
+    std::unique_ptr<TFrmGerar> f;
+    auto anotar = [&](TdmGerar&, int n) {
+        if (n == 1)
+            durante << f->LabProgressoGeral->text();
+    };
+    f = abrir({}, {{QStringLiteral("ACAOGOVERNO"), geradorDeTeste(QStringLiteral("ACAOGOVERNO"), 2, anotar)},
+                   {QStringLiteral("DOTACAO"), geradorDeTeste(QStringLiteral("DOTACAO"), 2, anotar)}});
+    somenteGrupo(*f, f->CkOrcam);
+    f->CheckBoxREM->click();   // untick all, then two kinds
+    for (const QString& k : {QStringLiteral("ACAOGOVERNO"), QStringLiteral("DOTACAO")})
+        f->CheckREM->item(itens(*f).indexOf(k))->setCheckState(Qt::Checked);
+    EXPECT_FALSE(f->LabProgressoGeral->isVisible());
+    f->EdPasta->setText(inst.pastaSaida());
+    f->btnGerar->click();
+    EXPECT_EQ(durante, (QStringList{QStringLiteral("0 de 2 tipos concluídos - 0:00"),
+                                    QStringLiteral("1 de 2 tipos concluídos - 0:00")}));
+    EXPECT_TRUE(f->LabProgressoGeral->isVisible());
+    EXPECT_TRUE(f->LabProgressoGeral->text().contains(
+        QRegularExpression(QStringLiteral("^2 de 2 tipos concluídos - \\d+:\\d\\d$"))))
+        << f->LabProgressoGeral->text().toStdString();
+}
+
+// The log of a run names its entity and month: in the report's header, and in the saved file
+// the main window prints later.
+TEST_F(JanelaGerar, LogNamesTheEntityAndTheMonthOfTheRun)
+{
+    // the municipal fund in March: data problems on purpose
+    auto f = abrir();
+    somenteGrupo(*f, f->CkOrcam);
+    ASSERT_TRUE(f->CbEnt->itemText(2).startsWith(QStringLiteral("003 - FUNDO")));
+    f->CbEnt->setCurrentIndex(2);
+    f->CbMes->setCurrentIndex(2);
+    f->EdPasta->setText(inst.pastaSaida());
+    f->btnGerar->click();
+    ASSERT_FALSE(f->dm()->log().vazio());
+    const QString entidade = f->CbEnt->itemText(2);
+    const QString esperado =
+        QStringLiteral("ENTIDADE: ") + entidade + QStringLiteral("     MÊS DE REFERÊNCIA: 03 - Março/2018");
+    f->btnImprimir->click();
+    ASSERT_EQ(previas.entidades.size(), 1u);
+    EXPECT_EQ(previas.entidades.at(0).geracao, esperado);
+
+    LogErros salvo;
+    salvo.carregarXML(QDir(inst.pastaPrograma()).filePath(QStringLiteral("LOG_ERROS.XML")));
+    EXPECT_EQ(salvo.entidadeGerada(), entidade);
+    EXPECT_EQ(salvo.referenciaGerada(), QStringLiteral("03 - Março/2018"));
+    EXPECT_EQ(textoGeracao(salvo), esperado);
+    EXPECT_EQ(salvo.count(), f->dm()->log().count());
+}
+
+// The where-to-fix column shows its whole text as a tooltip that wraps.
+TEST_F(JanelaGerar, LogGridTooltipHoldsTheWholeText)
+{
+    LogErros log;
+    log.definir();
+    EntradaLog e;
+    e.STATUS = QStringLiteral("ERRO");
+    e.ARQUIVO = QStringLiteral("CONTRATO.REM");
+    e.REGISTRO = 1;
+    e.DESCRICAO = QStringLiteral(
+        "UNIDADE ORÇAMENTÁRIA DO CONTRATO NÃO PODE SER VAZIO. INFORME A UNIDADE PADRÃO PARA A ENTIDADE.");
+    e.RESOLVER = QString(300, QLatin1Char('X')) + QStringLiteral(" <FICHA 12> & fim");
+    log.adicionar(e);
+    ModeloLog modelo;
+    modelo.setLog(&log);
+    const QString dica = modelo.data(modelo.index(0, ModeloLog::ColResolver), Qt::ToolTipRole).toString();
+    EXPECT_EQ(dica, QStringLiteral("<qt>") + e.RESOLVER.toHtmlEscaped() + QStringLiteral("</qt>"));
+    EXPECT_TRUE(Qt::mightBeRichText(dica));
 }

@@ -298,3 +298,25 @@ TEST(RelatorioLog, PreviewOpensMaximizedAt80Percent)
     EXPECT_EQ(pagina, 1);
     EXPECT_TRUE(noTopo);
 }
+
+// The header names the run's entity and month, above the date and time of the run.
+TEST(RelatorioLog, HeaderNamesTheEntityAndTheMonthOfTheRun)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("log.pdf"));
+    DadosEntidade d = entidade();
+    d.geracao = QStringLiteral("ENTIDADE: 003 - FUNDO MUNICIPAL DE SAÚDE     MÊS DE REFERÊNCIA: 03 - Março/2018");
+    RelatorioLog(
+        {entrada(QStringLiteral("MOVDOTMENSAL.REM"), 2, QStringLiteral("NÚMERO DA FONTE DE RECURSO NÃO PODE SER VAZIO"),
+                 QStringLiteral("MÓDULO CONTAS"))},
+        d)
+        .gerarPdf(pdf);
+    const QString texto = textoPdf(pdf);
+    const int geracao = texto.indexOf(QStringLiteral("ENTIDADE: 003 - FUNDO MUNICIPAL DE SAÚDE"));
+    ASSERT_GE(geracao, 0) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("MÊS DE REFERÊNCIA: 03 - Março/2018"))) << texto.toStdString();
+    EXPECT_LT(geracao, texto.indexOf(QStringLiteral("DATA/HORA DA GERAÇÃO: 05/06/2018 14:30:15")));
+    EXPECT_LT(texto.indexOf(QStringLiteral("DATA/HORA DA GERAÇÃO")),
+              texto.indexOf(QStringLiteral("Arquivo: MOVDOTMENSAL.REM")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("NÚMERO DA FONTE DE RECURSO NÃO PODE SER VAZIO")));
+}
