@@ -414,7 +414,7 @@ bool TdmGerar::pastaDeSaidaPronta()
     // A folder typed that does not exist yet (a new month's folder) is made, once the user agrees.
     const QFileInfo alvo(pasta.trimmed());
     if (!pasta.trimmed().isEmpty() && alvo.isAbsolute() && !alvo.exists()) {
-        const QString nativa = QDir::toNativeSeparators(alvo.absoluteFilePath());
+        const QString nativa = QDir::toNativeSeparators(QDir::cleanPath(alvo.absoluteFilePath()));
         if (m_tela.mensagem(
                 QStringLiteral("A pasta %1 não existe.\rDeseja criá-la para gravar os arquivos?").arg(nativa),
                 TipoMensagem::Confirmacao, QStringLiteral("Pasta de saída")) == kRespostaSim) {

@@ -140,10 +140,11 @@ TEST(PrimeiraHoraUsuarioComum, DemoAndRunWorkForAUserWhoIsNotRoot)
     if (runuser.isEmpty() || useradd.isEmpty())
         GTEST_SKIP() << "runuser ou useradd ausente";
     const QString usuario = QStringLiteral("zomircomum");
-    if (executar(QStringLiteral("id"), {usuario}).codigo != 0)
+    if (executar(QStringLiteral("id"), {usuario}).codigo != 0) {
         ASSERT_EQ(
             executar(useradd, {QStringLiteral("-M"), QStringLiteral("-s"), QStringLiteral("/bin/sh"), usuario}).codigo,
             0);
+    }
     const Resultado grupos = executar(QStringLiteral("id"), {QStringLiteral("-nG"), usuario});
     ASSERT_FALSE(grupos.saida.contains(QStringLiteral("firebird")));
 
@@ -193,10 +194,11 @@ TEST(PrimeiraHoraCompilacao, StaleBuildFolderIsConfiguredAfresh)
 {
     const QString fonte = QFileInfo(QStringLiteral(ZOMIR_DB_DIR) + QStringLiteral("/..")).canonicalFilePath();
     QTemporaryDir copia;
-    for (const char* item : {"CMakeLists.txt", "src", "tests", "bench", "db", "scripts"}) {
+    for (const char* item : {"CMakeLists.txt", "src", "tests", "bench", "db", "scripts", "dist"}) {
         const QString origem = fonte + QLatin1Char('/') + QLatin1String(item);
-        if (QFileInfo::exists(origem))
+        if (QFileInfo::exists(origem)) {
             ASSERT_EQ(executar(QStringLiteral("cp"), {QStringLiteral("-r"), origem, copia.path()}).codigo, 0);
+        }
     }
     QDir(copia.path()).mkpath(QStringLiteral("build"));
     QFile cache(copia.filePath(QStringLiteral("build/CMakeCache.txt")));

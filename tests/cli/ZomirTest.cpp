@@ -183,10 +183,12 @@ TEST_F(Zomir, RefusedRunsExitWithTwoAndWriteNothing)
          QStringLiteral("A opção --entidade foi informada mais de uma vez")},
         {{QStringLiteral("--entidade=1"), QStringLiteral("--mes"), QStringLiteral("01"), QStringLiteral("--mes=02")},
          QStringLiteral("A opção --mes foi informada mais de uma vez")},
-        // a selection that produces no kind (a vetoed kind only) is not a successful run
+        // a selection that produces no kind (a vetoed kind only, which is not even offered) is not a
+        // successful run
         {{QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("01"),
           QStringLiteral("--arquivos"), QStringLiteral("PAGAMENTORETENCAOEMPENHO")},
-         QStringLiteral("Nenhum arquivo selecionado para gerar")},
+         QStringLiteral("Arquivos que não podem ser gerados com os grupos e o exercício escolhidos: "
+                        "PAGAMENTORETENCAOEMPENHO")},
     };
     for (const auto& [args, mensagem] : casos) {
         const Resultado r = gerar(args);

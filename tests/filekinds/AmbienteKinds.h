@@ -56,12 +56,20 @@ struct EntradaEsperada {
 
 class AmbienteKinds : public ::testing::Test {
 protected:
+    // Every other member at its default (a designated initializer would name them all).
+    static TdmGerar::Ambiente ambienteComGeradores()
+    {
+        TdmGerar::Ambiente a;
+        a.geradores = geradores();
+        return a;
+    }
+
     BancoTeste banco{QStringLiteral("TAVO.FDB")};
     QTemporaryDir saida;
     QTemporaryDir tabdef;
     QTemporaryDir programa;
     TelaMemoria tela;
-    TdmGerar::Ambiente amb{.geradores = geradores()};
+    TdmGerar::Ambiente amb = ambienteComGeradores();
     std::unique_ptr<BancoTeste> pcasp;
     std::unique_ptr<TdmGerar> dm;
     bool entidadesDeTeste = true;   // town hall 1, council 2, fund 3 (without court unit)
