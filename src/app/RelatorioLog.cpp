@@ -299,9 +299,17 @@ int RelatorioLog::renderizar(QPrinter* impressora) const
                        e.HORA.toString(QStringLiteral("HH:mm:ss"));
         }
         p.setFont(fNegrito);
-        if (linhaGeracao > 0)
+        if (linhaGeracao > 0) {
+            // whole, in a smaller type when a long entity name needs it
+            QFont fGeracao = fNegrito;
+            while (fGeracao.pointSizeF() > 6 &&
+                   QFontMetricsF(fGeracao, impressora).horizontalAdvance(m_entidade.geracao) > W)
+                fGeracao.setPointSizeF(fGeracao.pointSizeF() - 0.5);
+            p.setFont(fGeracao);
             p.drawText(QRectF(0, 80 * u, W, hCorpo), Qt::AlignHCenter | Qt::AlignVCenter,
-                       QFontMetricsF(fNegrito, impressora).elidedText(m_entidade.geracao, Qt::ElideRight, W));
+                       QFontMetricsF(fGeracao, impressora).elidedText(m_entidade.geracao, Qt::ElideRight, W));
+            p.setFont(fNegrito);
+        }
         p.drawText(QRectF(0, 80 * u + linhaGeracao, W, hCorpo), Qt::AlignHCenter | Qt::AlignVCenter,
                    QStringLiteral("DATA/HORA DA GERAÇÃO: ") + dataHora);
         p.setPen(QPen(Qt::black, 1.2 * u));

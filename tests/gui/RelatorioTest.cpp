@@ -305,14 +305,16 @@ TEST(RelatorioLog, HeaderNamesTheEntityAndTheMonthOfTheRun)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("log.pdf"));
     DadosEntidade d = entidade();
-    d.geracao = QStringLiteral("ENTIDADE: 003 - FUNDO MUNICIPAL DE SAÚDE     MÊS DE REFERÊNCIA: 03 - Março/2018");
+    // a long entity name: the line stays whole
+    d.geracao = QStringLiteral("ENTIDADE: 003 - FUNDO MUNICIPAL DE SAÚDE DE IGARAPÉ DAS GARÇAS     "
+                               "MÊS DE REFERÊNCIA: 03 - Março/2018");
     RelatorioLog(
         {entrada(QStringLiteral("MOVDOTMENSAL.REM"), 2, QStringLiteral("NÚMERO DA FONTE DE RECURSO NÃO PODE SER VAZIO"),
                  QStringLiteral("MÓDULO CONTAS"))},
         d)
         .gerarPdf(pdf);
     const QString texto = textoPdf(pdf);
-    const int geracao = texto.indexOf(QStringLiteral("ENTIDADE: 003 - FUNDO MUNICIPAL DE SAÚDE"));
+    const int geracao = texto.indexOf(QStringLiteral("ENTIDADE: 003 - FUNDO MUNICIPAL DE SAÚDE DE IGARAPÉ DAS GARÇAS"));
     ASSERT_GE(geracao, 0) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("MÊS DE REFERÊNCIA: 03 - Março/2018"))) << texto.toStdString();
     EXPECT_LT(geracao, texto.indexOf(QStringLiteral("DATA/HORA DA GERAÇÃO: 05/06/2018 14:30:15")));
