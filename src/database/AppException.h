@@ -12,6 +12,8 @@
 #include <QString>
 #include <exception>
 
+class Conexao;
+
 // What the handler does with one error.
 struct RespostaExcecao {
     bool mostrar = false;   // false: nothing is shown
@@ -33,6 +35,19 @@ public:
     static RespostaExcecao regraAcessoDados(const QString& texto);
     // Rule of every other error (among them the database driver's).
     static RespostaExcecao regraOutrosErros(const QString& texto);
+
+    // The yearly-database connection that a lost connection reconnects (none by default).
+    void setConexaoAnual(Conexao* c) { m_conexaoAnual = c; }
+    Conexao* conexaoAnual() const { return m_conexaoAnual; }
+    // Forgets `c` when it is the connection to reconnect (the connection is going away).
+    void esquecerConexao(const Conexao* c)
+    {
+        if (m_conexaoAnual == c)
+            m_conexaoAnual = nullptr;
+    }
+
+private:
+    Conexao* m_conexaoAnual = nullptr;
 };
 
 // The one handler, created by `verificaAppException`; null before.

@@ -67,9 +67,7 @@ public:
     // Runs one statement that returns no rows, with bound parameters; returns the rows affected.
     int executar(const QString& sql, const QVariantList& parametros = {});
 
-    void iniciarTransacao();
-    void confirmar();
-    void desfazer();
+    // A transaction is begun, committed and rolled back through a `Transacao` object only.
     bool emTransacao() const { return m_emTransacao; }
 
     bool trimChar() const { return m_param.trimChar; }
@@ -96,6 +94,12 @@ public:
     [[noreturn]] static void lancar(const QSqlError& erro, const QString& sql = {});
 
 private:
+    friend class Transacao;
+    // Throw ErroBanco when the connection does not open or the engine refuses.
+    void iniciarTransacao();
+    void confirmar();
+    void desfazer();
+
     QString m_nome;
     ParametrosConexao m_param;
     bool m_emTransacao = false;

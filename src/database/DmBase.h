@@ -20,6 +20,8 @@
 #include <vector>
 
 class Conexao;
+class TDM;
+class Transacao;
 
 class TdmBase {
     // Declared first: the queries below are created into these lists.
@@ -28,11 +30,14 @@ class TdmBase {
     std::vector<std::unique_ptr<ComandoSQL>> m_comandos;
     // The module's own audit-log module, created and freed with it.
     std::unique_ptr<TdmNewLog> _log;
+    // The transaction of the save in progress; rolled back with the module when never ended.
+    std::unique_ptr<Transacao> m_transacao;
 
 public:
-    // Binds the module to `conexao`, or, when null, to the connection data module's yearly
-    // database (when that exists).
+    // Binds the module to `conexao`; unbound when null. Throws nothing.
     explicit TdmBase(Conexao* conexao = nullptr);
+    // Binds the module to the connection data module's yearly database.
+    explicit TdmBase(TDM& dm);
     virtual ~TdmBase();
     TdmBase(const TdmBase&) = delete;
     TdmBase& operator=(const TdmBase&) = delete;

@@ -209,6 +209,7 @@ TEST(AppException, ShowsOneMessageAndReconnectsTheYearlyDatabase)
 
     // installed by the first look-up of the configuration folder (the connection set-up)
     ASSERT_NE(frmAppException, nullptr);
+    frmAppException->setConexaoAnual(&dm.Conexao);
 
     // a real error from the engine reaches the handler through the event loop's entry
     try {
