@@ -56,7 +56,7 @@ struct EntradaEsperada {
 
 class AmbienteKinds : public ::testing::Test {
 protected:
-    BancoTeste banco{QStringLiteral("TAVO.FDB")};
+    BancoTeste banco{QStringLiteral("TAVO.FDB"), ComEsquema{{QStringLiteral("tavo_anual.sql")}}};
     QTemporaryDir saida;
     QTemporaryDir tabdef;
     QTemporaryDir programa;
@@ -68,7 +68,6 @@ protected:
 
     void SetUp() override
     {
-        executarArquivoScript(banco.conexao(), QDir(pastaScripts()).filePath(QStringLiteral("tavo_anual.sql")));
         if (entidadesDeTeste)
             banco.executar(QStringLiteral(
                 "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODLO_TCE) VALUES (1, 'PREFEITURA MUNICIPAL', '020100');"
@@ -83,8 +82,8 @@ protected:
     // The chart-of-accounts database, with its schema, and the rows given.
     void bancoPCASP(const QString& linhas)
     {
-        pcasp = std::make_unique<BancoTeste>(QStringLiteral("TCE_PCASP.FDB"));
-        executarArquivoScript(pcasp->conexao(), QDir(pastaScripts()).filePath(QStringLiteral("tce_pcasp.sql")));
+        pcasp = std::make_unique<BancoTeste>(QStringLiteral("TCE_PCASP.FDB"),
+                                             ComEsquema{{QStringLiteral("tce_pcasp.sql")}});
         pcasp->executar(linhas);
         amb.conexaoPCASP = &pcasp->conexao();
     }
