@@ -23,7 +23,9 @@ public:
     // Connects to the yearly database (through `ConexaoBeforeConnect`), reads the installation
     // record and, when a factory is given, creates the rules object.
     // Throws the connection's error (ErroBanco) when the yearly database does not open, ErroES
-    // when the configuration cannot be read, and what the factory throws.
+    // when TAVO.INI is empty or garbled or a folder of the path resolver cannot be made,
+    // ErroConversao for a non-numeric year, and what the factory throws (ErroAbortado when the
+    // chart-of-accounts database is missing, after the user was told).
     explicit TDM(FabricaPCASP fabricaPCASP = {});
     ~TDM();
     TDM(const TDM&) = delete;
@@ -56,11 +58,13 @@ public:
 
     // ---- events ----
     void DataModuleCreate();
-    // Run each time the connection is about to connect.
+    // Run each time the connection is about to connect. The yearly one throws ErroES for an
+    // empty or garbled TAVO.INI and what CaminhoDB throws; the chart-of-accounts one throws
+    // ErroAbortado when that database cannot be reached (the program is told to end first).
     void ConexaoBeforeConnect(::Conexao& c);
     void ConexaoPCASPBeforeConnect(::Conexao& c);
 
-    // The messages of the two handlers.
+    // The messages of the two handlers. These and `driverFirebirdDisponivel` throw nothing.
     static QString mensagemDriverAusente();
     static QString mensagemPCASPAusente();
 

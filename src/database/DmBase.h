@@ -45,6 +45,7 @@ public:
     // The module's connection (field FConexao).
     Conexao* conexao() const { return FConexao; }
     // Stores the connection and binds the audit log and every query of the module to it.
+    // Throws nothing.
     void SetConexao(Conexao* c);
 
     // The transaction opened by a save: the connection it runs on; null when none.
@@ -53,9 +54,12 @@ public:
     int Erros = 0;
 
     // Starts a transaction on the module's connection when none is active there (kept in TD).
+    // Throws ErroBanco when the connection does not open or the engine refuses.
     void IniciarTransacao();
     // Ends the transaction in TD: rolls back when Erros is not 0, commits otherwise; returns
-    // whether it committed. A transaction that the save did not start is left alone.
+    // whether it committed. A transaction that the save did not start is left alone. Throws
+    // ErroBanco when the engine refuses the commit or the rollback (the transaction is ended
+    // either way: a failed commit is rolled back).
     bool FinalizarTransacao();
 
     TdmNewLog& log() { return *_log; }
@@ -67,6 +71,7 @@ public:
     ComandoSQL& sqlAtualiza;
 
     // A query (with result set) or a statement owned by the module, bound to its connection.
+    // Throw nothing.
     ClientDataSet& novaConsulta();
     ComandoSQL& novoComando();
 };
