@@ -2,8 +2,8 @@
 #include "InstalacaoTeste.h"
 #include "database/BaseDados.h"
 #include "database/Dataset.h"
-#include "database/Transacao.h"
 #include "database/DmNewLog.h"
+#include "database/Transacao.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>

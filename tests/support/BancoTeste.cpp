@@ -4,6 +4,7 @@
 #include "database/CriarBanco.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 QString pastaEsquemas()
@@ -39,6 +40,14 @@ void BancoTeste::abrir()
     p.banco = m_caminho;
     p.senha = QStringLiteral("teste");
     m_conexao->configurar(p);
+    m_conexao->abrir();
+}
+
+void BancoTeste::substituirPor(const QString& modelo)
+{
+    m_conexao->fechar();
+    QFile::remove(m_caminho);
+    copiarArvore(modelo, m_caminho);
     m_conexao->abrir();
 }
 

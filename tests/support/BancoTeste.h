@@ -24,6 +24,8 @@ public:
     Conexao& conexao() { return *m_conexao; }
     QString caminho() const { return m_caminho; }
     QString pasta() const { return m_dir.path(); }
+    // Replaces the database by a copy of the database file `modelo` and opens it again.
+    void substituirPor(const QString& modelo);
     // Runs a script (statements separated by ";").
     void executar(const QString& script);
 
