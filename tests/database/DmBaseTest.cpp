@@ -141,3 +141,21 @@ TEST(TdmBase, SaveIsAllOrNothing)
     EXPECT_TRUE(dm.Conexao.emTransacao());
     outra.desfazer();
 }
+
+TEST(TdmBase, AModuleGoneInTheMiddleOfASaveLeavesNothingBehind)
+{
+    InstalacaoTeste inst;
+    inst.iniLocal();
+    inst.criarAnual();
+    TDM dm;
+    {
+        TdmCadastroTeste m(dm);
+        m.IniciarTransacao();
+        m.cmdAtualiza.ExecSQL(QStringLiteral("UPDATE CADCLI SET CLNT1 = ?"), {QStringLiteral("NOVO")});
+        // the save is abandoned (an error between the start and the end): the module goes
+    }
+    EXPECT_FALSE(dm.Conexao.emTransacao());
+    ClientDataSet ds(&dm.Conexao);
+    ds.open(QStringLiteral("SELECT CLNT1 FROM CADCLI"));
+    EXPECT_EQ(ds.texto(QStringLiteral("CLNT1")), QStringLiteral("PREFEITURA TESTE"));
+}
