@@ -1,10 +1,9 @@
 #include "database/CriarBanco.h"
 
-#include "database/Transacao.h"
-
 #include "comum/Excecoes.h"
 #include "database/Conexao.h"
 #include "database/MotorEmbutido.h"
+#include "database/Transacao.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -37,7 +37,7 @@ QStringList arquivos(const QString& pasta, const QString& filtro)
 
 // The demonstration installation that "zomir demo <pasta> [--porte <porte>]" makes, copied from
 // the run's template; 0 when it is in place.
-int criarDemo(const QStringList& argumentos)
+int instalarDemo(const QStringList& argumentos)
 {
     OpcoesDemo o;
     o.pasta = argumentos.value(0);
@@ -75,7 +75,7 @@ TEST(ProgramaDesktop, SigtermEndsTheIdleProgramInOrder)
 {
     QTemporaryDir dir;
     const QString demo = dir.filePath(QStringLiteral("demo"));
-    ASSERT_EQ(criarDemo({demo}), 0);
+    ASSERT_EQ(instalarDemo({demo}), 0);
 
     QProcess p;
     p.setProcessEnvironment(ambiente());
@@ -108,7 +108,7 @@ TEST(ProgramaDesktop, SigtermInTheMiddleOfARunCancelsItAndEnds)
 {
     QTemporaryDir dir;
     const QString demo = dir.filePath(QStringLiteral("demo"));
-    ASSERT_EQ(criarDemo({demo, QStringLiteral("--porte"), QStringLiteral("cidade")}), 0);
+    ASSERT_EQ(instalarDemo({demo, QStringLiteral("--porte"), QStringLiteral("cidade")}), 0);
     const QString saida = dir.filePath(QStringLiteral("capturas"));
     const QString remessas = saida + QStringLiteral("/remessas");
 

@@ -3,6 +3,7 @@
 #include "comum/Excecoes.h"
 #include "database/Configuracao.h"
 #include "database/CriarBanco.h"
+#include "database/MotorEmbutido.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <ibase.h>
 
 namespace {
 
@@ -82,6 +84,22 @@ void gravarTudo(const QString& caminho, const QByteArray& dados)
 }
 
 }   // namespace
+
+void semEscritaForcada(const QString& caminho, const QString& usuario)
+{
+    prepararMotorEmbutido();
+    QByteArray dpb(1, char(isc_dpb_version1));
+    const QByteArray u = usuario.toUtf8();
+    dpb.append(char(isc_dpb_user_name)).append(char(u.size())).append(u);
+    dpb.append(char(isc_dpb_force_write)).append(char(1)).append(char(0));
+    const QByteArray nome = caminho.toUtf8();
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    if (isc_attach_database(status, 0, nome.constData(), &db, short(dpb.size()), dpb.constData()))
+        throw ErroBanco(
+            QStringLiteral("Não foi possível abrir o modelo %1 (código %2).").arg(caminho).arg(isc_sqlcode(status)));
+    isc_detach_database(status, &db);
+}
 
 QString pastaModelos()
 {
@@ -168,6 +186,7 @@ void copiarBancoModelo(const QString& destino, const QStringList& esquemas, cons
     const QString u = usuario.isEmpty() ? usuarioBanco() : usuario;
     const QString vazio = modelo(QStringLiteral("vazio-%1.fdb").arg(u), [&](const QString& caminho) {
         criarBancoFirebird(caminho, u, QStringLiteral("teste"));
+        semEscritaForcada(caminho, u);
     });
     if (esquemas.isEmpty()) {
         copiarArvore(vazio, destino);
@@ -204,6 +223,9 @@ ResultadoDemo copiarDemoModelo(const OpcoesDemo& o)
         OpcoesDemo m = o;
         m.pasta = QDir(caminho).filePath(kPastaOriginal);
         const ResultadoDemo r = criarDemo(m);
+        const QString u = o.usuario.isEmpty() ? usuarioBanco() : o.usuario;
+        semEscritaForcada(r.bancoAnual, u);
+        semEscritaForcada(r.bancoPCASP, u);
         gravarTudo(QDir(caminho).filePath(kResultado), QJsonDocument(paraJson(r, m.pasta)).toJson());
     });
 

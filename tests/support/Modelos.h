@@ -26,6 +26,11 @@ QString modelo(const QString& chave, const std::function<void(const QString& cam
 // for the keys of templates made from them.
 QString resumoConteudo(const QStringList& caminhos);
 
+// Turns off the engine's forced writes (a flush to disk at every commit) in the database file
+// `caminho` of owner `usuario`: the copies of a template keep it off, so that the tests do not
+// wait on the disk. Throws ErroBanco when the file does not open.
+void semEscritaForcada(const QString& caminho, const QString& usuario);
+
 // Copies a file, or a folder with everything in it, to `destino` (which must not exist).
 // Throws ErroES when a copy fails.
 void copiarArvore(const QString& origem, const QString& destino);
