@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QSqlDatabase;
 class QSqlError;
@@ -91,6 +92,16 @@ public:
 
     // For the database layer (datasets, error translation) only.
     QSqlDatabase banco() const;
+
+    // The result columns of a query as the engine describes them without running it: name,
+    // and whether the column is an exact number with decimals (NUMERIC or DECIMAL, which the
+    // engine keeps as a scaled integer). Empty when the statement returns no rows or cannot be
+    // described here; running it will then say why.
+    struct ColunaDescrita {
+        QString nome;
+        bool decimalExato = false;
+    };
+    std::vector<ColunaDescrita> descreverColunas(const QString& sql) const;
 
     // Turns a driver error into the exception the program handles.
     [[noreturn]] static void lancar(const QSqlError& erro, const QString& sql = {});

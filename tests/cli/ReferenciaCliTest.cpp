@@ -57,8 +57,16 @@ TEST_F(ComandosDeReferencia, BadEntityArgumentsAreRefusedWithExitTwoAndWriteNoth
         QString mensagem;
     } casos[] = {
         {{QStringLiteral("--unidade"), QStringLiteral("2:010102")}, QStringLiteral("use EMPRESA=CODIGO")},
-        {{QStringLiteral("--unidade"), QStringLiteral("2=0101")}, QStringLiteral("informe 6 caracteres")},
-        {{QStringLiteral("--unidade"), QStringLiteral("2=0101020")}, QStringLiteral("informe 6 caracteres")},
+        {{QStringLiteral("--unidade"), QStringLiteral("2=0101")}, QStringLiteral("informe 6 dígitos")},
+        {{QStringLiteral("--unidade"), QStringLiteral("2=0101020")}, QStringLiteral("informe 6 dígitos")},
+        // one rule with the entities window: six digits 0 to 9, counted in characters
+        {{QStringLiteral("--unidade"), QStringLiteral("2=12")}, QStringLiteral("informe 6 dígitos")},
+        {{QStringLiteral("--unidade"), QStringLiteral("2=01A102")}, QStringLiteral("informe 6 dígitos")},
+        {{QStringLiteral("--unidade"), QString::fromUtf8("2=\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80")},
+         QStringLiteral("informe 6 dígitos")},
+        {{QStringLiteral("--unidade"), QStringLiteral("2=0101\r\n")},
+         QStringLiteral("\"0101^M^J\" (informe 6 dígitos")},
+        {{QStringLiteral("--unidade"), QStringLiteral("2= 10101")}, QStringLiteral("informe 6 dígitos")},
         {{QStringLiteral("--unidade"), QStringLiteral("X=010102")}, QStringLiteral("Código de entidade inválido")},
         {{QStringLiteral("--unidade"), QStringLiteral("2=010102"), QStringLiteral("--unidade"),
           QStringLiteral("99=010101")},

@@ -117,6 +117,36 @@ TEST_F(Transferencias, TransferenciaVoluntariaReportsAgreementsAndAmendmentsOfTh
                                            "Bolsa atleta", semBanco, "000000000005000.00", "0,00", "201803")}));
 }
 
+// Amounts of eighteen characters reach the file exactly, cents included; none is reported as
+// not fitting, and the counterpart keeps its exact text.
+TEST_F(Transferencias, EighteenCharacterAmountsAreWrittenExactly)
+{
+    const struct {
+        const char* valor;
+        const char* campo;
+        const char* contrapartida;
+        const char* textoContrapartida;
+    } casos[] = {
+        {"123456789012345.67", "123456789012345.67", "98765432109876.53", "98765432109876,53"},
+        {"999999999999999.99", "999999999999999.99", "999999999999999.99", "999999999999999,99"},
+        {"1000000", "000000001000000.00", "0.01", "0,01"},
+    };
+    const QString bancoConv1 = QStringLiteral("0001") + "003456" + esp("12345-6", 10);
+    for (const auto& c : casos) {
+        banco.executar(QStringLiteral("DELETE FROM CADCONVADITAMENTO;"
+                                      "UPDATE CADCONV SET VALOR = %1, VALORCONTRAPARTIDA = %2 WHERE CONVENIO = 1;")
+                           .arg(QString::fromLatin1(c.valor), QString::fromLatin1(c.contrapartida)));
+        gerar(QStringLiteral("TRANSFERENCIAVOLUNTARIA"), 6);
+        EXPECT_EQ(
+            arquivo(QStringLiteral("TRANSFERENCIAVOLUNTARIA")),
+            linhasArquivo({transferencia(kCnpjAssociacao, "001/2018", "003", "", "20180605", "20190605", "20180610",
+                                         "Apoio a festa do guarana", bancoConv1, QString::fromLatin1(c.campo),
+                                         QString::fromLatin1(c.textoContrapartida))}))
+            << c.valor;
+        EXPECT_TRUE(dm->log().vazio()) << c.valor;
+    }
+}
+
 TEST_F(Transferencias, ConvenenteTvGivesOneLinePerRecipientActivity)
 {
     gerar(QStringLiteral("CONVENENTETV"), 6);

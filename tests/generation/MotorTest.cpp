@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -527,7 +528,9 @@ TEST_F(Motor, CancelInTheMiddleOfAKindRemovesItsFileAndSkipsTheRest)
     todosOsKinds();
     abrir();
     int pausasDepois = 0;
+    int entradasAteOFim = 0;
     tela.aoProcessar = [&] {
+        entradasAteOFim = std::max(entradasAteOFim, dm->log().count());
         if (dm->PararProgresso)
             ++pausasDepois;
         else if (dm->ArqREM == QLatin1String("DOTACAO.REM") && dm->QtdLinha == 4)
@@ -545,7 +548,11 @@ TEST_F(Motor, CancelInTheMiddleOfAKindRemovesItsFileAndSkipsTheRest)
     EXPECT_EQ(linha(QStringLiteral("dotacao.rem")).imagem, 0);
     EXPECT_EQ(linha(QStringLiteral("dotacao.rem")).subitens.value(5), QStringLiteral("Cancelado"));
     // the kind stopped at once: the four rows written were checked, no other
-    EXPECT_EQ(dm->log().count(), 4);
+    EXPECT_EQ(entradasAteOFim, 4);
+    // and the problems of the removed file are not problems of a file sent
+    EXPECT_EQ(dm->log().count(), 0);
+    EXPECT_EQ(dm->ErrosGeral, 0);
+    EXPECT_EQ(tela.labels.value(Controle::LabContaErros), QStringLiteral("..."));
     EXPECT_LE(pausasDepois, 3);
     EXPECT_TRUE(tela.paineis.value(Controle::pnSelecao));
     EXPECT_TRUE(tela.navegacao);
@@ -558,6 +565,46 @@ TEST_F(Motor, CancelInTheMiddleOfAKindRemovesItsFileAndSkipsTheRest)
     tela.mensagens.clear();
     ASSERT_TRUE(dm->botaoGerar());
     EXPECT_EQ(ArquivoRemessa::contarLinhas(caminho(QStringLiteral("dotacao.rem"))), 10);
+}
+
+// A run cancelled in its second file: the first file stays with its problems; the one being
+// written is removed with its problems, and only the first file's are reported.
+TEST_F(Motor, CancelForgetsOnlyTheProblemsOfTheRemovedFile)
+{
+    QString insercoes;
+    for (int i = 1; i <= 10; ++i)
+        insercoes += QStringLiteral("INSERT INTO ITENS VALUES (1, %1, 'ERRO %1', %1, NULL);").arg(i);
+    itens(insercoes);
+    todosOsKinds();
+    kind(QStringLiteral("MOVDOTMENSAL"), [](TdmGerar& dm) {
+        dm.ArqREM = QStringLiteral("MOVDOTMENSAL.REM");
+        if (!dm.Cria_Arquivo())
+            return;
+        dm.SQL(QStringLiteral("SELECT * FROM ITENS ORDER BY ORDEM"));
+        int registro = 0;
+        for (; !dm.CDS.eof(); dm.CDS.next()) {
+            dm.Log(QStringLiteral("PROBLEMA DO MOVIMENTO"), QStringLiteral("MÓDULO TESTE"), ++registro);
+            dm.GravaLinha(QStringLiteral("X"));
+            dm.Incrementa();
+        }
+        dm.Fechar_Arquivo();
+    });
+    abrir();
+    tela.aoProcessar = [&] {
+        if (!dm->PararProgresso && dm->ArqREM == QLatin1String("MOVDOTMENSAL.REM") && dm->QtdLinha == 3)
+            dm->Cancelar();
+    };
+    ASSERT_TRUE(dm->botaoGerar());
+    tela.aoProcessar = nullptr;
+
+    EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("dotacao.rem"))));
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("movdotmensal.rem"))));
+    ASSERT_EQ(dm->log().count(), 10);
+    for (int i = 0; i < dm->log().count(); ++i)
+        EXPECT_EQ(dm->log().entrada(i).ARQUIVO, QStringLiteral("DOTACAO.REM"));
+    EXPECT_EQ(dm->ErrosGeral, 10);
+    EXPECT_EQ(tela.labels.value(Controle::LabContaErros), QStringLiteral("10 Erros Encontrados."));
+    EXPECT_EQ(linha(QStringLiteral("movdotmensal.rem")).subitens.value(5), QStringLiteral("Cancelado"));
 }
 
 TEST_F(Motor, CancelDuringALongQueryStopsTheQueryItself)
