@@ -202,7 +202,9 @@ void LogErros::adicionar(const EntradaLog& e)
 
 int LogErros::removerDoArquivo(const QString& arquivo)
 {
-    const QString nome = ajustarLarguras(EntradaLog{.ARQUIVO = arquivo}).ARQUIVO;
+    EntradaLog modelo;
+    modelo.ARQUIVO = arquivo;
+    const QString nome = ajustarLarguras(modelo).ARQUIVO;
     int erros = 0;
     std::erase_if(m_entradas, [&](const EntradaLog& e) {
         if (e.ARQUIVO != nome)
