@@ -12,11 +12,14 @@
 #include "generation/TelaMemoria.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -605,6 +608,81 @@ TEST_F(Motor, CancelForgetsOnlyTheProblemsOfTheRemovedFile)
     EXPECT_EQ(dm->ErrosGeral, 10);
     EXPECT_EQ(tela.labels.value(Controle::LabContaErros), QStringLiteral("10 Erros Encontrados."));
     EXPECT_EQ(linha(QStringLiteral("movdotmensal.rem")).subitens.value(5), QStringLiteral("Cancelado"));
+}
+
+// Folder locks that nothing can hold any more do not stop a run: an empty or garbage file left
+// behind, a folder, a link, a lock naming a process that no longer runs.
+TEST_F(Motor, AbandonedFolderLocksDoNotBlockTheRun)
+{
+    const QString trava = saida.filePath(TdmGerar::nomeTravaPasta());
+    auto antigo = [&] {
+        QFile f(trava);
+        f.open(QIODevice::ReadWrite);
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+    };
+    auto escrever = [&](const QByteArray& conteudo) {
+        QFile f(trava);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+        f.close();
+        antigo();
+    };
+    const struct {
+        const char* nome;
+        std::function<void()> preparar;
+    } casos[] = {
+        {"empty file", [&] { escrever({}); }},
+        {"garbage", [&] { escrever("\x01\x02lixo\nsem pid\n"); }},
+        {"process that ended", [&] { escrever("2147480000\nzomir\n" + QSysInfo::machineHostName().toUtf8() + "\n"); }},
+        {"empty folder", [&] { ASSERT_TRUE(QDir().mkdir(trava)); }},
+        {"link to nowhere", [&] { ASSERT_TRUE(QFile::link(saida.filePath(QStringLiteral("nada")), trava)); }},
+        {"link to a file",
+         [&] {
+             QFile alvo(programa.filePath(QStringLiteral("alvo.txt")));
+             ASSERT_TRUE(alvo.open(QIODevice::WriteOnly));
+             alvo.write("guardado");
+             alvo.close();
+             ASSERT_TRUE(QFile::link(alvo.fileName(), trava));
+         }},
+    };
+    abrir();
+    for (const auto& c : casos) {
+        c.preparar();
+        tela.mensagens.clear();
+        ASSERT_TRUE(dm->botaoGerar()) << c.nome;
+        ASSERT_EQ(tela.mensagens.size(), 1u) << c.nome;
+        EXPECT_TRUE(textosMensagens().first().startsWith(QStringLiteral("Arquivos Gerados com Sucesso!")))
+            << c.nome << ": " << textosMensagens().join(' ').toStdString();
+        EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("dotacao.rem")))) << c.nome;
+        EXPECT_FALSE(QFileInfo::exists(trava)) << c.nome;
+    }
+    // the file a link pointed to is untouched
+    QFile alvo(programa.filePath(QStringLiteral("alvo.txt")));
+    ASSERT_TRUE(alvo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alvo.readAll(), QByteArray("guardado"));
+}
+
+// What really keeps a run from the folder is said: a folder the program cannot write into is
+// not "another run", and a lock that is a folder with contents is named as such.
+TEST_F(Motor, AFolderThatRefusesFilesIsReportedAsSuch)
+{
+    abrir();
+    tela.setPasta(QStringLiteral("/sys"));   // refuses new files even to the administrator
+    EXPECT_FALSE(dm->botaoGerar());
+    ASSERT_EQ(tela.mensagens.size(), 1u);
+    EXPECT_TRUE(tela.mensagens.first().texto.startsWith(QStringLiteral("Não é possível gravar na pasta /sys/")))
+        << tela.mensagens.first().texto.toStdString();
+    EXPECT_FALSE(tela.mensagens.first().texto.contains(QStringLiteral("Outra geração")));
+
+    tela.mensagens.clear();
+    tela.setPasta(saida.path());
+    const QString trava = saida.filePath(TdmGerar::nomeTravaPasta());
+    ASSERT_TRUE(QDir().mkpath(trava + QStringLiteral("/dentro")));
+    EXPECT_FALSE(dm->botaoGerar());
+    ASSERT_EQ(tela.mensagens.size(), 1u);
+    EXPECT_TRUE(tela.mensagens.first().texto.contains(QStringLiteral("não é um arquivo comum")))
+        << tela.mensagens.first().texto.toStdString();
+    EXPECT_TRUE(QFileInfo(trava + QStringLiteral("/dentro")).isDir());
 }
 
 TEST_F(Motor, CancelDuringALongQueryStopsTheQueryItself)
