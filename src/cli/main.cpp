@@ -284,8 +284,10 @@ namespace {
 
 int executar(QCoreApplication& app)
 {
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    SaidaTerminal saidaPadrao(stdout);
+    SaidaTerminal saidaErros(stderr);
+    QTextStream out(&saidaPadrao);
+    QTextStream err(&saidaErros);
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h") ||
         args.first() == QLatin1String("ajuda")) {

@@ -576,6 +576,13 @@ TEST_F(Zomir, ASignalDuringAFileLeavesNothingThatLooksComplete)
                 << saidaTexto.toStdString();
             EXPECT_FALSE(saidaTexto.contains(QStringLiteral("Gerado com Sucesso")));
             EXPECT_FALSE(saidaTexto.contains(QStringLiteral("LOG de Erros")));
+            // what the screen says of the log is what the file holds: nothing
+            EXPECT_FALSE(saidaTexto.contains(QStringLiteral("LOG de erros gravado")));
+            EXPECT_TRUE(saidaTexto.contains(QStringLiteral("o LOG de erros não foi gravado")))
+                << saidaTexto.toStdString();
+            LogErros salvo;
+            salvo.carregarXML(pasta.filePath(QStringLiteral("LOG_ERROS.XML")));
+            EXPECT_TRUE(salvo.vazio());
         }
         EXPECT_TRUE(pego) << "the program was never caught writing a file";
     }

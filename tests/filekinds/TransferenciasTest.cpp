@@ -81,6 +81,70 @@ TEST_F(Transferencias, TransferenciaVoluntariaReportsAgreementsAndAmendmentsOfTh
                                            "Bolsa atleta", semBanco, "000000000005000.00", "0,00", "201803")}));
 }
 
+// Amounts of eighteen characters reach the file exactly, cents included; none is reported as
+// not fitting, and the counterpart keeps its exact text.
+TEST_F(Transferencias, EighteenCharacterAmountsAreWrittenExactly)
+{
+    const struct {
+        const char* valor;
+        const char* campo;
+        const char* contrapartida;
+        const char* textoContrapartida;
+    } casos[] = {
+        {"123456789012345.67", "123456789012345.67", "98765432109876.53", "98765432109876,53"},
+        {"999999999999999.99", "999999999999999.99", "999999999999999.99", "999999999999999,99"},
+        {"1000000", "000000001000000.00", "0.01", "0,01"},
+    };
+    const QString bancoConv1 = QStringLiteral("0001") + "003456" + esp("12345-6", 10);
+    for (const auto& c : casos) {
+        banco.executar(QStringLiteral("DELETE FROM CADCONVADITAMENTO;"
+                                      "UPDATE CADCONV SET VALOR = %1, VALORCONTRAPARTIDA = %2 WHERE CONVENIO = 1;")
+                           .arg(QString::fromLatin1(c.valor), QString::fromLatin1(c.contrapartida)));
+        gerar(QStringLiteral("TRANSFERENCIAVOLUNTARIA"), 6);
+        EXPECT_EQ(
+            arquivo(QStringLiteral("TRANSFERENCIAVOLUNTARIA")),
+            linhasArquivo({transferencia(kCnpjAssociacao, "001/2018", "003", "", "20180605", "20190605", "20180610",
+                                         "Apoio a festa do guarana", bancoConv1, QString::fromLatin1(c.campo),
+                                         QString::fromLatin1(c.textoContrapartida))}))
+            << c.valor;
+        EXPECT_TRUE(dm->log().vazio()) << c.valor;
+    }
+}
+
+// A value the layout cannot take (a date or a number the database gives in another form) is one
+// logged error of its record, which is left out of the file; the other records are written.
+TEST_F(Transferencias, AValueThatCannotBeFormattedIsOneErrorOfItsRecord)
+{
+    static const Layout layout = {
+        {TipoRet::D, 8, QStringLiteral("DATA"), campo::col(QStringLiteral("DATA"))},
+        {TipoRet::V, 6, QStringLiteral("VALOR"), campo::col(QStringLiteral("VALOR"))},
+    };
+    rodar(
+        QStringLiteral("DOTACAO"),
+        [](TdmGerar& dm) {
+            dm.ArqREM = QStringLiteral("DOTACAO.REM");
+            ASSERT_TRUE(dm.Cria_Arquivo());
+            dm.SQL(QStringLiteral("SELECT 1 AS N, '15/03/2018' AS DATA, '1,5' AS VALOR FROM RDB$DATABASE UNION ALL "
+                                  "SELECT 2, 'xx', '2' FROM RDB$DATABASE UNION ALL "
+                                  "SELECT 3, '01/01/2018', '-32768' || ASCII_CHAR(27) FROM RDB$DATABASE UNION ALL "
+                                  "SELECT 4, '02/02/2018', '3' FROM RDB$DATABASE ORDER BY 1"),
+                   false);
+            gravarLinhas(dm, RegrasLinha(layout));
+            dm.Fechar_Arquivo();
+        },
+        2018, 6);
+    EXPECT_EQ(arquivo(QStringLiteral("DOTACAO")), QByteArray("20180315001.50\r\n20180202003.00\r\n"));
+    ASSERT_EQ(dm->log().count(), 2);
+    EXPECT_EQ(dm->log().entrada(0).REGISTRO, 2);
+    EXPECT_EQ(dm->log().entrada(0).DESCRICAO,
+              QStringLiteral("REGISTRO NÃO GERADO: DOTACAO.REM, REGISTRO 2, CAMPO DATA: 'XX' NÃO É UMA DATA VÁLIDA."));
+    EXPECT_EQ(dm->log().entrada(1).REGISTRO, 3);
+    EXPECT_TRUE(dm->log().entrada(1).RESOLVER.contains(QStringLiteral("\"-32768^[\"")))
+        << dm->log().entrada(1).RESOLVER.toStdString();
+    EXPECT_EQ(dm->ErrosGeral, 2);
+    EXPECT_EQ(imagem(), 0);
+}
+
 TEST_F(Transferencias, ConvenenteTvGivesOneLinePerRecipientActivity)
 {
     gerar(QStringLiteral("CONVENENTETV"), 6);
