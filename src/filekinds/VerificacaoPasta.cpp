@@ -25,6 +25,7 @@ using enum TipoRet;
 enum class Papel {
     Livre,       // free text, or a constant of the layout
     Numero,      // digits only
+    SimNao,      // "S" or "N"
     Cpf,         // a CPF: 11 digits
     CpfOuCnpj,   // a CNPJ (digits or the alphanumeric form), or a CPF with zeros in front
     Data,        // AAAAMMDD or zeros
@@ -54,8 +55,17 @@ bool campoDocumento(const QString& nome)
            n == QLatin1String("INSMF");
 }
 
-Papel papelDoCampo(const CampoLayout& c)
+// Fields that the court's tables mark numeric and define as the flags "S" or "N".
+bool campoSimNao(const QString& kind, const QString& nome)
 {
+    return kind == QLatin1String("EMPENHO") &&
+           (nome == QLatin1String("PRESTACAO") || nome == QLatin1String("EMPENHO_FOLHA"));
+}
+
+Papel papelDoCampo(const QString& kind, const CampoLayout& c)
+{
+    if (campoSimNao(kind, c.nome) && c.tamanho == 1)
+        return Papel::SimNao;
     if (campoAno(c.nome) && c.tamanho == 4)
         return Papel::Ano;
     if (campoAnoMes(c.nome) && c.tamanho == 6)
@@ -86,7 +96,7 @@ std::vector<CampoLido> camposDoKind(const Kind& k)
     std::vector<CampoLido> r;
     int inicio = 0;
     for (const CampoLayout& c : k.layout()) {
-        r.push_back({c.nome, inicio, c.tamanho, papelDoCampo(c)});
+        r.push_back({c.nome, inicio, c.tamanho, papelDoCampo(k.nome, c)});
         inicio += c.tamanho;
     }
     return r;
@@ -364,6 +374,10 @@ private:
         case Papel::Numero:
             if (!soDigitos(v))
                 problema(QStringLiteral("campo numérico com caractere que não é dígito"));
+            return;
+        case Papel::SimNao:
+            if (v != u"S" && v != u"N")
+                problema(QStringLiteral("campo de S ou N com outro valor"));
             return;
         case Papel::Cpf:
             if (!soDigitos(v))

@@ -85,7 +85,7 @@ namespace {
 
 // A March folder of the town hall, copied afresh for each spoiled case.
 class VerificarEstragos : public ::testing::Test {
-protected:
+public:
     static void SetUpTestSuite()
     {
         s_raiz = new QTemporaryDir;
