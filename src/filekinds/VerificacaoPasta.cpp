@@ -26,7 +26,7 @@ enum class Papel {
     Livre,       // free text, or a constant of the layout
     Numero,      // digits only
     SimNao,      // "S" or "N"
-    Cpf,         // a CPF: 11 digits
+    Cpf,         // a CPF: 11 digits (a text field may be blank: no document)
     CpfOuCnpj,   // a CNPJ (digits or the alphanumeric form), or a CPF with zeros in front
     Data,        // AAAAMMDD or zeros
     Valor,       // an amount as the formatter writes it
@@ -70,14 +70,13 @@ Papel papelDoCampo(const QString& kind, const CampoLayout& c)
         return Papel::Ano;
     if (campoAnoMes(c.nome) && c.tamanho == 6)
         return Papel::AnoMes;
+    if (campoDocumento(c.nome) && c.tamanho == 11)
+        return Papel::Cpf;
+    if (campoDocumento(c.nome) && c.tamanho == 14 && c.tipo != S && c.tipo != C)
+        return Papel::CpfOuCnpj;
     switch (c.tipo) {
     case N:
-    case I:
-        if (campoDocumento(c.nome) && c.tamanho == 11)
-            return Papel::Cpf;
-        if (campoDocumento(c.nome) && c.tamanho == 14)
-            return Papel::CpfOuCnpj;
-        return Papel::Numero;
+    case I: return Papel::Numero;
     case D: return Papel::Data;
     case V: return Papel::Valor;
     default: return Papel::Livre;
@@ -89,6 +88,7 @@ struct CampoLido {
     int inicio = 0;   // 0-based column
     int tamanho = 0;
     Papel papel = Papel::Livre;
+    bool texto = false;   // a field of kind S or C
 };
 
 std::vector<CampoLido> camposDoKind(const Kind& k)
@@ -96,7 +96,7 @@ std::vector<CampoLido> camposDoKind(const Kind& k)
     std::vector<CampoLido> r;
     int inicio = 0;
     for (const CampoLayout& c : k.layout()) {
-        r.push_back({c.nome, inicio, c.tamanho, papelDoCampo(k.nome, c)});
+        r.push_back({c.nome, inicio, c.tamanho, papelDoCampo(k.nome, c), c.tipo == S || c.tipo == C});
         inicio += c.tamanho;
     }
     return r;
@@ -380,6 +380,8 @@ private:
                 problema(QStringLiteral("campo de S ou N com outro valor"));
             return;
         case Papel::Cpf:
+            if (c.texto && v.trimmed().isEmpty())
+                return;
             if (!soDigitos(v))
                 problema(QStringLiteral("campo numérico com caractere que não é dígito"));
             else if (!soZeros(v) && !documentoConfere(v.toString(), false))
@@ -628,13 +630,13 @@ QStringList linhasResumo(const ResultadoVerificacao& r)
 {
     QStringList l;
     const QString formato = QStringLiteral("%1 %2 %3 %4");
-    l << formato.arg(QStringLiteral("ARQUIVO"), -32)
+    l << formato.arg(QStringLiteral("ARQUIVO"), -36)
              .arg(QStringLiteral("LINHAS"), 8)
              .arg(QStringLiteral("ERROS"), 7)
              .arg(QStringLiteral("ADVERTÊNCIAS"), 13);
     for (const ArquivoVerificado& a : r.arquivos)
-        l << formato.arg(a.arquivo, -32).arg(a.linhas, 8).arg(a.erros, 7).arg(a.advertencias, 13);
-    l << formato.arg(QStringLiteral("%1 arquivo(s)").arg(r.arquivos.size()), -32)
+        l << formato.arg(a.arquivo, -36).arg(a.linhas, 8).arg(a.erros, 7).arg(a.advertencias, 13);
+    l << formato.arg(QStringLiteral("%1 arquivo(s)").arg(r.arquivos.size()), -36)
              .arg(r.linhas(), 8)
              .arg(r.erros(), 7)
              .arg(r.advertencias(), 13);

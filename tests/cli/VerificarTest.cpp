@@ -15,28 +15,26 @@
 
 namespace {
 
-// Generates every month of the demo of `ano` for the three entities into
-// <raiz>/<ano>-<mes>-<entidade>; returns the folders.
-QStringList gerarDemo(const QString& raiz, int ano)
+// Generates every month of the demo of `ano` for the entity into <raiz>/<ano>-<mes>-<entidade>;
+// returns the folders.
+QStringList gerarDemo(const QString& raiz, int ano, int ent)
 {
     const QString demo = QDir(raiz).filePath(QStringLiteral("demo%1").arg(ano));
     const ResultadoZomir d =
         executarZomir({QStringLiteral("demo"), demo, QStringLiteral("--ano"), QString::number(ano)});
     EXPECT_EQ(d.codigo, 0) << d.erros.toStdString();
     QStringList pastas;
-    for (int mes = 1; mes <= 12; ++mes)
-        for (int ent = 1; ent <= 3; ++ent) {
-            const QString pasta =
-                QDir(raiz).filePath(QStringLiteral("%1-%2-%3").arg(ano).arg(mes, 2, 10, QLatin1Char('0')).arg(ent));
-            QDir().mkpath(pasta);
-            // status 1 (data problems in the log) is expected: the demo has them on purpose
-            const ResultadoZomir g =
-                executarZomir({QStringLiteral("gerar"), QStringLiteral("--config"), demo, QStringLiteral("--entidade"),
-                               QString::number(ent), QStringLiteral("--mes"), QString::number(mes),
-                               QStringLiteral("--pasta"), pasta});
-            EXPECT_LE(g.codigo, 1) << pasta.toStdString() << g.erros.toStdString();
-            pastas << pasta;
-        }
+    for (int mes = 1; mes <= 12; ++mes) {
+        const QString pasta =
+            QDir(raiz).filePath(QStringLiteral("%1-%2-%3").arg(ano).arg(mes, 2, 10, QLatin1Char('0')).arg(ent));
+        QDir().mkpath(pasta);
+        // status 1 (data problems in the log) is expected: the demo has them on purpose
+        const ResultadoZomir g = executarZomir(
+            {QStringLiteral("gerar"), QStringLiteral("--config"), demo, QStringLiteral("--entidade"),
+             QString::number(ent), QStringLiteral("--mes"), QString::number(mes), QStringLiteral("--pasta"), pasta});
+        EXPECT_LE(g.codigo, 1) << pasta.toStdString() << g.erros.toStdString();
+        pastas << pasta;
+    }
     return pastas;
 }
 
@@ -45,14 +43,18 @@ ResultadoZomir verificar(const QString& pasta)
     return executarZomir({QStringLiteral("verificar"), pasta});
 }
 
-class VerificarDemo : public ::testing::TestWithParam<int> {};
+// fiscal year, entity
+class VerificarDemo : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 }   // namespace
 
+// Every month of the demo of 2014, 2018 and 2019, for each of the three entities (the town
+// hall, the council, the health fund), as the program writes it: no error.
 TEST_P(VerificarDemo, EveryFolderOfTheDemoPasses)
 {
+    const auto [ano, ent] = GetParam();
     QTemporaryDir raiz;
-    const QStringList pastas = gerarDemo(raiz.path(), GetParam());
+    const QStringList pastas = gerarDemo(raiz.path(), ano, ent);
     int comLinhas = 0;
     for (const QString& pasta : pastas) {
         SCOPED_TRACE(pasta.toStdString());
@@ -68,18 +70,20 @@ TEST_P(VerificarDemo, EveryFolderOfTheDemoPasses)
         const ResultadoVerificacao v = verificarPasta(pasta);
         EXPECT_EQ(v.erros(), 0);
         EXPECT_GE(v.arquivos.size(), 20u);
-        if (v.linhas() > 0) {
+        if (v.linhas() > 0)
             ++comLinhas;
-            EXPECT_TRUE(v.competencia == QStringLiteral("%1%2").arg(GetParam()).arg(pasta.section(u'-', -2, -2)) ||
-                        v.competencia == QString::number(GetParam()))
+        // the competence is the folder's month (or its year, when only the year is written)
+        if (!v.competencia.isEmpty())
+            EXPECT_TRUE(v.competencia == QStringLiteral("%1%2").arg(ano).arg(pasta.section(u'-', -2, -2)) ||
+                        v.competencia == QString::number(ano))
                 << v.competencia.toStdString();
-        }
     }
     // the demo has data in most months
-    EXPECT_GE(comLinhas, 12);
+    EXPECT_GE(comLinhas, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Anos, VerificarDemo, ::testing::Values(2014, 2018, 2019));
+INSTANTIATE_TEST_SUITE_P(AnosEntidades, VerificarDemo,
+                         ::testing::Combine(::testing::Values(2014, 2018, 2019), ::testing::Values(1, 2, 3)));
 
 namespace {
 
@@ -105,6 +109,8 @@ public:
 
     void SetUp() override
     {
+        for (const QString& n : QDir(copia.path()).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::remove(copia.filePath(n)));
         for (const QString& n : QDir(s_raiz->path()).entryList({QStringLiteral("*.rem")}, QDir::Files))
             ASSERT_TRUE(QFile::copy(QDir(s_raiz->path()).filePath(n), copia.filePath(n)));
     }
@@ -211,14 +217,14 @@ TEST_F(VerificarEstragos, EveryDamageIsFoundAndNamed)
              return 2;
          },
          "", "linha curta (o leiaute pede 1095 caracteres); encontrado: 1094 caracteres"},
-        {"linha longa", "dotacao.rem",
+        {"linha longa", "movdotmensal.rem",
          [](VerificarEstragos& t) {
-             QList<QByteArray> l = t.linhas(QStringLiteral("dotacao.rem"));
+             QList<QByteArray> l = t.linhas(QStringLiteral("movdotmensal.rem"));
              l[0] += ' ';
-             t.gravarLinhas(QStringLiteral("dotacao.rem"), l);
+             t.gravarLinhas(QStringLiteral("movdotmensal.rem"), l);
              return 1;
          },
-         "", "linha longa (o leiaute pede 96 caracteres); encontrado: 97 caracteres"},
+         "", "linha longa (o leiaute pede 158 caracteres); encontrado: 159 caracteres"},
         {"só LF", "liquidacao.rem",
          [](VerificarEstragos& t) {
              t.gravar(QStringLiteral("liquidacao.rem"), t.ler(QStringLiteral("liquidacao.rem")).replace("\r\n", "\n"));
@@ -252,11 +258,11 @@ TEST_F(VerificarEstragos, EveryDamageIsFoundAndNamed)
         {"UTF-8", "empenho.rem",
          [&](VerificarEstragos& t) {
              // a text with an accent, then the file saved by an editor in UTF-8
-             mudarCampo(t, QStringLiteral("empenho.rem"), QStringLiteral("EMPENHO"), QStringLiteral("HISTO"),
-                        [](QByteArray& v) { v[0] = char(0xC9); });
+             const int n = mudarCampo(t, QStringLiteral("empenho.rem"), QStringLiteral("EMPENHO"),
+                                      QStringLiteral("HISTO"), [](QByteArray& v) { v[0] = char(0xC9); });
              t.gravar(QStringLiteral("empenho.rem"),
                       ArquivoRemessa::deWindows1252(t.ler(QStringLiteral("empenho.rem"))).toUtf8());
-             return 1;
+             return n;
          },
          "", "arquivo em UTF-8 (o tribunal recebe Windows-1252); encontrado: \"É\" gravado como C3 89"},
         {"outra competência", "notafiscal.rem",
@@ -297,23 +303,27 @@ TEST_F(VerificarEstragos, ACommitmentMissingFromTheMonthIsAWarning)
 {
     const QList<QByteArray> liq = linhas(QStringLiteral("liquidacao.rem"));
     ASSERT_FALSE(liq.isEmpty());
-    const auto ano = posicao(QStringLiteral("LIQUIDACAO"), QStringLiteral("ANO_EMPENHO"));
     const auto num = posicao(QStringLiteral("LIQUIDACAO"), QStringLiteral("NEMPG"));
-    const QByteArray numero = liq[0].mid(num.first, num.second);
-    ASSERT_EQ(liq[0].mid(ano.first, ano.second), "2018");
-    // the commitment's own line goes from the commitment file
     const auto numEmp = posicao(QStringLiteral("EMPENHO"), QStringLiteral("EMPENHO"));
     QList<QByteArray> emp = linhas(QStringLiteral("empenho.rem"));
-    const auto antes = emp.size();
-    emp.removeIf([&](const QByteArray& l) { return l.mid(numEmp.first, numEmp.second) == numero; });
-    ASSERT_LT(emp.size(), antes) << numero.toStdString();
+    // the first liquidation of a commitment of this month; its commitment leaves the file
+    int linha = 0;
+    for (int i = 0; i < liq.size() && linha == 0; ++i) {
+        const QByteArray numero = liq[i].mid(num.first, num.second);
+        const auto antes = emp.size();
+        emp.removeIf([&](const QByteArray& l) { return l.mid(numEmp.first, numEmp.second) == numero; });
+        if (emp.size() < antes)
+            linha = i + 1;
+    }
+    ASSERT_GT(linha, 0);
     gravarLinhas(QStringLiteral("empenho.rem"), emp);
 
     const ResultadoZomir r = verificar(copia.path());
     EXPECT_EQ(r.codigo, 0) << r.saida.toStdString();
     EXPECT_TRUE(r.saida.contains(
-        QStringLiteral("liquidacao.rem:1: NEMPG: advertência: empenho não está no EMPENHO.REM desta pasta (confira "
-                       "se é de um mês anterior); encontrado: \"2018/")))
+        QStringLiteral("liquidacao.rem:%1: NEMPG: advertência: empenho não está no EMPENHO.REM desta pasta (confira "
+                       "se é de um mês anterior); encontrado: \"2018/")
+            .arg(linha)))
         << r.saida.toStdString();
     EXPECT_TRUE(r.saida.contains(QStringLiteral("Nenhum erro; "))) << r.saida.toStdString();
 
