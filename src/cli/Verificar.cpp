@@ -75,9 +75,19 @@ int comandoVerificar(const QStringList& args, QTextStream& out, QTextStream& err
     for (const QString& l : linhasResumo(r))
         out << l << Qt::endl;
     out << Qt::endl;
-    if (r.arquivos.empty())
+    if (r.arquivos.empty()) {
         out << "Nenhum arquivo de remessa na pasta." << Qt::endl;
-    else if (r.erros() == 0 && r.advertencias() == 0)
+        // the folders of a run of every entity hold the files one level down
+        QStringList subpastas;
+        for (const QFileInfo& sub : QDir(pasta).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            if (!QDir(sub.absoluteFilePath())
+                     .entryList({QStringLiteral("*.rem"), QStringLiteral("*.REM")}, QDir::Files)
+                     .isEmpty())
+                subpastas << sub.fileName();
+        if (!subpastas.isEmpty())
+            out << "Subpastas com arquivos de remessa (verifique cada uma): " << subpastas.join(QStringLiteral(", "))
+                << Qt::endl;
+    } else if (r.erros() == 0 && r.advertencias() == 0)
         out << "Nenhum problema encontrado." << Qt::endl;
     else if (r.erros() == 0)
         out << "Nenhum erro; " << r.advertencias() << " advertência(s) para conferir." << Qt::endl;

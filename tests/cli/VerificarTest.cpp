@@ -378,6 +378,17 @@ TEST(VerificarComando, RefusesAMissingFolderAndListsUnknownFiles)
     EXPECT_TRUE(r.saida.contains(QStringLiteral("Não conferidos (nome que não é de arquivo de remessa): notas.txt")));
     EXPECT_TRUE(r.saida.contains(QStringLiteral("Nenhum arquivo de remessa na pasta.")));
 
+    // a folder whose remittance files are in subfolders (one per entity) says where they are
+    ASSERT_TRUE(QDir(d.path()).mkpath(QStringLiteral("1 - PREFEITURA")));
+    QFile rem(d.filePath(QStringLiteral("1 - PREFEITURA/empenho.rem")));
+    ASSERT_TRUE(rem.open(QIODevice::WriteOnly));
+    rem.close();
+    r = verificar(d.path());
+    EXPECT_EQ(r.codigo, 0);
+    EXPECT_TRUE(
+        r.saida.contains(QStringLiteral("Subpastas com arquivos de remessa (verifique cada uma): 1 - PREFEITURA")))
+        << r.saida.toStdString();
+
     r = executarZomir({QStringLiteral("verificar"), QStringLiteral("--help")});
     EXPECT_EQ(r.codigo, 0);
     EXPECT_TRUE(r.saida.startsWith(QStringLiteral("Uso: zomir verificar PASTA")));
