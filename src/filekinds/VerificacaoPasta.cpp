@@ -259,8 +259,10 @@ public:
         : m_ctx(ctx), m_indice(indice), m_kind(kind), m_campos(camposDoKind(kind))
     {
         for (const Vinculo& v : vinculos()) {
-            if (v.mestre == kind.nome)
+            if (v.mestre == kind.nome) {
                 m_chaveMestre = camposChave(m_campos, v.chave);
+                m_ctx.chaves[kind.nome];   // the file is in the folder, even without lines
+            }
             if (v.referentes.contains(kind.nome)) {
                 m_mestre = v.mestre;
                 m_chaveReferente = camposChave(m_campos, v.chave);

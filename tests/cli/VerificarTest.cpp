@@ -327,6 +327,21 @@ TEST_F(VerificarEstragos, ACommitmentMissingFromTheMonthIsAWarning)
         << r.saida.toStdString();
     EXPECT_TRUE(r.saida.contains(QStringLiteral("Nenhum erro; "))) << r.saida.toStdString();
 
+    // an empty commitment file: every commitment of the month's liquidations is missing from it
+    gravar(QStringLiteral("empenho.rem"), {});
+    const auto ano = posicao(QStringLiteral("LIQUIDACAO"), QStringLiteral("ANO_EMPENHO"));
+    const auto doAno = std::count_if(liq.begin(), liq.end(),
+                                     [&](const QByteArray& l) { return l.mid(ano.first, ano.second) == "2018"; });
+    ASSERT_GT(doAno, 0);
+    const QStringList comVazio = linhasProblemas(verificarPasta(copia.path()));
+    EXPECT_EQ(
+        comVazio
+            .filter(QRegularExpression(QStringLiteral("^liquidacao\\.rem:\\d+: NEMPG: advertência: empenho não está "
+                                                      "no EMPENHO.REM desta pasta")))
+            .size(),
+        doAno)
+        << comVazio.join(u'\n').toStdString();
+
     // without the commitment file the link cannot be checked: said once per file
     QFile::remove(copia.filePath(QStringLiteral("empenho.rem")));
     const ResultadoVerificacao v = verificarPasta(copia.path());
