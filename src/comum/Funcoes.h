@@ -27,3 +27,9 @@ QString SemControles(const QString& texto);
 QString TempoDecorrido(qint64 milissegundos);
 // The whole run's progress line: "3 de 45 tipos concluídos - 0:07".
 QString ProgressoGeral(int concluidos, int total, qint64 milissegundos);
+// The text as a screen may show it (terminal, grid, list): every control character made
+// visible instead of acting on the screen. Characters below 32 and 127 in caret notation
+// ("^[" for escape, "^M" for a carriage return, "^?" for 127); 128 to 159 and the characters
+// that reorder text (U+202A to U+202E, U+2066 to U+2069) and the line and paragraph separators
+// as "<U+009B>". Every other character is kept.
+QString TextoVisivel(const QString& texto);
