@@ -25,6 +25,8 @@ if [ -n "$INSTALACAO" ]; then
   for ent in 1 2 3; do
     copia="$PASTA/instalacao-$ent"
     rm -rf "$copia" && cp -a "$INSTALACAO" "$copia"
+    # the copy's TAVO.INI names the copy's folder, not the original's
+    sed -i "s|$INSTALACAO/|$(realpath "$copia")/|g" "$copia/TAVO.INI"
     saida="$PASTA/03-$ent"
     mkdir -p "$saida"
     gerar "$copia" "$saida" 03 "$ent" "$PASTA/logs-03-$ent.xml"
