@@ -64,4 +64,5 @@ private:
     TdmGerar* m_dm = nullptr;
     bool m_progresso;
     qint64 m_ultimoDesenho = 0;
+    unsigned m_giro = 0;   // the turning mark of a file waiting for its query
 };

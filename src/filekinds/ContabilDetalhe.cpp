@@ -74,7 +74,7 @@ QString sqlMOVCONDETALHE(const TdmGerar& dm)
                           "FROM (SELECT DISTINCT A.UG AS EMPRESA, A.BALCO FROM CONDIA_TCE A "
                           "LEFT JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
                           "WHERE B.ESPECIFIC IS NOT NULL AND TRIM(B.ESPECIFIC) <> '' AND ") +
-           mesAno(QStringLiteral("A.DATAE"), dm) + filtroIEDetalhe(dm, QStringLiteral("A")) +
+           periodoMes(QStringLiteral("A.DATAE"), dm) + filtroIEDetalhe(dm, QStringLiteral("A")) +
            QStringLiteral("AND (COALESCE(A.DEBIT,0) <> 0 OR COALESCE(A.CREDI,0) <> 0) AND ") +
            filtroEmpresa(QStringLiteral("A.UG"), dm) +
            QStringLiteral(") X INNER JOIN CONPLA_TCE B ON B.BALCO = X.BALCO ORDER BY 1,2");
@@ -103,19 +103,66 @@ CamposDetalhe camposDetalhe(IPCASP& pcasp, int tipo)
     return c;
 }
 
-QString sqlContaCorrente(const TdmGerar& dm, int tipo, const CamposDetalhe& campos, const QString& restricao)
+QStringList colunasLancamentos(Conexao& conexao)
 {
+    ClientDataSet ds(&conexao);
+    ds.open(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) AS NOME FROM RDB$RELATION_FIELDS "
+                           "WHERE RDB$RELATION_NAME = 'CONDIA_TCE' ORDER BY RDB$FIELD_POSITION"));
+    QStringList r;
+    for (ds.first(); !ds.eof(); ds.next())
+        r << ds.texto(QStringLiteral("NOME")).trimmed().toUpper();
+    return r;
+}
+
+QStringList colunasSomadas(const CamposDetalhe& campos, const QStringList& colunasLancamento)
+{
+    // The keys of the joins, then every name of the lists that is a column of the entries, in
+    // the order they appear. A name that is also a column of another table only makes the sums
+    // finer; it never changes them.
+    QStringList r = {QStringLiteral("UG"),       QStringLiteral("BALCO"),   QStringLiteral("CODLO"),
+                     QStringLiteral("CODRE"),    QStringLiteral("CODIF"),   QStringLiteral("NUMCONV"),
+                     QStringLiteral("ANO_CONV"), QStringLiteral("CONTRATO")};
+    static const QRegularExpression nome(QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*"));
+    auto it = nome.globalMatch(campos.select + QLatin1Char(' ') + campos.groupBy);
+    while (it.hasNext()) {
+        const QString n = it.next().captured().toUpper();
+        if (!r.contains(n) && colunasLancamento.contains(n))
+            r << n;
+    }
+    return r;
+}
+
+QString sqlContaCorrente(const TdmGerar& dm, int tipo, const CamposDetalhe& campos, const QString& restricao,
+                         const QStringList& colunasLancamento)
+{
+    // The entries of the month are summed first by every column the lists, the joins and the
+    // grouping read, and only these sums meet the lookups: each lookup runs once per distinct
+    // detail instead of once per entry. A lookup that matches twice (two agreements with one
+    // number and year) counts the sum twice, as it counted each entry twice, so the totals are
+    // the same; so are the groups and, the grouping being the same, their order.
+    QString colunas;
+    for (const QString& c : colunasSomadas(campos, colunasLancamento))
+        colunas += QStringLiteral("CONDIA_TCE.") + c + QStringLiteral(", ");
+    colunas.chop(2);
     QString sql =
         QStringLiteral("SELECT CONDIA_TCE.UG, COALESCE(CONDIA_TCE.CODLO, ENT.CODLO_TCE) AS CODLO, CONDIA_TCE.BALCO,   "
                        "CASE WHEN F.EMPRESA IS NOT NULL THEN 'S' ELSE 'N' END AS UNID_GESTORA,  ");
     if (!campos.select.trimmed().isEmpty())
         sql += campos.select + QStringLiteral(", ");
-    sql += QStringLiteral("     SUM(CONDIA_TCE.DEBIT) AS DEBITO, SUM(CONDIA_TCE.CREDI) AS CREDITO "
-                          // The chart first: the type's accounts lead to their entries through the index
-                          // on the account (an entry without a chart row has no type, so the inner join
-                          // keeps the same entries).
-                          "FROM CONPLA_TCE "
-                          "INNER JOIN CONDIA_TCE ON CONDIA_TCE.BALCO = CONPLA_TCE.BALCO "
+    sql += QStringLiteral("     SUM(CONDIA_TCE.DEBIT) AS DEBITO, SUM(CONDIA_TCE.CREDI) AS CREDITO FROM (SELECT ") +
+           colunas +
+           QStringLiteral(", SUM(CONDIA_TCE.DEBIT) AS DEBIT, SUM(CONDIA_TCE.CREDI) AS CREDI "
+                          // The chart first: the type's accounts lead to their entries through the
+                          // index on the account, and the month's through the one on the date (an
+                          // entry without a chart row has no type, so the inner join keeps the same
+                          // entries).
+                          "FROM CONPLA_TCE INNER JOIN CONDIA_TCE ON CONDIA_TCE.BALCO = CONPLA_TCE.BALCO WHERE ") +
+           periodoMes(QStringLiteral("CONDIA_TCE.DATAE"), dm) +
+           QStringLiteral("AND COALESCE(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4),'(00)') = '(%1)' ").arg(tipo) +
+           restricao + filtroIEDetalhe(dm) + QStringLiteral("GROUP BY ") + colunas +
+           QStringLiteral(") CONDIA_TCE "
+                          // the account is the chart's key: one row, as in the sums above
+                          "INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO "
                           "LEFT JOIN RECTAB ON RECTAB.CODRE = CONDIA_TCE.CODRE "
                           "LEFT JOIN DESFOR ON DESFOR.CODIF = CONDIA_TCE.CODIF "
                           "LEFT JOIN TABEMPRESA ENT ON ENT.EMPRESA = CONDIA_TCE.UG "
@@ -124,11 +171,7 @@ QString sqlContaCorrente(const TdmGerar& dm, int tipo, const CamposDetalhe& camp
                           "LEFT JOIN DESFOR DF_CONC ON DF_CONC.CODIF = CV.CODIF_CONC "
                           "LEFT JOIN CONTRATOS C ON C.CODIGO = CONDIA_TCE.CONTRATO "
                           "LEFT JOIN DESFOR DF_CONTR ON DF_CONTR.CODIF = C.CODIF "
-                          "WHERE   ") +
-           mesAno(QStringLiteral("CONDIA_TCE.DATAE"), dm) +
-           QStringLiteral("AND COALESCE(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4),'(00)') = '(%1)' ").arg(tipo) +
-           restricao + filtroIEDetalhe(dm) +
-           QStringLiteral("GROUP BY CONDIA_TCE.UG, CONDIA_TCE.BALCO, COALESCE(CONDIA_TCE.CODLO, ENT.CODLO_TCE), "
+                          "GROUP BY CONDIA_TCE.UG, CONDIA_TCE.BALCO, COALESCE(CONDIA_TCE.CODLO, ENT.CODLO_TCE), "
                           "   CASE WHEN F.EMPRESA IS NOT NULL THEN 'S' ELSE 'N' END");
     if (!campos.groupBy.trimmed().isEmpty())
         sql += QStringLiteral(", ") + campos.groupBy;
@@ -580,6 +623,7 @@ void MOVCONDETALHE(TdmGerar& dm, const Kind& k)
     RegrasDetalhe regras(dm);
     std::map<int, std::unique_ptr<MovimentoTipo>> movimentos;
     const QString entidade = QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("CONDIA_TCE.UG"), dm);
+    std::optional<QStringList> colunas;
 
     while (!dm.CDS.eof()) {
         const QString balco = dm.CDS.texto(QStringLiteral("BALCO"));
@@ -602,8 +646,10 @@ void MOVCONDETALHE(TdmGerar& dm, const Kind& k)
                     break;
                 }
             }
+            if (!colunas)
+                colunas = colunasLancamentos(dm.conexao());
             auto m = std::make_unique<MovimentoTipo>();
-            const QString sql = sqlContaCorrente(dm, *tipo, camposDetalhe(*pcasp, *tipo), entidade);
+            const QString sql = sqlContaCorrente(dm, *tipo, camposDetalhe(*pcasp, *tipo), entidade, *colunas);
             dm.registrarSQL(sql);
             m->ds.setConexao(&dm.conexao());
             m->ds.open(sql);

@@ -300,3 +300,31 @@ TEST(PrimeiraHoraLinhaDeComando, ProgressLineMoves)
 }
 
 }   // namespace
+
+// While a file's query runs there is no total: the line says what it waits for and keeps turning;
+// once rows are walked it counts them.
+TEST(PrimeiraHoraLinhaDeComando, ProgressLineSaysWhatAQueryWaitsFor)
+{
+    TelaTerminal tela(true);
+    tela.intervaloMs = 0;
+    QList<QByteArray> quadros;
+    tela.escrever = [&](const QByteArray& q) { quadros << q; };
+    tela.gerenciaProgressBar(Op::TOTAL, Controle::p1, 1);
+    const int linha = tela.linhaAdicionar(QStringLiteral("movcondetalhe.rem"), 3);
+    tela.linhaBarra(linha, Op::CRIAR);
+    tela.linhaBarra(linha, Op::TOTAL, 0);
+    tela.linhaBarra(linha, Op::MOSTRAR);
+    for (int i = 0; i < 3; ++i)
+        tela.ProcessMessages();   // what the query's watch calls while the engine works
+    QStringList vistos;
+    for (const QByteArray& q : quadros)
+        vistos << QString::fromLocal8Bit(q).trimmed();
+    ASSERT_GE(vistos.size(), 4);
+    for (const QString& v : vistos)
+        EXPECT_TRUE(v.startsWith(QStringLiteral("movcondetalhe.rem")) &&
+                    v.contains(QStringLiteral("aguardando o banco de dados")))
+            << v.toStdString();
+    EXPECT_NE(vistos.at(1).right(1), vistos.at(2).right(1));   // the mark turns
+    tela.linhaBarra(linha, Op::INCREMENTA);
+    EXPECT_TRUE(QString::fromLocal8Bit(quadros.last()).endsWith(QStringLiteral("1 linhas")));
+}
