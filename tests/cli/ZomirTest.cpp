@@ -1,6 +1,7 @@
 // The command line as a user runs it: a real demo installation, the real executable.
 
 #include "ComandoZomir.h"
+#include "Espera.h"
 #include "ServidorMudo.h"
 #include "cli/Instalacao.h"
 #include "cli/TelaTerminal.h"
@@ -627,7 +628,9 @@ TEST(ZomirServidor, AServerThatDoesNotAnswerIsGivenUpAndCtrlCEndsTheWait)
     p.setProcessEnvironment(env);
     p.start(executavel(), args);
     ASSERT_TRUE(p.waitForStarted());
-    QThread::msleep(1500);
+    // the program is waiting for the server
+    esperarAte([&] { return processoConectandoA(p.processId(), mudo.porta()) || p.state() != QProcess::Running; },
+               30000);
     relogio.restart();
     kill(pid_t(p.processId()), SIGINT);
     ASSERT_TRUE(p.waitForFinished(10000));
