@@ -126,7 +126,7 @@ TEST_F(Transferencias, AValueThatCannotBeFormattedIsOneErrorOfItsRecord)
             ASSERT_TRUE(dm.Cria_Arquivo());
             dm.SQL(QStringLiteral("SELECT 1 AS N, '15/03/2018' AS DATA, '1,5' AS VALOR FROM RDB$DATABASE UNION ALL "
                                   "SELECT 2, 'xx', '2' FROM RDB$DATABASE UNION ALL "
-                                  "SELECT 3, '01/01/2018', '-32768' || ASCII_CHAR(27) FROM RDB$DATABASE UNION ALL "
+                                  "SELECT 3, '01/01/2018', '12,3.4' FROM RDB$DATABASE UNION ALL "
                                   "SELECT 4, '02/02/2018', '3' FROM RDB$DATABASE ORDER BY 1"),
                    false);
             gravarLinhas(dm, RegrasLinha(layout));
@@ -139,7 +139,7 @@ TEST_F(Transferencias, AValueThatCannotBeFormattedIsOneErrorOfItsRecord)
     EXPECT_EQ(dm->log().entrada(0).DESCRICAO,
               QStringLiteral("REGISTRO NÃO GERADO: DOTACAO.REM, REGISTRO 2, CAMPO DATA: 'XX' NÃO É UMA DATA VÁLIDA."));
     EXPECT_EQ(dm->log().entrada(1).REGISTRO, 3);
-    EXPECT_TRUE(dm->log().entrada(1).RESOLVER.contains(QStringLiteral("\"-32768^[\"")))
+    EXPECT_TRUE(dm->log().entrada(1).RESOLVER.contains(QStringLiteral("\"12,3.4\"")))
         << dm->log().entrada(1).RESOLVER.toStdString();
     EXPECT_EQ(dm->ErrosGeral, 2);
     EXPECT_EQ(imagem(), 0);
