@@ -324,36 +324,36 @@ Bloco blocoDoTipo(int tipo, bool outro, Consultas& consultas)
     case 5: return {{14, N, col("CODRE")}};
     case 6:
         return {{15, N, codigo},
-                outro ? CampoBloco{16, S, branco} : CampoBloco{16, N, col("FORN_IDENT")},
+                outro ? CampoBloco{16, S, branco} : CampoBloco{16, Doc, col("FORN_IDENT")},
                 outro ? CampoBloco{17, N, col("CODIF")} : CampoBloco{17, S, branco},
                 {18, C, col("UNID_GESTORA")},
                 {19, C, col("DESFOR_NOME")}};
     case 7:
         return {{15, N, codigo},
-                {16, N, col("FORN_IDENT")},
+                {16, Doc, col("FORN_IDENT")},
                 {19, C, col("DESFOR_NOME")},
                 {20, N, campo::calc([&consultas](const Linha& l) { return consultas.modalidade(l); })}};
     case 8:
-    case 9: return {{15, N, codigo}, {16, N, col("FORN_IDENT")}, {19, C, col("DESFOR_NOME")}, {21, D, col("DATA_XML")}};
+    case 9: return {{15, N, codigo}, {16, Doc, col("FORN_IDENT")}, {19, C, col("DESFOR_NOME")}, {21, D, col("DATA_XML")}};
     case 10:
     case 11:
     case 26:
     case 27:
     case 29:
         return {{15, N, codigo},
-                outro ? CampoBloco{16, S, branco} : CampoBloco{16, N, col("FORN_IDENT")},
+                outro ? CampoBloco{16, S, branco} : CampoBloco{16, Doc, col("FORN_IDENT")},
                 outro ? CampoBloco{17, S, col("FORN_IDENT")} : CampoBloco{17, S, branco},
                 {19, C, nome}};
     case 12:
         return {{15, N, codigo},
-                outro ? CampoBloco{16, N, branco} : CampoBloco{16, N, col("FORN_IDENT")},
+                outro ? CampoBloco{16, N, branco} : CampoBloco{16, Doc, col("FORN_IDENT")},
                 outro ? CampoBloco{17, N, col("CODIF")} : CampoBloco{17, S, branco},
                 {19, C, col("DESFOR_NOME")},
                 {22, N, col("ANO_DOC")},
                 {23, C, col("NDOC")}};
     case 13:
         return {{15, N, codigo},
-                outro ? CampoBloco{16, S, branco} : CampoBloco{16, N, col("FORN_IDENT")},
+                outro ? CampoBloco{16, S, branco} : CampoBloco{16, Doc, col("FORN_IDENT")},
                 outro ? CampoBloco{17, S, col("FORN_IDENT")} : CampoBloco{17, S, branco},
                 {19, C, col("DESFOR_NOME")},
                 {24, S, contrato}};
@@ -361,7 +361,7 @@ Bloco blocoDoTipo(int tipo, bool outro, Consultas& consultas)
     case 15: return {{26, C, col("CODRE")}, {27, C, col("RECTAB_NOME")}};
     case 16:
         return {{15, N, codigo},
-                outro ? CampoBloco{16, S, branco} : CampoBloco{16, N, col("FORN_IDENT")},
+                outro ? CampoBloco{16, S, branco} : CampoBloco{16, Doc, col("FORN_IDENT")},
                 outro ? CampoBloco{17, N, col("CODIF")} : CampoBloco{17, S, branco},
                 {19, C, col("DESFOR_NOME")}};
     case 17: return {{9, N, col("FONCODIGO")}, {28, C, col("CODIF")}};

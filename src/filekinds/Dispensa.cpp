@@ -96,7 +96,7 @@ const Layout& layoutITEMLICITACAODISPENSA()
     static const Layout l = {
         {S, 18, "PROCLIC", campo::col("PROCLIC")},
         {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
-        {N, 14, "DOC", campo::col("DOC")},
+        {Doc, 14, "DOC", campo::col("DOC")},
         {C, 50, "NOME", campo::col("NOME")},
         {C, 300, "PRODUTO", campo::texto("PRODUTO")},
         {V, 16, "QTDE", campo::col("QTDE")},
