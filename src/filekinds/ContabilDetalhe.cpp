@@ -334,7 +334,8 @@ Bloco blocoDoTipo(int tipo, bool outro, Consultas& consultas)
                 {19, C, col("DESFOR_NOME")},
                 {20, N, campo::calc([&consultas](const Linha& l) { return consultas.modalidade(l); })}};
     case 8:
-    case 9: return {{15, N, codigo}, {16, Doc, col("FORN_IDENT")}, {19, C, col("DESFOR_NOME")}, {21, D, col("DATA_XML")}};
+    case 9:
+        return {{15, N, codigo}, {16, Doc, col("FORN_IDENT")}, {19, C, col("DESFOR_NOME")}, {21, D, col("DATA_XML")}};
     case 10:
     case 11:
     case 26:
@@ -501,6 +502,17 @@ private:
     std::map<std::pair<int, int>, Verificacoes> m_verificacoes;
 };
 
+// The characters of a tax number that the check reads: digits and letters (a CNPJ registered
+// since July 2026 has letters); whatever else the suite keeps around the number is left out.
+QString caracteresDocumento(const QString& documento)
+{
+    QString r;
+    for (const QChar c : documento)
+        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+            r += c;
+    return r;
+}
+
 // One record: the checks of its type, the line, the document check, the line written.
 void gravarRegistro(TdmGerar& dm, RegrasDetalhe& regras, const ClientDataSet& ds, int tipoConta, int registro)
 {
@@ -513,7 +525,7 @@ void gravarRegistro(TdmGerar& dm, RegrasDetalhe& regras, const ClientDataSet& ds
         const QString documento = linha.texto(QStringLiteral("FORN_IDENT")).trimmed();
         const QString fornTipo = linha.texto(QStringLiteral("FORN_TIPO")).trimmed();
         if (!documento.isEmpty() && fornTipo != QLatin1String("3") &&
-            !dm.documentoValido(OnlyDigit(documento), fornTipo)) {
+            !dm.documentoValido(caracteresDocumento(documento), fornTipo)) {
             dm.Advertencia = false;
             dm.Log(dm.erroCPFouCNPJ + msg::invalido,
                    msg::resolverDocumento(dm.erroCPFouCNPJ, documento, linha.texto(QStringLiteral("BALCO")),

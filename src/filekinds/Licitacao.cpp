@@ -305,10 +305,10 @@ QString sqlCertidoes(const TdmGerar& dm, bool dispensa)
 const Layout& layoutCertidoes()
 {
     static const Layout l = {
-        {S, 18, "PROCLIC", campo::col("PROCLIC")},        {N, 1, "TIPO_PROC", campo::col("TIPO_PROC")},
-        {Doc, 14, "CNPJCREDOR", campo::col("CNPJCREDOR")},  {N, 2, "TIPOCERT_TCE", campo::col("TIPOCERT_TCE")},
-        {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")}, {C, 60, "DOCNUMCRC", campo::col("DOCNUMCRC")},
-        {D, 8, "DATAEMICRC", campo::col("DATAEMICRC")},   {D, 8, "DATAFIM", campo::col("DATAFIM")},
+        {S, 18, "PROCLIC", campo::col("PROCLIC")},         {N, 1, "TIPO_PROC", campo::col("TIPO_PROC")},
+        {Doc, 14, "CNPJCREDOR", campo::col("CNPJCREDOR")}, {N, 2, "TIPOCERT_TCE", campo::col("TIPOCERT_TCE")},
+        {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},  {C, 60, "DOCNUMCRC", campo::col("DOCNUMCRC")},
+        {D, 8, "DATAEMICRC", campo::col("DATAEMICRC")},    {D, 8, "DATAFIM", campo::col("DATAFIM")},
     };
     return l;
 }

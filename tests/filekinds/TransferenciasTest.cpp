@@ -249,16 +249,23 @@ TEST_F(Transferencias, CounterpartAmountIsTheDatasetTextLeftAlignedAndBlankWhenN
         const char* texto;   // fields 19 and 20, before the blanks
     };
     const Caso casos[] = {
-        {"4500", "4500"},         {"1234.5", "1234,5"},           {"12345.67", "12345,67"},
-        {"8000.50", "8000,5"},    {"0.05", "0,05"},               {"-12.30", "-12,3"},
-        {"0", "0"},               {"NULL", ""},                   {"9999999999999.99", "9999999999999,99"},
+        {"4500", "4500"},
+        {"1234.5", "1234,5"},
+        {"12345.67", "12345,67"},
+        {"8000.50", "8000,5"},
+        {"0.05", "0,05"},
+        {"-12.30", "-12,3"},
+        {"0", "0"},
+        {"NULL", ""},
+        {"9999999999999.99", "9999999999999,99"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.valor);
         banco.executar(QStringLiteral("UPDATE CADCONV SET VALORCONTRAPARTIDA = %1 WHERE CONVENIO = 1")
                            .arg(QString::fromLatin1(c.valor)));
         gerar(QStringLiteral("TRANSFERENCIAVOLUNTARIA"), 6);
-        const QString primeira = QString::fromLatin1(arquivo(QStringLiteral("TRANSFERENCIAVOLUNTARIA")).split('\r').first());
+        const QString primeira =
+            QString::fromLatin1(arquivo(QStringLiteral("TRANSFERENCIAVOLUNTARIA")).split('\r').first());
         ASSERT_EQ(primeira.size(), 1247);
         // the agreement comes first; columns 742 to 777
         EXPECT_EQ(primeira.mid(741, 36), esp(QString::fromLatin1(c.texto), 18) + esp(QString::fromLatin1(c.texto), 18));

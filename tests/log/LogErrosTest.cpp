@@ -549,7 +549,9 @@ TEST(DocumentoValido, KnownNumbersAndEveryEdge)
         {"12ABC34501DE3A", "1", false},
         {"AAAAAAAAAAAAAA", "1", false},
         {"ZZZZZZZZZZZZZZ", "1", false},
-        {"12ABC34501\xc3\x87" "E35", "1", false},   // a letter outside A to Z
+        {"12ABC34501\xc3\x87"
+         "E35",
+         "1", false},   // a letter outside A to Z
         {"12ABC34501DE35!", "1", false},
         {"12,ABC,345/01DE-35", "1", false},
         {"12ABC34501DE\t35", "1", false},
