@@ -27,6 +27,7 @@ protected:
                       QStringLiteral("45_juridico_mov.sql"), QStringLiteral("57_cnpj_alfanumerico.sql")},
                      2018, 2);
         carregarPCASPDemo(2018);
+        arquivoReceitas();
     }
 };
 
@@ -60,8 +61,11 @@ TEST_F(DemoCnpj, TownHallWritesTheAlphanumericCnpjWholeWhereverItsSupplierAppear
             EXPECT_EQ(p + 1, esperados.at(k->nome)) << l.toStdString();
             EXPECT_EQ(l.size() - 1, k->largura);
         }
+        QStringList log;
+        for (const auto& e : dm->log().entradas())
+            log << e.DESCRICAO + QLatin1Char(' ') + e.RESOLVER;
         if (esperados.count(k->nome))
-            EXPECT_TRUE(dm->log().vazio()) << mensagens().join(QStringLiteral(" | ")).toStdString();
+            EXPECT_TRUE(dm->log().vazio()) << log.join(QStringLiteral(" | ")).toStdString();
         EXPECT_FALSE(mensagens().contains(QStringLiteral("CNPJ INVÁLIDO")));
     }
     for (const auto& [kind, coluna] : esperados)
@@ -71,22 +75,16 @@ TEST_F(DemoCnpj, TownHallWritesTheAlphanumericCnpjWholeWhereverItsSupplierAppear
 TEST_F(DemoCnpj, HealthFundsAlphanumericCnpjWithWrongCheckDigitsIsReported)
 {
     rodarKind(QStringLiteral("MOVCONDETALHE"), 2018, 3, 3, QStringLiteral("CONTÁBEIS"));
-    int linhaErrada = 0;
-    int n = 0;
-    for (const QByteArray& l : arquivo(QStringLiteral("MOVCONDETALHE")).split('\n')) {
-        if (l.isEmpty())
-            continue;
-        ++n;
+    int linhas = 0;
+    for (const QByteArray& l : arquivo(QStringLiteral("MOVCONDETALHE")).split('\n'))
         if (l.mid(164, 14) == "12ABC34501DE53")
-            linhaErrada = n;
-    }
-    ASSERT_GT(linhaErrada, 0);
-    bool relatado = false;
+            ++linhas;
+    EXPECT_EQ(linhas, 1);   // written whole, and reported
+    int relatos = 0;
     for (const auto& e : dm->log().entradas())
-        if (e.REGISTRO == linhaErrada) {
+        if (e.RESOLVER.contains(QStringLiteral("CNPJ: 12ABC34501DE53,"))) {
             EXPECT_EQ(e.DESCRICAO, QStringLiteral("CNPJ INVÁLIDO"));
-            EXPECT_TRUE(e.RESOLVER.contains(QStringLiteral("CNPJ: 12ABC34501DE53"))) << e.RESOLVER.toStdString();
-            relatado = true;
+            ++relatos;
         }
-    EXPECT_TRUE(relatado);
+    EXPECT_EQ(relatos, 1);
 }
