@@ -5,6 +5,7 @@
 #include "app/Dialogos.h"
 #include "app/Imagens.h"
 #include "app/ModeloLog.h"
+#include "comum/Funcoes.h"
 #include "generation/DmGerar.h"
 
 #include <QApplication>
@@ -235,7 +236,7 @@ void TFrmGerar::gerenciaMemo(Op op, Controle c, const QString& valor)
 int TFrmGerar::linhaAdicionar(const QString& arquivo, int imagem)
 {
     auto* item = new QTreeWidgetItem(lstArqs);
-    item->setText(0, arquivo);
+    item->setText(0, TextoVisivel(arquivo));
     item->setIcon(0, Imagens::estado(imagem));
     item->setData(0, Qt::UserRole, imagem);
     item->setData(1, Qt::UserRole, 0);   // sub-items added so far
@@ -254,7 +255,8 @@ void TFrmGerar::linhaSubItem(int linha, const QString& texto)
     const int coluna = 1 + n;
     if (coluna >= lstArqs->columnCount())
         return;
-    item->setText(coluna, texto);
+    // the status of a file interrupted by an error carries the engine's text, which may quote data
+    item->setText(coluna, TextoVisivel(texto));
     item->setData(1, Qt::UserRole, n + 1);
     if (coluna == 3 || coluna == 4 || coluna == 5)
         item->setTextAlignment(coluna, Qt::AlignRight | Qt::AlignVCenter);

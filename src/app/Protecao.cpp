@@ -1,8 +1,8 @@
 #include "app/Protecao.h"
 
 #include "app/Dialogos.h"
-#include "comum/Excecoes.h"
 #include "comum/Arquivos.h"
+#include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
 #include "database/AppException.h"
 #include "database/Avisos.h"

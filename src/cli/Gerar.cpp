@@ -218,8 +218,12 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     }
     if (!dm.falhaSalvarLog().isEmpty())
         return SaidaFalhou;   // the log is not where it belongs: the message said where it went
-    out << "LOG de erros gravado em " << QDir::toNativeSeparators(dm.arquivoLogXML()) << Qt::endl;
-    if (dm.PararProgresso)
+    if (dm.PararProgresso) {
+        // a cancelled run saves no log: the file holds no entry, and the screen says so
+        out << "A geração foi cancelada: o LOG de erros não foi gravado ("
+            << QDir::toNativeSeparators(dm.arquivoLogXML()) << " ficou sem registros)." << Qt::endl;
         return TelaTerminal::sinalRecebido() == SIGTERM ? SaidaTerminada : SaidaCancelada;
+    }
+    out << "LOG de erros gravado em " << QDir::toNativeSeparators(dm.arquivoLogXML()) << Qt::endl;
     return dm.ErrosGeral > 0 ? SaidaComErros : SaidaLimpa;
 }

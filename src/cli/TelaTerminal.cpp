@@ -1,5 +1,6 @@
 #include "cli/TelaTerminal.h"
 
+#include "comum/Funcoes.h"
 #include "generation/DmGerar.h"
 
 #include <QDateTime>
@@ -22,6 +23,33 @@ extern "C" void aoInterromper(int sinal)
 QString textoTerminal(QString texto)
 {
     return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar(13), QChar(10));
+}
+
+SaidaTerminal::SaidaTerminal(std::FILE* arquivo) : m_arquivo(arquivo)
+{
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+qint64 SaidaTerminal::writeData(const char* dados, qint64 tamanho)
+{
+    const QString texto = m_decodificador.decode(QByteArrayView(dados, tamanho));
+    QString visivel;
+    visivel.reserve(texto.size());
+    qsizetype inicio = 0;
+    // line feeds and tabs are the layout of the output itself; everything else is made visible
+    for (qsizetype i = 0; i <= texto.size(); ++i) {
+        if (i == texto.size() || texto.at(i) == QLatin1Char('\n') || texto.at(i) == QLatin1Char('\t')) {
+            visivel += TextoVisivel(texto.mid(inicio, i - inicio));
+            if (i < texto.size())
+                visivel += texto.at(i);
+            inicio = i + 1;
+        }
+    }
+    const QByteArray bytes = visivel.toUtf8();
+    if (!bytes.isEmpty() && std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_arquivo) != size_t(bytes.size()))
+        return -1;
+    std::fflush(m_arquivo);
+    return tamanho;
 }
 
 TelaTerminal::TelaTerminal(bool progresso) : m_progresso(progresso) {}

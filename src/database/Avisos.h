@@ -50,7 +50,8 @@ public:
     int encerramentos = 0;
 };
 
-// The implementation in use (never null: the standard-error one until another is set).
+// The implementation in use (never null: the standard-error one until another is set). These
+// three throw nothing of their own.
 IAvisos& avisos();
 // Sets the implementation (nullptr restores the default); returns the previous one, or nullptr
 // when the default was in use.

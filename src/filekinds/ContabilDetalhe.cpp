@@ -11,6 +11,7 @@
 #include "filekinds/Contabil.h"
 #include "filekinds/Juridico.h"
 #include "pcasp/IPCASP.h"
+#include "pcasp/Tipos.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -30,6 +31,22 @@ QString resolverDocumento(const QString& erro, const QString& documento, const Q
 {
     return caminho + erro + QStringLiteral(": ") + documento + QStringLiteral(", CONTA CONTÁBIL: ") + conta +
            QStringLiteral(", DETALHAMENTO: ") + tipo;
+}
+
+QString estadoDesconhecido(const QString& uf)
+{
+    return uf.trimmed().isEmpty()
+               ? QStringLiteral("ESTADO DA INSTALAÇÃO (CADCLI.EST) EM BRANCO: SEM ELE NÃO HÁ COMO MONTAR O "
+                                "DETALHAMENTO DAS CONTAS; NENHUMA LINHA FOI GERADA.")
+               : QStringLiteral("ESTADO DA INSTALAÇÃO (CADCLI.EST) DESCONHECIDO: \"%1\" NÃO É A SIGLA DE UM ESTADO; "
+                                "SEM ELE NÃO HÁ COMO MONTAR O DETALHAMENTO DAS CONTAS; NENHUMA LINHA FOI GERADA.")
+                     .arg(TextoVisivel(uf.trimmed()));
+}
+
+QString resolverEstado()
+{
+    return QStringLiteral("INFORME A SIGLA DO ESTADO (AM) NO CAMPO EST DA TABELA CADCLI, NO CADASTRO DO CLIENTE DO "
+                          "TAVO, E GERE NOVAMENTE.");
 }
 
 }   // namespace msgContabilDetalhe
@@ -588,8 +605,15 @@ void MOVCONDETALHE(TdmGerar& dm, const Kind& k)
         }
         auto it = movimentos.find(*tipo);
         if (it == movimentos.end()) {
-            if (!pcasp)
+            if (!pcasp) {
                 pcasp = dm.getPCASP_OBJ();
+                // the field sets follow the installation's state: without one, no query can be built
+                if (const QString uf = pcasp->GetPlanoUFPadrao(); StringToUF(uf) < 0) {
+                    dm.Advertencia = false;
+                    dm.Log(msg::estadoDesconhecido(uf), msg::resolverEstado(), dm.CDS.recNo());
+                    break;
+                }
+            }
             auto m = std::make_unique<MovimentoTipo>();
             const QString sql = sqlContaCorrente(dm, *tipo, camposDetalhe(*pcasp, *tipo), entidade);
             dm.registrarSQL(sql);

@@ -56,6 +56,9 @@ inline const QString convenioVazio = QStringLiteral("NÚMERO DO CONVÊNIO VAZIO"
 inline const QString invalido = QStringLiteral(" INVÁLIDO");
 // An account whose detail text holds no number: its movement cannot be detailed.
 inline const QString detalhamentoSemNumero = QStringLiteral("DETALHAMENTO DA CONTA CONTÁBIL SEM NÚMERO");
+// The installation's state, which chooses the detail field sets, is blank or no state code.
+QString estadoDesconhecido(const QString& uf);
+QString resolverEstado();
 inline const QString caminho = QStringLiteral("MÓDULO DIÁRIO RAZÃO >> LANÇAMENTO ROTINA >> MANUTENÇÃO >> ");
 // "... CONTA CONTÁBIL: 111110201, DETALHAMENTO: 07"
 QString resolver(const QString& conta, const QString& tipo);

@@ -202,6 +202,24 @@ void LogErros::adicionar(const EntradaLog& e)
     m_cursor = posicaoNaOrdem(novo);
 }
 
+int LogErros::removerDoArquivo(const QString& arquivo)
+{
+    EntradaLog modelo;
+    modelo.ARQUIVO = arquivo;
+    const QString nome = ajustarLarguras(modelo).ARQUIVO;
+    int erros = 0;
+    std::erase_if(m_entradas, [&](const EntradaLog& e) {
+        if (e.ARQUIVO != nome)
+            return false;
+        if (e.STATUS.trimmed() == QLatin1String("ERRO"))
+            ++erros;
+        return true;
+    });
+    aplicarOrdem();
+    primeiro();
+    return erros;
+}
+
 const EntradaLog& LogErros::entrada(int i) const
 {
     if (i < 0 || i >= count())

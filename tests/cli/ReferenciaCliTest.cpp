@@ -49,6 +49,25 @@ TEST_F(ComandosDeReferencia, EntitiesAreListedWithTheirUnitsAndNothingIsStoredWi
     EXPECT_EQ(entidades(), antes);
 }
 
+// Text read from the database reaches the terminal with its control characters shown, never
+// obeyed: an escape sequence in a name cannot clear the screen or rewrite lines.
+TEST_F(ComandosDeReferencia, ControlCharactersFromTheDatabaseAreShownNotObeyed)
+{
+    Conexao c(QStringLiteral("alteracao"));
+    c.configurar(parametrosBanco(demo() + QStringLiteral("/ARQ2018/TAVO2018.FDB"), true));
+    const QString antes = linhasDaConsulta(c, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 2")).value(0);
+    c.executar(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'CAMARA' || ASCII_CHAR(27) || '[2J' || ASCII_CHAR(13) || "
+                              "'FALSA' || ASCII_CHAR(7) WHERE EMPRESA = 2"));
+    c.fechar();
+    const Resultado r = zomir({QStringLiteral("entidades"), QStringLiteral("--config"), demo()});
+    c.executar(QStringLiteral("UPDATE TABEMPRESA SET NOME = ? WHERE EMPRESA = 2"), {antes});
+    c.fechar();
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    EXPECT_TRUE(r.saida.contains(QStringLiteral("CAMARA^[[2J^MFALSA^G"))) << r.saida.toStdString();
+    for (const QChar ch : r.saida + r.erros)
+        EXPECT_FALSE(ch.unicode() < 32 && ch != QLatin1Char('\n') && ch != QLatin1Char('\t')) << int(ch.unicode());
+}
+
 TEST_F(ComandosDeReferencia, BadEntityArgumentsAreRefusedWithExitTwoAndWriteNothing)
 {
     const QStringList antes = entidades();
@@ -57,8 +76,16 @@ TEST_F(ComandosDeReferencia, BadEntityArgumentsAreRefusedWithExitTwoAndWriteNoth
         QString mensagem;
     } casos[] = {
         {{QStringLiteral("--unidade"), QStringLiteral("2:010102")}, QStringLiteral("use EMPRESA=CODIGO")},
-        {{QStringLiteral("--unidade"), QStringLiteral("2=0101")}, QStringLiteral("informe 6 caracteres")},
-        {{QStringLiteral("--unidade"), QStringLiteral("2=0101020")}, QStringLiteral("informe 6 caracteres")},
+        {{QStringLiteral("--unidade"), QStringLiteral("2=0101")}, QStringLiteral("informe 6 dígitos")},
+        {{QStringLiteral("--unidade"), QStringLiteral("2=0101020")}, QStringLiteral("informe 6 dígitos")},
+        // one rule with the entities window: six digits 0 to 9, counted in characters
+        {{QStringLiteral("--unidade"), QStringLiteral("2=12")}, QStringLiteral("informe 6 dígitos")},
+        {{QStringLiteral("--unidade"), QStringLiteral("2=01A102")}, QStringLiteral("informe 6 dígitos")},
+        {{QStringLiteral("--unidade"), QString::fromUtf8("2=\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80")},
+         QStringLiteral("informe 6 dígitos")},
+        {{QStringLiteral("--unidade"), QStringLiteral("2=0101\r\n")},
+         QStringLiteral("\"0101^M^J\" (informe 6 dígitos")},
+        {{QStringLiteral("--unidade"), QStringLiteral("2= 10101")}, QStringLiteral("informe 6 dígitos")},
         {{QStringLiteral("--unidade"), QStringLiteral("X=010102")}, QStringLiteral("Código de entidade inválido")},
         {{QStringLiteral("--unidade"), QStringLiteral("2=010102"), QStringLiteral("--unidade"),
           QStringLiteral("99=010101")},

@@ -1,6 +1,7 @@
 // The command line as a user runs it: a real demo installation, the real executable.
 
 #include "ComandoZomir.h"
+#include "Espera.h"
 #include "ServidorMudo.h"
 #include "cli/Instalacao.h"
 #include "cli/TelaTerminal.h"
@@ -575,6 +576,13 @@ TEST_F(Zomir, ASignalDuringAFileLeavesNothingThatLooksComplete)
                 << saidaTexto.toStdString();
             EXPECT_FALSE(saidaTexto.contains(QStringLiteral("Gerado com Sucesso")));
             EXPECT_FALSE(saidaTexto.contains(QStringLiteral("LOG de Erros")));
+            // what the screen says of the log is what the file holds: nothing
+            EXPECT_FALSE(saidaTexto.contains(QStringLiteral("LOG de erros gravado")));
+            EXPECT_TRUE(saidaTexto.contains(QStringLiteral("o LOG de erros não foi gravado")))
+                << saidaTexto.toStdString();
+            LogErros salvo;
+            salvo.carregarXML(pasta.filePath(QStringLiteral("LOG_ERROS.XML")));
+            EXPECT_TRUE(salvo.vazio());
         }
         EXPECT_TRUE(pego) << "the program was never caught writing a file";
     }
@@ -620,7 +628,9 @@ TEST(ZomirServidor, AServerThatDoesNotAnswerIsGivenUpAndCtrlCEndsTheWait)
     p.setProcessEnvironment(env);
     p.start(executavel(), args);
     ASSERT_TRUE(p.waitForStarted());
-    QThread::msleep(1500);
+    // the program is waiting for the server
+    esperarAte([&] { return processoConectandoA(p.processId(), mudo.porta()) || p.state() != QProcess::Running; },
+               30000);
     relogio.restart();
     kill(pid_t(p.processId()), SIGINT);
     ASSERT_TRUE(p.waitForFinished(10000));

@@ -219,7 +219,30 @@ INSTANTIATE_TEST_SUITE_P(
                         [](InstalacaoDemo&) {
                             return QMap<int, QString>{{1, QStringLiteral("999999")}, {2, QStringLiteral("1234567")}};
                         },
-                        "truncation"},
+                        "informe 6 dígitos"},
+        // the rule of the command line: six digits or nothing, counted in characters
+        FalhaDeGravacao{"UnitOfTwoDigits",
+                        [](InstalacaoDemo&) {
+                            return QMap<int, QString>{{1, QStringLiteral("999999")}, {2, QStringLiteral("12")}};
+                        },
+                        "Entidade 2: Unidade orçamentária inválida: \"12\" (informe 6 dígitos"},
+        FalhaDeGravacao{"UnitWithALetter",
+                        [](InstalacaoDemo&) {
+                            return QMap<int, QString>{{1, QStringLiteral("999999")}, {2, QStringLiteral("01A102")}};
+                        },
+                        "informe 6 dígitos"},
+        FalhaDeGravacao{"UnitOfThreeEmojis",
+                        [](InstalacaoDemo&) {
+                            return QMap<int, QString>{
+                                {1, QStringLiteral("999999")},
+                                {2, QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80")}};
+                        },
+                        "informe 6 dígitos"},
+        FalhaDeGravacao{"UnitWithALineBreak",
+                        [](InstalacaoDemo&) {
+                            return QMap<int, QString>{{1, QStringLiteral("999999")}, {2, QStringLiteral("0101\r\n")}};
+                        },
+                        "\"0101^M^J\""},
         FalhaDeGravacao{"RowChangedByAnotherConnection",
                         [](InstalacaoDemo& inst) {
                             auto outra = std::make_unique<Conexao>(QStringLiteral("outra"));

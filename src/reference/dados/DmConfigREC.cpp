@@ -57,8 +57,6 @@ TdmConfigREC::TdmConfigREC(const Ambiente& ambiente)
       m_amb(ambiente)
 {
     sqlConfigRec.setCommandText(kSqlConfigRec);
-    if (!m_amb.conexaoPCASP && DM)
-        m_amb.conexaoPCASP = &DM->ConexaoPCASP;
 }
 
 QString TdmConfigREC::chaveBusca(const QString& codre)

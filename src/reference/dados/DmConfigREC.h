@@ -18,7 +18,7 @@
 // Where the revenue settings read.
 struct AmbienteConfigREC {
     Conexao* conexao = nullptr;        // yearly database (null: the connection module's)
-    Conexao* conexaoPCASP = nullptr;   // chart-of-accounts database (null: the connection module's)
+    Conexao* conexaoPCASP = nullptr;   // chart-of-accounts database
     QString pastaTabDef;               // table-definition folder (empty: CaminhoDB("TD"))
 };
 
