@@ -384,36 +384,37 @@ Bloco blocoDoTipo(int tipo, bool outro, Consultas& consultas)
     case 5: return {{14, N, col("CODRE")}};
     case 6:
         return {{15, N, codigo},
-                outro ? CampoBloco{16, S, branco} : CampoBloco{16, N, col("FORN_IDENT")},
+                outro ? CampoBloco{16, S, branco} : CampoBloco{16, Doc, col("FORN_IDENT")},
                 outro ? CampoBloco{17, N, col("CODIF")} : CampoBloco{17, S, branco},
                 {18, C, col("UNID_GESTORA")},
                 {19, C, col("DESFOR_NOME")}};
     case 7:
         return {{15, N, codigo},
-                {16, N, col("FORN_IDENT")},
+                {16, Doc, col("FORN_IDENT")},
                 {19, C, col("DESFOR_NOME")},
                 {20, N, campo::calc([&consultas](const Linha& l) { return consultas.modalidade(l); })}};
     case 8:
-    case 9: return {{15, N, codigo}, {16, N, col("FORN_IDENT")}, {19, C, col("DESFOR_NOME")}, {21, D, col("DATA_XML")}};
+    case 9:
+        return {{15, N, codigo}, {16, Doc, col("FORN_IDENT")}, {19, C, col("DESFOR_NOME")}, {21, D, col("DATA_XML")}};
     case 10:
     case 11:
     case 26:
     case 27:
     case 29:
         return {{15, N, codigo},
-                outro ? CampoBloco{16, S, branco} : CampoBloco{16, N, col("FORN_IDENT")},
+                outro ? CampoBloco{16, S, branco} : CampoBloco{16, Doc, col("FORN_IDENT")},
                 outro ? CampoBloco{17, S, col("FORN_IDENT")} : CampoBloco{17, S, branco},
                 {19, C, nome}};
     case 12:
         return {{15, N, codigo},
-                outro ? CampoBloco{16, N, branco} : CampoBloco{16, N, col("FORN_IDENT")},
+                outro ? CampoBloco{16, N, branco} : CampoBloco{16, Doc, col("FORN_IDENT")},
                 outro ? CampoBloco{17, N, col("CODIF")} : CampoBloco{17, S, branco},
                 {19, C, col("DESFOR_NOME")},
                 {22, N, col("ANO_DOC")},
                 {23, C, col("NDOC")}};
     case 13:
         return {{15, N, codigo},
-                outro ? CampoBloco{16, S, branco} : CampoBloco{16, N, col("FORN_IDENT")},
+                outro ? CampoBloco{16, S, branco} : CampoBloco{16, Doc, col("FORN_IDENT")},
                 outro ? CampoBloco{17, S, col("FORN_IDENT")} : CampoBloco{17, S, branco},
                 {19, C, col("DESFOR_NOME")},
                 {24, S, contrato}};
@@ -421,7 +422,7 @@ Bloco blocoDoTipo(int tipo, bool outro, Consultas& consultas)
     case 15: return {{26, C, col("CODRE")}, {27, C, col("RECTAB_NOME")}};
     case 16:
         return {{15, N, codigo},
-                outro ? CampoBloco{16, S, branco} : CampoBloco{16, N, col("FORN_IDENT")},
+                outro ? CampoBloco{16, S, branco} : CampoBloco{16, Doc, col("FORN_IDENT")},
                 outro ? CampoBloco{17, N, col("CODIF")} : CampoBloco{17, S, branco},
                 {19, C, col("DESFOR_NOME")}};
     case 17: return {{9, N, col("FONCODIGO")}, {28, C, col("CODIF")}};
@@ -561,6 +562,17 @@ private:
     std::map<std::pair<int, int>, Verificacoes> m_verificacoes;
 };
 
+// The characters of a tax number that the check reads: digits and letters (a CNPJ registered
+// since July 2026 has letters); whatever else the suite keeps around the number is left out.
+QString caracteresDocumento(const QString& documento)
+{
+    QString r;
+    for (const QChar c : documento)
+        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+            r += c;
+    return r;
+}
+
 // One record: the checks of its type, the line, the document check, the line written.
 void gravarRegistro(TdmGerar& dm, RegrasDetalhe& regras, const ClientDataSet& ds, int tipoConta, int registro)
 {
@@ -573,7 +585,7 @@ void gravarRegistro(TdmGerar& dm, RegrasDetalhe& regras, const ClientDataSet& ds
         const QString documento = linha.texto(QStringLiteral("FORN_IDENT")).trimmed();
         const QString fornTipo = linha.texto(QStringLiteral("FORN_TIPO")).trimmed();
         if (!documento.isEmpty() && fornTipo != QLatin1String("3") &&
-            !dm.documentoValido(OnlyDigit(documento), fornTipo)) {
+            !dm.documentoValido(caracteresDocumento(documento), fornTipo)) {
             dm.Advertencia = false;
             dm.Log(dm.erroCPFouCNPJ + msg::invalido,
                    msg::resolverDocumento(dm.erroCPFouCNPJ, documento, linha.texto(QStringLiteral("BALCO")),
