@@ -1,7 +1,6 @@
 #include "app/ParametrosGerar.h"
 
 #include "comum/Arquivos.h"
-
 #include "comum/Excecoes.h"
 
 #include <QDir>
