@@ -182,8 +182,6 @@ void gravarParametrosGerar(const QString& arquivo, const ParametrosGerar& p)
         throw ErroES(QStringLiteral("Não é possível criar o diretório: ") +
                          QDir::toNativeSeparators(info.absolutePath()),
                      arquivo);
-    if (auto recusa = gravacaoRecusada(arquivo, TipoArquivo::Configuracao))
-        throw ErroES(*recusa, arquivo);
     const QByteArray dados = (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
     QString motivo;
     if (!gravarArquivoCompleto(arquivo, TipoArquivo::Configuracao, dados, &motivo))

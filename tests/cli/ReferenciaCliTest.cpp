@@ -150,7 +150,7 @@ QByteArray bytes(const QString& caminho)
 
 // The address space the import of a large exchange file runs in (the program and its
 // embedded engine included).
-constexpr qint64 kLimiteImportacaoKb = 1536 * 1024;
+constexpr qint64 kLimiteImportacaoKb = 512 * 1024;
 
 const QByteArray kCabecalhoTroca = "<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
                                    "<FIELD attrname=\"CODIGO_TCE\" fieldtype=\"string\" WIDTH=\"30\"/>"
@@ -256,6 +256,7 @@ TEST_F(ComandosDeReferencia, AnExportThatDoesNotFitIsAFailure)
         QFile f(troca);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_EQ(f.write(anterior), anterior.size());
+        f.close();
         // the rest of the file system taken
         QFile enchimento(pequeno.filePath(QStringLiteral("enchimento")));
         ASSERT_TRUE(enchimento.open(QIODevice::WriteOnly | QIODevice::Unbuffered));

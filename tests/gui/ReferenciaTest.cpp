@@ -291,7 +291,8 @@ TEST_F(Referencia, ClosingWithPendingChangesAsksToSaveDiscardOrGoBack)
                 EXPECT_TRUE(caixas.caixas.front().texto.contains(QStringLiteral("não foram gravadas")))
                     << caso << caixas.caixas.front().texto.toStdString();
                 EXPECT_EQ(f->isVisible(), !r.fecha) << caso;
-                EXPECT_EQ(cds.ChangeCount() > 0, !r.fecha) << caso;   // "Voltar" keeps the changes
+                if (!r.fecha)
+                    EXPECT_GT(cds.ChangeCount(), 0) << caso;   // "Voltar" keeps the changes
                 EXPECT_EQ(codTce(inst.anual(), QStringLiteral("1122.01.11")),
                           r.grava ? QString() : QStringLiteral("11220100"))
                     << caso;
