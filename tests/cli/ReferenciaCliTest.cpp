@@ -304,8 +304,9 @@ TEST_F(ComandosDeReferencia, ImportMemoryStaysBoundedAndAnOversizedFileIsRefused
         QProcess p;
         p.start(QStringLiteral("sh"),
                 {QStringLiteral("-c"), QStringLiteral("ulimit -v %1 && exec \"$0\" \"$@\"").arg(limiteKb),
-                 QStringLiteral(ZOMIR_BIN_DIR "/zomir"), QStringLiteral("receitas"), QStringLiteral("--config"), demo(),
-                 QStringLiteral("--importar"), arquivo});
+                 qEnvironmentVariable("ZOMIR_BIN", QStringLiteral(ZOMIR_BIN_DIR)) + QStringLiteral("/zomir"),
+                 QStringLiteral("receitas"), QStringLiteral("--config"), demo(), QStringLiteral("--importar"),
+                 arquivo});
         p.waitForFinished(300000);
         return Resultado{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
                          QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
