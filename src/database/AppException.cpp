@@ -1,7 +1,7 @@
 #include "database/AppException.h"
 
-#include "comum/Excecoes.h"
 #include "comum/Arquivos.h"
+#include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
 #include "database/Avisos.h"
 #include "database/BaseDados.h"
