@@ -130,8 +130,8 @@ bool pareceDoTipo(const QByteArray& inicio, bool completo, TipoArquivo tipo)
         const auto campos = camposDoPacote(texto);
         if (!campos)
             return false;
-        if (campos->isEmpty())
-            return true;   // a packet without fields holds no data
+        if (campos->isEmpty())   // a packet without fields nor rows holds no data
+            return !texto.contains("<ROW ") && !texto.contains("<ROW/") && !texto.contains("<ROW>");
         return tipo == TipoArquivo::LogErros
                    ? temTodos(*campos, {"STATUS", "TIPOARQUIVO", "ARQUIVO", "REGISTRO", "DESCRICAO", "RESOLVER"})
                    : temTodos(*campos, {"CODIGO_TCE", "CODIGO_TAVO", "FICHA"});
@@ -139,10 +139,6 @@ bool pareceDoTipo(const QByteArray& inicio, bool completo, TipoArquivo tipo)
     }
     return false;
 }
-
-}   // namespace
-
-namespace {
 
 // The kind as the messages name it: what is written, and what an existing file is not.
 struct NomesTipo {
