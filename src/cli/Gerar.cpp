@@ -59,8 +59,11 @@ QString descricaoImagem(int imagem)
 
 void gravarSQL(const QString& caminho, const QStringList& linhas)
 {
+    if (auto recusa = gravacaoRecusada(caminho, TipoArquivo::LogSQL))
+        throw ErroES(*recusa, caminho);
     QString motivo;
-    if (!gravarArquivoCompleto(caminho, linhas.join(QStringLiteral("\n")).toUtf8() + '\n', &motivo))
+    if (!gravarArquivoCompleto(caminho, TipoArquivo::LogSQL, linhas.join(QStringLiteral("\n")).toUtf8() + '\n',
+                               &motivo))
         throw ErroES(QStringLiteral("Não foi possível gravar o arquivo de SQL %1: %2").arg(caminho, motivo), caminho);
 }
 

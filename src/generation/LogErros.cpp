@@ -285,10 +285,6 @@ int LogErros::posicaoNaOrdem(int indiceEntrada) const
 
 void LogErros::salvarXML(const QString& caminho) const
 {
-    // What a link points to is never written through it.
-    if (QFileInfo(caminho).isSymLink())
-        falhaGravar(caminho, motivoErroES(ELOOP));
-
     QByteArray xml;
     QBuffer buffer(&xml);
     buffer.open(QIODevice::WriteOnly);
@@ -315,9 +311,12 @@ void LogErros::salvarXML(const QString& caminho) const
     encerrarPacoteDados(w);
 
     // Written whole under a temporary name and renamed over the old file only when complete
-    // (a full disk leaves the previous file as it was).
+    // (a full disk leaves the previous file as it was); never through a link nor over a file
+    // that is not a validation log.
+    if (auto recusa = gravacaoRecusada(caminho, TipoArquivo::LogErros))
+        throw ErroES(*recusa, caminho);
     QString motivo;
-    if (!gravarArquivoCompleto(caminho, xml, &motivo))
+    if (!gravarArquivoCompleto(caminho, TipoArquivo::LogErros, xml, &motivo))
         falhaGravar(caminho, motivo);
 }
 
