@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QSqlDatabase;
 class QSqlError;
@@ -99,6 +100,17 @@ public:
 
     // For the database layer (datasets, error translation) only. Throws nothing.
     QSqlDatabase banco() const;
+
+    // The result columns of a query as the engine describes them without running it: name,
+    // and whether the column is an exact number with decimals (NUMERIC or DECIMAL, which the
+    // engine keeps as a scaled integer). Empty when the statement returns no rows or cannot be
+    // described here; running it will then say why.
+    struct ColunaDescrita {
+        QString nome;
+        bool decimalExato = false;
+    };
+    // Throws nothing.
+    std::vector<ColunaDescrita> descreverColunas(const QString& sql) const;
 
     // Turns a driver error into the exception the program handles: always throws ErroBanco.
     [[noreturn]] static void lancar(const QSqlError& erro, const QString& sql = {});

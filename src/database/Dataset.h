@@ -127,10 +127,11 @@ private:
     void reconstruirVisiveis();
 
     bool m_sequencial = false;
-    std::shared_ptr<QSqlQuery> m_consulta;    // the query of a sequential reading, until its end
-    std::vector<int> m_larguraChar;           // declared characters of each CHAR column, else -1
-    int m_passadas = 0;                       // visible rows passed in a sequential reading
-    int m_puladas = 0;                        // rows the filter skipped in a sequential reading
+    std::shared_ptr<QSqlQuery> m_consulta;   // the query of a sequential reading, until its end
+    std::vector<int> m_larguraChar;          // declared characters of each CHAR column, else -1
+    int m_passadas = 0;                      // visible rows passed in a sequential reading
+    int m_puladas = 0;                       // rows the filter skipped in a sequential reading
+    QString comDecimaisExatos(const QString& sql, std::vector<bool>* decimais) const;
     void lerColunas(const QSqlRecord& rec);   // names, types and CHAR widths of the result
     void lerLinha(QSqlQuery& q, std::vector<QVariant>& linha) const;
     void avancarSequencial();   // reads up to the next visible row

@@ -127,6 +127,32 @@ TEST_F(ContabilDetalhe, EntryTypesOfJanuaryDifferFromTheOtherMonths)
     }
 }
 
+// The detail field sets follow the installation's state: a blank or unknown state is one clear
+// error of the file naming CADCLI.EST, never a query the engine refuses.
+TEST_F(ContabilDetalhe, ABlankOrUnknownStateIsOneClearError)
+{
+    lancar(QStringLiteral("2018-06-10"), 5, 1, QStringLiteral("810100000"), QStringLiteral("10"), QStringLiteral("0"),
+           {{QStringLiteral("FONCODIGO"), q(QStringLiteral("1001"))}});
+    for (const char* estado : {"", "  ", "XX", "A;"}) {
+        SCOPED_TRACE(estado);
+        banco.executar(QStringLiteral("DELETE FROM CADCLI; INSERT INTO CADCLI (ID, MEXER, EST) VALUES (1, 2018, '%1');")
+                           .arg(QString::fromLatin1(estado)));
+        tela.listas[Controle::CheckREM] = {{QStringLiteral("MOVCONDETALHE"), true, true}};
+        dm = std::make_unique<TdmGerar>(tela, amb);
+        dm->Mexer = QStringLiteral("2018");
+        dm->MES = QStringLiteral("'06'");
+        dm->EMPRESA = QStringLiteral("1");
+        dm->TipoREM = QStringLiteral("CONTÁBEIS");
+        ASSERT_NO_THROW(MOVCONDETALHE(*dm, kindsContabilDetalhe().front()));
+        EXPECT_EQ(arquivo(QStringLiteral("MOVCONDETALHE")), QByteArray());
+        ASSERT_EQ(dm->log().count(), 1);
+        EXPECT_TRUE(dm->log().entrada(0).DESCRICAO.contains(QStringLiteral("(CADCLI.EST)")))
+            << dm->log().entrada(0).DESCRICAO.toStdString();
+        EXPECT_TRUE(dm->log().entrada(0).RESOLVER.contains(QStringLiteral("CADCLI")));
+        EXPECT_EQ(dm->ErrosGeral, 1);
+    }
+}
+
 TEST_F(ContabilDetalhe, FundSourceBankAccountNatureAndRevenueRecords)
 {
     const QString d = QStringLiteral("2018-03-10");
