@@ -302,6 +302,23 @@ void TFrmGerar::linhaImagem(int linha, int imagem)
     }
 }
 
+namespace {
+
+// A file's bar. While the engine runs the file's query no total is known: the bar runs as a busy
+// bar and says what it waits for; a reading without a total then counts the rows it walks.
+class BarraArquivo : public QProgressBar {
+public:
+    QString text() const override
+    {
+        if (minimum() != 0 || maximum() != 0)
+            return QProgressBar::text();
+        return linhas == 0 ? QStringLiteral("Aguardando o banco de dados…") : QStringLiteral("%1 linhas").arg(linhas);
+    }
+    int linhas = 0;
+};
+
+}   // namespace
+
 void TFrmGerar::linhaBarra(int linha, Op op, int valor)
 {
     QTreeWidgetItem* item = itemDaLinha(linha);
@@ -311,7 +328,7 @@ void TFrmGerar::linhaBarra(int linha, Op op, int valor)
     if (op == Op::CRIAR) {
         if (barra)
             return;
-        barra = new QProgressBar;
+        barra = new BarraArquivo;
         barra->setObjectName(QStringLiteral("PB"));
         barra->setRange(0, 1);
         barra->setValue(0);
@@ -342,9 +359,14 @@ void TFrmGerar::linhaBarra(int linha, Op op, int valor)
     } else if (op == Op::TOTAL) {
         barra->setRange(0, valor == 0 ? 0 : qMax(1, valor));   // 0: no total, a busy bar
         barra->setValue(0);
+        static_cast<BarraArquivo*>(barra)->linhas = 0;
     } else if (op == Op::INCREMENTA) {
         if (barra->value() < barra->maximum())
             barra->setValue(barra->value() + 1);
+        else if (barra->maximum() == 0) {
+            ++static_cast<BarraArquivo*>(barra)->linhas;
+            barra->update();
+        }
     }
 }
 

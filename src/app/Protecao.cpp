@@ -63,6 +63,15 @@ void AvisosJanela::mensagem(const QString& texto, TipoMensagem tipo, const QStri
     Dialogos::mostrar(QApplication::activeWindow(), texto, tipo, titulo);
 }
 
+DestinoPendentes AvisosJanela::perguntarPendentes(const QString& texto, const QString& titulo)
+{
+    switch (Dialogos::perguntarPendentes(QApplication::activeWindow(), texto, titulo)) {
+    case Dialogos::Sim: return DestinoPendentes::Salvar;
+    case Dialogos::Nao: return DestinoPendentes::Descartar;
+    default: return DestinoPendentes::Voltar;
+    }
+}
+
 void AvisosJanela::encerrarPrograma()
 {
     m_encerrar = true;

@@ -6,6 +6,7 @@
 #include "comum/Funcoes.h"
 #include "database/AppException.h"
 #include "database/Conexao.h"
+#include "database/IndicesRecomendados.h"
 #include "filekinds/Geradores.h"
 #include "generation/DmGerar.h"
 #include "generation/TabelaExecucao.h"
@@ -58,8 +59,11 @@ QString descricaoImagem(int imagem)
 
 void gravarSQL(const QString& caminho, const QStringList& linhas)
 {
+    if (auto recusa = gravacaoRecusada(caminho, TipoArquivo::LogSQL))
+        throw ErroES(*recusa, caminho);
     QString motivo;
-    if (!gravarArquivoCompleto(caminho, linhas.join(QStringLiteral("\n")).toUtf8() + '\n', &motivo))
+    if (!gravarArquivoCompleto(caminho, TipoArquivo::LogSQL, linhas.join(QStringLiteral("\n")).toUtf8() + '\n',
+                               &motivo))
         throw ErroES(QStringLiteral("Não foi possível gravar o arquivo de SQL %1: %2").arg(caminho, motivo), caminho);
 }
 
@@ -112,6 +116,13 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         err << "Não foi possível ler a instalação no banco de dados:\n"
             << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
         return SaidaRecusada;
+    }
+    // an index of the yearly schema that the installation lacks: the run goes on, slower
+    try {
+        for (const IndiceRecomendado& i : indicesAusentes(anual))
+            err << textoTerminal(avisoIndiceAusente(i)) << Qt::endl;
+    } catch (const ErroZomir&) {
+        // without the catalogue's answer nothing is said; the run itself reports real faults
     }
     if (dm.exercicio() < 1900) {
         err << "O registro da instalação (tabela CADCLI) está vazio ou sem o exercício (MEXER): "

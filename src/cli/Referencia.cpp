@@ -4,6 +4,7 @@
 #include "cli/Gerar.h"
 #include "cli/Instalacao.h"
 #include "cli/TelaTerminal.h"
+#include "comum/Arquivos.h"
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
 #include "database/AppException.h"
@@ -260,6 +261,10 @@ int comandoReceitas(const QStringList& args, QTextStream& out, QTextStream& err)
             return recusar(QStringLiteral("A pasta do arquivo de exportação não existe: %1")
                                .arg(a.valor(QStringLiteral("exportar"))));
         exportar = f.absoluteFilePath();
+        // never over a link, a device or a file that is not an exchange file (a database, the
+        // suite's configuration, the court's revenue file, ...)
+        if (auto recusa = gravacaoRecusada(exportar, TipoArquivo::Relacionamento))
+            return recusar(*recusa);
     }
     const bool automatico = a.tem(QStringLiteral("automatico"));
     const bool gravar = a.tem(QStringLiteral("gravar"));

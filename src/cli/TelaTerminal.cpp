@@ -78,6 +78,9 @@ int TelaTerminal::sinalRecebido()
 void TelaTerminal::ProcessMessages()
 {
     TelaMemoria::ProcessMessages();
+    // while a query runs (no total yet) the line keeps turning
+    if (m_progresso && !arquivos.empty() && arquivos.back().barraVisivel && arquivos.back().barraTotal == 0)
+        desenhar(false);
     if (g_sinal.load() != 0 && m_dm && m_dm->emExecucao() && !m_dm->PararProgresso) {
         limparProgresso();
         m_dm->Cancelar();
@@ -127,9 +130,15 @@ void TelaTerminal::desenhar(bool forcar)
                               .arg(barraTotal.value(Controle::p1))
                               .arg(TempoDecorrido(m_relogio.isValid() ? m_relogio.elapsed() : 0));
     QString linha;
-    if (l.barraTotal == 0) {   // no total known: the rows walked so far
-        linha =
-            QStringLiteral("\r%1 %2 %3 linhas").arg(geral, l.arquivo.left(28).leftJustified(28)).arg(l.barraPosicao);
+    if (l.barraTotal == 0) {
+        // No total known: the rows walked so far, or, before the first row, a turning mark and
+        // what the file waits for, so that a long query never looks frozen.
+        static const char giro[] = {'|', '/', '-', '\\'};
+        const QString texto =
+            l.barraPosicao > 0
+                ? QStringLiteral("%1 linhas").arg(l.barraPosicao)
+                : QStringLiteral("aguardando o banco de dados %1").arg(QLatin1Char(giro[m_giro++ % sizeof giro]));
+        linha = QStringLiteral("\r%1 %2 %3").arg(geral, l.arquivo.left(24).leftJustified(24), texto);
     } else {
         const int total = qMax(1, l.barraTotal);
         const int pct = l.barraVisivel ? qMin(100, l.barraPosicao * 100 / total) : preenchendo ? 0 : 100;

@@ -66,4 +66,5 @@ private:
     QElapsedTimer m_relogio;   // from the start of the run
     bool m_progresso;
     qint64 m_ultimoDesenho = 0;
+    unsigned m_giro = 0;   // the turning mark of a file waiting for its query
 };

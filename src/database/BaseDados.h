@@ -1,5 +1,5 @@
 #pragma once
-// The connection data module `TDM` (global `DM`): the connection to the yearly database
+// The connection data module `TDM`: the connection to the yearly database
 // (`Conexao`) and to the court's chart-of-accounts database (`ConexaoPCASP`), the installation
 // record, the shared auxiliary datasets and the chart-of-accounts rules object. Created first
 // of all at start-up; lives until the program ends. There is no global instance: the modules

@@ -5,6 +5,7 @@
 #include "database/Conexao.h"
 #include "database/Dataset.h"
 
+#include <QDate>
 #include <optional>
 
 bool iniciarArquivo(TdmGerar& dm, const Kind& kind)
@@ -108,6 +109,23 @@ QString mesDigitos(const TdmGerar& dm)
 QString mesAno(const QString& coluna, const TdmGerar& dm)
 {
     return QStringLiteral("EXTRACT(MONTH FROM %1) = %2 AND EXTRACT(YEAR FROM %1) = %3 ").arg(coluna, dm.MES, dm.Mexer);
+}
+
+QString periodoMes(const QString& coluna, const TdmGerar& dm)
+{
+    // The same days as the month-and-year condition, as a range the date index can serve. A
+    // month or year that is not a plain number keeps the condition as it is written.
+    bool okMes = false, okAno = false;
+    const int mes = mesDigitos(dm).toInt(&okMes);
+    const int ano = dm.Mexer.trimmed().toInt(&okAno);
+    if (!okMes || !okAno || mes < 1 || mes > 12 || ano < 1 || ano > 9998 ||
+        QString(dm.MES).remove(QLatin1Char('\'')).trimmed() != mesDigitos(dm) ||
+        dm.Mexer.trimmed() != QString::number(ano))
+        return mesAno(coluna, dm);
+    const QDate inicio(ano, mes, 1);
+    const QDate fim = inicio.addMonths(1);
+    return QStringLiteral("%1 >= DATE '%2' AND %1 < DATE '%3' ")
+        .arg(coluna, inicio.toString(Qt::ISODate), fim.toString(Qt::ISODate));
 }
 
 QString filtroEmpresa(const QString& coluna, const TdmGerar& dm)

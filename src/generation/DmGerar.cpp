@@ -1,5 +1,7 @@
 #include "generation/DmGerar.h"
 
+#include "comum/Arquivos.h"
+
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
 #include "database/Conexao.h"
@@ -356,7 +358,8 @@ QString TdmGerar::getCaminhoLogXML() const
 void TdmGerar::resetarLog()
 {
     const QString arquivo = arquivoLogXML();
-    if (QFileInfo::exists(arquivo))
+    // only a validation log is removed; anything else at that path refuses the save below
+    if (QFileInfo::exists(arquivo) && !gravacaoRecusada(arquivo, TipoArquivo::LogErros))
         QFile::remove(arquivo);
     m_log.definir();
     m_log.salvarXML(arquivo);

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
@@ -433,6 +434,26 @@ TEST_F(Zomir, OutputsNeverDestroyOtherFiles)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(texto);
     }
+    // data packets that are not a validation log: the court's revenue file of the installation
+    // (every run needs it) and a revenue exchange file
+    QString receitasCorte;
+    for (QDirIterator it(demo(), {QStringLiteral("AM_RECEITAS_2015.xml")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        receitasCorte = it.next();
+    ASSERT_FALSE(receitasCorte.isEmpty());
+    const QByteArray receitasAntes = conteudo(receitasCorte);
+    const QString troca = outra.filePath(QStringLiteral("troca.xml"));
+    const QByteArray trocaAntes =
+        "<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+        "<FIELD attrname=\"CODIGO_TCE\" fieldtype=\"string\" WIDTH=\"30\"/>"
+        "<FIELD attrname=\"CODIGO_TAVO\" fieldtype=\"string\" WIDTH=\"30\"/>"
+        "<FIELD attrname=\"FICHA\" fieldtype=\"string\" WIDTH=\"10\"/></FIELDS><PARAMS/></METADATA>"
+        "<ROWDATA><ROW CODIGO_TCE=\"1\" CODIGO_TAVO=\"1\" FICHA=\"1\"/></ROWDATA></DATAPACKET>";
+    {
+        QFile f(troca);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(trocaAntes);
+    }
     const QString link = outra.filePath(QStringLiteral("link.xml"));
     ASSERT_TRUE(QFile::link(logAlheio, link));
     const QString pendente = outra.filePath(QStringLiteral("pendente.xml"));
@@ -453,6 +474,11 @@ TEST_F(Zomir, OutputsNeverDestroyOtherFiles)
         {{QStringLiteral("--log"), pendente}, QStringLiteral("link simbólico")},
         {{QStringLiteral("--sql"), pendente}, QStringLiteral("link simbólico")},
         {{QStringLiteral("--log"), QStringLiteral("/dev/null")}, QStringLiteral("não é um arquivo comum")},
+        {{QStringLiteral("--log"), QStringLiteral("/dev/full")}, QStringLiteral("não é um arquivo comum")},
+        {{QStringLiteral("--sql"), QStringLiteral("/dev/full")}, QStringLiteral("não é um arquivo comum")},
+        {{QStringLiteral("--log"), receitasCorte}, QStringLiteral("não é um log de erros")},
+        {{QStringLiteral("--log"), troca}, QStringLiteral("não é um log de erros")},
+        {{QStringLiteral("--sql"), receitasCorte}, QStringLiteral("não é um log de consultas")},
     };
     for (const Caso& c : casos) {
         const Resultado r = gerar(kJaneiro + c.args);
@@ -460,6 +486,8 @@ TEST_F(Zomir, OutputsNeverDestroyOtherFiles)
         EXPECT_TRUE(r.erros.contains(c.mensagem)) << c.args.join(' ').toStdString() << "\n" << r.erros.toStdString();
     }
     EXPECT_EQ(conteudo(banco), bancoAntes);
+    EXPECT_EQ(conteudo(receitasCorte), receitasAntes);
+    EXPECT_EQ(conteudo(troca), trocaAntes);
     EXPECT_EQ(conteudo(remessaAlheia), QByteArray("000123EMPENHO 2018\r\n"));
     EXPECT_FALSE(QFileInfo::exists(outra.filePath(QStringLiteral("alvo-inexistente.xml"))));
     EXPECT_TRUE(QDir(saida.path()).entryList({QStringLiteral("*.rem")}, QDir::Files).isEmpty());

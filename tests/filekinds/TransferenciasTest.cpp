@@ -60,16 +60,16 @@ TEST_F(Transferencias, TransferenciaVoluntariaReportsAgreementsAndAmendmentsOfTh
                   // the agreement signed in June: the object trimmed, without line breaks, without
                   // accents; the counterpart amount as text, left-aligned
                   transferencia(kCnpjAssociacao, "001/2018", "003", "", "20180605", "20190605", "20180610",
-                                "Apoio a festa do guarana", bancoConv1, "000000000080000.00", "8000,50"),
+                                "Apoio a festa do guarana", bancoConv1, "000000000080000.00", "8000,5"),
                   // its amendments and those of the March agreement (no bank account, no grantor)
                   transferencia(kCpfJoao, "002/2018-A1", "010", "002/2018", "20180621", "20181231", "00000000",
-                                "Encerramento", semBanco, "000000000000000.00", "0,00"),
+                                "Encerramento", semBanco, "000000000000000.00", "0"),
                   transferencia(kCpfJoao, "002/2018-A2", "011", "002/2018", "20180622", "20181231", "00000000",
-                                "Encerramento com valor", semBanco, "000000000000500.00", "0,00"),
+                                "Encerramento com valor", semBanco, "000000000000500.00", "0"),
                   transferencia(kCpfJoao, "002/2018-A3", "011", "002/2018", "20180623", "00000000", "00000000",
-                                "Prorrogacao", semBanco, "000000000000000.00", "0,00"),
+                                "Prorrogacao", semBanco, "000000000000000.00", "0"),
                   transferencia(kCnpjAssociacao, "001/2018-A1", "009", "001/2018", "20180620", "00000000", "20180625",
-                                "Acrescimo de valor", bancoConv1, "000000000010000.00", "0,00"),
+                                "Acrescimo de valor", bancoConv1, "000000000010000.00", "0"),
               }));
     EXPECT_EQ(imagem(), 1);
     EXPECT_TRUE(dm->log().vazio());
@@ -78,7 +78,7 @@ TEST_F(Transferencias, TransferenciaVoluntariaReportsAgreementsAndAmendmentsOfTh
     gerar(QStringLiteral("TRANSFERENCIAVOLUNTARIA"), 3);
     EXPECT_EQ(arquivo(QStringLiteral("TRANSFERENCIAVOLUNTARIA")),
               linhasArquivo({transferencia(kCpfJoao, "002/2018", "003", "", "20180301", "20181231", "00000000",
-                                           "Bolsa atleta", semBanco, "000000000005000.00", "0,00", "201803")}));
+                                           "Bolsa atleta", semBanco, "000000000005000.00", "0", "201803")}));
 }
 
 // Amounts of eighteen characters reach the file exactly, cents included; none is reported as
@@ -126,7 +126,7 @@ TEST_F(Transferencias, AValueThatCannotBeFormattedIsOneErrorOfItsRecord)
             ASSERT_TRUE(dm.Cria_Arquivo());
             dm.SQL(QStringLiteral("SELECT 1 AS N, '15/03/2018' AS DATA, '1,5' AS VALOR FROM RDB$DATABASE UNION ALL "
                                   "SELECT 2, 'xx', '2' FROM RDB$DATABASE UNION ALL "
-                                  "SELECT 3, '01/01/2018', '-32768' || ASCII_CHAR(27) FROM RDB$DATABASE UNION ALL "
+                                  "SELECT 3, '01/01/2018', '12,3.4' FROM RDB$DATABASE UNION ALL "
                                   "SELECT 4, '02/02/2018', '3' FROM RDB$DATABASE ORDER BY 1"),
                    false);
             gravarLinhas(dm, RegrasLinha(layout));
@@ -139,7 +139,7 @@ TEST_F(Transferencias, AValueThatCannotBeFormattedIsOneErrorOfItsRecord)
     EXPECT_EQ(dm->log().entrada(0).DESCRICAO,
               QStringLiteral("REGISTRO NÃO GERADO: DOTACAO.REM, REGISTRO 2, CAMPO DATA: 'XX' NÃO É UMA DATA VÁLIDA."));
     EXPECT_EQ(dm->log().entrada(1).REGISTRO, 3);
-    EXPECT_TRUE(dm->log().entrada(1).RESOLVER.contains(QStringLiteral("\"-32768^[\"")))
+    EXPECT_TRUE(dm->log().entrada(1).RESOLVER.contains(QStringLiteral("\"12,3.4\"")))
         << dm->log().entrada(1).RESOLVER.toStdString();
     EXPECT_EQ(dm->ErrosGeral, 2);
     EXPECT_EQ(imagem(), 0);
@@ -270,12 +270,33 @@ TEST_F(Transferencias, ReceivedAgreementsAppearInNoFile)
     }
 }
 
-TEST(TextoContrapartida, TwoDecimalsWithADecimalComma)
+TEST_F(Transferencias, CounterpartAmountIsTheDatasetTextLeftAlignedAndBlankWhenNull)
 {
-    EXPECT_EQ(textoContrapartida(QStringLiteral("8000,5")), QStringLiteral("8000,50"));
-    EXPECT_EQ(textoContrapartida(QStringLiteral("1500")), QStringLiteral("1500,00"));
-    EXPECT_EQ(textoContrapartida(QStringLiteral("0")), QStringLiteral("0,00"));
-    EXPECT_EQ(textoContrapartida(QString()), QStringLiteral("0,00"));
-    EXPECT_EQ(textoContrapartida(QStringLiteral("-12,345")), QStringLiteral("-12,35"));
-    EXPECT_EQ(textoContrapartida(QStringLiteral("123456789012345,67")), QStringLiteral("123456789012345,67"));
+    struct Caso {
+        const char* valor;   // VALORCONTRAPARTIDA of the agreement signed in June
+        const char* texto;   // fields 19 and 20, before the blanks
+    };
+    const Caso casos[] = {
+        {"4500", "4500"},
+        {"1234.5", "1234,5"},
+        {"12345.67", "12345,67"},
+        {"8000.50", "8000,5"},
+        {"0.05", "0,05"},
+        {"-12.30", "-12,3"},
+        {"0", "0"},
+        {"NULL", ""},
+        {"9999999999999.99", "9999999999999,99"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        banco.executar(QStringLiteral("UPDATE CADCONV SET VALORCONTRAPARTIDA = %1 WHERE CONVENIO = 1")
+                           .arg(QString::fromLatin1(c.valor)));
+        gerar(QStringLiteral("TRANSFERENCIAVOLUNTARIA"), 6);
+        const QString primeira =
+            QString::fromLatin1(arquivo(QStringLiteral("TRANSFERENCIAVOLUNTARIA")).split('\r').first());
+        ASSERT_EQ(primeira.size(), 1247);
+        // the agreement comes first; columns 742 to 777
+        EXPECT_EQ(primeira.mid(741, 36), esp(QString::fromLatin1(c.texto), 18) + esp(QString::fromLatin1(c.texto), 18));
+        EXPECT_TRUE(primeira.startsWith(QStringLiteral("020100") + kCnpjAssociacao + "001/2018"));
+    }
 }

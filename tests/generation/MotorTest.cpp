@@ -683,9 +683,9 @@ TEST_F(Motor, AFolderThatRefusesFilesIsReportedAsSuch)
     tela.setPasta(QStringLiteral("/sys"));   // refuses new files even to the administrator
     EXPECT_FALSE(dm->botaoGerar());
     ASSERT_EQ(tela.mensagens.size(), 1u);
-    EXPECT_TRUE(tela.mensagens.first().texto.startsWith(QStringLiteral("Não é possível gravar na pasta /sys/")))
-        << tela.mensagens.first().texto.toStdString();
-    EXPECT_FALSE(tela.mensagens.first().texto.contains(QStringLiteral("Outra geração")));
+    EXPECT_TRUE(tela.mensagens.front().texto.startsWith(QStringLiteral("Não é possível gravar na pasta /sys/")))
+        << tela.mensagens.front().texto.toStdString();
+    EXPECT_FALSE(tela.mensagens.front().texto.contains(QStringLiteral("Outra geração")));
 
     tela.mensagens.clear();
     tela.setPasta(saida.path());
@@ -693,8 +693,8 @@ TEST_F(Motor, AFolderThatRefusesFilesIsReportedAsSuch)
     ASSERT_TRUE(QDir().mkpath(trava + QStringLiteral("/dentro")));
     EXPECT_FALSE(dm->botaoGerar());
     ASSERT_EQ(tela.mensagens.size(), 1u);
-    EXPECT_TRUE(tela.mensagens.first().texto.contains(QStringLiteral("não é um arquivo comum")))
-        << tela.mensagens.first().texto.toStdString();
+    EXPECT_TRUE(tela.mensagens.front().texto.contains(QStringLiteral("não é um arquivo comum")))
+        << tela.mensagens.front().texto.toStdString();
     EXPECT_TRUE(QFileInfo(trava + QStringLiteral("/dentro")).isDir());
 }
 

@@ -453,12 +453,14 @@ TEST_F(JanelaGerar, TheWindowStaysResponsiveThroughALongQueryAndCancelStopsIt)
 
     // the user looks at the window while the query runs, then presses Cancel
     bool barraOcupada = false;
+    QString textoDaBarra;
     QElapsedTimer relogio;
     QTimer::singleShot(600, f.get(), [&] {
         auto* barra = f->lstArqs->topLevelItemCount() > 0
                           ? qobject_cast<QProgressBar*>(f->lstArqs->itemWidget(f->lstArqs->topLevelItem(0), 3))
                           : nullptr;
         barraOcupada = barra && barra->isVisible() && barra->maximum() == 0;
+        textoDaBarra = barra ? barra->text() : QString();
         relogio.start();
         f->btnCancelar->click();
     });
@@ -466,6 +468,7 @@ TEST_F(JanelaGerar, TheWindowStaysResponsiveThroughALongQueryAndCancelStopsIt)
 
     ASSERT_TRUE(relogio.isValid()) << "the window did not answer during the query";
     EXPECT_TRUE(barraOcupada);   // the file's bar runs without a total while the engine works
+    EXPECT_EQ(textoDaBarra, QStringLiteral("Aguardando o banco de dados…"));   // and says what it waits for
     EXPECT_LT(relogio.elapsed(), 5000);
     EXPECT_EQ(caixas.textos(), QStringList{QStringLiteral("Progresso Cancelado")});
     EXPECT_FALSE(QFileInfo::exists(saida(QStringLiteral("empenho.rem"))));

@@ -223,9 +223,6 @@ ResultadoDemo copiarDemoModelo(const OpcoesDemo& o)
         OpcoesDemo m = o;
         m.pasta = QDir(caminho).filePath(kPastaOriginal);
         const ResultadoDemo r = criarDemo(m);
-        const QString u = o.usuario.isEmpty() ? usuarioBanco() : o.usuario;
-        semEscritaForcada(r.bancoAnual, u);
-        semEscritaForcada(r.bancoPCASP, u);
         gravarTudo(QDir(caminho).filePath(kResultado), QJsonDocument(paraJson(r, m.pasta)).toJson());
     });
 

@@ -42,5 +42,6 @@ void copiarBancoModelo(const QString& destino, const QStringList& esquemas = {},
 
 // The demonstration installation of `o` (o.pasta: where it goes, which must not exist), copied
 // from a template made by criarDemo with the same options; its TAVO.INI points at the copy.
-// Returns what criarDemo returns for that folder.
+// Returns what criarDemo returns for that folder. The databases keep the engine's settings as
+// criarDemo leaves them (forced writes on), as a user's installation has them.
 ResultadoDemo copiarDemoModelo(const OpcoesDemo& o);
