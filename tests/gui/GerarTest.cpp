@@ -904,47 +904,48 @@ TEST_F(JanelaGerar, LogGridTooltipHoldsTheWholeText)
     const QString dica = modelo.data(modelo.index(0, ModeloLog::ColResolver), Qt::ToolTipRole).toString();
     EXPECT_EQ(dica, QStringLiteral("<qt>") + e.RESOLVER.toHtmlEscaped() + QStringLiteral("</qt>"));
     EXPECT_TRUE(Qt::mightBeRichText(dica));
+}
 
-    // "Verificar Pasta" checks the folder of the folder field after a run (no error in the demo's
-    // files), finds a spoiled line, and refuses a folder that does not exist.
-    TEST_F(JanelaGerar, CheckFolderButtonReportsTheFolderOfTheField)
-    {
-        auto f = abrir();
-        f->EdPasta->setText(inst.pastaSaida() + QLatin1Char('/'));
-        f->CbMes->setCurrentIndex(2);
-        f->btnGerar->click();
-        ASSERT_FALSE(f->gerando());
+// "Verificar Pasta" checks the folder of the folder field after a run (no error in the demo's
+// files), finds a spoiled line, and refuses a folder that does not exist.
+TEST_F(JanelaGerar, CheckFolderButtonReportsTheFolderOfTheField)
+{
+    auto f = abrir();
+    f->EdPasta->setText(inst.pastaSaida() + QLatin1Char('/'));
+    f->CbMes->setCurrentIndex(2);
+    f->btnGerar->click();
+    ASSERT_FALSE(f->gerando());
 
-        f->btnVerificar->click();
-        ASSERT_NE(f->dlgVerificacao, nullptr);
-        EXPECT_TRUE(f->dlgVerificacao->isVisible());
-        EXPECT_TRUE(f->LabVerificacao->text().startsWith(QStringLiteral("Nenhum ")))
-            << f->LabVerificacao->text().toStdString();
-        const QString relatorio = f->memoVerificacao->toPlainText();
-        EXPECT_TRUE(relatorio.contains(QStringLiteral("Competência: 03/2018"))) << relatorio.toStdString();
-        EXPECT_FALSE(relatorio.contains(QStringLiteral("linha curta")));
+    f->btnVerificar->click();
+    ASSERT_NE(f->dlgVerificacao, nullptr);
+    EXPECT_TRUE(f->dlgVerificacao->isVisible());
+    EXPECT_TRUE(f->LabVerificacao->text().startsWith(QStringLiteral("Nenhum ")))
+        << f->LabVerificacao->text().toStdString();
+    const QString relatorio = f->memoVerificacao->toPlainText();
+    EXPECT_TRUE(relatorio.contains(QStringLiteral("Competência: 03/2018"))) << relatorio.toStdString();
+    EXPECT_FALSE(relatorio.contains(QStringLiteral("linha curta")));
 
-        // a line cut short: found, named, and the outcome in red
-        QFile emp(saida(QStringLiteral("empenho.rem")));
-        ASSERT_TRUE(emp.open(QIODevice::ReadOnly));
-        QByteArray bytes = emp.readAll();
-        emp.close();
-        const qsizetype fim = bytes.indexOf("\r\n");
-        ASSERT_GT(fim, 0);
-        bytes.remove(fim - 1, 1);
-        ASSERT_TRUE(emp.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        emp.write(bytes);
-        emp.close();
-        f->btnVerificar->click();
-        EXPECT_TRUE(f->memoVerificacao->toPlainText().contains(
-            QStringLiteral("empenho.rem:1: linha curta (o leiaute pede 1095 caracteres); encontrado: 1094 caracteres")))
-            << f->memoVerificacao->toPlainText().toStdString();
-        EXPECT_TRUE(f->LabVerificacao->text().startsWith(QStringLiteral("1 erro(s)")));
+    // a line cut short: found, named, and the outcome in red
+    QFile emp(saida(QStringLiteral("empenho.rem")));
+    ASSERT_TRUE(emp.open(QIODevice::ReadOnly));
+    QByteArray bytes = emp.readAll();
+    emp.close();
+    const qsizetype fim = bytes.indexOf("\r\n");
+    ASSERT_GT(fim, 0);
+    bytes.remove(fim - 1, 1);
+    ASSERT_TRUE(emp.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    emp.write(bytes);
+    emp.close();
+    f->btnVerificar->click();
+    EXPECT_TRUE(f->memoVerificacao->toPlainText().contains(
+        QStringLiteral("empenho.rem:1: linha curta (o leiaute pede 1095 caracteres); encontrado: 1094 caracteres")))
+        << f->memoVerificacao->toPlainText().toStdString();
+    EXPECT_TRUE(f->LabVerificacao->text().startsWith(QStringLiteral("1 erro(s)")));
 
-        // a folder that does not exist
-        caixas.caixas.clear();
-        f->EdPasta->setText(QDir(inst.pastaSaida()).filePath(QStringLiteral("nao-existe")));
-        f->btnVerificar->click();
-        ASSERT_EQ(caixas.caixas.size(), 1u);
-        EXPECT_TRUE(caixas.caixas.front().texto.startsWith(QStringLiteral("Pasta inexistente")));
-    }
+    // a folder that does not exist
+    caixas.caixas.clear();
+    f->EdPasta->setText(QDir(inst.pastaSaida()).filePath(QStringLiteral("nao-existe")));
+    f->btnVerificar->click();
+    ASSERT_EQ(caixas.caixas.size(), 1u);
+    EXPECT_TRUE(caixas.caixas.front().texto.startsWith(QStringLiteral("Pasta inexistente")));
+}
