@@ -125,6 +125,10 @@ QString ClientDataSet::comDecimaisExatos(const QString& sql, std::vector<bool>* 
     const auto colunas = m_conexao->descreverColunas(sql);
     if (std::none_of(colunas.begin(), colunas.end(), [](const auto& c) { return c.decimalExato; }))
         return sql;
+    // A column the engine gives no name (an expression without an alias) cannot be named again
+    // outside the derived table: such a query is read as it is.
+    if (std::any_of(colunas.begin(), colunas.end(), [](const auto& c) { return c.nome.isEmpty(); }))
+        return sql;
     QStringList saida, internas;
     for (size_t i = 0; i < colunas.size(); ++i) {
         const QString interna = QStringLiteral("C%1").arg(i + 1);

@@ -68,6 +68,7 @@ TEST(Dataset, ExactNumbersKeepEveryDigit)
          "FROM RDB$DATABASE",
          {},
          {"123456790012345,67|S", "0,1|Z"}},
+        {"a column the engine leaves without a name", "SELECT -P, ID FROM T WHERE ID = 2", {}, {"-0,01|2"}},
         {"comments and a trailing line comment",
          "/* a */ -- b\nSELECT V, ID FROM T WHERE ID = 2 -- the end",
          {},

@@ -390,8 +390,9 @@ TEST(ScreenOperations, TheLogGridShowsControlCharacters)
     modelo.setLog(&log);
     EXPECT_EQ(modelo.data(modelo.index(0, ModeloLog::ColDescricao), Qt::DisplayRole).toString(),
               QStringLiteral("PROCESSO ^[[2J12^M^J2018 INVÁLIDO"));
+    // the tooltip wraps the whole text (rich text), with the control shown, not obeyed
     EXPECT_EQ(modelo.data(modelo.index(0, ModeloLog::ColResolver), Qt::ToolTipRole).toString(),
-              QStringLiteral("<U+202E>LICITACAO"));
+              QStringLiteral("<qt>&lt;U+202E&gt;LICITACAO</qt>"));
     // the entry itself keeps what the generator logged
     EXPECT_EQ(log.entrada(0).DESCRICAO, e.DESCRICAO);
 }
