@@ -72,7 +72,7 @@ PartesPacote percorrerPacoteDados(QXmlStreamReader& r, const PercursoPacote& per
     return partes;
 }
 
-PacoteLido lerPacoteDados(const QString& caminho)
+void percorrerArquivoPacoteDados(const QString& caminho, PercursoPacote percurso)
 {
     const QString nativo = QDir::toNativeSeparators(caminho);
     QFile f(caminho);
@@ -80,21 +80,35 @@ PacoteLido lerPacoteDados(const QString& caminho)
         throw ErroES(QStringLiteral("Arquivo não encontrado: %1").arg(nativo), caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw ErroES(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(nativo, f.errorString()), caminho);
+    if (!percurso.erro)
+        percurso.erro = [nativo, caminho](const QString& motivo) {
+            return ErroES(QStringLiteral("O arquivo %1 não é um pacote de dados XML válido (%2).").arg(nativo, motivo),
+                          caminho);
+        };
+    if (percurso.campo)
+        percurso.campo = [campo = percurso.campo, erro = percurso.erro](const QXmlStreamReader& r) {
+            if (r.attributes().value(QLatin1String("attrname")).isEmpty())
+                throw erro(QStringLiteral("campo sem nome na linha %1").arg(r.lineNumber()));
+            campo(r);
+        };
+    QXmlStreamReader r(&f);
+    const PartesPacote partes = percorrerPacoteDados(r, percurso);
+    if (!partes.metadados)
+        throw percurso.erro(QStringLiteral("sem METADATA"));
+    if (!partes.linhas)
+        throw percurso.erro(QStringLiteral("sem ROWDATA"));
+}
 
+PacoteLido lerPacoteDados(const QString& caminho)
+{
     PacoteLido p;
     PercursoPacote percurso;
-    percurso.erro = [&](const QString& motivo) {
-        return ErroES(QStringLiteral("O arquivo %1 não é um pacote de dados XML válido (%2).").arg(nativo, motivo),
-                      caminho);
-    };
     percurso.campo = [&](const QXmlStreamReader& r) {
         const QXmlStreamAttributes a = r.attributes();
         CampoPacote c;
         c.nome = a.value(QLatin1String("attrname")).toString();
         c.tipo = a.value(QLatin1String("fieldtype")).toString();
         c.largura = a.value(QLatin1String("WIDTH")).toInt();
-        if (c.nome.isEmpty())
-            throw percurso.erro(QStringLiteral("campo sem nome na linha %1").arg(r.lineNumber()));
         p.campos.push_back(c);
     };
     percurso.linha = [&](const QXmlStreamReader& r) {
@@ -103,12 +117,6 @@ PacoteLido lerPacoteDados(const QString& caminho)
             linha.insert(a.name().toString(), a.value().toString());
         p.linhas.push_back(std::move(linha));
     };
-
-    QXmlStreamReader r(&f);
-    const PartesPacote partes = percorrerPacoteDados(r, percurso);
-    if (!partes.metadados)
-        throw percurso.erro(QStringLiteral("sem METADATA"));
-    if (!partes.linhas)
-        throw percurso.erro(QStringLiteral("sem ROWDATA"));
+    percorrerArquivoPacoteDados(caminho, percurso);
     return p;
 }

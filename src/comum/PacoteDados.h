@@ -76,6 +76,12 @@ struct PartesPacote {
 };
 PartesPacote percorrerPacoteDados(QXmlStreamReader& r, const PercursoPacote& percurso);
 
+// Walks the data packet in the file at `caminho` as percorrerPacoteDados does, as a stream: a
+// missing or unreadable file, a field without a name, broken XML and a packet without METADATA
+// or ROWDATA throw ErroES with a Portuguese message naming the file (`erro`, when not given,
+// says the file is not a valid data packet).
+void percorrerArquivoPacoteDados(const QString& caminho, PercursoPacote percurso);
+
 // A data packet as read: its fields (METADATA) and its rows, each row the values of the
 // attributes that its ROW element carries (a value absent from a row is null: not in the map).
 struct PacoteLido {

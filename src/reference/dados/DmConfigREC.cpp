@@ -47,16 +47,7 @@ bool vazio(const QString& s)
     return s.isEmpty();
 }
 
-// The same allocation number written either way ("101", " 101").
-bool mesmaFicha(const QString& a, const QString& b)
-{
-    bool okA = false, okB = false;
-    const qlonglong na = a.trimmed().toLongLong(&okA);
-    const qlonglong nb = b.trimmed().toLongLong(&okB);
-    return okA && okB ? na == nb : a.trimmed() == b.trimmed();
-}
-
-// One key for the allocation numbers that `mesmaFicha` takes for the same.
+// One key for the same allocation number written either way ("101", " 101").
 QString chaveFicha(const QString& ficha)
 {
     bool ok = false;
@@ -319,10 +310,6 @@ int TdmConfigREC::botaoImportar(const QString& caminho)
                          .arg((info.size() + 1024 * 1024 - 1) / (1024 * 1024))
                          .arg(kMaiorImportacao / (1024 * 1024)),
                      caminho);
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        throw ErroES(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(nativo, f.errorString()), caminho);
-
     // The file is read as a stream and checked whole before the list changes: what is kept is
     // the court code each row of the list gets (the last record that names it wins), never the
     // file's records themselves.
@@ -348,15 +335,8 @@ int TdmConfigREC::botaoImportar(const QString& caminho)
     qint64 registros = 0, encontrados = 0;
     std::map<int, std::pair<qint64, QString>> novos;   // row -> (record number, court code)
     PercursoPacote percurso;
-    percurso.erro = [&](const QString& motivo) {
-        return ErroES(QStringLiteral("O arquivo %1 não é um pacote de dados XML válido (%2).").arg(nativo, motivo),
-                      caminho);
-    };
     percurso.campo = [&](const QXmlStreamReader& r) {
-        const QString nome = r.attributes().value(QLatin1String("attrname")).toString();
-        if (nome.isEmpty())
-            throw percurso.erro(QStringLiteral("campo sem nome na linha %1").arg(r.lineNumber()));
-        campos.insert(nome.toUpper());
+        campos.insert(r.attributes().value(QLatin1String("attrname")).toString().toUpper());
     };
     percurso.linha = [&](const QXmlStreamReader& r) {
         if (registros == 0 && !faltando().isEmpty())
@@ -370,12 +350,7 @@ int TdmConfigREC::botaoImportar(const QString& caminho)
             ++encontrados;
         }
     };
-    QXmlStreamReader r(&f);
-    const PartesPacote partes = percorrerPacoteDados(r, percurso);
-    if (!partes.metadados)
-        throw percurso.erro(QStringLiteral("sem METADATA"));
-    if (!partes.linhas)
-        throw percurso.erro(QStringLiteral("sem ROWDATA"));
+    percorrerArquivoPacoteDados(caminho, percurso);
     if (!faltando().isEmpty())
         throw naoEhTroca(faltando());
     if (CdsConfigRec.isEmpty() || registros == 0)
