@@ -73,10 +73,11 @@ TEST_P(VerificarDemo, EveryFolderOfTheDemoPasses)
         if (v.linhas() > 0)
             ++comLinhas;
         // the competence is the folder's month (or its year, when only the year is written)
-        if (!v.competencia.isEmpty())
+        if (!v.competencia.isEmpty()) {
             EXPECT_TRUE(v.competencia == QStringLiteral("%1%2").arg(ano).arg(pasta.section(u'-', -2, -2)) ||
                         v.competencia == QString::number(ano))
                 << v.competencia.toStdString();
+        }
     }
     // the check read lines, not only empty files
     EXPECT_GE(comLinhas, 1);

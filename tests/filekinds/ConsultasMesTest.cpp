@@ -200,8 +200,9 @@ TEST_F(ConsultasMes, AccountsWithMovementAreTheSame)
             preparar(mes, empresa);
             const QStringList antes = linhas(contasComMovimentoAntigo(*dm));
             EXPECT_EQ(linhas(sqlMOVCONDETALHE(*dm)), antes);
-            if (mes == 3)
+            if (mes == 3) {
                 EXPECT_GT(antes.size(), 5);
+            }
         }
 }
 

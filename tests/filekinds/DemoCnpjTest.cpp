@@ -64,8 +64,9 @@ TEST_F(DemoCnpj, TownHallWritesTheAlphanumericCnpjWholeWhereverItsSupplierAppear
         QStringList log;
         for (const auto& e : dm->log().entradas())
             log << e.DESCRICAO + QLatin1Char(' ') + e.RESOLVER;
-        if (esperados.count(k->nome))
+        if (esperados.count(k->nome)) {
             EXPECT_TRUE(dm->log().vazio()) << log.join(QStringLiteral(" | ")).toStdString();
+        }
         EXPECT_FALSE(mensagens().contains(QStringLiteral("CNPJ INVÁLIDO")));
     }
     for (const auto& [kind, coluna] : esperados)

@@ -314,8 +314,9 @@ TEST_F(Referencia, ClosingWithPendingChangesAsksToSaveDiscardOrGoBack)
                 EXPECT_TRUE(caixas.caixas.front().texto.contains(QStringLiteral("não foram gravadas")))
                     << caso << caixas.caixas.front().texto.toStdString();
                 EXPECT_EQ(f->isVisible(), !r.fecha) << caso;
-                if (!r.fecha)
+                if (!r.fecha) {
                     EXPECT_GT(cds.ChangeCount(), 0) << caso;   // "Voltar" keeps the changes
+                }
                 EXPECT_EQ(codTce(inst.anual(), QStringLiteral("1122.01.11")),
                           r.grava ? QString() : QStringLiteral("11220100"))
                     << caso;
