@@ -47,35 +47,70 @@ int TelaTerminal::sinalRecebido()
     return g_sinal.load();
 }
 
-void TelaTerminal::ProcessMessages()
+int TelaTerminal::mensagem(const QString& texto, TipoMensagem tipo)
 {
-    TelaMemoria::ProcessMessages();
-    if (g_sinal.load() != 0 && m_dm && m_dm->emExecucao() && !m_dm->PararProgresso) {
+    mensagens.push_back({texto, tipo});
+    limparProgresso();
+    return 1;
+}
+
+void TelaTerminal::execucaoIniciada(int n)
+{
+    arquivos.clear();
+    arquivosDaExecucao = n;
+    arquivosIniciados = 0;
+}
+
+void TelaTerminal::processarEventos()
+{
+    if (g_sinal.load() != 0 && m_dm && m_dm->emExecucao() && !m_dm->cancelado()) {
         limparProgresso();
         m_dm->Cancelar();
     }
 }
 
-void TelaTerminal::linhaBarra(int linha, Op op, int valor)
+void TelaTerminal::arquivoIniciado(const QString& arquivo, const QString& tipo)
 {
-    TelaMemoria::linhaBarra(linha, op, valor);
-    if (op == Op::MOSTRAR)
-        desenhar(true);
-    else if (op == Op::INCREMENTA)
-        desenhar(false);
+    LinhaArquivo l;
+    l.arquivo = arquivo;
+    l.tipo = tipo;
+    arquivos.push_back(l);
+    ++arquivosIniciados;
+    desenhar(true);
+    // the file's bar exists from now on, hidden, of one part
+    arquivos.back().barraTotal = 1;
 }
 
-void TelaTerminal::linhaImagem(int linha, int imagem)
+void TelaTerminal::arquivoTotal(int total)
 {
-    TelaMemoria::linhaImagem(linha, imagem);
+    if (arquivos.empty())
+        return;
+    LinhaArquivo& l = arquivos.back();
+    l.barraTotal = total;
+    l.barraPosicao = 0;
+    l.barraVisivel = true;
     desenhar(true);
 }
 
-void TelaTerminal::gerenciaProgressBar(Op op, Controle c, int valor)
+void TelaTerminal::arquivoAvancou()
 {
-    TelaMemoria::gerenciaProgressBar(op, c, valor);
-    if (op == Op::INCREMENTA)
-        desenhar(true);
+    if (arquivos.empty())
+        return;
+    ++arquivos.back().barraPosicao;
+    desenhar(false);
+}
+
+void TelaTerminal::arquivoConcluido(const ArquivoConcluido& a)
+{
+    if (arquivos.empty())
+        return;
+    LinhaArquivo& l = arquivos.back();
+    l.barraVisivel = false;
+    l.linhas = QString::number(a.linhas);
+    l.tamanho = a.tamanho;
+    l.estado = a.estado;
+    desenhar(true);
+    l.situacao = a.situacao;
 }
 
 void TelaTerminal::desenhar(bool forcar)
@@ -95,11 +130,10 @@ void TelaTerminal::desenhar(bool forcar)
         return;
     }
     const int total = qMax(1, l.barraTotal);
-    const bool preenchendo = l.imagem == 3;   // "Sendo Preenchido"
+    const bool preenchendo = l.estado == EstadoArquivo::Preenchendo;   // "Sendo Preenchido"
     const int pct = l.barraVisivel ? qMin(100, l.barraPosicao * 100 / total) : preenchendo ? 0 : 100;
     const int cheios = pct * 30 / 100;
-    const QString arquivosDaExecucao =
-        QStringLiteral("[%1/%2]").arg(barraPosicao.value(Controle::p1), 2).arg(barraTotal.value(Controle::p1));
+    const QString arquivosDaExecucao = QStringLiteral("[%1/%2]").arg(arquivosIniciados, 2).arg(arquivosDaExecucao);
     const QString linha = QStringLiteral("\r%1 %2 [%3%4] %5%")
                               .arg(arquivosDaExecucao, l.arquivo.left(34).leftJustified(34))
                               .arg(QString(cheios, QLatin1Char('#')), QString(30 - cheios, QLatin1Char('.')))

@@ -7,7 +7,7 @@
 
 bool iniciarArquivo(TdmGerar& dm, const Kind& kind)
 {
-    dm.ArqREM = kind.arquivo();
+    dm.setArquivoAtual(kind.arquivo());
     return dm.Cria_Arquivo();
 }
 
@@ -15,14 +15,14 @@ void verificar(TdmGerar& dm, const Verificacoes& verificacoes, const Linha& linh
 {
     for (const Verificacao& v : verificacoes)
         if (v.falha(linha)) {
-            dm.Advertencia = v.status == StatusLog::Advertencia;
+            dm.setAdvertencia(v.status == StatusLog::Advertencia);
             dm.Log(v.mensagem(linha), v.resolver(linha), registro);
         }
 }
 
 void verificar(TdmGerar& dm, const Verificacoes& verificacoes)
 {
-    verificar(dm, verificacoes, Linha{dm, dm.CDS}, dm.CDS.recNo());
+    verificar(dm, verificacoes, Linha{dm, dm.consulta()}, dm.consulta().recNo());
 }
 
 void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras, ClientDataSet& ds)
@@ -34,7 +34,10 @@ void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras, ClientDataSet& ds)
         if (antes)
             verificar(dm, *antes, linha, registro);
         if (!regras.escrever || regras.escrever(linha)) {
-            QString texto = montarLinha(*regras.layout, linha, registro);
+            std::vector<ValorNaoCabe> naoCabem;
+            QString texto = montarLinha(*regras.layout, linha, registro, &naoCabem);
+            for (const ValorNaoCabe& v : naoCabem)
+                dm.valorNaoCabe(v.valor, v.tamanho);
             if (regras.aposFormatar)
                 regras.aposFormatar(dm, linha, texto);
             dm.GravaLinha(texto);
@@ -46,14 +49,14 @@ void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras, ClientDataSet& ds)
 
 void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras)
 {
-    gravarLinhas(dm, regras, dm.CDS);
+    gravarLinhas(dm, regras, dm.consulta());
 }
 
 void consultar(TdmGerar& dm, const Kind& kind, const QString& consulta, bool filtro, const QVariantList& parametros)
 {
     // set every time: a kind that reads whole never inherits the reading of a kind stopped
     // before closing its file
-    dm.CDS.setSequencial(kind.leitura == Leitura::Sequencial);
+    dm.consulta().setSequencial(kind.leitura == Leitura::Sequencial);
     if (parametros.isEmpty())
         dm.SQL(consulta, filtro);
     else
@@ -72,23 +75,24 @@ void gerarArquivo(TdmGerar& dm, const Kind& kind, const QString& consulta, const
 
 QString somenteJaneiro(const TdmGerar& dm)
 {
-    return dm.MES + QStringLiteral(" = '01' ");
+    return dm.mesLiteral() + QStringLiteral(" = '01' ");
 }
 
 QString mesDigitos(const TdmGerar& dm)
 {
-    return OnlyDigit(dm.MES);
+    return OnlyDigit(dm.mesLiteral());
 }
 
 QString mesAno(const QString& coluna, const TdmGerar& dm)
 {
-    return QStringLiteral("EXTRACT(MONTH FROM %1) = %2 AND EXTRACT(YEAR FROM %1) = %3 ").arg(coluna, dm.MES, dm.Mexer);
+    return QStringLiteral("EXTRACT(MONTH FROM %1) = %2 AND EXTRACT(YEAR FROM %1) = %3 ")
+        .arg(coluna, dm.mesLiteral(), dm.anoExercicio());
 }
 
 QString filtroEmpresa(const QString& coluna, const TdmGerar& dm)
 {
-    const QString codigo = OnlyDigit(dm.EMPRESA);
-    if (codigo.isEmpty() || codigo != dm.EMPRESA)
+    const QString codigo = OnlyDigit(dm.entidade());
+    if (codigo.isEmpty() || codigo != dm.entidade())
         return QStringLiteral("1 = 1 ");
     return coluna + QStringLiteral(" = ") + codigo + QStringLiteral(" ");
 }

@@ -272,22 +272,23 @@ TEST(PrimeiraHoraLinhaDeComando, ProgressLineMoves)
     tela.intervaloMs = 0;
     QList<QByteArray> quadros;
     tela.escrever = [&](const QByteArray& q) { quadros << q; };
-    tela.gerenciaProgressBar(Op::TOTAL, Controle::p1, 2);
+    tela.execucaoIniciada(2);
     for (const QString& arquivo : {QStringLiteral("dotacao.rem"), QStringLiteral("empenho.rem")}) {
-        tela.gerenciaProgressBar(Op::INCREMENTA, Controle::p1);
-        const int linha = tela.linhaAdicionar(arquivo, 3);
-        tela.linhaBarra(linha, Op::CRIAR);
-        tela.linhaBarra(linha, Op::TOTAL, 4);
-        tela.linhaBarra(linha, Op::MOSTRAR);
+        tela.arquivoIniciado(arquivo, QStringLiteral("ORÇAMENTO"));
+        tela.arquivoTotal(4);
         for (int i = 0; i < 4; ++i)
-            tela.linhaBarra(linha, Op::INCREMENTA);
-        tela.linhaBarra(linha, Op::ESCONDER);
-        tela.linhaImagem(linha, 1);
+            tela.arquivoAvancou();
+        ArquivoConcluido a;
+        a.arquivo = arquivo;
+        a.estado = EstadoArquivo::Gerado;
+        a.linhas = 4;
+        tela.arquivoConcluido(a);
     }
     QStringList vistos;
     for (const QByteArray& q : quadros) {
+        // the frames of the bar (a file's first frames, before its total is known, count its rows)
         const QString t = QString::fromLocal8Bit(q).trimmed();
-        if (!t.isEmpty())
+        if (t.startsWith(QLatin1Char('[')))
             vistos << t.section(QLatin1Char(']'), 0, 0) + QLatin1Char(']') + t.section(QLatin1Char(' '), -1);
     }
     const QStringList esperado = {QStringLiteral("[ 1/2]0%"),   QStringLiteral("[ 1/2]25%"),

@@ -4,6 +4,7 @@
 #include "AmbienteKinds.h"
 
 #include "filekinds/ContabilDetalhe.h"
+#include "generation/Formatacao.h"
 
 #include <map>
 
@@ -90,8 +91,8 @@ protected:
                             const QString& credito, const std::map<int, QString>& bloco)
     {
         QString l = tipo + QStringLiteral("020101") + esp(balco, 18) + esp(nome, 50) + QStringLiteral("03") +
-                    esp(QStringLiteral("810000000"), 9) + TdmGerar::Ret(QStringLiteral("V"), debito, 16) +
-                    TdmGerar::Ret(QStringLiteral("V"), credito, 16);
+                    esp(QStringLiteral("810000000"), 9) + Ret(QStringLiteral("V"), debito, 16) +
+                    Ret(QStringLiteral("V"), credito, 16);
         for (int seq = 9; seq <= 39; ++seq) {
             const int largura = kLarguras[seq - 9];
             const auto it = bloco.find(seq);
