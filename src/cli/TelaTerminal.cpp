@@ -57,7 +57,7 @@ int TelaTerminal::mensagem(const QString& texto, TipoMensagem tipo)
 void TelaTerminal::execucaoIniciada(int n)
 {
     arquivos.clear();
-    arquivosDaExecucao = n;
+    totalArquivos = n;
     arquivosIniciados = 0;
 }
 
@@ -133,7 +133,7 @@ void TelaTerminal::desenhar(bool forcar)
     const bool preenchendo = l.estado == EstadoArquivo::Preenchendo;   // "Sendo Preenchido"
     const int pct = l.barraVisivel ? qMin(100, l.barraPosicao * 100 / total) : preenchendo ? 0 : 100;
     const int cheios = pct * 30 / 100;
-    const QString arquivosDaExecucao = QStringLiteral("[%1/%2]").arg(arquivosIniciados, 2).arg(arquivosDaExecucao);
+    const QString arquivosDaExecucao = QStringLiteral("[%1/%2]").arg(arquivosIniciados, 2).arg(totalArquivos);
     const QString linha = QStringLiteral("\r%1 %2 [%3%4] %5%")
                               .arg(arquivosDaExecucao, l.arquivo.left(34).leftJustified(34))
                               .arg(QString(cheios, QLatin1Char('#')), QString(30 - cheios, QLatin1Char('.')))

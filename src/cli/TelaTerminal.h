@@ -50,13 +50,14 @@ public:
     // What the run reported.
     std::vector<LinhaArquivo> arquivos;
     std::vector<Mensagem> mensagens;
-    QStringList semGerador;       // kinds asked for but not produced by this build
-    int arquivosDaExecucao = 0;   // files the run will produce
+    QStringList semGerador;   // kinds asked for but not produced by this build
+    int totalArquivos = 0;    // files the run will produce
     int arquivosIniciados = 0;
 
     // --- OuvinteExecucao ---
     int mensagem(const QString& texto, TipoMensagem tipo) override;
     void execucaoIniciada(int arquivos) override;
+    void resumo(const ResumoExecucao& r) override { mensagem(r.mensagem, r.tipo); }
     void processarEventos() override;
     void arquivoIniciado(const QString& arquivo, const QString& tipo) override;
     void arquivoTotal(int total) override;
