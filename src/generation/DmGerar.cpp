@@ -401,11 +401,12 @@ bool TdmGerar::travarPasta()
         return false;
     }
     if (const QFileInfo info(getCaminho() + nomeTravaPasta()); info.isSymLink() || !info.isFile()) {
-        m_ouvinte.mensagem(QStringLiteral("O arquivo de controle %1 da pasta %2 não é um arquivo comum (é uma pasta com "
-                                       "conteúdo ou um dispositivo) e impede a geração. Apague-o ou escolha outra "
-                                       "pasta.")
-                            .arg(nomeTravaPasta(), QDir::toNativeSeparators(getCaminho())),
-                        TipoMensagem::Erro);
+        m_ouvinte.mensagem(
+            QStringLiteral("O arquivo de controle %1 da pasta %2 não é um arquivo comum (é uma pasta com "
+                           "conteúdo ou um dispositivo) e impede a geração. Apague-o ou escolha outra "
+                           "pasta.")
+                .arg(nomeTravaPasta(), QDir::toNativeSeparators(getCaminho())),
+            TipoMensagem::Erro);
         return false;
     }
     qint64 pid = 0;

@@ -362,13 +362,11 @@ TEST(PrimeiraHoraLinhaDeComando, ProgressLineSaysWhatAQueryWaitsFor)
     tela.intervaloMs = 0;
     QList<QByteArray> quadros;
     tela.escrever = [&](const QByteArray& q) { quadros << q; };
-    tela.gerenciaProgressBar(Op::TOTAL, Controle::p1, 1);
-    const int linha = tela.linhaAdicionar(QStringLiteral("movcondetalhe.rem"), 3);
-    tela.linhaBarra(linha, Op::CRIAR);
-    tela.linhaBarra(linha, Op::TOTAL, 0);
-    tela.linhaBarra(linha, Op::MOSTRAR);
+    tela.execucaoIniciada(1);
+    tela.arquivoIniciado(QStringLiteral("movcondetalhe.rem"), QStringLiteral("CONTÁBEIS"));
+    tela.arquivoTotal(0);
     for (int i = 0; i < 3; ++i)
-        tela.ProcessMessages();   // what the query's watch calls while the engine works
+        tela.processarEventos();   // what the query's watch calls while the engine works
     QStringList vistos;
     for (const QByteArray& q : quadros)
         vistos << QString::fromLocal8Bit(q).trimmed();
@@ -378,6 +376,6 @@ TEST(PrimeiraHoraLinhaDeComando, ProgressLineSaysWhatAQueryWaitsFor)
                     v.contains(QStringLiteral("aguardando o banco de dados")))
             << v.toStdString();
     EXPECT_NE(vistos.at(1).right(1), vistos.at(2).right(1));   // the mark turns
-    tela.linhaBarra(linha, Op::INCREMENTA);
+    tela.arquivoAvancou();
     EXPECT_TRUE(QString::fromLocal8Bit(quadros.last()).endsWith(QStringLiteral("1 linhas")));
 }

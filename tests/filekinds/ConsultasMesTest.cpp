@@ -18,7 +18,8 @@ namespace {
 
 QString mesAnoAntigo(const QString& coluna, const TdmGerar& dm)
 {
-    return QStringLiteral("EXTRACT(MONTH FROM %1) = %2 AND EXTRACT(YEAR FROM %1) = %3 ").arg(coluna, dm.MES, dm.Mexer);
+    return QStringLiteral("EXTRACT(MONTH FROM %1) = %2 AND EXTRACT(YEAR FROM %1) = %3 ")
+        .arg(coluna, dm.mesLiteral(), dm.anoExercicio());
 }
 
 QString contasComMovimentoAntigo(const TdmGerar& dm)
@@ -288,15 +289,21 @@ TEST_F(ConsultasMes, MovementKindsGiveTheSameRowsInTheSameOrder)
 TEST_F(ConsultasMes, MonthAsARangeOfDays)
 {
     preparar(12, QStringLiteral("1"));
+    const auto mudarPedido = [this](int mes, const QString& ano) {
+        PedidoExecucao pedido;
+        pedido.exercicio = ano;
+        pedido.mes = mes;
+        pedido.entidade = QStringLiteral("1");
+        dm->prepararPedido(pedido);
+    };
     EXPECT_EQ(periodoMes(QStringLiteral("A.DATAE"), *dm),
               "A.DATAE >= DATE '2018-12-01' AND A.DATAE < DATE '2019-01-01' ");
-    dm->MES = QStringLiteral("'02'");
+    mudarPedido(2, QStringLiteral("2018"));
     EXPECT_EQ(periodoMes(QStringLiteral("A.DATAE"), *dm),
               "A.DATAE >= DATE '2018-02-01' AND A.DATAE < DATE '2018-03-01' ");
     // anything but a plain month and year keeps the condition as written
-    dm->MES = QStringLiteral("'13'");
+    mudarPedido(13, QStringLiteral("2018"));
     EXPECT_EQ(periodoMes(QStringLiteral("A.DATAE"), *dm), mesAno(QStringLiteral("A.DATAE"), *dm));
-    dm->MES = QStringLiteral("'03'");
-    dm->Mexer = QStringLiteral("20X8");
+    mudarPedido(3, QStringLiteral("20X8"));
     EXPECT_EQ(periodoMes(QStringLiteral("A.DATAE"), *dm), mesAno(QStringLiteral("A.DATAE"), *dm));
 }

@@ -122,7 +122,7 @@ TEST_F(Transferencias, AValueThatCannotBeFormattedIsOneErrorOfItsRecord)
     rodar(
         QStringLiteral("DOTACAO"),
         [](TdmGerar& dm) {
-            dm.ArqREM = QStringLiteral("DOTACAO.REM");
+            dm.setArquivoAtual(QStringLiteral("DOTACAO.REM"));
             ASSERT_TRUE(dm.Cria_Arquivo());
             dm.SQL(QStringLiteral("SELECT 1 AS N, '15/03/2018' AS DATA, '1,5' AS VALOR FROM RDB$DATABASE UNION ALL "
                                   "SELECT 2, 'xx', '2' FROM RDB$DATABASE UNION ALL "
