@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTextStream>
 #include <functional>
+#include <optional>
 
 class TDM;
 
@@ -14,5 +15,10 @@ class TDM;
 // connected, the database side's messages on `err`) and runs `trabalho` on it; returns its exit
 // status, or SaidaRecusada when the installation cannot be opened.
 int comInstalacao(const QString& pastaConfig, QTextStream& err, const std::function<int(TDM&)>& trabalho);
+
+// Opens what a run needs besides the yearly database (the chart-of-accounts database, the
+// court's auxiliary file) and sets the request's table-definition folder; returns the exit
+// status when the run cannot go on (the reason written on `err`).
+std::optional<int> prepararGeracao(TDM& tdm, PedidoGeracao& pedido, QTextStream& err);
 
 int gerarComInstalacao(const QString& pastaConfig, PedidoGeracao pedido, QTextStream& out, QTextStream& err);

@@ -5,6 +5,7 @@
 
 #include "cli/Argumentos.h"
 #include "cli/Gerar.h"
+#include "cli/GerarTodas.h"
 #include "cli/Instalacao.h"
 #include "cli/Referencia.h"
 #include "cli/Saidas.h"
@@ -176,7 +177,7 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
     Argumentos a;
     const QStringList comValor = {QStringLiteral("config"), QStringLiteral("entidade"), QStringLiteral("mes"),
                                   QStringLiteral("pasta"),  QStringLiteral("grupos"),   QStringLiteral("arquivos"),
-                                  QStringLiteral("log"),    QStringLiteral("sql")};
+                                  QStringLiteral("log"),    QStringLiteral("sql"),      QStringLiteral("simultaneas")};
     if (auto erro = Argumentos::ler(args, comValor, {QStringLiteral("help")}, a)) {
         err << *erro << " (veja: zomir gerar --help)" << Qt::endl;
         return SaidaRecusada;
@@ -197,11 +198,26 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
 
     PedidoGeracao p;
     p.entidade = a.valor(QStringLiteral("entidade")).trimmed();
+    const bool todas = p.entidade.compare(QLatin1String("todas"), Qt::CaseInsensitive) == 0;
     // digits that fit the EMPRESA column (an integer): a number too large is not read as 0
     bool entidadeOk = false;
     const qlonglong entidade = p.entidade.toLongLong(&entidadeOk);
-    if (OnlyDigit(p.entidade) != p.entidade || !entidadeOk || entidade > std::numeric_limits<qint32>::max())
-        return recusar(QStringLiteral("Código de entidade inválido: %1").arg(p.entidade));
+    if (!todas && (OnlyDigit(p.entidade) != p.entidade || !entidadeOk || entidade > std::numeric_limits<qint32>::max()))
+        return recusar(QStringLiteral("Código de entidade inválido: %1 (use o código ou todas)").arg(p.entidade));
+    int simultaneas = 0;
+    if (a.tem(QStringLiteral("simultaneas"))) {
+        const QString n = a.valor(QStringLiteral("simultaneas")).trimmed();
+        bool nOk = false;
+        simultaneas = n.toInt(&nOk);
+        if (!todas)
+            return recusar(QStringLiteral("--simultaneas só vale com --entidade todas."));
+        if (!nOk || simultaneas < 1 || simultaneas > 64 || OnlyDigit(n) != n)
+            return recusar(QStringLiteral("Número de entidades simultâneas inválido: %1 (use 1 a 64)").arg(n));
+    }
+    // every entity keeps its log in its own folder; one query log or log path cannot serve them all
+    if (todas && (a.tem(QStringLiteral("log")) || a.tem(QStringLiteral("sql"))))
+        return recusar(QStringLiteral("--log e --sql não podem ser usados com --entidade todas: o log de erros de "
+                                      "cada entidade é gravado na pasta dela."));
     bool ok = false;
     const QString mes = a.valor(QStringLiteral("mes")).trimmed();
     p.mes = mes.toInt(&ok);
@@ -259,6 +275,8 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
     p.progresso = ehTerminal();
 
     const QString config = a.tem(QStringLiteral("config")) ? a.valor(QStringLiteral("config")) : programa;
+    if (todas)
+        return gerarTodasComInstalacao(config, p, out, err, simultaneas);
     return gerarComInstalacao(config, p, out, err);
 }
 
