@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/dependencias.sh
 scripts/compilar.sh
+# Every source keeps the style of .clang-format.
+scripts/estilo.sh
 # A Firebird server for the server-mode tests, ended on the way out. Without one (a machine
 # where it cannot be installed or started) those tests are reported as skipped.
 RAIZ="$(pwd)"

@@ -11,7 +11,11 @@ Usage: bench/desempenho.py [--zomir build/bin/zomir] [--pasta /tmp/zomir-desempe
    groups together: `zomir gerar --grupos G` under /usr/bin/time -v (wall time, peak RSS), the
    lines and bytes of the .rem files it wrote, and the database's own time for the same queries:
    the run logs them (`--sql`) and isql-fb runs them with the output thrown away. Runs alternate
-   gerar / isql for the given rounds; the medians are printed, and the ratio gerar / isql.
+   gerar / isql / one pass for the given rounds; the medians are printed, the ratio gerar / isql
+   and the ratio gerar / one pass.
+3. The one pass: isql-fb summing the month's whole ledger once (`SELECT UG, BALCO, SUM(DEBIT),
+   SUM(CREDI) FROM CONDIA_TCE WHERE EXTRACT(MONTH FROM DATAE) = <mes> GROUP BY UG, BALCO`), the least
+   the database needs to read the month; measured in the same rounds as the run it is set beside.
 Prints a Markdown table (the README's "Desempenho" section).
 """
 import argparse, json, os, re, shutil, statistics, subprocess, sys, tempfile, time
@@ -68,13 +72,22 @@ def linhas_e_bytes(pasta):
     return linhas, bytes_
 
 
+def script_uma_passada(mes, destino):
+    with open(destino, "w", encoding="utf-8") as f:
+        f.write("SET HEADING OFF;\nOUTPUT /dev/null;\n")
+        f.write(f"SELECT UG, BALCO, SUM(DEBIT), SUM(CREDI) FROM CONDIA_TCE WHERE EXTRACT(MONTH FROM DATAE) = {mes} "
+                "GROUP BY UG, BALCO;\n")
+        f.write("OUTPUT;\n")
+
+
 def medir(zomir, inst, entidade, mes, grupos, rodadas):
     ini = open(os.path.join(inst, "TAVO.INI"), encoding="latin-1").read()
     ano = re.search(r"(?im)^\s*ano\s*=\s*(\d{4})", ini).group(1)
     banco = os.path.join(inst, f"ARQ{ano}", f"TAVO{ano}.FDB")
     tmp = tempfile.mkdtemp(prefix="zomir-desempenho-")
     try:
-        saida, log_sql, script = (os.path.join(tmp, n) for n in ("saida", "consultas.sql", "isql.sql"))
+        saida, log_sql, script, passada = (os.path.join(tmp, n)
+                                           for n in ("saida", "consultas.sql", "isql.sql", "passada.sql"))
         os.makedirs(saida)
         gerar = [zomir, "gerar", "--config", inst, "--entidade", str(entidade), "--mes", f"{mes:02d}",
                  "--pasta", saida, "--log", os.path.join(tmp, "LOG_ERROS.XML"), "--sql", log_sql]
@@ -85,16 +98,21 @@ def medir(zomir, inst, entidade, mes, grupos, rodadas):
             return {"erro": f"código {rc}"}
         linhas, bytes_ = linhas_e_bytes(saida)
         consultas = script_isql(log_sql, script)
+        script_uma_passada(mes, passada)
         isql = ["isql-fb", "-q", "-ch", "UTF8", "-u", "GIRTAVO8", "-p", "x", "-i", script, banco]
-        tg, ti, rss = [], [], []
+        uma = ["isql-fb", "-q", "-ch", "UTF8", "-u", "GIRTAVO8", "-p", "x", "-i", passada, banco]
+        tg, ti, tu, rss = [], [], [], []
         for _ in range(rodadas):
             a, m, _ = cronometrar(gerar)
             b, _, _ = cronometrar(isql)
+            c, _, _ = cronometrar(uma)
             tg.append(a)
             ti.append(b)
+            tu.append(c)
             rss.append(m)
         return {"tempo": statistics.median(tg), "rss": max(rss), "linhas": linhas, "bytes": bytes_,
                 "isql": statistics.median(ti), "razao": statistics.median(a / b for a, b in zip(tg, ti)),
+                "passada": statistics.median(tu), "razao_passada": statistics.median(a / c for a, c in zip(tg, tu)),
                 "consultas": consultas}
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
@@ -122,16 +140,18 @@ def main():
     print()
     print(f"Entidade {a.entidade}, mês {a.mes:02d}, mediana de {a.rodadas} rodadas alternadas.")
     print()
-    print("| porte | grupo | tempo (s) | RSS máx. (MB) | linhas | bytes | consultas | isql (s) | razão |")
-    print("|---|---|---:|---:|---:|---:|---:|---:|---:|")
+    print("| porte | grupo | tempo (s) | RSS máx. (MB) | linhas | bytes | consultas | isql (s) | razão | "
+          "uma passada (s) | razão à passada |")
+    print("|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
     for porte, (inst, _) in instalacoes.items():
         for nome in a.grupos.upper().split(","):
             r = medir(zomir, inst, a.entidade, a.mes, None if nome == "TOTAL" else nome, a.rodadas)
             if "erro" in r:
-                print(f"| {porte} | {nome} | {r['erro']} | | | | | | |")
+                print(f"| {porte} | {nome} | {r['erro']} | | | | | | | | |")
                 continue
             print(f"| {porte} | {nome} | {r['tempo']:.2f} | {r['rss']:.0f} | {r['linhas']} | {r['bytes']} | "
-                  f"{r['consultas']} | {r['isql']:.2f} | {r['razao']:.2f} |", flush=True)
+                  f"{r['consultas']} | {r['isql']:.2f} | {r['razao']:.2f} | {r['passada']:.2f} | "
+                  f"{r['razao_passada']:.1f} |", flush=True)
 
 
 main()

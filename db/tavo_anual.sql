@@ -620,6 +620,11 @@ CREATE TABLE CADCONV (
     CONSTRAINT PK_CADCONV PRIMARY KEY (CONVENIO)
 );
 
+-- The detailed account movement (MOVCONDETALHE) joins each entry to its agreement by number and
+-- year ("CV.NUMCONV = CONDIA_TCE.NUMCONV AND CV.ANO = CONDIA_TCE.ANO_CONV"). Not unique: one
+-- number may appear twice in a year.
+CREATE INDEX IDX_CADCONV_NUMCONV_ANO ON CADCONV (NUMCONV, ANO);
+
 -- Amendments of agreements (term, value, closing date).
 CREATE TABLE CADCONVADITAMENTO (
     ID          INTEGER NOT NULL,

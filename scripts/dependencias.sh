@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing need, when any is missing.
 set -euo pipefail
 PACOTES=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang-format
   qt6-base-dev libqt6sql6-ibase libgl-dev
   firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev
   libinih-dev

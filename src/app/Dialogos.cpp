@@ -67,6 +67,17 @@ static int exibir(QWidget* pai, const Mensagem& m)
     case TipoMensagem::Informacao: caixa.setIcon(QMessageBox::Information); break;
     case TipoMensagem::Confirmacao: caixa.setIcon(QMessageBox::Question); break;
     }
+    if (m.pendentes) {
+        QPushButton* salvar = caixa.addButton(QStringLiteral("&Salvar"), QMessageBox::AcceptRole);
+        QPushButton* descartar = caixa.addButton(QStringLiteral("&Descartar"), QMessageBox::DestructiveRole);
+        QPushButton* voltar = caixa.addButton(QStringLiteral("&Voltar"), QMessageBox::RejectRole);
+        caixa.setDefaultButton(voltar);
+        caixa.setEscapeButton(voltar);
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        caixa.exec();
+        QApplication::restoreOverrideCursor();
+        return caixa.clickedButton() == salvar ? Sim : caixa.clickedButton() == descartar ? Nao : Cancelar;
+    }
     if (m.simNao) {
         QPushButton* sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
         QPushButton* nao = caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
@@ -93,6 +104,13 @@ int mostrar(QWidget* pai, const QString& texto, TipoMensagem tipo, const QString
 bool perguntar(QWidget* pai, const QString& texto, const QString& titulo)
 {
     return exibir(pai, Mensagem{texto, TipoMensagem::Confirmacao, titulo, true}) == Sim;
+}
+
+int perguntarPendentes(QWidget* pai, const QString& texto, const QString& titulo)
+{
+    Mensagem m{texto, TipoMensagem::Confirmacao, titulo, false};
+    m.pendentes = true;
+    return exibir(pai, m);
 }
 
 }   // namespace Dialogos

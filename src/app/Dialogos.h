@@ -20,12 +20,18 @@ struct Mensagem {
     TipoMensagem tipo;
     QString titulo;
     bool simNao = false;   // a Yes/No question (No is the default)
+    // pending changes: "Salvar" (Sim), "Descartar" (Nao), "Voltar" (Cancelar, the default)
+    bool pendentes = false;
 };
 
 // Shows one message box (OK, or Yes/No for a question) and returns the button pressed.
 int mostrar(QWidget* pai, const QString& texto, TipoMensagem tipo, const QString& titulo = {});
 // Asks a Yes/No question whose default is No; true on Yes.
 bool perguntar(QWidget* pai, const QString& texto, const QString& titulo);
+
+// Asks what to do with changes not saved: Sim to save, Nao to discard, Cancelar to go back
+// (the default, also Escape and the close box).
+int perguntarPendentes(QWidget* pai, const QString& texto, const QString& titulo);
 
 // The caption of a box without one of its own, by kind.
 QString tituloPadrao(TipoMensagem tipo);

@@ -21,6 +21,7 @@ class ModeloLog;
 class FiltroLog;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -71,6 +72,7 @@ public:
     void gerar();                   // "&Gerar Arquivos"
     void cancelar();                // "Cancela&r"
     void imprimirLOG();             // "Imprimir"
+    void verificarPasta();          // "&Verificar Pasta": checks the remittance files of EdPasta
     void abrirArquivo(int linha);   // double click on the file list
     void ordenarLog(int coluna);    // title click on the log grid
 
@@ -114,6 +116,10 @@ public:
     QLabel* LabErroIgnorado = nullptr;
     QPushButton* btnGerar = nullptr;
     QPushButton* btnCancelar = nullptr;
+    QPushButton* btnVerificar = nullptr;
+    QDialog* dlgVerificacao = nullptr;           // the report of the last folder check
+    QPlainTextEdit* memoVerificacao = nullptr;   // its text
+    QLabel* LabVerificacao = nullptr;            // its outcome
     QPlainTextEdit* Memo1 = nullptr;
     // the log tab
     QComboBox* comboFiltro = nullptr;

@@ -222,12 +222,20 @@ void TFrmGerar::montarPaginaGerar()
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     btnCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     btnCancelar->setMinimumHeight(32);
+    btnVerificar = new QPushButton(QStringLiteral("&Verificar Pasta"));
+    btnVerificar->setObjectName(QStringLiteral("btnVerificar"));
+    btnVerificar->setToolTip(QStringLiteral("Confere os arquivos .REM da pasta antes do envio ao tribunal: larguras, "
+                                            "CR LF, Windows-1252, campos, datas, valores, CPF/CNPJ e competência"));
+    btnVerificar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    btnVerificar->setMinimumHeight(32);
+    connect(btnVerificar, &QPushButton::clicked, this, [this]() { protegido([this] { verificarPasta(); }); });
     connect(btnGerar, &QPushButton::clicked, this, [this]() { gerar(); });
     connect(btnCancelar, &QPushButton::clicked, this, [this]() { cancelar(); });
     connect(btnAbre, &QToolButton::clicked, this, [this]() { protegido([this] { escolherPasta(); }); });
     auto* barra = new QHBoxLayout;
     barra->addWidget(p1, 1);
     barra->addStretch(p1->isVisible() ? 0 : 1);
+    barra->addWidget(btnVerificar);
     barra->addWidget(btnGerar);
     barra->addWidget(btnCancelar);
 

@@ -5,6 +5,7 @@
 #include "app/Dialogos.h"
 #include "app/Imagens.h"
 #include "app/ModeloLog.h"
+#include "comum/Funcoes.h"
 #include "generation/DmGerar.h"
 #include "generation/TelaOuvinte.h"
 
@@ -236,7 +237,7 @@ void TFrmGerar::gerenciaMemo(Op op, Controle c, const QString& valor)
 int TFrmGerar::linhaAdicionar(const QString& arquivo, int imagem)
 {
     auto* item = new QTreeWidgetItem(lstArqs);
-    item->setText(0, arquivo);
+    item->setText(0, TextoVisivel(arquivo));
     item->setIcon(0, Imagens::estado(imagem));
     item->setData(0, Qt::UserRole, imagem);
     item->setData(1, Qt::UserRole, 0);   // sub-items added so far
@@ -255,7 +256,8 @@ void TFrmGerar::linhaSubItem(int linha, const QString& texto)
     const int coluna = 1 + n;
     if (coluna >= lstArqs->columnCount())
         return;
-    item->setText(coluna, texto);
+    // the status of a file interrupted by an error carries the engine's text, which may quote data
+    item->setText(coluna, TextoVisivel(texto));
     item->setData(1, Qt::UserRole, n + 1);
     if (coluna == 3 || coluna == 4 || coluna == 5)
         item->setTextAlignment(coluna, Qt::AlignRight | Qt::AlignVCenter);
@@ -283,6 +285,23 @@ void TFrmGerar::linhaImagem(int linha, int imagem)
     }
 }
 
+namespace {
+
+// A file's bar. While the engine runs the file's query no total is known: the bar runs as a busy
+// bar and says what it waits for; a reading without a total then counts the rows it walks.
+class BarraArquivo : public QProgressBar {
+public:
+    QString text() const override
+    {
+        if (minimum() != 0 || maximum() != 0)
+            return QProgressBar::text();
+        return linhas == 0 ? QStringLiteral("Aguardando o banco de dados…") : QStringLiteral("%1 linhas").arg(linhas);
+    }
+    int linhas = 0;
+};
+
+}   // namespace
+
 void TFrmGerar::linhaBarra(int linha, Op op, int valor)
 {
     QTreeWidgetItem* item = itemDaLinha(linha);
@@ -292,7 +311,7 @@ void TFrmGerar::linhaBarra(int linha, Op op, int valor)
     if (op == Op::CRIAR) {
         if (barra)
             return;
-        barra = new QProgressBar;
+        barra = new BarraArquivo;
         barra->setObjectName(QStringLiteral("PB"));
         barra->setRange(0, 1);
         barra->setValue(0);
@@ -323,9 +342,14 @@ void TFrmGerar::linhaBarra(int linha, Op op, int valor)
     } else if (op == Op::TOTAL) {
         barra->setRange(0, valor == 0 ? 0 : qMax(1, valor));   // 0: no total, a busy bar
         barra->setValue(0);
+        static_cast<BarraArquivo*>(barra)->linhas = 0;
     } else if (op == Op::INCREMENTA) {
         if (barra->value() < barra->maximum())
             barra->setValue(barra->value() + 1);
+        else if (barra->maximum() == 0) {
+            ++static_cast<BarraArquivo*>(barra)->linhas;
+            barra->update();
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/ModeloLog.h"
 
+#include "comum/Funcoes.h"
+
 #include "app/Imagens.h"
 
 #include <QFont>
@@ -52,11 +54,13 @@ QString ModeloLog::textoCelula(int linha, int coluna) const
     if (!m_log || linha < 0 || linha >= m_log->count())
         return {};
     const EntradaLog& e = m_log->entrada(linha);
+    // texts that carry data read from the database: shown with their control characters
+    // made visible, never acting on the grid (line breaks, reordered text)
     switch (coluna) {
     case ColMSG: return e.STATUS;
-    case ColArquivo: return e.ARQUIVO;
-    case ColDescricao: return e.DESCRICAO;
-    case ColResolver: return e.RESOLVER;
+    case ColArquivo: return TextoVisivel(e.ARQUIVO);
+    case ColDescricao: return TextoVisivel(e.DESCRICAO);
+    case ColResolver: return TextoVisivel(e.RESOLVER);
     case ColLinha: return QString::number(e.REGISTRO);
     case ColTipo: return e.TIPOARQUIVO;
     case ColData: return e.DATA.toString(QStringLiteral("dd/MM/yyyy"));

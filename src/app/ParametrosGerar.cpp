@@ -1,11 +1,11 @@
 #include "app/ParametrosGerar.h"
 
+#include "comum/Arquivos.h"
 #include "comum/Excecoes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QStringList>
 
@@ -182,14 +182,10 @@ void gravarParametrosGerar(const QString& arquivo, const ParametrosGerar& p)
         throw ErroES(QStringLiteral("Não é possível criar o diretório: ") +
                          QDir::toNativeSeparators(info.absolutePath()),
                      arquivo);
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly))
-        throw ErroES(QStringLiteral("Não foi possível gravar as configurações em %1: %2").arg(nativo, f.errorString()),
-                     arquivo);
     const QByteArray dados = (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-    if (f.write(dados) != dados.size() || !f.commit())
-        throw ErroES(QStringLiteral("Não foi possível gravar as configurações em %1: %2").arg(nativo, f.errorString()),
-                     arquivo);
+    QString motivo;
+    if (!gravarArquivoCompleto(arquivo, TipoArquivo::Configuracao, dados, &motivo))
+        throw ErroES(QStringLiteral("Não foi possível gravar as configurações em %1: %2").arg(nativo, motivo), arquivo);
 }
 
 QString lerValorIni(const QString& arquivo, const QString& secao, const QString& chave)

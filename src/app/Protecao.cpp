@@ -1,8 +1,8 @@
 #include "app/Protecao.h"
 
 #include "app/Dialogos.h"
-#include "comum/Excecoes.h"
 #include "comum/Arquivos.h"
+#include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
 #include "database/AppException.h"
 #include "database/Avisos.h"
@@ -61,6 +61,15 @@ bool Aplicacao::notify(QObject* receptor, QEvent* evento)
 void AvisosJanela::mensagem(const QString& texto, TipoMensagem tipo, const QString& titulo)
 {
     Dialogos::mostrar(QApplication::activeWindow(), texto, tipo, titulo);
+}
+
+DestinoPendentes AvisosJanela::perguntarPendentes(const QString& texto, const QString& titulo)
+{
+    switch (Dialogos::perguntarPendentes(QApplication::activeWindow(), texto, titulo)) {
+    case Dialogos::Sim: return DestinoPendentes::Salvar;
+    case Dialogos::Nao: return DestinoPendentes::Descartar;
+    default: return DestinoPendentes::Voltar;
+    }
 }
 
 void AvisosJanela::encerrarPrograma()

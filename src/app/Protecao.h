@@ -29,6 +29,7 @@ public:
 class AvisosJanela : public IAvisos {
 public:
     void mensagem(const QString& texto, TipoMensagem tipo, const QString& titulo) override;
+    DestinoPendentes perguntarPendentes(const QString& texto, const QString& titulo) override;
     void encerrarPrograma() override;
     // Whether something asked the program to end.
     bool encerrar() const { return m_encerrar; }

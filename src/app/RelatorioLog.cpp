@@ -1,6 +1,7 @@
 #include "app/RelatorioLog.h"
 
 #include "app/Imagens.h"
+#include "comum/Arquivos.h"
 #include "comum/Excecoes.h"
 #include "database/Conexao.h"
 #include "database/Dataset.h"
@@ -18,6 +19,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
@@ -353,14 +355,35 @@ int RelatorioLog::renderizar(QPrinter* impressora) const
 
 void RelatorioLog::gerarPdf(const QString& caminho) const
 {
-    QPrinter impressora(QPrinter::HighResolution);
-    impressora.setOutputFormat(QPrinter::PdfFormat);
-    impressora.setOutputFileName(caminho);
-    configurarImpressora(impressora);
-    if (renderizar(&impressora) == 0 || !QFileInfo(caminho).isFile())
-        throw ErroES(
-            QStringLiteral("Não foi possível gravar o relatório em %1.").arg(QDir::toNativeSeparators(caminho)),
+    // Refused before the pages are drawn: a link, a device, a file that is not a PDF.
+    if (auto recusa = gravacaoRecusada(caminho, TipoArquivo::RelatorioPDF))
+        throw ErroES(*recusa, caminho);
+    auto falha = [&](const QString& motivo = QString()) {
+        return ErroES(
+            QStringLiteral("Não foi possível gravar o relatório em %1%2.")
+                .arg(QDir::toNativeSeparators(caminho), motivo.isEmpty() ? QString() : QStringLiteral(": ") + motivo),
             caminho);
+    };
+    // The printer writes the pages in a private folder; the PDF then takes its place as every
+    // file of the program does.
+    QTemporaryDir privada;
+    if (!privada.isValid())
+        throw falha();
+    const QString paginas = privada.filePath(QStringLiteral("relatorio.pdf"));
+    {
+        QPrinter impressora(QPrinter::HighResolution);
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(paginas);
+        configurarImpressora(impressora);
+        if (renderizar(&impressora) == 0)
+            throw falha();
+    }
+    QFile pdf(paginas);
+    if (!pdf.open(QIODevice::ReadOnly))
+        throw falha();
+    QString motivo;
+    if (!gravarArquivoCompleto(caminho, TipoArquivo::RelatorioPDF, pdf.readAll(), &motivo))
+        throw falha(motivo);
 }
 
 void RelatorioLog::visualizar(QWidget* pai) const

@@ -16,6 +16,7 @@
 #include "app/Principal.h"
 #include "app/Protecao.h"
 #include "app/Traducoes.h"
+#include "database/AppException.h"
 #include "database/BaseDados.h"
 #include "database/Configuracao.h"
 #include "database/DmBase.h"
@@ -204,6 +205,9 @@ int main(int argc, char** argv)
     // when it is not).
     if (!protegido([&] { dm = std::make_unique<TDM>(fabricaPCASP()); }) || avisosJanela.encerrar())
         return 1;
+    // a lost connection to the yearly database is opened again by the error handler
+    if (frmAppException)
+        frmAppException->setConexaoAnual(&dm->Conexao);
 
     // 2. the image list
     Imagens::preparar();

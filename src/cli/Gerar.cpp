@@ -6,6 +6,7 @@
 #include "comum/Funcoes.h"
 #include "database/AppException.h"
 #include "database/Conexao.h"
+#include "database/IndicesRecomendados.h"
 #include "filekinds/Geradores.h"
 #include "generation/DmGerar.h"
 #include "generation/TabelaExecucao.h"
@@ -58,8 +59,11 @@ QString descricaoEstado(EstadoArquivo estado)
 
 void gravarSQL(const QString& caminho, const QStringList& linhas)
 {
+    if (auto recusa = gravacaoRecusada(caminho, TipoArquivo::LogSQL))
+        throw ErroES(*recusa, caminho);
     QString motivo;
-    if (!gravarArquivoCompleto(caminho, linhas.join(QStringLiteral("\n")).toUtf8() + '\n', &motivo))
+    if (!gravarArquivoCompleto(caminho, TipoArquivo::LogSQL, linhas.join(QStringLiteral("\n")).toUtf8() + '\n',
+                               &motivo))
         throw ErroES(QStringLiteral("Não foi possível gravar o arquivo de SQL %1: %2").arg(caminho, motivo), caminho);
 }
 
@@ -131,6 +135,13 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         err << "Não foi possível ler a instalação no banco de dados:\n"
             << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
         return SaidaRecusada;
+    }
+    // an index of the yearly schema that the installation lacks: the run goes on, slower
+    try {
+        for (const IndiceRecomendado& i : indicesAusentes(anual))
+            err << textoTerminal(avisoIndiceAusente(i)) << Qt::endl;
+    } catch (const ErroZomir&) {
+        // without the catalogue's answer nothing is said; the run itself reports real faults
     }
     if (exercicio.toInt() < 1900) {
         err << "O registro da instalação (tabela CADCLI) está vazio ou sem o exercício (MEXER): "
@@ -233,8 +244,12 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     }
     if (!dm.falhaSalvarLog().isEmpty())
         return SaidaFalhou;   // the log is not where it belongs: the message said where it went
-    out << "LOG de erros gravado em " << QDir::toNativeSeparators(dm.arquivoLogXML()) << Qt::endl;
-    if (dm.cancelado())
+    if (dm.cancelado()) {
+        // a cancelled run saves no log: the file holds no entry, and the screen says so
+        out << "A geração foi cancelada: o LOG de erros não foi gravado ("
+            << QDir::toNativeSeparators(dm.arquivoLogXML()) << " ficou sem registros)." << Qt::endl;
         return TelaTerminal::sinalRecebido() == SIGTERM ? SaidaTerminada : SaidaCancelada;
+    }
+    out << "LOG de erros gravado em " << QDir::toNativeSeparators(dm.arquivoLogXML()) << Qt::endl;
     return dm.errosDaExecucao() > 0 ? SaidaComErros : SaidaLimpa;
 }

@@ -4,6 +4,7 @@
 #include "cli/Gerar.h"
 #include "cli/Instalacao.h"
 #include "cli/TelaTerminal.h"
+#include "comum/Arquivos.h"
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
 #include "database/AppException.h"
@@ -49,7 +50,7 @@ const char* const kAjudaEntidades =
     "\n"
     "Opções:\n"
     "  --config PASTA             pasta que contém o TAVO.INI (padrão: a pasta do programa)\n"
-    "  --unidade EMPRESA=CODIGO   unidade orçamentária (6 caracteres) da entidade EMPRESA;\n"
+    "  --unidade EMPRESA=CODIGO   unidade orçamentária (6 dígitos) da entidade EMPRESA;  \n"
     "                             EMPRESA= (vazio) apaga a unidade; pode ser repetida\n"
     "  --gravar                   grava as alterações no banco de dados, todas ou nenhuma\n"
     "\n"
@@ -171,11 +172,9 @@ int comandoEntidades(const QStringList& argsOriginais, QTextStream& out, QTextSt
         const QString codigo = u.mid(igual + 1);
         if (empresa.isEmpty() || OnlyDigit(empresa) != empresa)
             return recusar(QStringLiteral("Código de entidade inválido em --unidade: \"%1\".").arg(u));
-        if (!codigo.isEmpty() && codigo.size() != TdmEntidade::kTamanhoUnidade)
-            return recusar(QStringLiteral("Unidade orçamentária inválida para a entidade %1: \"%2\" (informe %3 "
-                                          "caracteres, por exemplo 020101, ou nada para apagá-la).")
-                               .arg(empresa, codigo)
-                               .arg(TdmEntidade::kTamanhoUnidade));
+        // the same rule as the entities window
+        if (const QString problema = TdmEntidade::problemaUnidade(codigo); !problema.isEmpty())
+            return recusar(QStringLiteral("Entidade %1: %2").arg(empresa, problema));
         if (pedidas.contains(empresa.toLongLong()))
             return recusar(QStringLiteral("A entidade %1 aparece em mais de uma opção --unidade.").arg(empresa));
         pedidas.insert(empresa.toLongLong(), codigo);
@@ -261,6 +260,10 @@ int comandoReceitas(const QStringList& args, QTextStream& out, QTextStream& err)
             return recusar(QStringLiteral("A pasta do arquivo de exportação não existe: %1")
                                .arg(a.valor(QStringLiteral("exportar"))));
         exportar = f.absoluteFilePath();
+        // never over a link, a device or a file that is not an exchange file (a database, the
+        // suite's configuration, the court's revenue file, ...)
+        if (auto recusa = gravacaoRecusada(exportar, TipoArquivo::Relacionamento))
+            return recusar(*recusa);
     }
     const bool automatico = a.tem(QStringLiteral("automatico"));
     const bool gravar = a.tem(QStringLiteral("gravar"));

@@ -7,8 +7,7 @@
 
 enum class TipoSaida { LogErros, LogSQL };
 
-// Why `caminho` cannot receive an output of kind `tipo`, or nothing when it can. Refused: a
-// symbolic link (also one that points nowhere), anything that is not a plain file, a file that
-// holds something else than an output of that kind (a database, a remittance file, ...), and a
+// Why `caminho` cannot receive an output of kind `tipo`, or nothing when it can: what
+// `gravacaoRecusada` refuses (a link, anything but a plain file, a file of another kind), and a
 // remittance file name of the run's output folder `pastaSaida`.
 std::optional<QString> saidaRecusada(const QString& caminho, TipoSaida tipo, const QString& pastaSaida);

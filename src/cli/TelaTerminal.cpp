@@ -1,5 +1,6 @@
 #include "cli/TelaTerminal.h"
 
+#include "comum/Funcoes.h"
 #include "generation/DmGerar.h"
 
 #include <QDateTime>
@@ -22,6 +23,33 @@ extern "C" void aoInterromper(int sinal)
 QString textoTerminal(QString texto)
 {
     return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar(13), QChar(10));
+}
+
+SaidaTerminal::SaidaTerminal(std::FILE* arquivo) : m_arquivo(arquivo)
+{
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+qint64 SaidaTerminal::writeData(const char* dados, qint64 tamanho)
+{
+    const QString texto = m_decodificador.decode(QByteArrayView(dados, tamanho));
+    QString visivel;
+    visivel.reserve(texto.size());
+    qsizetype inicio = 0;
+    // line feeds and tabs are the layout of the output itself; everything else is made visible
+    for (qsizetype i = 0; i <= texto.size(); ++i) {
+        if (i == texto.size() || texto.at(i) == QLatin1Char('\n') || texto.at(i) == QLatin1Char('\t')) {
+            visivel += TextoVisivel(texto.mid(inicio, i - inicio));
+            if (i < texto.size())
+                visivel += texto.at(i);
+            inicio = i + 1;
+        }
+    }
+    const QByteArray bytes = visivel.toUtf8();
+    if (!bytes.isEmpty() && std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_arquivo) != size_t(bytes.size()))
+        return -1;
+    std::fflush(m_arquivo);
+    return tamanho;
 }
 
 TelaTerminal::TelaTerminal(bool progresso) : m_progresso(progresso) {}
@@ -62,12 +90,15 @@ int TelaTerminal::mensagem(const QString& texto, TipoMensagem tipo)
 void TelaTerminal::execucaoIniciada(int n)
 {
     arquivos.clear();
-    arquivosDaExecucao = n;
+    totalArquivos = n;
     arquivosIniciados = 0;
 }
 
 void TelaTerminal::processarEventos()
 {
+    // while a query runs (no total yet) the line keeps turning
+    if (m_progresso && !arquivos.empty() && arquivos.back().barraVisivel && arquivos.back().barraTotal == 0)
+        desenhar(false);
     if (g_sinal.load() != 0 && m_dm && m_dm->emExecucao() && !m_dm->cancelado()) {
         limparProgresso();
         m_dm->Cancelar();
@@ -129,16 +160,29 @@ void TelaTerminal::desenhar(bool forcar)
     // "[ 7/48] EMPENHO.REM  [#########.....................]  30%": the files of the run
     // started so far, and how far the current file is
     const LinhaArquivo& l = arquivos.back();
-    if (l.barraTotal == 0) {   // no total known: the rows walked so far
-        std::fprintf(stderr, "\r%-36s %d linhas", l.arquivo.toLocal8Bit().constData(), l.barraPosicao);
-        std::fflush(stderr);
+    if (l.barraTotal == 0) {
+        // No total known: the rows walked so far, or, before the first row, a turning mark and
+        // what the file waits for, so that a long query never looks frozen.
+        static const char giro[] = {'|', '/', '-', '\\'};
+        const QString texto =
+            l.barraPosicao > 0
+                ? QStringLiteral("%1 linhas").arg(l.barraPosicao)
+                : QStringLiteral("aguardando o banco de dados %1").arg(QLatin1Char(giro[m_giro++ % sizeof giro]));
+        const QByteArray bytes =
+            (QStringLiteral("\r") + l.arquivo.leftJustified(36) + QLatin1Char(' ') + texto).toLocal8Bit();
+        if (escrever) {
+            escrever(bytes);
+        } else {
+            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+            std::fflush(stderr);
+        }
         return;
     }
     const int total = qMax(1, l.barraTotal);
     const bool preenchendo = l.estado == EstadoArquivo::Preenchendo;   // "Sendo Preenchido"
     const int pct = l.barraVisivel ? qMin(100, l.barraPosicao * 100 / total) : preenchendo ? 0 : 100;
     const int cheios = pct * 30 / 100;
-    const QString arquivosDaExecucao = QStringLiteral("[%1/%2]").arg(arquivosIniciados, 2).arg(arquivosDaExecucao);
+    const QString arquivosDaExecucao = QStringLiteral("[%1/%2]").arg(arquivosIniciados, 2).arg(totalArquivos);
     const QString linha = QStringLiteral("\r%1 %2 [%3%4] %5%")
                               .arg(arquivosDaExecucao, l.arquivo.left(34).leftJustified(34))
                               .arg(QString(cheios, QLatin1Char('#')), QString(30 - cheios, QLatin1Char('.')))

@@ -5,8 +5,12 @@
 #include "generation/OuvinteExecucao.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
+#include <QTextStream>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -14,6 +18,24 @@ class TdmGerar;
 
 // A message written for a message box ("\r" between lines) as lines of a terminal.
 QString textoTerminal(QString texto);
+
+// The standard output or error of the command line as a device for a QTextStream (UTF-8):
+// what is written reaches the terminal with every control character other than line feed and
+// tab made visible (`TextoVisivel`), so that text read from the database can neither move the
+// cursor, clear the screen nor rewrite lines.
+class SaidaTerminal : public QIODevice {
+public:
+    explicit SaidaTerminal(std::FILE* arquivo);
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* dados, qint64 tamanho) override;
+
+private:
+    std::FILE* m_arquivo;
+    QStringDecoder m_decodificador{QStringDecoder::Utf8};
+};
 
 class TelaTerminal : public OuvinteExecucao {
 public:
@@ -51,13 +73,14 @@ public:
     // What the run reported.
     std::vector<LinhaArquivo> arquivos;
     std::vector<Mensagem> mensagens;
-    QStringList semGerador;       // kinds asked for but not produced by this build
-    int arquivosDaExecucao = 0;   // files the run will produce
+    QStringList semGerador;   // kinds asked for but not produced by this build
+    int totalArquivos = 0;    // files the run will produce
     int arquivosIniciados = 0;
 
     // --- OuvinteExecucao ---
     int mensagem(const QString& texto, TipoMensagem tipo) override;
     void execucaoIniciada(int arquivos) override;
+    void resumo(const ResumoExecucao& r) override { mensagem(r.mensagem, r.tipo); }
     void processarEventos() override;
     void arquivoIniciado(const QString& arquivo, const QString& tipo) override;
     void arquivoTotal(int total) override;
@@ -77,4 +100,5 @@ private:
     TdmGerar* m_dm = nullptr;
     bool m_progresso;
     qint64 m_ultimoDesenho = 0;
+    unsigned m_giro = 0;   // the turning mark of a file waiting for its query
 };

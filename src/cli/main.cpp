@@ -2,6 +2,7 @@
 //   zomir gerar ...   one generation run, without a window
 //   zomir demo ...    creates a demonstration installation
 //   zomir tipos       lists the file kinds
+//   zomir verificar   checks a folder of remittance files before the upload
 
 #include "cli/Argumentos.h"
 #include "cli/Gerar.h"
@@ -11,6 +12,7 @@
 #include "cli/Saidas.h"
 #include "cli/TelaTerminal.h"
 #include "cli/Tipos.h"
+#include "cli/Verificar.h"
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
 #include "database/Demo.h"
@@ -35,17 +37,21 @@ const char* kAjuda = "zomir - gerador das remessas mensais (arquivos .REM) para 
                      "  zomir gerar --entidade todas --mes MM --pasta SAIDA [opções]\n"
                      "  zomir demo PASTA [--ano AAAA] [--vazia] [--escala N | --porte cidade|capital]\n"
                      "  zomir tipos\n"
+                     "  zomir verificar PASTA\n"
                      "  zomir receitas --config PASTA [--importar ARQ] [--automatico] [--exportar ARQ] [--gravar]\n"
                      "  zomir entidades --config PASTA [--unidade EMPRESA=CODIGO ...] [--gravar]\n"
                      "  zomir -h | --help | --version\n"
-                     "  zomir gerar --help | zomir demo --help\n"
+                     "  zomir gerar --help | zomir demo --help | zomir verificar --help\n"
                      "\n"
                      "Comandos:\n"
                      "  gerar   gera os arquivos de remessa de uma entidade e de um mês de referência\n"
                      "  demo    cria uma instalação de demonstração (TAVO.INI e os dois bancos de dados)\n"
                      "  tipos      lista os tipos de arquivo: grupo, exercícios em que são gerados e largura da linha\n"
                      "  receitas   relaciona as receitas do TAVO com as receitas do TCE (zomir receitas --help)\n"
-                     "  entidades  unidade orçamentária padrão de cada entidade (zomir entidades --help)\n";
+                     "  entidades  unidade orçamentária padrão de cada entidade (zomir entidades --help)\n"
+                     "  verificar  confere uma pasta de arquivos de remessa antes do envio: larguras, CR LF,\n"
+                     "             Windows-1252, campos, datas, valores, CPF/CNPJ, competência e empenhos\n"
+                     "             (zomir verificar --help)\n";
 
 const char* kAjudaGerar =
     "Uso: zomir gerar --entidade N --mes MM --pasta SAIDA [opções]\n"
@@ -319,8 +325,10 @@ namespace {
 
 int executar(QCoreApplication& app)
 {
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    SaidaTerminal saidaPadrao(stdout);
+    SaidaTerminal saidaErros(stderr);
+    QTextStream out(&saidaPadrao);
+    QTextStream err(&saidaErros);
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h") ||
         args.first() == QLatin1String("ajuda")) {
@@ -349,6 +357,8 @@ int executar(QCoreApplication& app)
         return comandoReceitas(args, out, err);
     if (comando == QLatin1String("entidades"))
         return comandoEntidades(args, out, err);
+    if (comando == QLatin1String("verificar"))
+        return comandoVerificar(args, out, err);
     err << (comando.startsWith(QLatin1Char('-')) ? "Opção desconhecida: " : "Comando desconhecido: ") << comando
         << " (veja: zomir --help)" << Qt::endl;
     return SaidaRecusada;

@@ -1,5 +1,7 @@
 #include "comum/Funcoes.h"
 
+#include <algorithm>
+
 QString ZeroEsquerda(const QString& texto, int n)
 {
     if (n <= 0)
@@ -108,6 +110,34 @@ QString PegaDia(const QString& mes, const QString& ano)
     if (m == 2)
         return AnoBiSexto(ano.trimmed().toInt()) ? QStringLiteral("29") : QStringLiteral("28");
     return QString::fromLatin1(dias[m - 1]);
+}
+
+namespace {
+bool controleVisivel(char16_t u)
+{
+    return u < 32 || (u >= 127 && u < 160) || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) ||
+           u == 0x2028 || u == 0x2029;
+}
+}   // namespace
+
+QString TextoVisivel(const QString& texto)
+{
+    if (std::none_of(texto.cbegin(), texto.cend(), [](QChar c) { return controleVisivel(c.unicode()); }))
+        return texto;
+    QString r;
+    r.reserve(texto.size() + 8);
+    for (QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (!controleVisivel(u))
+            r += c;
+        else if (u < 32)
+            r += QLatin1Char('^') + QChar(char16_t(u + 64));
+        else if (u == 127)
+            r += QStringLiteral("^?");
+        else
+            r += QStringLiteral("<U+%1>").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return r;
 }
 
 QString SemControles(const QString& texto)

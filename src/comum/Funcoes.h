@@ -23,3 +23,9 @@ QString UpperAscii(const QString& texto);
 // 128 to 159) removed, and a character outside the Basic Multilingual Plane (or half of one)
 // written as "?", so that every character is one column of the line.
 QString SemControles(const QString& texto);
+// The text as a screen may show it (terminal, grid, list): every control character made
+// visible instead of acting on the screen. Characters below 32 and 127 in caret notation
+// ("^[" for escape, "^M" for a carriage return, "^?" for 127); 128 to 159 and the characters
+// that reorder text (U+202A to U+202E, U+2066 to U+2069) and the line and paragraph separators
+// as "<U+009B>". Every other character is kept.
+QString TextoVisivel(const QString& texto);

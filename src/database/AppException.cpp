@@ -1,10 +1,10 @@
 #include "database/AppException.h"
 
-#include "comum/Excecoes.h"
 #include "comum/Arquivos.h"
+#include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
 #include "database/Avisos.h"
-#include "database/BaseDados.h"
+#include "database/Conexao.h"
 #include "database/Dataset.h"
 #include "database/TrataErros.h"
 
@@ -311,11 +311,11 @@ void TfrmAppException::AppException(const std::exception& E)
     const RespostaExcecao r = classificar(E);
     if (r.mostrar)
         avisos().mensagem(r.texto, r.tipo, r.titulo);
-    if (r.reconectar && DM) {
+    if (r.reconectar && m_conexaoAnual) {
         // A reconnection that fails again is reported by the next operation that needs it.
         try {
-            DM->Conexao.fechar();
-            DM->Conexao.abrir();
+            m_conexaoAnual->fechar();
+            m_conexaoAnual->abrir();
         } catch (...) {
         }
     }

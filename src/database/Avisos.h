@@ -9,11 +9,21 @@
 #include <QList>
 #include <QString>
 
+// What to do with changes not yet saved when a window is closed.
+enum class DestinoPendentes { Salvar, Descartar, Voltar };
+
 class IAvisos {
 public:
     virtual ~IAvisos() = default;
     // A modal message with its icon (`tipo`) and caption (`titulo`).
     virtual void mensagem(const QString& texto, TipoMensagem tipo, const QString& titulo) = 0;
+    // Asks what to do with pending changes ("Salvar", "Descartar", "Voltar"). Where nobody can
+    // answer, the changes are kept: the window stays open.
+    virtual DestinoPendentes perguntarPendentes(const QString& texto, const QString& titulo)
+    {
+        mensagem(texto, TipoMensagem::Confirmacao, titulo);
+        return DestinoPendentes::Voltar;
+    }
     // Asks the program to end; it closes as soon as control returns to its event loop
     // (the caller goes on until then).
     virtual void encerrarPrograma() = 0;
@@ -50,7 +60,8 @@ public:
     int encerramentos = 0;
 };
 
-// The implementation in use (never null: the standard-error one until another is set).
+// The implementation in use (never null: the standard-error one until another is set). These
+// three throw nothing of their own.
 IAvisos& avisos();
 // Sets the implementation (nullptr restores the default); returns the previous one, or nullptr
 // when the default was in use.

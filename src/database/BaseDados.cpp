@@ -1,6 +1,7 @@
 #include "database/BaseDados.h"
 
 #include "comum/Excecoes.h"
+#include "database/AppException.h"
 #include "database/Avisos.h"
 #include "database/Configuracao.h"
 
@@ -8,8 +9,6 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QSqlDatabase>
-
-TDM* DM = nullptr;
 
 namespace {
 const QString kTituloErroBanco = QStringLiteral("Erro na Base de Dados");
@@ -58,20 +57,15 @@ TDM::TDM(FabricaPCASP fabricaPCASP)
     ConexaoPCASP.setAntesDeConectar([this](::Conexao& c) { ConexaoPCASPBeforeConnect(c); });
     CdsCliente.setCommandText(QStringLiteral("select * from cadcli"));
     CdsLogo.setCommandText(QStringLiteral("SELECT * FROM LOGO"));
-    DM = this;
-    try {
-        DataModuleCreate();
-    } catch (...) {
-        DM = nullptr;
-        throw;
-    }
+    DataModuleCreate();
 }
 
 TDM::~TDM()
 {
     PCASP_OBJ.reset();
-    if (DM == this)
-        DM = nullptr;
+    // the error handler must not reconnect a connection that is gone
+    if (frmAppException)
+        frmAppException->esquecerConexao(&Conexao);
 }
 
 void TDM::DataModuleCreate()

@@ -1,8 +1,9 @@
 #pragma once
-// The connection data module `TDM` (global `DM`): the connection to the yearly database
+// The connection data module `TDM`: the connection to the yearly database
 // (`Conexao`) and to the court's chart-of-accounts database (`ConexaoPCASP`), the installation
 // record, the shared auxiliary datasets and the chart-of-accounts rules object. Created first
-// of all at start-up; lives until the program ends.
+// of all at start-up; lives until the program ends. There is no global instance: the modules
+// and windows that need its connections are handed them.
 
 #include "database/ComandoSQL.h"
 #include "database/Conexao.h"
@@ -20,8 +21,11 @@ public:
     using FabricaPCASP = std::function<std::shared_ptr<IPCASP>(TDM& dm, const QString& est, const QString& mexer)>;
 
     // Connects to the yearly database (through `ConexaoBeforeConnect`), reads the installation
-    // record and, when a factory is given, creates the rules object. Sets `DM`.
-    // Throws the connection's error (ErroBanco) when the yearly database does not open.
+    // record and, when a factory is given, creates the rules object.
+    // Throws the connection's error (ErroBanco) when the yearly database does not open, ErroES
+    // when TAVO.INI is empty or garbled or a folder of the path resolver cannot be made,
+    // ErroConversao for a non-numeric year, and what the factory throws (ErroAbortado when the
+    // chart-of-accounts database is missing, after the user was told).
     explicit TDM(FabricaPCASP fabricaPCASP = {});
     ~TDM();
     TDM(const TDM&) = delete;
@@ -54,11 +58,13 @@ public:
 
     // ---- events ----
     void DataModuleCreate();
-    // Run each time the connection is about to connect.
+    // Run each time the connection is about to connect. The yearly one throws ErroES for an
+    // empty or garbled TAVO.INI and what CaminhoDB throws; the chart-of-accounts one throws
+    // ErroAbortado when that database cannot be reached (the program is told to end first).
     void ConexaoBeforeConnect(::Conexao& c);
     void ConexaoPCASPBeforeConnect(::Conexao& c);
 
-    // The messages of the two handlers.
+    // The messages of the two handlers. These and `driverFirebirdDisponivel` throw nothing.
     static QString mensagemDriverAusente();
     static QString mensagemPCASPAusente();
 
@@ -67,8 +73,6 @@ private:
     QString m_mexer;
     QString m_est;
 };
-
-extern TDM* DM;
 
 // True when the Firebird driver (Qt's QIBASE plugin) is available and the client library
 // named by the DLL setting can be loaded ("fbclient.dll" stands for the platform's Firebird

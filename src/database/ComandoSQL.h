@@ -19,7 +19,8 @@ public:
     void setParametros(const QVariantList& p) { m_parametros = p; }
     const QVariantList& parametros() const { return m_parametros; }
 
-    // Runs the statement; returns the rows affected. Throws ErroBanco.
+    // Runs the statement; returns the rows affected. Throws ErroBanco (ErroCancelado when a
+    // watch cancels it); ErroBanco also when the statement has no connection.
     int ExecSQL();
     int ExecSQL(const QString& sql, const QVariantList& parametros = {});
 

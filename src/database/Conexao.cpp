@@ -45,6 +45,49 @@ isc_db_handle handleDoBanco(const QSqlDatabase& db)
 }
 }   // namespace
 
+std::vector<Conexao::ColunaDescrita> Conexao::descreverColunas(const QString& sql) const
+{
+    std::vector<ColunaDescrita> colunas;
+    isc_db_handle db = handleDoBanco(banco());
+    if (!db)
+        return colunas;
+    ISC_STATUS_ARRAY status;
+    isc_tr_handle tr = 0;
+    static char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
+    if (isc_start_transaction(status, &tr, 1, &db, short(sizeof tpb), tpb))
+        return colunas;
+    isc_stmt_handle st = 0;
+    std::vector<char> memoria(XSQLDA_LENGTH(32));
+    auto* da = reinterpret_cast<XSQLDA*>(memoria.data());
+    da->version = SQLDA_VERSION1;
+    da->sqln = 32;
+    const QByteArray texto = sql.toUtf8();
+    bool descrito = !isc_dsql_allocate_statement(status, &db, &st) &&
+                    !isc_dsql_prepare(status, &tr, &st, 0, texto.constData(), 3, da);
+    if (descrito && da->sqld > da->sqln) {
+        const short n = da->sqld;
+        memoria.assign(XSQLDA_LENGTH(n), 0);
+        da = reinterpret_cast<XSQLDA*>(memoria.data());
+        da->version = SQLDA_VERSION1;
+        da->sqln = n;
+        descrito = !isc_dsql_describe(status, &st, 1, da);
+    }
+    if (descrito) {
+        for (int i = 0; i < da->sqld; ++i) {
+            const XSQLVAR& v = da->sqlvar[i];
+            const int tipo = v.sqltype & ~1;
+            ColunaDescrita c;
+            c.nome = QString::fromUtf8(v.aliasname, v.aliasname_length);
+            c.decimalExato = v.sqlscale < 0 && (tipo == SQL_INT64 || tipo == SQL_LONG || tipo == SQL_SHORT);
+            colunas.push_back(c);
+        }
+    }
+    if (st)
+        isc_dsql_free_statement(status, &st, DSQL_drop);
+    isc_commit_transaction(status, &tr);
+    return colunas;
+}
+
 // One thread per connection for its watched statements: it waits for a task, runs it and says
 // it is done. A task is always awaited by the thread that handed it in.
 struct Conexao::Trabalhador {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QSqlDatabase;
 class QSqlError;
@@ -34,6 +35,7 @@ struct EnderecoServidor {
     QString host;
     QString porta = QStringLiteral("3050");
 };
+// Throws nothing.
 std::optional<EnderecoServidor> enderecoServidor(const QString& banco);
 // Waits up to `segundos` for the server to accept a network connection. Throws ErroBanco
 // with a Portuguese message when it does not answer in time (a refusal or an unknown host
@@ -53,23 +55,30 @@ public:
     Conexao(const Conexao&) = delete;
     Conexao& operator=(const Conexao&) = delete;
 
+    // Closes the connection (rolling back an open transaction) and keeps the parameters for the
+    // next opening. Throws nothing.
     void configurar(const ParametrosConexao& p);
     const ParametrosConexao& parametros() const { return m_param; }
 
-    // Runs every time before a connection is made (the before-connect handlers).
+    // Runs every time before a connection is made (the before-connect handlers); what it
+    // throws comes out of `abrir`.
     void setAntesDeConectar(std::function<void(Conexao&)> f) { m_antesDeConectar = std::move(f); }
 
-    void abrir();   // throws ErroBanco
+    // Connects when not connected. Throws ErroBanco when the engine refuses, the server does
+    // not answer in time or a watched statement holds the connection, and what the
+    // before-connect handler throws (ErroES for an unreadable configuration).
+    void abrir();
+    // Rolls back an open transaction and disconnects. Throws nothing.
     void fechar();
     bool conectado() const;
     const QString& nome() const { return m_nome; }
 
     // Runs one statement that returns no rows, with bound parameters; returns the rows affected.
+    // Throws ErroBanco (the engine's text, the statement kept) and, under the watch,
+    // ErroCancelado when cancelled; opens the connection first as `abrir` does.
     int executar(const QString& sql, const QVariantList& parametros = {});
 
-    void iniciarTransacao();
-    void confirmar();
-    void desfazer();
+    // A transaction is begun, committed and rolled back through a `Transacao` object only.
     bool emTransacao() const { return m_emTransacao; }
 
     bool trimChar() const { return m_param.trimChar; }
@@ -82,20 +91,37 @@ public:
     // default) statements run on the calling thread. An empty function removes the watch.
     void setVigia(std::function<bool()> vigia) { m_vigia = std::move(vigia); }
     // Stops the statement this connection is running now on behalf of a watched call; does
-    // nothing when none is running. Callable from the watch itself.
+    // nothing when none is running. Callable from the watch itself. Throws nothing.
     void cancelarOperacao();
     // Runs `trabalho`, which uses this connection, under the watch described above (directly
     // when no watch is set). Throws ErroCancelado when cancelled, or what `trabalho` threw.
     // A second watched call while one runs (from the watch's messages) is refused.
     void vigiar(const std::function<void()>& trabalho);
 
-    // For the database layer (datasets, error translation) only.
+    // For the database layer (datasets, error translation) only. Throws nothing.
     QSqlDatabase banco() const;
 
-    // Turns a driver error into the exception the program handles.
+    // The result columns of a query as the engine describes them without running it: name,
+    // and whether the column is an exact number with decimals (NUMERIC or DECIMAL, which the
+    // engine keeps as a scaled integer). Empty when the statement returns no rows or cannot be
+    // described here; running it will then say why.
+    struct ColunaDescrita {
+        QString nome;
+        bool decimalExato = false;
+    };
+    // Throws nothing.
+    std::vector<ColunaDescrita> descreverColunas(const QString& sql) const;
+
+    // Turns a driver error into the exception the program handles: always throws ErroBanco.
     [[noreturn]] static void lancar(const QSqlError& erro, const QString& sql = {});
 
 private:
+    friend class Transacao;
+    // Throw ErroBanco when the connection does not open or the engine refuses.
+    void iniciarTransacao();
+    void confirmar();
+    void desfazer();
+
     QString m_nome;
     ParametrosConexao m_param;
     bool m_emTransacao = false;

@@ -24,6 +24,8 @@
 
 // ---- program folder ----
 
+// Unless said otherwise below, these functions throw nothing.
+//
 // The workstation's path separator: '\\' on Windows, '/' elsewhere.
 QChar barraEstacao();
 // Full path of the running executable.
@@ -66,7 +68,8 @@ QString lerTavoIni(const QString& secao, const QString& chave, const QString& pa
 // The folder (ending with a separator) in which the configuration file `arqIni` is to be
 // read: the program folder, or on terminal servers (TERMINAL_SERVICES=S in the program
 // folder's TAVO.INI) a per-user copy, made on first use. Installs the global exception handler
-// (unless the program is the suite's server program).
+// (unless the program is the suite's server program). Throws nothing: a per-user copy that
+// cannot be made leaves the folder where the file is read as it is.
 QString camIniUsuario(const QString& arqIni);
 // The per-user folder of terminal mode, from APPDATA and USERDOMAIN; empty when APPDATA is.
 QString pastaUsuarioTavo(const QString& appdata, const QString& userdomain, const QString& pastaPrograma,
@@ -103,7 +106,7 @@ struct OpcoesCaminho {
 // create a folder throw ErroES "Não é possível criar o diretório: <pasta>" when they cannot;
 // codes that compute a year throw ErroConversao for a non-numeric Ano or n.
 QString resolverCaminho(const QString& Tipo, const ConfigTavo& cfg, const OpcoesCaminho& opcoes = {});
-// The same, reading TAVO.INI now.
+// The same, reading TAVO.INI now; throws as `resolverCaminho`.
 QString CaminhoDB(const QString& Tipo);
 // The beginning of `valor` up to and including the first "TAVO_8" (any case, written in upper
 // case); the whole value when it has none.
@@ -124,4 +127,5 @@ QString bibliotecaCliente(const QString& dll);
 bool StatusConexao(const QString& Caminho, const QString& Tipo);
 
 // Starts another program with the command line `Caminho`; does not wait. True when it started.
+// Never throws.
 bool AbreModulo(const QString& Caminho);

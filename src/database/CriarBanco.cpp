@@ -3,6 +3,7 @@
 #include "comum/Excecoes.h"
 #include "database/Conexao.h"
 #include "database/MotorEmbutido.h"
+#include "database/Transacao.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -109,22 +110,14 @@ bool ehCommit(const QString& instrucao)
 
 void executarScript(Conexao& conexao, const QString& script)
 {
-    conexao.iniciarTransacao();
-    try {
-        for (const QString& s : dividirScript(script)) {
-            if (ehCommit(s)) {
-                conexao.confirmar();
-                conexao.iniciarTransacao();
-                continue;
-            }
+    Transacao t(conexao);
+    for (const QString& s : dividirScript(script)) {
+        if (ehCommit(s))
+            t.confirmarEContinuar();
+        else
             conexao.executar(s);
-        }
-        conexao.confirmar();
-    } catch (...) {
-        if (conexao.emTransacao())
-            conexao.desfazer();
-        throw;
     }
+    t.confirmar();
 }
 
 void executarArquivoScript(Conexao& conexao, const QString& caminhoArquivo)

@@ -79,7 +79,64 @@ QString flutuantePtBr(double d)
     return decimalPtBr(s);
 }
 
+// Whether the text is a plain SELECT (after blanks and comments), which can be read through a
+// derived table.
+bool ehSelect(const QString& sql)
+{
+    int i = 0;
+    const int n = int(sql.size());
+    for (;;) {
+        while (i < n && sql.at(i).isSpace())
+            ++i;
+        if (sql.mid(i, 2) == QLatin1String("--")) {
+            while (i < n && sql.at(i) != QLatin1Char('\n'))
+                ++i;
+        } else if (sql.mid(i, 2) == QLatin1String("/*")) {
+            const int fim = sql.indexOf(QLatin1String("*/"), i + 2);
+            if (fim < 0)
+                return false;
+            i = fim + 2;
+        } else {
+            break;
+        }
+    }
+    return sql.mid(i, 6).compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0 &&
+           (i + 6 >= n || !(sql.at(i + 6).isLetterOrNumber() || sql.at(i + 6) == QLatin1Char('_')));
+}
+
+QString identificador(const QString& nome)
+{
+    QString s = nome;
+    s.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
 }   // namespace
+
+// The driver hands NUMERIC and DECIMAL values over through binary floating point, which loses
+// cents beyond fifteen digits (123456789012345.67 comes back as ...345.69, 999999999999999.99 as
+// 1e+15). A query with such columns is read through a derived table that has the engine write
+// them as text, exactly as stored; the other columns and the names stay as they were.
+QString ClientDataSet::comDecimaisExatos(const QString& sql, std::vector<bool>* decimais) const
+{
+    decimais->clear();
+    if (!ehSelect(sql))
+        return sql;
+    const auto colunas = m_conexao->descreverColunas(sql);
+    if (std::none_of(colunas.begin(), colunas.end(), [](const auto& c) { return c.decimalExato; }))
+        return sql;
+    QStringList saida, internas;
+    for (size_t i = 0; i < colunas.size(); ++i) {
+        const QString interna = QStringLiteral("C%1").arg(i + 1);
+        internas << interna;
+        const QString valor = colunas[i].decimalExato ? QStringLiteral("CAST(Z.%1 AS VARCHAR(32))").arg(interna)
+                                                      : QStringLiteral("Z.") + interna;
+        saida << valor + QStringLiteral(" AS ") + identificador(colunas[i].nome);
+        decimais->push_back(colunas[i].decimalExato);
+    }
+    return QStringLiteral("SELECT ") + saida.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + sql +
+           QStringLiteral("\n) Z (") + internas.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
 
 ClientDataSet::ClientDataSet(Conexao* conexao) : m_conexao(conexao) {}
 
@@ -100,7 +157,9 @@ void ClientDataSet::open()
     QSqlQuery& q = *consulta;
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!q.prepare(m_sql))
+    std::vector<bool> decimais;
+    const QString sql = comDecimaisExatos(m_sql, &decimais);
+    if (!q.prepare(sql))
         Conexao::lancar(q.lastError(), m_sql);
     for (int i = 0; i < m_parametros.size(); ++i)
         q.bindValue(i, m_parametros.at(i));
@@ -114,6 +173,9 @@ void ClientDataSet::open()
             if (!executou)
                 return;
             lerColunas(q.record());
+            for (size_t i = 0; i < decimais.size() && i < m_tipos.size(); ++i)
+                if (decimais[i])
+                    m_tipos[i] = TipoCampo::Decimal;
             if (m_sequencial) {
                 m_consulta = consulta;
                 avancarSequencial();

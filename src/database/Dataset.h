@@ -57,22 +57,29 @@ public:
     bool sequencial() const { return m_sequencial; }
 
     // Runs the command text and fetches every row (the first one only, in a sequential
-    // reading). Throws ErroBanco.
+    // reading). Throws ErroBanco from the engine (ErroCancelado when a watch cancels it) and
+    // ErroDataset when the dataset has no connection; the dataset is then closed.
     void open();
     void open(const QString& sql, const QVariantList& parametros = {});
+    // Throws nothing.
     void close();
     bool active() const { return m_ativo; }
 
     // Keeps only the rows whose column `campo` renders as `valor`, letter case ignored.
+    // Throws ErroDataset for an unknown column or, in a sequential reading, once rows were
+    // passed (also `removeFiltro`).
     void setFiltro(const QString& campo, const QString& valor);
     void removeFiltro();
     bool filtrado() const { return m_filtrado; }
 
     // Sorts the visible rows by the given columns (separated by ";"), ascending unless
-    // `descendente`; an empty list restores the order of the query.
+    // `descendente`; an empty list restores the order of the query. Throws ErroDataset for an
+    // unknown column or in a sequential reading.
     void setOrdem(const QString& campos, bool descendente = false);
 
-    // Navigation over the visible rows.
+    // Navigation over the visible rows. In a sequential reading, `next` throws ErroBanco when
+    // the engine fails to fetch the next row, and what needs the whole result throws
+    // ErroDataset (see setSequencial); otherwise they throw nothing.
     void first();
     void next();
     void prior();
@@ -85,7 +92,8 @@ public:
     int recNo() const;   // 1-based; 0 when there is no current row
     void setRecNo(int n);
 
-    // Columns.
+    // Columns. A name that the result lacks throws ErroDataset (`temCampo` and `campos` throw
+    // nothing); a current row past the end reads as null.
     bool temCampo(const QString& campo) const { return m_nomes.contains(campo, Qt::CaseInsensitive); }
     QStringList campos() const { return m_nomes; }
     TipoCampo tipo(const QString& campo) const;
@@ -119,10 +127,11 @@ private:
     void reconstruirVisiveis();
 
     bool m_sequencial = false;
-    std::shared_ptr<QSqlQuery> m_consulta;    // the query of a sequential reading, until its end
-    std::vector<int> m_larguraChar;           // declared characters of each CHAR column, else -1
-    int m_passadas = 0;                       // visible rows passed in a sequential reading
-    int m_puladas = 0;                        // rows the filter skipped in a sequential reading
+    std::shared_ptr<QSqlQuery> m_consulta;   // the query of a sequential reading, until its end
+    std::vector<int> m_larguraChar;          // declared characters of each CHAR column, else -1
+    int m_passadas = 0;                      // visible rows passed in a sequential reading
+    int m_puladas = 0;                       // rows the filter skipped in a sequential reading
+    QString comDecimaisExatos(const QString& sql, std::vector<bool>* decimais) const;
     void lerColunas(const QSqlRecord& rec);   // names, types and CHAR widths of the result
     void lerLinha(QSqlQuery& q, std::vector<QVariant>& linha) const;
     void avancarSequencial();   // reads up to the next visible row

@@ -8,6 +8,7 @@
 #include "database/Dataset.h"
 #include "database/PorteDemo.h"
 #include "database/ReceitasReferencia.h"
+#include "database/Transacao.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -210,8 +211,8 @@ void carregarLotes(Conexao& c, const QString& texto, const QString& script, int 
     QString semLote = texto;
     semLote.replace(QStringLiteral("{ANO_ANT}"), QString::number(ano - 1));
     semLote.replace(QStringLiteral("{ANO}"), QString::number(ano));
-    c.iniciarTransacao();
     try {
+        Transacao t(c);
         for (const QString& s : dividirScript(semLote)) {
             if (ehCommit(s))
                 continue;
@@ -222,10 +223,8 @@ void carregarLotes(Conexao& c, const QString& texto, const QString& script, int 
             for (int lote = de; lote <= ate; ++lote)
                 c.executar(QString(s).replace(QStringLiteral("{LOTE}"), QString::number(lote)));
         }
-        c.confirmar();
+        t.confirmar();
     } catch (const ErroBanco& e) {
-        if (c.emTransacao())
-            c.desfazer();
         throw erroCarga(e, script,
                         de == ate ? QStringLiteral("lote %1").arg(de)
                                   : QStringLiteral("lotes %1 a %2").arg(de).arg(ate));

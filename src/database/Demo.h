@@ -47,7 +47,8 @@ struct ResultadoDemo {
 
 // Creates the demonstration installation. Refuses (ErroZomir, Portuguese message) a folder that
 // already holds an installation and invalid options; on any failure removes every file and
-// folder it created and rethrows.
+// folder it created and rethrows: ErroBanco from the engine (wrapped with the script and lot
+// that failed), ErroES for files.
 ResultadoDemo criarDemo(const OpcoesDemo& o);
 
 // The folder of the SQL scripts (schemas and demo data): $ZOMIR_DB_SCRIPTS when set, else the
@@ -55,7 +56,8 @@ ResultadoDemo criarDemo(const OpcoesDemo& o);
 // ZOMIR_DB_DIR). Throws ErroZomir when none holds the schemas.
 QString pastaScriptsBanco();
 
-// Replaces the demo tokens {ANO}, {ANO_ANT} and {LOTE} by their integer values.
+// Replaces the demo tokens {ANO}, {ANO_ANT} and {LOTE} by their integer values. Throws nothing
+// (nor does `blocoLotes`).
 QString substituirTokensDemo(QString script, int ano, int lote);
 
 // One statement of a movement script (tokens {ANO} already replaced) as a block that runs it

@@ -2,16 +2,17 @@
 
 #include "database/BaseDados.h"
 #include "database/Conexao.h"
+#include "database/Transacao.h"
 
 TdmBase::TdmBase(Conexao* conexao)
     : _log(std::make_unique<TdmNewLog>()), sqlAux(novaConsulta()), sqlValida(novaConsulta()), sqlBusca(novaConsulta()),
       sqlAtualiza(novoComando())
 {
-    if (!conexao && DM)
-        conexao = &DM->Conexao;
     if (conexao)
         SetConexao(conexao);
 }
+
+TdmBase::TdmBase(TDM& dm) : TdmBase(&dm.Conexao) {}
 
 TdmBase::~TdmBase() = default;
 
@@ -41,15 +42,15 @@ void TdmBase::IniciarTransacao()
 {
     if (!FConexao || TD || FConexao->emTransacao())
         return;
-    FConexao->iniciarTransacao();
+    m_transacao = std::make_unique<Transacao>(*FConexao);
     TD = FConexao;
 }
 
 bool TdmBase::FinalizarTransacao()
 {
-    Conexao* t = TD;
     TD = nullptr;
-    if (!t || !t->emTransacao())
+    const std::unique_ptr<Transacao> t = std::move(m_transacao);
+    if (!t || !t->ativa())
         return false;
     if (Erros != 0) {
         t->desfazer();

@@ -20,6 +20,8 @@
 #include <vector>
 
 class Conexao;
+class TDM;
+class Transacao;
 
 class TdmBase {
     // Declared first: the queries below are created into these lists.
@@ -28,11 +30,14 @@ class TdmBase {
     std::vector<std::unique_ptr<ComandoSQL>> m_comandos;
     // The module's own audit-log module, created and freed with it.
     std::unique_ptr<TdmNewLog> _log;
+    // The transaction of the save in progress; rolled back with the module when never ended.
+    std::unique_ptr<Transacao> m_transacao;
 
 public:
-    // Binds the module to `conexao`, or, when null, to the connection data module's yearly
-    // database (when that exists).
+    // Binds the module to `conexao`; unbound when null. Throws nothing.
     explicit TdmBase(Conexao* conexao = nullptr);
+    // Binds the module to the connection data module's yearly database.
+    explicit TdmBase(TDM& dm);
     virtual ~TdmBase();
     TdmBase(const TdmBase&) = delete;
     TdmBase& operator=(const TdmBase&) = delete;
@@ -40,6 +45,7 @@ public:
     // The module's connection (field FConexao).
     Conexao* conexao() const { return FConexao; }
     // Stores the connection and binds the audit log and every query of the module to it.
+    // Throws nothing.
     void SetConexao(Conexao* c);
 
     // The transaction opened by a save: the connection it runs on; null when none.
@@ -48,9 +54,12 @@ public:
     int Erros = 0;
 
     // Starts a transaction on the module's connection when none is active there (kept in TD).
+    // Throws ErroBanco when the connection does not open or the engine refuses.
     void IniciarTransacao();
     // Ends the transaction in TD: rolls back when Erros is not 0, commits otherwise; returns
-    // whether it committed. A transaction that the save did not start is left alone.
+    // whether it committed. A transaction that the save did not start is left alone. Throws
+    // ErroBanco when the engine refuses the commit or the rollback (the transaction is ended
+    // either way: a failed commit is rolled back).
     bool FinalizarTransacao();
 
     TdmNewLog& log() { return *_log; }
@@ -62,6 +71,7 @@ public:
     ComandoSQL& sqlAtualiza;
 
     // A query (with result set) or a statement owned by the module, bound to its connection.
+    // Throw nothing.
     ClientDataSet& novaConsulta();
     ComandoSQL& novoComando();
 };

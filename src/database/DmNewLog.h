@@ -12,9 +12,11 @@ class Conexao;
 
 class TdmNewLog {
 public:
+    // Builds the insert statement. Throws nothing.
     TdmNewLog();
 
-    // Binds the insert statement to a connection (the module has none of its own).
+    // Binds the insert statement to a connection (the module has none of its own). Throws
+    // nothing.
     void SetCnxProjeto(Conexao* conexao);
     Conexao* conexao() const { return m_insert.conexao(); }
 
@@ -26,7 +28,7 @@ public:
     void Gravar(const QString& usuario, const QString& acao, const QString& tabela, const QString& log);
 
     // The program's version as four numbers ("1.0.0.1"); with a description, desc + " (" +
-    // version + ")". "0.0.0.0" when the build carries no version.
+    // version + ")". "0.0.0.0" when the build carries no version. These three throw nothing.
     static QString GetBuildInfo(const QString& desc = {});
     // The same for a given version text (four numbers separated by "."; missing ones are 0).
     static QString formatarVersao(const QString& versao, const QString& desc = {});

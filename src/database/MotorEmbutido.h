@@ -12,6 +12,8 @@
 
 #include <QString>
 
+// None of these throws.
+//
 // Chooses the engine's lock folder for this process (once; later calls do nothing). Must run
 // before the first connection; the connections and the database creation call it.
 void prepararMotorEmbutido();

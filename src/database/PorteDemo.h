@@ -36,6 +36,8 @@ struct Porte {
     int lotesPadrao;   // lots of a movement script that no target names
 };
 
+// None of these throws.
+//
 // The targets of both profiles (a line whose script is missing is left out by the loader).
 const std::vector<MetaPorte>& metasPorte();
 

@@ -5,6 +5,9 @@
 #include "database/Conexao.h"
 #include "database/Dataset.h"
 
+#include <QDate>
+#include <optional>
+
 bool iniciarArquivo(TdmGerar& dm, const Kind& kind)
 {
     dm.setArquivoAtual(kind.arquivo());
@@ -25,6 +28,31 @@ void verificar(TdmGerar& dm, const Verificacoes& verificacoes)
     verificar(dm, verificacoes, Linha{dm, dm.consulta()}, dm.consulta().recNo());
 }
 
+namespace {
+
+// The record line of one row, or nothing when a value of the row cannot be written in its field
+// (a date or a number the database gave in a form the layout cannot take): that is one error of
+// this record, logged, and the record is left out of the file; the other records go on.
+std::optional<QString> linhaFormatada(TdmGerar& dm, const Layout& layout, const Linha& linha, int registro)
+{
+    try {
+        std::vector<ValorNaoCabe> naoCabem;
+        const QString texto = montarLinha(layout, linha, registro, &naoCabem);
+        for (const ValorNaoCabe& v : naoCabem)
+            dm.valorNaoCabe(v.valor, v.tamanho);
+        return texto;
+    } catch (const ErroConversao& e) {
+        dm.setAdvertencia(false);
+        dm.Log(QStringLiteral("REGISTRO NÃO GERADO: %1.").arg(TextoVisivel(e.mensagem()).toUpper()),
+               QStringLiteral("CORRIJA O VALOR \"%1\" NO MÓDULO DE ORIGEM E GERE O ARQUIVO NOVAMENTE.")
+                   .arg(TextoVisivel(e.texto())),
+               registro);
+        return std::nullopt;
+    }
+}
+
+}   // namespace
+
 void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras, ClientDataSet& ds)
 {
     while (!ds.eof()) {
@@ -34,13 +62,12 @@ void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras, ClientDataSet& ds)
         if (antes)
             verificar(dm, *antes, linha, registro);
         if (!regras.escrever || regras.escrever(linha)) {
-            std::vector<ValorNaoCabe> naoCabem;
-            QString texto = montarLinha(*regras.layout, linha, registro, &naoCabem);
-            for (const ValorNaoCabe& v : naoCabem)
-                dm.valorNaoCabe(v.valor, v.tamanho);
-            if (regras.aposFormatar)
-                regras.aposFormatar(dm, linha, texto);
-            dm.GravaLinha(texto);
+            if (const std::optional<QString> texto = linhaFormatada(dm, *regras.layout, linha, registro)) {
+                QString t = *texto;
+                if (regras.aposFormatar)
+                    regras.aposFormatar(dm, linha, t);
+                dm.GravaLinha(t);
+            }
         }
         verificar(dm, regras.depois, linha, registro);
         dm.Incrementa(ds);
@@ -87,6 +114,23 @@ QString mesAno(const QString& coluna, const TdmGerar& dm)
 {
     return QStringLiteral("EXTRACT(MONTH FROM %1) = %2 AND EXTRACT(YEAR FROM %1) = %3 ")
         .arg(coluna, dm.mesLiteral(), dm.anoExercicio());
+}
+
+QString periodoMes(const QString& coluna, const TdmGerar& dm)
+{
+    // The same days as the month-and-year condition, as a range the date index can serve. A
+    // month or year that is not a plain number keeps the condition as it is written.
+    bool okMes = false, okAno = false;
+    const int mes = mesDigitos(dm).toInt(&okMes);
+    const int ano = dm.anoExercicio().trimmed().toInt(&okAno);
+    if (!okMes || !okAno || mes < 1 || mes > 12 || ano < 1 || ano > 9998 ||
+        QString(dm.mesLiteral()).remove(QLatin1Char('\'')).trimmed() != mesDigitos(dm) ||
+        dm.anoExercicio().trimmed() != QString::number(ano))
+        return mesAno(coluna, dm);
+    const QDate inicio(ano, mes, 1);
+    const QDate fim = inicio.addMonths(1);
+    return QStringLiteral("%1 >= DATE '%2' AND %1 < DATE '%3' ")
+        .arg(coluna, inicio.toString(Qt::ISODate), fim.toString(Qt::ISODate));
 }
 
 QString filtroEmpresa(const QString& coluna, const TdmGerar& dm)

@@ -135,6 +135,10 @@ QString mesDigitos(const TdmGerar& dm);
 // The month-and-year condition on a date column:
 // "EXTRACT(MONTH FROM col) = '05' AND EXTRACT(YEAR FROM col) = 2018 ".
 QString mesAno(const QString& coluna, const TdmGerar& dm);
+// The same days as mesAno, as a range on the column that its index can serve:
+// "col >= DATE '2018-05-01' AND col < DATE '2018-06-01' " (mesAno's text when the month or the
+// year is not a plain number).
+QString periodoMes(const QString& coluna, const TdmGerar& dm);
 // The entity condition for queries that can filter inside the database with the same rows in
 // the same order as the workstation's filter: "col = 5 " (EMPRESA holds digits only), or
 // "1 = 1 " when no entity is chosen.

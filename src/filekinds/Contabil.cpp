@@ -96,18 +96,24 @@ void CONTAS(TdmGerar& dm, const Kind& k)
 
 QString sqlMOVCON(const TdmGerar& dm, const QString& faixaIE, const QString& tipo)
 {
+    // The month's entries of the entity are summed by entity, unit, indicator and account first
+    // (through the date index), and only these sums meet the chart and the entity: the same
+    // groups, the same totals and, the grouping being the same, the same order.
     return QStringLiteral("SELECT A.UG AS EMPRESA, COALESCE(A.CODLO,ENT.CODLO_TCE) AS UNIDADE, "
                           "COALESCE(A.isf, B.identificador_sup_finan) AS ISF, "
                           "(SELECT MEXER FROM CADCLI) AS ANO_CONTA, A.BALCO, '%1' AS TIPO, "
-                          "SUM(COALESCE(A.DEBIT,0)) AS DEBITO, SUM(COALESCE(A.CREDI,0)) AS CREDITO "
-                          "FROM CONDIA_TCE A "
+                          "SUM(A.DEBIT) AS DEBITO, SUM(A.CREDI) AS CREDITO "
+                          "FROM (SELECT A.UG, A.CODLO, A.ISF, A.BALCO, "
+                          "SUM(COALESCE(A.DEBIT,0)) AS DEBIT, SUM(COALESCE(A.CREDI,0)) AS CREDI "
+                          "FROM CONDIA_TCE A WHERE ")
+               .arg(tipo) +
+           periodoMes(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") + faixaIE + QStringLiteral(" AND ") +
+           filtroEmpresa(QStringLiteral("A.UG"), dm) +
+           QStringLiteral("GROUP BY A.UG, A.CODLO, A.ISF, A.BALCO) A "
                           "LEFT JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
                           "LEFT JOIN TABEMPRESA ENT ON ENT.EMPRESA = A.UG "
-                          "WHERE ")
-               .arg(tipo) +
-           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") + faixaIE + QStringLiteral(" ") +
-           QStringLiteral("GROUP BY 1, 2, 3, 4, 5 "
-                          "HAVING (SUM(COALESCE(A.DEBIT,0)) <> 0 OR SUM(COALESCE(A.CREDI,0)) <> 0)");
+                          "GROUP BY 1, 2, 3, 4, 5 "
+                          "HAVING (SUM(A.DEBIT) <> 0 OR SUM(A.CREDI) <> 0)");
 }
 
 const Layout& layoutMOVCON()

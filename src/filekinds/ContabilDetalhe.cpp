@@ -11,6 +11,7 @@
 #include "filekinds/Contabil.h"
 #include "filekinds/Juridico.h"
 #include "pcasp/IPCASP.h"
+#include "pcasp/Tipos.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -30,6 +31,22 @@ QString resolverDocumento(const QString& erro, const QString& documento, const Q
 {
     return caminho + erro + QStringLiteral(": ") + documento + QStringLiteral(", CONTA CONTÁBIL: ") + conta +
            QStringLiteral(", DETALHAMENTO: ") + tipo;
+}
+
+QString estadoDesconhecido(const QString& uf)
+{
+    return uf.trimmed().isEmpty()
+               ? QStringLiteral("ESTADO DA INSTALAÇÃO (CADCLI.EST) EM BRANCO: SEM ELE NÃO HÁ COMO MONTAR O "
+                                "DETALHAMENTO DAS CONTAS; NENHUMA LINHA FOI GERADA.")
+               : QStringLiteral("ESTADO DA INSTALAÇÃO (CADCLI.EST) DESCONHECIDO: \"%1\" NÃO É A SIGLA DE UM ESTADO; "
+                                "SEM ELE NÃO HÁ COMO MONTAR O DETALHAMENTO DAS CONTAS; NENHUMA LINHA FOI GERADA.")
+                     .arg(TextoVisivel(uf.trimmed()));
+}
+
+QString resolverEstado()
+{
+    return QStringLiteral("INFORME A SIGLA DO ESTADO (AM) NO CAMPO EST DA TABELA CADCLI, NO CADASTRO DO CLIENTE DO "
+                          "TAVO, E GERE NOVAMENTE.");
 }
 
 }   // namespace msgContabilDetalhe
@@ -57,7 +74,7 @@ QString sqlMOVCONDETALHE(const TdmGerar& dm)
                           "FROM (SELECT DISTINCT A.UG AS EMPRESA, A.BALCO FROM CONDIA_TCE A "
                           "LEFT JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
                           "WHERE B.ESPECIFIC IS NOT NULL AND TRIM(B.ESPECIFIC) <> '' AND ") +
-           mesAno(QStringLiteral("A.DATAE"), dm) + filtroIEDetalhe(dm, QStringLiteral("A")) +
+           periodoMes(QStringLiteral("A.DATAE"), dm) + filtroIEDetalhe(dm, QStringLiteral("A")) +
            QStringLiteral("AND (COALESCE(A.DEBIT,0) <> 0 OR COALESCE(A.CREDI,0) <> 0) AND ") +
            filtroEmpresa(QStringLiteral("A.UG"), dm) +
            QStringLiteral(") X INNER JOIN CONPLA_TCE B ON B.BALCO = X.BALCO ORDER BY 1,2");
@@ -86,19 +103,66 @@ CamposDetalhe camposDetalhe(IPCASP& pcasp, int tipo)
     return c;
 }
 
-QString sqlContaCorrente(const TdmGerar& dm, int tipo, const CamposDetalhe& campos, const QString& restricao)
+QStringList colunasLancamentos(Conexao& conexao)
 {
+    ClientDataSet ds(&conexao);
+    ds.open(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) AS NOME FROM RDB$RELATION_FIELDS "
+                           "WHERE RDB$RELATION_NAME = 'CONDIA_TCE' ORDER BY RDB$FIELD_POSITION"));
+    QStringList r;
+    for (ds.first(); !ds.eof(); ds.next())
+        r << ds.texto(QStringLiteral("NOME")).trimmed().toUpper();
+    return r;
+}
+
+QStringList colunasSomadas(const CamposDetalhe& campos, const QStringList& colunasLancamento)
+{
+    // The keys of the joins, then every name of the lists that is a column of the entries, in
+    // the order they appear. A name that is also a column of another table only makes the sums
+    // finer; it never changes them.
+    QStringList r = {QStringLiteral("UG"),       QStringLiteral("BALCO"),   QStringLiteral("CODLO"),
+                     QStringLiteral("CODRE"),    QStringLiteral("CODIF"),   QStringLiteral("NUMCONV"),
+                     QStringLiteral("ANO_CONV"), QStringLiteral("CONTRATO")};
+    static const QRegularExpression nome(QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*"));
+    auto it = nome.globalMatch(campos.select + QLatin1Char(' ') + campos.groupBy);
+    while (it.hasNext()) {
+        const QString n = it.next().captured().toUpper();
+        if (!r.contains(n) && colunasLancamento.contains(n))
+            r << n;
+    }
+    return r;
+}
+
+QString sqlContaCorrente(const TdmGerar& dm, int tipo, const CamposDetalhe& campos, const QString& restricao,
+                         const QStringList& colunasLancamento)
+{
+    // The entries of the month are summed first by every column the lists, the joins and the
+    // grouping read, and only these sums meet the lookups: each lookup runs once per distinct
+    // detail instead of once per entry. A lookup that matches twice (two agreements with one
+    // number and year) counts the sum twice, as it counted each entry twice, so the totals are
+    // the same; so are the groups and, the grouping being the same, their order.
+    QString colunas;
+    for (const QString& c : colunasSomadas(campos, colunasLancamento))
+        colunas += QStringLiteral("CONDIA_TCE.") + c + QStringLiteral(", ");
+    colunas.chop(2);
     QString sql =
         QStringLiteral("SELECT CONDIA_TCE.UG, COALESCE(CONDIA_TCE.CODLO, ENT.CODLO_TCE) AS CODLO, CONDIA_TCE.BALCO,   "
                        "CASE WHEN F.EMPRESA IS NOT NULL THEN 'S' ELSE 'N' END AS UNID_GESTORA,  ");
     if (!campos.select.trimmed().isEmpty())
         sql += campos.select + QStringLiteral(", ");
-    sql += QStringLiteral("     SUM(CONDIA_TCE.DEBIT) AS DEBITO, SUM(CONDIA_TCE.CREDI) AS CREDITO "
-                          // The chart first: the type's accounts lead to their entries through the index
-                          // on the account (an entry without a chart row has no type, so the inner join
-                          // keeps the same entries).
-                          "FROM CONPLA_TCE "
-                          "INNER JOIN CONDIA_TCE ON CONDIA_TCE.BALCO = CONPLA_TCE.BALCO "
+    sql += QStringLiteral("     SUM(CONDIA_TCE.DEBIT) AS DEBITO, SUM(CONDIA_TCE.CREDI) AS CREDITO FROM (SELECT ") +
+           colunas +
+           QStringLiteral(", SUM(CONDIA_TCE.DEBIT) AS DEBIT, SUM(CONDIA_TCE.CREDI) AS CREDI "
+                          // The chart first: the type's accounts lead to their entries through the
+                          // index on the account, and the month's through the one on the date (an
+                          // entry without a chart row has no type, so the inner join keeps the same
+                          // entries).
+                          "FROM CONPLA_TCE INNER JOIN CONDIA_TCE ON CONDIA_TCE.BALCO = CONPLA_TCE.BALCO WHERE ") +
+           periodoMes(QStringLiteral("CONDIA_TCE.DATAE"), dm) +
+           QStringLiteral("AND COALESCE(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4),'(00)') = '(%1)' ").arg(tipo) +
+           restricao + filtroIEDetalhe(dm) + QStringLiteral("GROUP BY ") + colunas +
+           QStringLiteral(") CONDIA_TCE "
+                          // the account is the chart's key: one row, as in the sums above
+                          "INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO "
                           "LEFT JOIN RECTAB ON RECTAB.CODRE = CONDIA_TCE.CODRE "
                           "LEFT JOIN DESFOR ON DESFOR.CODIF = CONDIA_TCE.CODIF "
                           "LEFT JOIN TABEMPRESA ENT ON ENT.EMPRESA = CONDIA_TCE.UG "
@@ -107,11 +171,7 @@ QString sqlContaCorrente(const TdmGerar& dm, int tipo, const CamposDetalhe& camp
                           "LEFT JOIN DESFOR DF_CONC ON DF_CONC.CODIF = CV.CODIF_CONC "
                           "LEFT JOIN CONTRATOS C ON C.CODIGO = CONDIA_TCE.CONTRATO "
                           "LEFT JOIN DESFOR DF_CONTR ON DF_CONTR.CODIF = C.CODIF "
-                          "WHERE   ") +
-           mesAno(QStringLiteral("CONDIA_TCE.DATAE"), dm) +
-           QStringLiteral("AND COALESCE(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4),'(00)') = '(%1)' ").arg(tipo) +
-           restricao + filtroIEDetalhe(dm) +
-           QStringLiteral("GROUP BY CONDIA_TCE.UG, CONDIA_TCE.BALCO, COALESCE(CONDIA_TCE.CODLO, ENT.CODLO_TCE), "
+                          "GROUP BY CONDIA_TCE.UG, CONDIA_TCE.BALCO, COALESCE(CONDIA_TCE.CODLO, ENT.CODLO_TCE), "
                           "   CASE WHEN F.EMPRESA IS NOT NULL THEN 'S' ELSE 'N' END");
     if (!campos.groupBy.trimmed().isEmpty())
         sql += QStringLiteral(", ") + campos.groupBy;
@@ -324,36 +384,37 @@ Bloco blocoDoTipo(int tipo, bool outro, Consultas& consultas)
     case 5: return {{14, N, col("CODRE")}};
     case 6:
         return {{15, N, codigo},
-                outro ? CampoBloco{16, S, branco} : CampoBloco{16, N, col("FORN_IDENT")},
+                outro ? CampoBloco{16, S, branco} : CampoBloco{16, Doc, col("FORN_IDENT")},
                 outro ? CampoBloco{17, N, col("CODIF")} : CampoBloco{17, S, branco},
                 {18, C, col("UNID_GESTORA")},
                 {19, C, col("DESFOR_NOME")}};
     case 7:
         return {{15, N, codigo},
-                {16, N, col("FORN_IDENT")},
+                {16, Doc, col("FORN_IDENT")},
                 {19, C, col("DESFOR_NOME")},
                 {20, N, campo::calc([&consultas](const Linha& l) { return consultas.modalidade(l); })}};
     case 8:
-    case 9: return {{15, N, codigo}, {16, N, col("FORN_IDENT")}, {19, C, col("DESFOR_NOME")}, {21, D, col("DATA_XML")}};
+    case 9:
+        return {{15, N, codigo}, {16, Doc, col("FORN_IDENT")}, {19, C, col("DESFOR_NOME")}, {21, D, col("DATA_XML")}};
     case 10:
     case 11:
     case 26:
     case 27:
     case 29:
         return {{15, N, codigo},
-                outro ? CampoBloco{16, S, branco} : CampoBloco{16, N, col("FORN_IDENT")},
+                outro ? CampoBloco{16, S, branco} : CampoBloco{16, Doc, col("FORN_IDENT")},
                 outro ? CampoBloco{17, S, col("FORN_IDENT")} : CampoBloco{17, S, branco},
                 {19, C, nome}};
     case 12:
         return {{15, N, codigo},
-                outro ? CampoBloco{16, N, branco} : CampoBloco{16, N, col("FORN_IDENT")},
+                outro ? CampoBloco{16, N, branco} : CampoBloco{16, Doc, col("FORN_IDENT")},
                 outro ? CampoBloco{17, N, col("CODIF")} : CampoBloco{17, S, branco},
                 {19, C, col("DESFOR_NOME")},
                 {22, N, col("ANO_DOC")},
                 {23, C, col("NDOC")}};
     case 13:
         return {{15, N, codigo},
-                outro ? CampoBloco{16, S, branco} : CampoBloco{16, N, col("FORN_IDENT")},
+                outro ? CampoBloco{16, S, branco} : CampoBloco{16, Doc, col("FORN_IDENT")},
                 outro ? CampoBloco{17, S, col("FORN_IDENT")} : CampoBloco{17, S, branco},
                 {19, C, col("DESFOR_NOME")},
                 {24, S, contrato}};
@@ -361,7 +422,7 @@ Bloco blocoDoTipo(int tipo, bool outro, Consultas& consultas)
     case 15: return {{26, C, col("CODRE")}, {27, C, col("RECTAB_NOME")}};
     case 16:
         return {{15, N, codigo},
-                outro ? CampoBloco{16, S, branco} : CampoBloco{16, N, col("FORN_IDENT")},
+                outro ? CampoBloco{16, S, branco} : CampoBloco{16, Doc, col("FORN_IDENT")},
                 outro ? CampoBloco{17, N, col("CODIF")} : CampoBloco{17, S, branco},
                 {19, C, col("DESFOR_NOME")}};
     case 17: return {{9, N, col("FONCODIGO")}, {28, C, col("CODIF")}};
@@ -501,6 +562,17 @@ private:
     std::map<std::pair<int, int>, Verificacoes> m_verificacoes;
 };
 
+// The characters of a tax number that the check reads: digits and letters (a CNPJ registered
+// since July 2026 has letters); whatever else the suite keeps around the number is left out.
+QString caracteresDocumento(const QString& documento)
+{
+    QString r;
+    for (const QChar c : documento)
+        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+            r += c;
+    return r;
+}
+
 // One record: the checks of its type, the line, the document check, the line written.
 void gravarRegistro(TdmGerar& dm, RegrasDetalhe& regras, const ClientDataSet& ds, int tipoConta, int registro)
 {
@@ -516,7 +588,7 @@ void gravarRegistro(TdmGerar& dm, RegrasDetalhe& regras, const ClientDataSet& ds
         const QString documento = linha.texto(QStringLiteral("FORN_IDENT")).trimmed();
         const QString fornTipo = linha.texto(QStringLiteral("FORN_TIPO")).trimmed();
         if (!documento.isEmpty() && fornTipo != QLatin1String("3") &&
-            !dm.documentoValido(OnlyDigit(documento), fornTipo)) {
+            !dm.documentoValido(caracteresDocumento(documento), fornTipo)) {
             dm.setAdvertencia(false);
             dm.Log(dm.erroDocumento() + msg::invalido,
                    msg::resolverDocumento(dm.erroDocumento(), documento, linha.texto(QStringLiteral("BALCO")),
@@ -566,6 +638,7 @@ void MOVCONDETALHE(TdmGerar& dm, const Kind& k)
     RegrasDetalhe regras(dm);
     std::map<int, std::unique_ptr<MovimentoTipo>> movimentos;
     const QString entidade = QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("CONDIA_TCE.UG"), dm);
+    std::optional<QStringList> colunas;
 
     while (!dm.consulta().eof()) {
         const QString balco = dm.consulta().texto(QStringLiteral("BALCO"));
@@ -579,10 +652,19 @@ void MOVCONDETALHE(TdmGerar& dm, const Kind& k)
         }
         auto it = movimentos.find(*tipo);
         if (it == movimentos.end()) {
-            if (!pcasp)
+            if (!pcasp) {
                 pcasp = dm.getPCASP_OBJ();
+                // the field sets follow the installation's state: without one, no query can be built
+                if (const QString uf = pcasp->GetPlanoUFPadrao(); StringToUF(uf) < 0) {
+                    dm.setAdvertencia(false);
+                    dm.Log(msg::estadoDesconhecido(uf), msg::resolverEstado(), dm.consulta().recNo());
+                    break;
+                }
+            }
+            if (!colunas)
+                colunas = colunasLancamentos(dm.conexao());
             auto m = std::make_unique<MovimentoTipo>();
-            const QString sql = sqlContaCorrente(dm, *tipo, camposDetalhe(*pcasp, *tipo), entidade);
+            const QString sql = sqlContaCorrente(dm, *tipo, camposDetalhe(*pcasp, *tipo), entidade, *colunas);
             dm.registrarSQL(sql);
             m->ds.setConexao(&dm.conexao());
             m->ds.open(sql);

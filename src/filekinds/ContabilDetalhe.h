@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class Conexao;
 class IPCASP;
 
 void MOVCONDETALHE(TdmGerar& dm, const Kind& k);
@@ -31,9 +32,16 @@ CamposDetalhe camposDetalhe(IPCASP& pcasp, int tipo);
 // A select list's expressions without their output names (" X AS N, Y " gives " X, Y ").
 QString semNomesDeSaida(const QString& select);
 
+// The columns of the daily entries (CONDIA_TCE) as the database has them, in upper case.
+QStringList colunasLancamentos(Conexao& conexao);
+// The columns of the daily entries that the query of a detail type sums by: the keys of its
+// joins and every name of its lists that is one of `colunasLancamento`.
+QStringList colunasSomadas(const CamposDetalhe& campos, const QStringList& colunasLancamento);
 // The query over the daily entries of one detail type for the month: `restricao` narrows it to
-// one account ("AND CONPLA_TCE.BALCO = ? AND CONDIA_TCE.UG = ? ") or to the entity of the run.
-QString sqlContaCorrente(const TdmGerar& dm, int tipo, const CamposDetalhe& campos, const QString& restricao);
+// one account ("AND CONPLA_TCE.BALCO = ? AND CONDIA_TCE.UG = ? ") or to the entity of the run;
+// `colunasLancamento` as colunasLancamentos gives them.
+QString sqlContaCorrente(const TdmGerar& dm, int tipo, const CamposDetalhe& campos, const QString& restricao,
+                         const QStringList& colunasLancamento);
 
 // The 39 fields of the record, every detail field blank (the widths of the court's table).
 const Layout& layoutMOVCONDETALHE();
@@ -56,6 +64,9 @@ inline const QString convenioVazio = QStringLiteral("NÚMERO DO CONVÊNIO VAZIO"
 inline const QString invalido = QStringLiteral(" INVÁLIDO");
 // An account whose detail text holds no number: its movement cannot be detailed.
 inline const QString detalhamentoSemNumero = QStringLiteral("DETALHAMENTO DA CONTA CONTÁBIL SEM NÚMERO");
+// The installation's state, which chooses the detail field sets, is blank or no state code.
+QString estadoDesconhecido(const QString& uf);
+QString resolverEstado();
 inline const QString caminho = QStringLiteral("MÓDULO DIÁRIO RAZÃO >> LANÇAMENTO ROTINA >> MANUTENÇÃO >> ");
 // "... CONTA CONTÁBIL: 111110201, DETALHAMENTO: 07"
 QString resolver(const QString& conta, const QString& tipo);

@@ -78,7 +78,7 @@ const Layout& layoutCONTRATO()
             {C, 4, "ANO_NPROLI", campo::col("ANO_NPROLI")},
             {N, 3, "MOEDA", campo::col("MOEDA")},
             {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
-            {N, 14, "DOC", campo::col("DOC")},
+            {Doc, 14, "DOC", campo::col("DOC")},
             {C, 50, "NOME", campo::col("NOME")},
             {D, 8, "VIGENF", campo::col("VIGENF")},
             {N, 6, "DIARIO", campo::col("DIARIO")},

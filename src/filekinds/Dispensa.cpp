@@ -94,16 +94,11 @@ QString sqlITEMLICITACAODISPENSA(const TdmGerar& dm)
 const Layout& layoutITEMLICITACAODISPENSA()
 {
     static const Layout l = {
-        {S, 18, "PROCLIC", campo::col("PROCLIC")},
-        {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
-        {N, 14, "DOC", campo::col("DOC")},
-        {C, 50, "NOME", campo::col("NOME")},
-        {C, 300, "PRODUTO", campo::texto("PRODUTO")},
-        {V, 16, "QTDE", campo::col("QTDE")},
-        {S, 10, "LOTELIC", campo::col("LOTELIC")},
-        {C, 30, "UNID", campo::col("UNID")},
-        {V, 16, "VALOR", campo::col("VALOR")},
-        {N, 2, "STATUSITEM", campo::col("STATUSITEM")},
+        {S, 18, "PROCLIC", campo::col("PROCLIC")},    {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
+        {Doc, 14, "DOC", campo::col("DOC")},          {C, 50, "NOME", campo::col("NOME")},
+        {C, 300, "PRODUTO", campo::texto("PRODUTO")}, {V, 16, "QTDE", campo::col("QTDE")},
+        {S, 10, "LOTELIC", campo::col("LOTELIC")},    {C, 30, "UNID", campo::col("UNID")},
+        {V, 16, "VALOR", campo::col("VALOR")},        {N, 2, "STATUSITEM", campo::col("STATUSITEM")},
     };
     return l;
 }

@@ -236,7 +236,7 @@ const Layout& layoutCOTACAO()
         {C, 16, "NROPUBLEDITAL", campo::col("NROPUBLEDITAL")},
         {D, 8, "DTPUBEDITAL", campo::col("DTPUBEDITAL")},
         {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
-        {N, 14, "DOC", campo::col("DOC")},
+        {Doc, 14, "DOC", campo::col("DOC")},
         {N, 5, "SEQITEM", campo::col("SEQITEM")},
         {V, 16, "VALORCOTADO", campo::col("VALORCOTADO")},
         {S, 1, "SITUPART", campo::col("SITUPART")},
@@ -270,7 +270,7 @@ QString sqlPARTICIPANTELICITACAO(const TdmGerar& dm)
 const Layout& layoutPARTICIPANTELICITACAO()
 {
     static const Layout l = {
-        {S, 18, "PROCLIC", campo::col("PROCLIC")},          {N, 14, "CNPJCREDOR", campo::col("CNPJCREDOR")},
+        {S, 18, "PROCLIC", campo::col("PROCLIC")},          {Doc, 14, "CNPJCREDOR", campo::col("CNPJCREDOR")},
         {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},   {C, 50, "NOME", campo::col("NOME")},
         {N, 1, "PARTICIPANTE", campo::col("PARTICIPANTE")}, {N, 14, "vazio", campo::branco()},
         {C, 1, "CONVIDADO", campo::col("CONVIDADO")},
@@ -305,10 +305,10 @@ QString sqlCertidoes(const TdmGerar& dm, bool dispensa)
 const Layout& layoutCertidoes()
 {
     static const Layout l = {
-        {S, 18, "PROCLIC", campo::col("PROCLIC")},        {N, 1, "TIPO_PROC", campo::col("TIPO_PROC")},
-        {N, 14, "CNPJCREDOR", campo::col("CNPJCREDOR")},  {N, 2, "TIPOCERT_TCE", campo::col("TIPOCERT_TCE")},
-        {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")}, {C, 60, "DOCNUMCRC", campo::col("DOCNUMCRC")},
-        {D, 8, "DATAEMICRC", campo::col("DATAEMICRC")},   {D, 8, "DATAFIM", campo::col("DATAFIM")},
+        {S, 18, "PROCLIC", campo::col("PROCLIC")},         {N, 1, "TIPO_PROC", campo::col("TIPO_PROC")},
+        {Doc, 14, "CNPJCREDOR", campo::col("CNPJCREDOR")}, {N, 2, "TIPOCERT_TCE", campo::col("TIPOCERT_TCE")},
+        {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},  {C, 60, "DOCNUMCRC", campo::col("DOCNUMCRC")},
+        {D, 8, "DATAEMICRC", campo::col("DATAEMICRC")},    {D, 8, "DATAFIM", campo::col("DATAFIM")},
     };
     return l;
 }

@@ -7,7 +7,7 @@
 #include "filekinds/Transferencias.h"
 
 #include "comum/Funcoes.h"
-#include "generation/Decimal.h"
+#include "generation/Documento.h"
 
 using enum TipoRet;
 
@@ -21,14 +21,6 @@ QString cnpjConvenente(const QString& alias)
     return QStringLiteral("REPLACE(REPLACE(REPLACE(%1.INSMF,'.',''),'-',''),'/','') AS CNPJ_CONVENENTE").arg(alias);
 }
 
-// Decimals of the counterpart amount's text.
-constexpr int kCasasContrapartida = 2;
-
-ValorCampo contrapartida()
-{
-    return [](const Linha& l) { return textoContrapartida(l.texto(QStringLiteral("VALORCONTRAPARTIDA"))); };
-}
-
 }   // namespace
 
 QString tipoTransfAditamento()
@@ -36,12 +28,6 @@ QString tipoTransfAditamento()
     return QStringLiteral("CASE WHEN (A.DATAENCERRAMENTO IS NULL) AND A.VALOR <> 0 THEN '9' "
                           "WHEN (A.DATAENCERRAMENTO IS NOT NULL) AND A.VALOR = 0 THEN '10' "
                           "ELSE '11' END");
-}
-
-QString textoContrapartida(const QString& valor)
-{
-    const auto d = Decimal::ler(valor.isEmpty() ? QStringLiteral("0") : valor);
-    return d ? d->texto(kCasasContrapartida, QLatin1Char(',')) : valor;
 }
 
 // ---------------------------------------------------------------- TRANSFERENCIAVOLUNTARIA
@@ -91,7 +77,7 @@ const Layout& layoutTRANSFERENCIAVOLUNTARIA()
 {
     static const Layout l = {
         {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {N, 14, "CNPJ_CONVENENTE", campo::col("CNPJ_CONVENENTE")},
+        {Doc, 14, "CNPJ_CONVENENTE", campo::col("CNPJ_CONVENENTE")},
         {S, 20, "CONVENIO", campo::texto("CONVENIO")},
         {N, 3, "TIPO_TRANSF", campo::col("TIPO_TRANSF")},
         {S, 20, "CONVENIO_SUPERIOR", campo::texto("CONVENIO_SUPERIOR")},
@@ -109,8 +95,9 @@ const Layout& layoutTRANSFERENCIAVOLUNTARIA()
         {V, 18, "VALOR", campo::col("VALOR")},
         {N, 1, "TIPO_CONTRAPARTIDA", campo::col("TIPO_CONTRAPARTIDA")},
         {C, 300, "brancos", campo::branco()},
-        {C, 18, "VALORCONTRAPARTIDA", contrapartida()},
-        {C, 18, "VALORCONTRAPARTIDA", contrapartida()},
+        // the amount's own text, as the dataset renders it: blanks when there is none
+        {C, 18, "VALORCONTRAPARTIDA", campo::col("VALORCONTRAPARTIDA")},
+        {C, 18, "VALORCONTRAPARTIDA", campo::col("VALORCONTRAPARTIDA")},
         {C, 50, "brancos", campo::branco()},
         {C, 60, "brancos", campo::branco()},
         {C, 11, "brancos", campo::branco()},
@@ -120,9 +107,9 @@ const Layout& layoutTRANSFERENCIAVOLUNTARIA()
         {C, 11, "brancos", campo::branco()},
         {C, 50, "brancos", campo::branco()},
         {C, 50, "RESP_CONCEDENTE", campo::col("RESP_CONCEDENTE")},
-        // the suite may keep the number with its punctuation: only its eleven digits fit
+        // the suite may keep the number with its punctuation: the identifier is written without it
         {C, 11, "CPF_RESP_CONCEDENTE",
-         campo::calc([](const Linha& l) { return OnlyDigit(l.texto(QStringLiteral("CPF_RESP_CONCEDENTE"))); })},
+         campo::calc([](const Linha& l) { return documentoLimpo(l.texto(QStringLiteral("CPF_RESP_CONCEDENTE"))); })},
         {C, 50, "brancos", campo::branco()},
         {C, 11, "brancos", campo::branco()},
         {N, 6, "ANO/MÊS", campo::anoMes()},
@@ -160,7 +147,7 @@ QString sqlCONVENENTETV(const TdmGerar& dm)
 const Layout& layoutCONVENENTETV()
 {
     static const Layout l = {
-        {N, 14, "CNPJ_CONVENENTE", campo::col("CNPJ_CONVENENTE")},
+        {Doc, 14, "CNPJ_CONVENENTE", campo::col("CNPJ_CONVENENTE")},
         {S, 50, "NOME", campo::texto("NOME")},
         {S, 50, "NOME", campo::texto("NOME")},
         {D, 8, "DTINICIO", campo::col("DTINICIO")},
@@ -206,7 +193,7 @@ QString sqlCERTIDAOTV(const TdmGerar& dm)
 const Layout& layoutCERTIDAOTV()
 {
     static const Layout l = {
-        {N, 14, "CNPJ_CONVENENTE", campo::col("CNPJ_CONVENENTE")},
+        {Doc, 14, "CNPJ_CONVENENTE", campo::col("CNPJ_CONVENENTE")},
         {N, 3, "TIPO_TRANSF", campo::col("TIPO_TRANSF")},
         {S, 20, "CONVENIO", campo::texto("CONVENIO")},
         {N, 4, "ANO", campo::col("ANO")},
@@ -251,7 +238,7 @@ const Layout& layoutTRANSFERENCIAVOLUNTARIAEMPENHO()
         {N, 1, "TIPO", campo::col("TIPO")},
         {N, 3, "TIPO_TRANSF", campo::col("TIPO_TRANSF")},
         {N, 4, "ANO_CONV", campo::col("ANO_CONV")},
-        {N, 14, "CNPJ_CONCEDENTE", campo::col("CNPJ_CONCEDENTE")},
+        {Doc, 14, "CNPJ_CONCEDENTE", campo::col("CNPJ_CONCEDENTE")},
     };
     return l;
 }

@@ -23,11 +23,6 @@ QString sqlTRANSFERENCIAVOLUNTARIAEMPENHO(const TdmGerar& dm);
 // amendment of value without closing date, '10' a closing without value, else '11'.
 QString tipoTransfAditamento();
 
-// The counterpart amount as the agreement file writes it (a text field): the number with
-// two decimals and a decimal comma, no grouping ("1500,00", "0,00"). A value that is not a
-// number is passed on as it is.
-QString textoContrapartida(const QString& valor);
-
 const Layout& layoutTRANSFERENCIAVOLUNTARIA();
 const Layout& layoutCONVENENTETV();
 const Layout& layoutCERTIDAOTV();

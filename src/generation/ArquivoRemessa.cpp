@@ -92,6 +92,9 @@ void ArquivoRemessa::criar(const QString& caminho)
         descartar();
     m_caminho = caminho;
     m_buffer.clear();
+    // never through a link nor over a folder or a device
+    if (auto recusa = gravacaoRecusada(caminho, TipoArquivo::Remessa))
+        throw ErroES(*recusa, caminho);
     // A new file under the temporary name: never an existing file or what a link points to.
     // A leftover of an interrupted program is removed first.
     const QString temporario = caminhoTemporario(caminho);
@@ -143,6 +146,8 @@ void ArquivoRemessa::fechar()
         if (!sincronizarDescritor(m_arquivo.handle(), &motivo))
             falhaGravar(m_caminho, motivo);
         m_arquivo.close();
+        if (auto recusa = gravacaoRecusada(m_caminho, TipoArquivo::Remessa))
+            falhaGravar(m_caminho, *recusa);
         if (!renomearSobre(m_arquivo.fileName(), m_caminho, &motivo))
             falhaGravar(m_caminho, motivo);
     } catch (...) {

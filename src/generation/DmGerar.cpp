@@ -1,5 +1,7 @@
 #include "generation/DmGerar.h"
 
+#include "comum/Arquivos.h"
+
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
 #include "database/Conexao.h"
@@ -15,8 +17,15 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTime>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <sys/types.h>
+#endif
 
 namespace {
 
@@ -167,6 +176,7 @@ void TdmGerar::interromperArquivo(const QString& situacao)
         return;
     const QString arquivo = QFileInfo(m_arquivo->caminho()).fileName();
     m_arquivo->descartar();
+    esquecerEntradasDoArquivo();
     ArquivoConcluido a;
     a.arquivo = arquivo;
     a.estado = EstadoArquivo::ComErros;
@@ -177,6 +187,16 @@ void TdmGerar::interromperArquivo(const QString& situacao)
     m_ouvinte.arquivoConcluido(a);
     m_errosDoArquivo = 0;
     m_linhasGravadas = 0;
+}
+
+// A discarded file was not sent: its entries leave the log and the counters, so that neither
+// the screen nor the saved log reports them as problems of a file in the folder.
+void TdmGerar::esquecerEntradasDoArquivo()
+{
+    const int erros = m_log.removerDoArquivo(m_arquivoAtual);
+    m_errosDaExecucao = qMax(0, m_errosDaExecucao - erros);
+    m_ouvinte.entradasRemovidas(m_errosDaExecucao);
+    m_ouvinte.logAlterado();
 }
 
 int TdmGerar::Quantaslin(const QString& NomeDoArquivo)
@@ -285,7 +305,8 @@ QString TdmGerar::getCaminhoLogXML() const
 void TdmGerar::resetarLog()
 {
     const QString arquivo = arquivoLogXML();
-    if (QFileInfo::exists(arquivo))
+    // only a validation log is removed; anything else at that path refuses the save below
+    if (QFileInfo::exists(arquivo) && !gravacaoRecusada(arquivo, TipoArquivo::LogErros))
         QFile::remove(arquivo);
     m_log.definir();
     m_log.salvarXML(arquivo);
@@ -326,13 +347,66 @@ void TdmGerar::salvarLogDaExecucao()
     }
 }
 
+namespace {
+
+// A folder lock that nothing can hold any more: a link, an empty folder, contents that name no
+// process (empty or garbage, left for more than a moment, as a run writes its own at once), or a
+// process of this computer that no longer runs. Removed, so that the run may take the folder.
+// A lock of a live process, or of another computer, is kept.
+bool removerTravaAbandonada(QLockFile& trava, const QString& caminho)
+{
+    const QFileInfo info(caminho);
+    if (info.isSymLink())
+        return QFile::remove(caminho);   // the link itself, never what it points to
+    if (info.isDir())
+        return QDir().rmdir(caminho);   // only when empty
+    if (!info.isFile())
+        return false;
+    qint64 pid = 0;
+    QString computador, programa;
+    if (!trava.getLockInfo(&pid, &computador, &programa) || pid <= 0) {
+        const qint64 idade = info.lastModified().msecsTo(QDateTime::currentDateTime());
+        return (idade > 2000 || idade < 0) && QFile::remove(caminho);
+    }
+    if (!computador.isEmpty() && computador != QSysInfo::machineHostName())
+        return false;
+#ifdef Q_OS_UNIX
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+        return QFile::remove(caminho);
+#endif
+    return false;
+}
+
+}   // namespace
+
 bool TdmGerar::travarPasta()
 {
     auto trava = std::make_unique<QLockFile>(getCaminho() + nomeTravaPasta());
     trava->setStaleLockTime(0);   // held as long as its program lives, however long the run
-    if (trava->tryLock(0)) {
+    if (trava->tryLock(0) || (removerTravaAbandonada(*trava, getCaminho() + nomeTravaPasta()) && trava->tryLock(0))) {
         m_travaPasta = std::move(trava);
         return true;
+    }
+    if (trava->error() != QLockFile::LockFailedError) {
+        // not another run: the folder itself refuses the files
+        m_ouvinte.mensagem(
+            QStringLiteral("Não é possível gravar na pasta %1: %2 Escolha outra pasta ou verifique as "
+                           "permissões dela.")
+                .arg(QDir::toNativeSeparators(getCaminho()),
+                     trava->error() == QLockFile::PermissionError
+                         ? QStringLiteral("ela é somente leitura ou o usuário não tem permissão de gravar "
+                                          "nela.")
+                         : QStringLiteral("o arquivo de controle %1 não pôde ser criado.").arg(nomeTravaPasta())),
+            TipoMensagem::Erro);
+        return false;
+    }
+    if (const QFileInfo info(getCaminho() + nomeTravaPasta()); info.isSymLink() || !info.isFile()) {
+        m_ouvinte.mensagem(QStringLiteral("O arquivo de controle %1 da pasta %2 não é um arquivo comum (é uma pasta com "
+                                       "conteúdo ou um dispositivo) e impede a geração. Apague-o ou escolha outra "
+                                       "pasta.")
+                            .arg(nomeTravaPasta(), QDir::toNativeSeparators(getCaminho())),
+                        TipoMensagem::Erro);
+        return false;
     }
     qint64 pid = 0;
     QString computador, programa;

@@ -143,6 +143,7 @@ public:
 private:
     // Removes the file being written and ends its row with `situacao` ("Cancelado", an error).
     void interromperArquivo(const QString& situacao);
+    void esquecerEntradasDoArquivo();
     void resetarLog();
     // Saves the log at the end of a run; when that fails, in the alternative folder, and
     // tells the user where the entries went.

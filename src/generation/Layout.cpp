@@ -4,6 +4,7 @@
 
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
+#include "generation/Documento.h"
 
 QString codigoRet(TipoRet tipo)
 {
@@ -16,6 +17,7 @@ QString codigoRet(TipoRet tipo)
     case TipoRet::V: return QStringLiteral("V");
     case TipoRet::V5: return QStringLiteral("V5");
     case TipoRet::NDIR: return QStringLiteral("NDIR");
+    case TipoRet::Doc: return QStringLiteral("DOC");
     case TipoRet::Literal: return QStringLiteral("-");
     }
     return QStringLiteral("-");
@@ -29,6 +31,10 @@ QString montarLinha(const Layout& layout, const Linha& linha, int registro, std:
         const QString v = c.valor(linha);
         if (c.tipo == TipoRet::Literal) {
             r += v;
+            continue;
+        }
+        if (c.tipo == TipoRet::Doc) {
+            r += RetDocumento(v, c.tamanho);
             continue;
         }
         try {

@@ -17,10 +17,11 @@
 #include <functional>
 #include <vector>
 
-// The field kinds of the formatter (Ret, Formatacao.h); Literal appends the value as it is.
-enum class TipoRet { N, I, S, C, D, V, V5, NDIR, Literal };
+// The field kinds of the formatter (Ret, Formatacao.h); Literal appends the value as it is; Doc is
+// a tax number (CNPJ or CPF), written whole by RetDocumento.
+enum class TipoRet { N, I, S, C, D, V, V5, NDIR, Doc, Literal };
 
-// The formatter's code of a kind ("N", "V5", ...; "-" for Literal).
+// The formatter's code of a kind ("N", "V5", ...; "DOC" for Doc, "-" for Literal).
 QString codigoRet(TipoRet tipo);
 
 // The row being turned into a line: the run's module and the dataset the walk is over (the

@@ -1,5 +1,7 @@
 #include "generation/LogErros.h"
 
+#include "generation/Documento.h"
+
 #include "comum/Arquivos.h"
 
 #include "comum/Excecoes.h"
@@ -200,6 +202,24 @@ void LogErros::adicionar(const EntradaLog& e)
     m_cursor = posicaoNaOrdem(novo);
 }
 
+int LogErros::removerDoArquivo(const QString& arquivo)
+{
+    EntradaLog modelo;
+    modelo.ARQUIVO = arquivo;
+    const QString nome = ajustarLarguras(modelo).ARQUIVO;
+    int erros = 0;
+    std::erase_if(m_entradas, [&](const EntradaLog& e) {
+        if (e.ARQUIVO != nome)
+            return false;
+        if (e.STATUS.trimmed() == QLatin1String("ERRO"))
+            ++erros;
+        return true;
+    });
+    aplicarOrdem();
+    primeiro();
+    return erros;
+}
+
 const EntradaLog& LogErros::entrada(int i) const
 {
     if (i < 0 || i >= count())
@@ -265,10 +285,6 @@ int LogErros::posicaoNaOrdem(int indiceEntrada) const
 
 void LogErros::salvarXML(const QString& caminho) const
 {
-    // What a link points to is never written through it.
-    if (QFileInfo(caminho).isSymLink())
-        falhaGravar(caminho, motivoErroES(ELOOP));
-
     QByteArray xml;
     QBuffer buffer(&xml);
     buffer.open(QIODevice::WriteOnly);
@@ -295,9 +311,12 @@ void LogErros::salvarXML(const QString& caminho) const
     encerrarPacoteDados(w);
 
     // Written whole under a temporary name and renamed over the old file only when complete
-    // (a full disk leaves the previous file as it was).
+    // (a full disk leaves the previous file as it was); never through a link nor over a file
+    // that is not a validation log.
+    if (auto recusa = gravacaoRecusada(caminho, TipoArquivo::LogErros))
+        throw ErroES(*recusa, caminho);
     QString motivo;
-    if (!gravarArquivoCompleto(caminho, xml, &motivo))
+    if (!gravarArquivoCompleto(caminho, TipoArquivo::LogErros, xml, &motivo))
         falhaGravar(caminho, motivo);
 }
 
@@ -373,6 +392,72 @@ void LogErros::carregarXML(const QString& caminho)
     primeiro();
 }
 
+namespace {
+
+// The value of one character of a CNPJ in its check digits: its code minus 48 (digits keep
+// their value, A = 17 ... Z = 42).
+int valorCnpj(QChar c)
+{
+    return int(c.unicode()) - int(u'0');
+}
+
+bool ehDigito(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool ehLetra(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+}
+
+// 11 minus the weighted sum mod 11; 0 when the remainder is 0 or 1.
+int digitoCnpj(const QString& base, const int* pesos)
+{
+    int soma = 0;
+    for (qsizetype i = 0; i < base.size(); ++i)
+        soma += valorCnpj(base.at(i)) * pesos[i];
+    const int resto = soma % 11;
+    return resto < 2 ? 0 : 11 - resto;
+}
+
+bool cnpjValido(const QString& cnpj)
+{
+    // twelve digits or upper-case letters, then two numeric check digits
+    for (qsizetype i = 0; i < 12; ++i)
+        if (!ehDigito(cnpj.at(i)) && !ehLetra(cnpj.at(i)))
+            return false;
+    if (!ehDigito(cnpj.at(12)) || !ehDigito(cnpj.at(13)))
+        return false;
+    static const int pesos1[12] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    static const int pesos2[13] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    const int dv1 = digitoCnpj(cnpj.left(12), pesos1);
+    const int dv2 = digitoCnpj(cnpj.left(13), pesos2);
+    return valorCnpj(cnpj.at(12)) == dv1 && valorCnpj(cnpj.at(13)) == dv2;
+}
+
+bool cpfValido(const QString& cpf)
+{
+    QList<int> d;
+    for (const QChar c : cpf) {
+        if (!ehDigito(c))
+            return false;
+        d.append(valorCnpj(c));
+    }
+    int s1 = 0;
+    for (int i = 0; i < 9; ++i)
+        s1 += d[i] * (i + 1);
+    const int dv1 = s1 % 11 % 10;
+    int s2 = 0;
+    for (int i = 1; i < 9; ++i)
+        s2 += d[i] * i;
+    s2 += dv1 * 9;
+    const int dv2 = s2 % 11 % 10;
+    return d[9] == dv1 && d[10] == dv2;
+}
+
+}   // namespace
+
 bool documentoValido(const QString& doc, const QString& tipo, QString* erroCPFouCNPJ)
 {
     int tamanho = 0;
@@ -388,46 +473,17 @@ bool documentoValido(const QString& doc, const QString& tipo, QString* erroCPFou
         return true;
     }
 
-    // Digits count; the usual separators are dropped; anything else spoils the number.
-    QList<int> d;
-    for (const QChar c : doc) {
-        const char16_t u = c.unicode();
-        if (u >= u'0' && u <= u'9')
-            d.append(int(u - u'0'));
-        else if (u == u' ' || u == u'-' || u == u'.' || u == u'/' || u == u'_')
-            continue;
-        else
+    // The usual separators are dropped and lower-case letters read as upper case; a CPF is
+    // digits only, a CNPJ digits and letters A to Z; anything else spoils the number.
+    const QString limpo = documentoLimpo(doc);
+    if (limpo.isEmpty())
+        return true;   // nothing typed but the mask
+    for (const QChar c : limpo)
+        if (!ehDigito(c) && !(tamanho == 14 && ehLetra(c)))
             return false;
-    }
-    if (d.isEmpty())
-        return true;
-    if (d.size() != tamanho)
+    if (limpo.size() != tamanho)
         return false;
-    if (std::all_of(d.begin(), d.end(), [&](int x) { return x == d.first(); }))
+    if (std::all_of(limpo.begin(), limpo.end(), [&](QChar c) { return c == limpo.front(); }))
         return false;
-
-    if (tamanho == 11) {
-        int s1 = 0;
-        for (int i = 0; i < 9; ++i)
-            s1 += d[i] * (i + 1);
-        const int dv1 = s1 % 11 % 10;
-        int s2 = 0;
-        for (int i = 1; i < 9; ++i)
-            s2 += d[i] * i;
-        s2 += dv1 * 9;
-        const int dv2 = s2 % 11 % 10;
-        return d[9] == dv1 && d[10] == dv2;
-    }
-
-    static const int pesos1[12] = {6, 7, 8, 9, 2, 3, 4, 5, 6, 7, 8, 9};
-    static const int pesos2[13] = {5, 6, 7, 8, 9, 2, 3, 4, 5, 6, 7, 8, 9};
-    int s1 = 0;
-    for (int i = 0; i < 12; ++i)
-        s1 += d[i] * pesos1[i];
-    const int dv1 = s1 % 11 % 10;
-    int s2 = 0;
-    for (int i = 0; i < 13; ++i)
-        s2 += d[i] * pesos2[i];
-    const int dv2 = s2 % 11 % 10;
-    return d[12] == dv1 && d[13] == dv2;
+    return tamanho == 11 ? cpfValido(limpo) : cnpjValido(limpo);
 }

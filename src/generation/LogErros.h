@@ -35,6 +35,11 @@ public:
     // the dataset's fixed-length fields hold no more.
     void adicionar(const EntradaLog& e);
 
+    // Removes the entries of one file (a file that was discarded: its problems are no longer
+    // problems of a file sent); returns how many of them were errors. The cursor goes to the
+    // first entry.
+    int removerDoArquivo(const QString& arquivo);
+
     bool vazio() const { return m_entradas.empty(); }
     int count() const { return int(m_entradas.size()); }
     // The i-th entry in the current order (0-based).

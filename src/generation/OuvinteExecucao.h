@@ -95,6 +95,8 @@ public:
         (void)primeiraDoArquivo;
         (void)erros;
     }
+    // The entries of a discarded file left the log; `erros` the errors of the run now.
+    virtual void entradasRemovidas(int erros) { (void)erros; }
     // The log changed (reset, entries added, cursor moved): a grid over it refreshes.
     virtual void logAlterado() {}
 };

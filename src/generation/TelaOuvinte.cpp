@@ -172,6 +172,14 @@ void TelaOuvinte::entradaRegistrada(const EntradaLog& e, bool primeiraDoArquivo,
                                                                    : QStringLiteral(" Erros Encontrados.")));
 }
 
+void TelaOuvinte::entradasRemovidas(int erros)
+{
+    m_tela.gerenciaLabels(Op::MUDA_TEXTO, Controle::LabContaErros,
+                          erros == 0   ? QStringLiteral("...")
+                          : erros == 1 ? QStringLiteral("1 Erro Encontrado.")
+                                       : QString::number(erros) + QStringLiteral(" Erros Encontrados."));
+}
+
 void TelaOuvinte::logAlterado()
 {
     m_tela.logAlterado();

@@ -48,6 +48,7 @@ public:
     void arquivoIndisponivel(const QString& arquivo) override;
     void consultaRegistrada(const QStringList& linhas) override;
     void entradaRegistrada(const EntradaLog& e, bool primeiraDoArquivo, int erros) override;
+    void entradasRemovidas(int erros) override;
     void logAlterado() override;
 
 private:

@@ -122,6 +122,15 @@ bool TFrmConfigREC::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
+void TFrmConfigREC::reject()
+{
+    if (m_dm && m_dm->CdsConfigRec.ativo() &&
+        !podeFecharComPendentes(m_dm->CdsConfigRec.ChangeCount(), QStringLiteral("Configurar Receitas"),
+                                [this] { return m_dm->botaoConfirmar(); }))
+        return;
+    QDialog::reject();
+}
+
 void TFrmConfigREC::btnAutomaticoClick()
 {
     if (!m_dm)

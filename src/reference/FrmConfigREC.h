@@ -2,7 +2,8 @@
 // The revenue classification settings window ("Configurar Receitas (TAVO x TCE)"): the list of
 // budgetary revenue allocations with the court revenue code of their revenue code; F3 picks the
 // code in the court revenue lookup, Delete clears it, "Fazer Relacionamento Automático" fills
-// the empty ones, "Confirmar" saves, "Fechar" closes and discards what was not confirmed. The
+// the empty ones, "Confirmar" saves, "Fechar" closes, asking first whether to save, discard or go back when
+// something was not confirmed. The
 // import and export of the exchange file have their buttons, hidden.
 
 #include "reference/dados/DmConfigREC.h"
@@ -46,6 +47,9 @@ public:
     void apagar();
     // A click on a column title: orders the list by its field and goes to the first row.
     void DbgFichasTitleClick(int coluna);
+
+    // "Fechar", Escape and the close box: asks first when changes were not confirmed.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;

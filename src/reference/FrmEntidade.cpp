@@ -77,6 +77,18 @@ void TFrmEntidade::FormShow()
     DBGrid1->setFocus();
 }
 
+void TFrmEntidade::reject()
+{
+    if (m_dm && m_dm->cdsEntidade.ativo()) {
+        // an edit in progress counts as a pending change
+        DBGrid1->confirmarEdicao();
+        if (!podeFecharComPendentes(m_dm->cdsEntidade.ChangeCount(), QStringLiteral("Entidades"),
+                                    [this] { return m_dm->botaoOK(); }))
+            return;
+    }
+    QDialog::reject();
+}
+
 void TFrmEntidade::btnOKClick()
 {
     if (!m_dm)

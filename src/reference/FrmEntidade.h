@@ -29,6 +29,9 @@ public:
 
     void btnOKClick();
 
+    // "&Voltar", Escape and the close box: asks first when edits were not applied.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* e) override;
 

@@ -1,5 +1,7 @@
 #include "reference/Grade.h"
 
+#include "database/Avisos.h"
+
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -195,4 +197,19 @@ void GradeReferencia::confirmarEdicao()
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+bool podeFecharComPendentes(int pendentes, const QString& titulo, const std::function<bool()>& salvar)
+{
+    if (pendentes <= 0)
+        return true;
+    const QString texto = (pendentes == 1 ? QStringLiteral("Há 1 alteração que não foi gravada.")
+                                          : QStringLiteral("Há %1 alterações que não foram gravadas.").arg(pendentes)) +
+                          QStringLiteral("\rSalvar antes de fechar, descartar as alterações ou voltar à janela?");
+    switch (avisos().perguntarPendentes(texto, titulo)) {
+    case DestinoPendentes::Salvar: return salvar();
+    case DestinoPendentes::Descartar: return true;
+    case DestinoPendentes::Voltar: break;
+    }
+    return false;
 }

@@ -12,11 +12,17 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QWidget>
+#include <functional>
 
 // A reference window's name, caption, font (8 points) and client size; `soMenuDoSistema` leaves
 // only the system menu and the close box among the border icons.
 void configurarJanela(QDialog& janela, const QString& nome, const QString& titulo, const QString& fonte, QSize tamanho,
                       bool soMenuDoSistema);
+
+// Whether a window may close with `pendentes` changes not saved: none, or the user's answer to
+// "Salvar" (then `salvar` decides: a failed save keeps the window open), "Descartar" or
+// "Voltar" (keeps it open).
+bool podeFecharComPendentes(int pendentes, const QString& titulo, const std::function<bool()>& salvar);
 
 // A strip with a horizontal gradient and a caption in white bold Tahoma 11.
 class FaixaTitulo : public QWidget {

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -130,61 +131,112 @@ TEST_F(PrimeiraHora, MovedDemoNamesTavoIniAndTheMissingPath)
     EXPECT_TRUE(r.erros.contains(QStringLiteral("zomir demo PASTA"))) << r.erros.toStdString();
 }
 
+// A system account and folders made for one test, removed with it whatever the test's end
+// (the account's group goes with the account).
+struct RastrosDoTeste {
+    QString conta;
+    bool contaCriada = false;
+    QStringList pastas;
+    ~RastrosDoTeste()
+    {
+        for (const QString& p : pastas)
+            QDir(p).removeRecursively();
+        if (contaCriada)
+            executar(QStringLiteral("userdel"), {conta});
+    }
+};
+
 // An ordinary user, not in the engine's group, whose engine lock folder is the server's own.
+// The account and the folders made for it are gone when the test ends.
 TEST(PrimeiraHoraUsuarioComum, DemoAndRunWorkForAUserWhoIsNotRoot)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "precisa de root para criar o usuário comum do teste";
     const QString runuser = QStandardPaths::findExecutable(QStringLiteral("runuser"));
     const QString useradd = QStandardPaths::findExecutable(QStringLiteral("useradd"));
-    if (runuser.isEmpty() || useradd.isEmpty())
-        GTEST_SKIP() << "runuser ou useradd ausente";
-    const QString usuario = QStringLiteral("zomircomum");
-    if (executar(QStringLiteral("id"), {usuario}).codigo != 0)
+    const QString userdel = QStandardPaths::findExecutable(QStringLiteral("userdel"));
+    if (runuser.isEmpty() || useradd.isEmpty() || userdel.isEmpty())
+        GTEST_SKIP() << "runuser, useradd ou userdel ausente";
+    // an account of this test alone (another run at the same time has its own)
+    const QString usuario = QStringLiteral("zomirc%1").arg(::getpid());
+    const QString raiz = QStringLiteral("/tmp/zomir-comum-%1").arg(::getpid());
+    const QString programa = QStringLiteral("/tmp/zomir-programa-%1").arg(::getpid());
+    {
+        RastrosDoTeste rastros;
+        rastros.conta = usuario;
+        rastros.pastas = {raiz, programa};
+        ASSERT_NE(executar(QStringLiteral("id"), {usuario}).codigo, 0)
+            << "a conta " << usuario.toStdString() << " já existe";
         ASSERT_EQ(
             executar(useradd, {QStringLiteral("-M"), QStringLiteral("-s"), QStringLiteral("/bin/sh"), usuario}).codigo,
             0);
-    const Resultado grupos = executar(QStringLiteral("id"), {QStringLiteral("-nG"), usuario});
-    ASSERT_FALSE(grupos.saida.contains(QStringLiteral("firebird")));
+        rastros.contaCriada = true;
+        const Resultado grupos = executar(QStringLiteral("id"), {QStringLiteral("-nG"), usuario});
+        ASSERT_FALSE(grupos.saida.contains(QStringLiteral("firebird")));
 
-    // a folder of the user's, reachable through /tmp
-    const QString raiz = QStringLiteral("/tmp/zomir-comum-%1").arg(::getpid());
-    QDir(raiz).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(raiz));
-    ASSERT_EQ(executar(QStringLiteral("chown"), {usuario, raiz}).codigo, 0);
-    // a copy of the program (with its db scripts) in a folder of root's that the user can reach
-    // but not write, wherever the build folder lies
-    const QString programa = QStringLiteral("/tmp/zomir-programa-%1").arg(::getpid());
-    QDir(programa).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(programa));
-    ASSERT_EQ(executar(QStringLiteral("cp"), {QStringLiteral("-r"), binario(QStringLiteral("zomir")),
-                                              binario(QStringLiteral("db")), programa})
-                  .codigo,
-              0);
-    ASSERT_EQ(executar(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("go+rX,go-w"), programa}).codigo,
-              0);
-    auto comoUsuario = [&](const QStringList& args) {
-        return executar(runuser, QStringList{QStringLiteral("-u"), usuario, QStringLiteral("--"),
-                                             programa + QStringLiteral("/zomir")} +
-                                     args);
-    };
-    const QString demoUsuario = raiz + QStringLiteral("/demo");
-    const QString saidaUsuario = raiz + QStringLiteral("/saida");
-    Resultado r = comoUsuario({QStringLiteral("demo"), demoUsuario});
-    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
-    ASSERT_EQ(
-        executar(runuser, {QStringLiteral("-u"), usuario, QStringLiteral("--"), QStringLiteral("mkdir"), saidaUsuario})
-            .codigo,
-        0);
-    r = comoUsuario(argsGerar(demoUsuario, saidaUsuario));
-    EXPECT_EQ(r.codigo, 0) << r.saida.toStdString() << r.erros.toStdString();
-    EXPECT_TRUE(QFileInfo(saidaUsuario + QStringLiteral("/dotacao.rem")).isFile());
-    EXPECT_TRUE(
-        r.saida.contains(QStringLiteral("LOG de erros gravado em ") + saidaUsuario + QStringLiteral("/LOG_ERROS.XML")));
-    EXPECT_FALSE(r.erros.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << r.erros.toStdString();   // no noise in English
-    EXPECT_FALSE(QFileInfo::exists(programa + QStringLiteral("/LOG_ERROS.XML")));
-    QDir(raiz).removeRecursively();
-    QDir(programa).removeRecursively();
+        // a folder of the user's, reachable through /tmp
+        QDir(raiz).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(raiz));
+        ASSERT_EQ(executar(QStringLiteral("chown"), {usuario, raiz}).codigo, 0);
+        // a copy of the program (with its db scripts) in a folder of root's that the user can
+        // reach but not write, wherever the build folder lies
+        QDir(programa).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(programa));
+        ASSERT_EQ(executar(QStringLiteral("cp"), {QStringLiteral("-r"), binario(QStringLiteral("zomir")),
+                                                  binario(QStringLiteral("db")), programa})
+                      .codigo,
+                  0);
+        ASSERT_EQ(
+            executar(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("go+rX,go-w"), programa}).codigo,
+            0);
+        auto comoUsuario = [&](const QStringList& args) {
+            return executar(runuser, QStringList{QStringLiteral("-u"), usuario, QStringLiteral("--"),
+                                                 programa + QStringLiteral("/zomir")} +
+                                         args);
+        };
+        const QString demoUsuario = raiz + QStringLiteral("/demo");
+        const QString saidaUsuario = raiz + QStringLiteral("/saida");
+        Resultado r = comoUsuario({QStringLiteral("demo"), demoUsuario});
+        ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+        ASSERT_EQ(executar(runuser,
+                           {QStringLiteral("-u"), usuario, QStringLiteral("--"), QStringLiteral("mkdir"), saidaUsuario})
+                      .codigo,
+                  0);
+        r = comoUsuario(argsGerar(demoUsuario, saidaUsuario));
+        EXPECT_EQ(r.codigo, 0) << r.saida.toStdString() << r.erros.toStdString();
+        EXPECT_TRUE(QFileInfo(saidaUsuario + QStringLiteral("/dotacao.rem")).isFile());
+        EXPECT_TRUE(r.saida.contains(QStringLiteral("LOG de erros gravado em ") + saidaUsuario +
+                                     QStringLiteral("/LOG_ERROS.XML")));
+        EXPECT_FALSE(r.erros.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+            << r.erros.toStdString();   // no noise in English
+        EXPECT_FALSE(QFileInfo::exists(programa + QStringLiteral("/LOG_ERROS.XML")));
+    }
+    // nothing of the test is left on the workstation
+    EXPECT_NE(executar(QStringLiteral("id"), {usuario}).codigo, 0) << usuario.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(raiz));
+    EXPECT_FALSE(QFileInfo::exists(programa));
+}
+
+// The tests, and the programs they start, leave nothing in the user's own folders: the data,
+// settings and cache folders are the test run's own, outside the user's home.
+TEST(PrimeiraHoraUsuarioComum, TestsKeepOutOfTheUsersOwnFolders)
+{
+    const passwd* conta = ::getpwuid(::getuid());
+    ASSERT_NE(conta, nullptr);
+    const QString casa = QDir(QFile::decodeName(conta->pw_dir)).canonicalPath();
+    for (const auto local : {QStandardPaths::AppLocalDataLocation, QStandardPaths::GenericDataLocation,
+                             QStandardPaths::GenericConfigLocation, QStandardPaths::GenericCacheLocation}) {
+        const QString pasta = QStandardPaths::writableLocation(local);
+        EXPECT_FALSE(pasta.startsWith(casa + QLatin1Char('/'))) << pasta.toStdString();
+    }
+    // a program started by a test is kept out too
+    const Resultado r =
+        executar(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo \"$XDG_DATA_HOME\"")});
+    ASSERT_EQ(r.codigo, 0);
+    const QString dados = r.saida.trimmed();
+    EXPECT_FALSE(dados.isEmpty());
+    EXPECT_TRUE(QFileInfo(dados).isDir()) << dados.toStdString();
+    EXPECT_FALSE(QDir(dados).canonicalPath().startsWith(casa + QLatin1Char('/'))) << dados.toStdString();
 }
 
 // A copied tree whose build folder was configured for the original: the build script
@@ -301,3 +353,31 @@ TEST(PrimeiraHoraLinhaDeComando, ProgressLineMoves)
 }
 
 }   // namespace
+
+// While a file's query runs there is no total: the line says what it waits for and keeps turning;
+// once rows are walked it counts them.
+TEST(PrimeiraHoraLinhaDeComando, ProgressLineSaysWhatAQueryWaitsFor)
+{
+    TelaTerminal tela(true);
+    tela.intervaloMs = 0;
+    QList<QByteArray> quadros;
+    tela.escrever = [&](const QByteArray& q) { quadros << q; };
+    tela.gerenciaProgressBar(Op::TOTAL, Controle::p1, 1);
+    const int linha = tela.linhaAdicionar(QStringLiteral("movcondetalhe.rem"), 3);
+    tela.linhaBarra(linha, Op::CRIAR);
+    tela.linhaBarra(linha, Op::TOTAL, 0);
+    tela.linhaBarra(linha, Op::MOSTRAR);
+    for (int i = 0; i < 3; ++i)
+        tela.ProcessMessages();   // what the query's watch calls while the engine works
+    QStringList vistos;
+    for (const QByteArray& q : quadros)
+        vistos << QString::fromLocal8Bit(q).trimmed();
+    ASSERT_GE(vistos.size(), 4);
+    for (const QString& v : vistos)
+        EXPECT_TRUE(v.startsWith(QStringLiteral("movcondetalhe.rem")) &&
+                    v.contains(QStringLiteral("aguardando o banco de dados")))
+            << v.toStdString();
+    EXPECT_NE(vistos.at(1).right(1), vistos.at(2).right(1));   // the mark turns
+    tela.linhaBarra(linha, Op::INCREMENTA);
+    EXPECT_TRUE(QString::fromLocal8Bit(quadros.last()).endsWith(QStringLiteral("1 linhas")));
+}

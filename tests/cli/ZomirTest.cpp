@@ -1,6 +1,7 @@
 // The command line as a user runs it: a real demo installation, the real executable.
 
 #include "ComandoZomir.h"
+#include "Espera.h"
 #include "ServidorMudo.h"
 #include "cli/GerarTodas.h"
 #include "cli/Instalacao.h"
@@ -17,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
@@ -533,6 +535,26 @@ TEST_F(Zomir, OutputsNeverDestroyOtherFiles)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(texto);
     }
+    // data packets that are not a validation log: the court's revenue file of the installation
+    // (every run needs it) and a revenue exchange file
+    QString receitasCorte;
+    for (QDirIterator it(demo(), {QStringLiteral("AM_RECEITAS_2015.xml")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        receitasCorte = it.next();
+    ASSERT_FALSE(receitasCorte.isEmpty());
+    const QByteArray receitasAntes = conteudo(receitasCorte);
+    const QString troca = outra.filePath(QStringLiteral("troca.xml"));
+    const QByteArray trocaAntes =
+        "<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+        "<FIELD attrname=\"CODIGO_TCE\" fieldtype=\"string\" WIDTH=\"30\"/>"
+        "<FIELD attrname=\"CODIGO_TAVO\" fieldtype=\"string\" WIDTH=\"30\"/>"
+        "<FIELD attrname=\"FICHA\" fieldtype=\"string\" WIDTH=\"10\"/></FIELDS><PARAMS/></METADATA>"
+        "<ROWDATA><ROW CODIGO_TCE=\"1\" CODIGO_TAVO=\"1\" FICHA=\"1\"/></ROWDATA></DATAPACKET>";
+    {
+        QFile f(troca);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(trocaAntes);
+    }
     const QString link = outra.filePath(QStringLiteral("link.xml"));
     ASSERT_TRUE(QFile::link(logAlheio, link));
     const QString pendente = outra.filePath(QStringLiteral("pendente.xml"));
@@ -553,6 +575,11 @@ TEST_F(Zomir, OutputsNeverDestroyOtherFiles)
         {{QStringLiteral("--log"), pendente}, QStringLiteral("link simbólico")},
         {{QStringLiteral("--sql"), pendente}, QStringLiteral("link simbólico")},
         {{QStringLiteral("--log"), QStringLiteral("/dev/null")}, QStringLiteral("não é um arquivo comum")},
+        {{QStringLiteral("--log"), QStringLiteral("/dev/full")}, QStringLiteral("não é um arquivo comum")},
+        {{QStringLiteral("--sql"), QStringLiteral("/dev/full")}, QStringLiteral("não é um arquivo comum")},
+        {{QStringLiteral("--log"), receitasCorte}, QStringLiteral("não é um log de erros")},
+        {{QStringLiteral("--log"), troca}, QStringLiteral("não é um log de erros")},
+        {{QStringLiteral("--sql"), receitasCorte}, QStringLiteral("não é um log de consultas")},
     };
     for (const Caso& c : casos) {
         const Resultado r = gerar(kJaneiro + c.args);
@@ -560,6 +587,8 @@ TEST_F(Zomir, OutputsNeverDestroyOtherFiles)
         EXPECT_TRUE(r.erros.contains(c.mensagem)) << c.args.join(' ').toStdString() << "\n" << r.erros.toStdString();
     }
     EXPECT_EQ(conteudo(banco), bancoAntes);
+    EXPECT_EQ(conteudo(receitasCorte), receitasAntes);
+    EXPECT_EQ(conteudo(troca), trocaAntes);
     EXPECT_EQ(conteudo(remessaAlheia), QByteArray("000123EMPENHO 2018\r\n"));
     EXPECT_FALSE(QFileInfo::exists(outra.filePath(QStringLiteral("alvo-inexistente.xml"))));
     EXPECT_TRUE(QDir(saida.path()).entryList({QStringLiteral("*.rem")}, QDir::Files).isEmpty());
@@ -682,6 +711,13 @@ TEST_F(Zomir, ASignalDuringAFileLeavesNothingThatLooksComplete)
                 << saidaTexto.toStdString();
             EXPECT_FALSE(saidaTexto.contains(QStringLiteral("Gerado com Sucesso")));
             EXPECT_FALSE(saidaTexto.contains(QStringLiteral("LOG de Erros")));
+            // what the screen says of the log is what the file holds: nothing
+            EXPECT_FALSE(saidaTexto.contains(QStringLiteral("LOG de erros gravado")));
+            EXPECT_TRUE(saidaTexto.contains(QStringLiteral("o LOG de erros não foi gravado")))
+                << saidaTexto.toStdString();
+            LogErros salvo;
+            salvo.carregarXML(pasta.filePath(QStringLiteral("LOG_ERROS.XML")));
+            EXPECT_TRUE(salvo.vazio());
         }
         EXPECT_TRUE(pego) << "the program was never caught writing a file";
     }
@@ -727,7 +763,9 @@ TEST(ZomirServidor, AServerThatDoesNotAnswerIsGivenUpAndCtrlCEndsTheWait)
     p.setProcessEnvironment(env);
     p.start(executavel(), args);
     ASSERT_TRUE(p.waitForStarted());
-    QThread::msleep(1500);
+    // the program is waiting for the server
+    esperarAte([&] { return processoConectandoA(p.processId(), mudo.porta()) || p.state() != QProcess::Running; },
+               30000);
     relogio.restart();
     kill(pid_t(p.processId()), SIGINT);
     ASSERT_TRUE(p.waitForFinished(10000));

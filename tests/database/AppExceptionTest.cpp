@@ -209,6 +209,7 @@ TEST(AppException, ShowsOneMessageAndReconnectsTheYearlyDatabase)
 
     // installed by the first look-up of the configuration folder (the connection set-up)
     ASSERT_NE(frmAppException, nullptr);
+    frmAppException->setConexaoAnual(&dm.Conexao);
 
     // a real error from the engine reaches the handler through the event loop's entry
     try {
@@ -235,5 +236,23 @@ TEST(AppException, ShowsOneMessageAndReconnectsTheYearlyDatabase)
     frmAppException->AppException(ErroBanco(QStringLiteral("connection shutdown")));
     EXPECT_EQ(inst.avisos.avisos.size(), 1);
     EXPECT_FALSE(dm.Conexao.conectado());
+    EXPECT_EQ(inst.avisos.encerramentos, 0);
+}
+
+TEST(AppException, ForgetsTheConnectionOfAConnectionModuleThatIsGone)
+{
+    InstalacaoTeste inst;
+    inst.iniLocal(2018);
+    inst.criarAnual({}, 2018);
+    {
+        TDM dm;
+        ASSERT_NE(frmAppException, nullptr);
+        frmAppException->setConexaoAnual(&dm.Conexao);
+        EXPECT_EQ(frmAppException->conexaoAnual(), &dm.Conexao);
+    }
+    EXPECT_EQ(frmAppException->conexaoAnual(), nullptr);
+    // a lost connection now reconnects nothing, and the program goes on
+    frmAppException->AppException(ErroBanco(QStringLiteral("Unable to complete network request to host \"srv\".")));
+    EXPECT_EQ(inst.avisos.avisos.size(), 1);
     EXPECT_EQ(inst.avisos.encerramentos, 0);
 }

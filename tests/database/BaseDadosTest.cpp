@@ -29,7 +29,6 @@ TEST(TDM, OpensBothDatabasesThroughTavoIniOnTheEmbeddedEngine)
             mexer = x;
             return fabricaPCASP()(m, e, x);
         });
-        EXPECT_EQ(DM, &dm);
         EXPECT_TRUE(dm.Conexao.conectado());
         EXPECT_EQ(dm.Conexao.parametros().banco, inst.caminhoAnual());
         EXPECT_EQ(dm.Conexao.parametros().usuario, usuarioBanco());
@@ -70,7 +69,6 @@ TEST(TDM, OpensBothDatabasesThroughTavoIniOnTheEmbeddedEngine)
         EXPECT_TRUE(inst.avisos.avisos.isEmpty());
         EXPECT_EQ(inst.avisos.encerramentos, 0);
     }
-    EXPECT_EQ(DM, nullptr);
 }
 
 TEST(TDM, MissingChartOfAccountsDatabaseEndsTheProgram)
@@ -124,7 +122,7 @@ TEST(TDM, DriverCheckEndsTheProgramButTheSetUpGoesOn)
 TEST(TDM, FailuresToConnectReachTheCaller)
 {
     InstalacaoTeste inst;
-    // yearly database missing: the engine's error, and no DM left behind
+    // yearly database missing: the engine's error
     inst.iniLocal(2018);
     try {
         TDM dm;
@@ -132,7 +130,6 @@ TEST(TDM, FailuresToConnectReachTheCaller)
     } catch (const ErroBanco& e) {
         EXPECT_TRUE(e.textoBanco().contains(inst.caminhoAnual())) << e.textoBanco().toStdString();
     }
-    EXPECT_EQ(DM, nullptr);
 
     // server mode: "host:path" goes to a server (none listens here)
     inst.escreverIni(QStringLiteral("[TAVO]\nAno=2018\nServidor=127.0.0.1/3999\nSO_Servidor=LINUX\n"

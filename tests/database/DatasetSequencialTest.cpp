@@ -3,21 +3,14 @@
 // and what needs the whole result is refused with a clear message.
 
 #include "BancoTeste.h"
+#include "DadosTeste.h"
 #include "database/Dataset.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const char* kEsquema = R"(
-CREATE TABLE LANC (EMPRESA INTEGER, COD CHAR(6), NOME VARCHAR(40), VALOR NUMERIC(18,2), DATA DATE);
-COMMIT;
-INSERT INTO LANC VALUES (1, 'A1', 'ÁGUA', 10.50, '2018-03-01');
-INSERT INTO LANC VALUES (2, 'B1', 'LUZ', -3, '2018-03-02');
-INSERT INTO LANC VALUES (1, 'A2', NULL, 0, NULL);
-INSERT INTO LANC VALUES (3, 'C1', 'PÃO', 1234.56, '2018-03-31');
-INSERT INTO LANC VALUES (1, 'A3', 'FIM', 7, '2018-03-15');
-)";
+const char* const kEsquema = dadosTeste("database/dataset_sequencial_esquema.sql");
 
 const QString kSql = QStringLiteral("SELECT * FROM LANC ORDER BY COD");
 

@@ -3,6 +3,7 @@
 #include "database/BaseDados.h"
 #include "database/Dataset.h"
 #include "database/DmNewLog.h"
+#include "database/Transacao.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ TEST(TdmBase, QueriesOfADerivedModuleReadTheYearlyDatabaseWithoutBinding)
     inst.criarAnual();
     inst.criarAnual({}, 2017);
     TDM dm;
-    TdmCadastroTeste m;
+    TdmCadastroTeste m(dm);
     EXPECT_EQ(m.conexao(), &dm.Conexao);
     EXPECT_EQ(m.log().conexao(), &dm.Conexao);
     m.cdsCliente.open(QStringLiteral("SELECT MEXER, CLNT1 FROM CADCLI"));
@@ -112,7 +113,7 @@ TEST(TdmBase, SaveIsAllOrNothing)
     inst.iniLocal();
     inst.criarAnual();
     TDM dm;
-    TdmCadastroTeste m;
+    TdmCadastroTeste m(dm);
     auto nome = [&] {
         m.sqlAux.open(QStringLiteral("SELECT CLNT1 FROM CADCLI"));
         return m.sqlAux.texto(QStringLiteral("CLNT1"));
@@ -133,10 +134,28 @@ TEST(TdmBase, SaveIsAllOrNothing)
     EXPECT_EQ(nome(), QStringLiteral("NOVO"));
 
     // a transaction the save did not open is not its to end
-    dm.Conexao.iniciarTransacao();
+    Transacao outra(dm.Conexao);
     m.IniciarTransacao();
     EXPECT_EQ(m.TD, nullptr);
     EXPECT_FALSE(m.FinalizarTransacao());
     EXPECT_TRUE(dm.Conexao.emTransacao());
-    dm.Conexao.desfazer();
+    outra.desfazer();
+}
+
+TEST(TdmBase, AModuleGoneInTheMiddleOfASaveLeavesNothingBehind)
+{
+    InstalacaoTeste inst;
+    inst.iniLocal();
+    inst.criarAnual();
+    TDM dm;
+    {
+        TdmCadastroTeste m(dm);
+        m.IniciarTransacao();
+        m.cmdAtualiza.ExecSQL(QStringLiteral("UPDATE CADCLI SET CLNT1 = ?"), {QStringLiteral("NOVO")});
+        // the save is abandoned (an error between the start and the end): the module goes
+    }
+    EXPECT_FALSE(dm.Conexao.emTransacao());
+    ClientDataSet ds(&dm.Conexao);
+    ds.open(QStringLiteral("SELECT CLNT1 FROM CADCLI"));
+    EXPECT_EQ(ds.texto(QStringLiteral("CLNT1")), QStringLiteral("PREFEITURA TESTE"));
 }

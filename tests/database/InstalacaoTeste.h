@@ -3,6 +3,7 @@
 // TAVO.INI is read), the yearly database under ARQ<ano> and the chart-of-accounts database
 // under TABDEF, all on the embedded engine. Messages are recorded instead of shown.
 
+#include "Modelos.h"
 #include "database/Avisos.h"
 #include "database/Conexao.h"
 #include "database/Configuracao.h"
@@ -107,7 +108,7 @@ public:
 private:
     static void criarERodar(const QString& caminho, const QString& script)
     {
-        criarBancoFirebird(caminho, usuarioBanco(), QStringLiteral("teste"));
+        copiarBancoModelo(caminho, {}, usuarioBanco());
         auto c = conectar(caminho);
         executarScript(*c, script);
     }

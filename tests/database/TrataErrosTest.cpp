@@ -3,6 +3,7 @@
 #include "InstalacaoTeste.h"
 #include "comum/Excecoes.h"
 #include "database/Dataset.h"
+#include "database/Transacao.h"
 
 #include <QThread>
 #include <gtest/gtest.h>
@@ -135,22 +136,22 @@ TEST(TratarErro, EngineTexts)
               kConversao);
 
     // deadlock: a row changed and committed by another transaction after ours began
-    c.iniciarTransacao();
+    Transacao nossa(c);
     c.executar(QStringLiteral("UPDATE ITEM SET VALOR = 0 WHERE ID = -1"));
     const ParametrosConexao p = c.parametros();
     QThread* outra = QThread::create([p] {
         Conexao a(QStringLiteral("outra"));
         a.configurar(p);
-        a.iniciarTransacao();
+        Transacao t(a);
         a.executar(QStringLiteral("UPDATE PEDIDO SET NOME = 'X' WHERE ID = 1"));
-        a.confirmar();
+        t.confirmar();
     });
     outra->start();
     outra->wait();
     delete outra;
     const QString deadlock =
         textoDoMotor([&] { c.executar(QStringLiteral("UPDATE PEDIDO SET NOME = 'Y' WHERE ID = 1")); });
-    c.desfazer();
+    nossa.desfazer();
     EXPECT_TRUE(deadlock.startsWith(QStringLiteral("deadlock - update conflicts with concurrent update - concurrent "
                                                    "transaction number is ")))
         << deadlock.toStdString();

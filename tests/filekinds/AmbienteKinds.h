@@ -4,6 +4,8 @@
 // its file, its row in the file list and its log entries are read back.
 
 #include "BancoTeste.h"
+#include "Modelos.h"
+#include "comum/Excecoes.h"
 #include "database/CriarBanco.h"
 #include "database/Demo.h"
 #include "filekinds/Geradores.h"
@@ -56,7 +58,7 @@ struct EntradaEsperada {
 
 class AmbienteKinds : public ::testing::Test {
 protected:
-    BancoTeste banco{QStringLiteral("TAVO.FDB")};
+    BancoTeste banco{QStringLiteral("TAVO.FDB"), ComEsquema{{QStringLiteral("tavo_anual.sql")}}};
     QTemporaryDir saida;
     QTemporaryDir tabdef;
     QTemporaryDir programa;
@@ -68,7 +70,6 @@ protected:
 
     void SetUp() override
     {
-        executarArquivoScript(banco.conexao(), QDir(pastaScripts()).filePath(QStringLiteral("tavo_anual.sql")));
         if (entidadesDeTeste)
             banco.executar(QStringLiteral(
                 "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODLO_TCE) VALUES (1, 'PREFEITURA MUNICIPAL', '020100');"
@@ -78,13 +79,18 @@ protected:
         amb.pastaTabDef = tabdef.path();
         amb.pastaLog = programa.path();
         tela.setPasta(saida.path());
+        comoModelo = !entidadesDeTeste;
     }
+
+    // The yearly database is still the schema's template, untouched (what the demonstration
+    // loading may then take from a template of its own).
+    bool comoModelo = false;
 
     // The chart-of-accounts database, with its schema, and the rows given.
     void bancoPCASP(const QString& linhas)
     {
-        pcasp = std::make_unique<BancoTeste>(QStringLiteral("TCE_PCASP.FDB"));
-        executarArquivoScript(pcasp->conexao(), QDir(pastaScripts()).filePath(QStringLiteral("tce_pcasp.sql")));
+        pcasp = std::make_unique<BancoTeste>(QStringLiteral("TCE_PCASP.FDB"),
+                                             ComEsquema{{QStringLiteral("tce_pcasp.sql")}});
         pcasp->executar(linhas);
         amb.conexaoPCASP = &pcasp->conexao();
     }
@@ -149,6 +155,33 @@ protected:
     void carregarDemo(const QStringList& scripts, int ano, int lotes)
     {
         const QDir demo(QDir(pastaScripts()).filePath(QStringLiteral("demo")));
+        if (comoModelo) {
+            // the same load on the schema alone is built once per run and copied
+            QStringList arquivos{QDir(pastaScripts()).filePath(QStringLiteral("tavo_anual.sql"))};
+            for (const QString& nome : scripts)
+                arquivos << demo.filePath(nome);
+            const QString chave =
+                QStringLiteral("demo-kinds-%1-%2-%3.fdb").arg(ano).arg(lotes).arg(resumoConteudo(arquivos));
+            const QString pronto = modelo(chave, [&](const QString& caminho) {
+                copiarBancoModelo(caminho, {arquivos.first()}, QStringLiteral("GIRTAVO8"));
+                Conexao c(QStringLiteral("modelo-demo"));
+                ParametrosConexao p = banco.conexao().parametros();
+                p.banco = caminho;
+                c.configurar(p);
+                for (const QString& nome : scripts) {
+                    QFile f(demo.filePath(nome));
+                    if (!f.open(QIODevice::ReadOnly) || f.size() == 0)
+                        throw ErroES(QStringLiteral("Script de demonstração vazio ou ilegível: %1").arg(nome), nome);
+                    const QString texto = QString::fromUtf8(f.readAll());
+                    for (int lote = 1; lote <= (nome.contains(QLatin1String("_mov")) ? lotes : 1); ++lote)
+                        executarScript(c, substituirTokensDemo(texto, ano, lote));
+                }
+                c.fechar();
+            });
+            banco.substituirPor(pronto);
+            comoModelo = false;
+            return;
+        }
         for (const QString& nome : scripts) {
             QFile f(demo.filePath(nome));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();

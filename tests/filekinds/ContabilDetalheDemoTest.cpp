@@ -92,7 +92,8 @@ TEST_P(ContabilDetalheDemo, SameRecordsAsOneQueryPerAccount)
             const int tipo = *tipoDetalhe(contas.texto(QStringLiteral("CC")));
             ClientDataSet conta(&banco.conexao());
             conta.open(sqlContaCorrente(*dm, tipo, camposDetalhe(*dm->getPCASP_OBJ(), tipo),
-                                        QStringLiteral("AND CONPLA_TCE.BALCO = ? AND CONDIA_TCE.UG = ? ")),
+                                        QStringLiteral("AND CONPLA_TCE.BALCO = ? AND CONDIA_TCE.UG = ? "),
+                                        colunasLancamentos(banco.conexao())),
                        {contas.texto(QStringLiteral("BALCO")), contas.texto(QStringLiteral("EMPRESA")).toInt()});
             for (conta.first(); !conta.eof(); conta.next())
                 esperado << conta.texto(QStringLiteral("BALCO")) + QLatin1Char('|') +

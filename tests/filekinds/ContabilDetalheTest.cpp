@@ -2,6 +2,7 @@
 // record of every kind of detail, the two lookups, the document check and the log entries.
 
 #include "AmbienteKinds.h"
+#include "DadosTeste.h"
 
 #include "filekinds/ContabilDetalhe.h"
 #include "generation/Formatacao.h"
@@ -12,31 +13,7 @@ namespace {
 
 // Control accounts 8.1.x of a small chart, each carrying the detail type in its specification;
 // 819900000 has none, 819800000 a specification without a number.
-const char* kPlano = R"(
-INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, ESPECIFIC, N1, N2, N3) VALUES ('800000000', 'CONTROLES', 'S', NULL, '800000000', NULL, NULL);
-INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, ESPECIFIC, N1, N2, N3) VALUES ('810000000', 'DETALHADAS', 'S', NULL, '800000000', '810000000', NULL);
-INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, ESPECIFIC, N1, N2, N3) VALUES ('810100000', 'FONTE' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'DE RECURSOS', 'A', '(1) FONTE', '800000000', '810000000', '810100000');
-INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, ESPECIFIC, N1, N2, N3) VALUES ('810200000', 'FONTE E BANCO', 'A', '(2) FONTE E CONTA', '800000000', '810000000', '810200000');
-INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, ESPECIFIC, N1, N2, N3) VALUES ('810300000', 'BANCOS', 'A', '(3) CONTA', '800000000', '810000000', '810300000');
-INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, ESPECIFIC, N1, N2, N3) VALUES ('810400000', 'NATUREZA', 'A', '(4) NATUREZA', '800000000', '810000000', '810400000');
-INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, ESPECIFIC, N1, N2, N3) VALUES ('810500000', 'RECEITA', 'A', '(5) RECEITA', '800000000', '810000000', '810500000');
-INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, ESPECIFIC, N1, N2, N3) VALUES ('810600000', 'CREDORES', 'A', '(6) CREDOR', '800000000', '810000000', '810600000');
-INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, ESPECIFIC, N1, N2, N3) VALUES ('810700000', 'LICITACOES', 'A', '(7) CREDOR E LICITACAO', '800000000', '810000000', '810700000');
-INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, ESPECIFIC, N1, N2, N3) VALUES ('811000000', 'CONSIGNACOES', 'A', '(10) CREDOR', '800000000', '810000000', '811000000');
-INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, ESPECIFIC, N1, N2, N3) VALUES ('811300000', 'CONTRATOS', 'A', '(13) CONTRATO', '800000000', '810000000', '811300000');
-INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, ESPECIFIC, N1, N2, N3) VALUES ('812200000', 'CONVENIOS', 'A', '(22) CONVENIO', '800000000', '810000000', '812200000');
-INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, ESPECIFIC, N1, N2, N3) VALUES ('819800000', 'SEM NUMERO', 'A', '(AB) ERRADA', '800000000', '810000000', '819800000');
-INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, ESPECIFIC, N1, N2, N3) VALUES ('819900000', 'SEM DETALHE', 'A', NULL, '800000000', '810000000', '819900000');
-INSERT INTO DESFOR (CODIF, NOME, CODTIP, AUDESP_NUMERO) VALUES (901, 'CONSTRUTORA RIO NEGRO LTDA', '01', '38401927000106');
-INSERT INTO DESFOR (CODIF, NOME, CODTIP, AUDESP_NUMERO) VALUES (902, 'ANA LUCIA DOS SANTOS', '02', '62841739546');
-INSERT INTO DESFOR (CODIF, NOME, CODTIP, AUDESP_NUMERO) VALUES (903, 'ASSOCIACAO DOS PESCADORES', '03', '0000001234');
-INSERT INTO DESFOR (CODIF, NOME, CODTIP, AUDESP_NUMERO) VALUES (904, 'SECRETARIA DE SAUDE', '01', NULL);
-INSERT INTO DESFOR (CODIF, NOME, CODTIP, AUDESP_NUMERO) VALUES (906, 'CAMARA MUNICIPAL', '01', NULL);
-UPDATE TABEMPRESA SET CODIF = 906 WHERE EMPRESA = 2;
-INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, PROCLIC, MODLIC) VALUES (1, 1, 1, '901/2018', 'PP01');
-INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, PROCLIC, MODLIC) VALUES (2, 2, 2, '902/2018', 'CCO2');
-INSERT INTO CADCONV (CONVENIO, NUMCONV, EMPRESA, ANO, CODIF_CONC) VALUES (1, '901/2018', 1, 2018, 904);
-)";
+const char* const kPlano = dadosTeste("filekinds/contabil_detalhe_plano.sql");
 
 const QString kCnpj = QStringLiteral("38401927000106");
 const QString kCnpj2 = QStringLiteral("07251934000145");
@@ -148,6 +125,35 @@ TEST_F(ContabilDetalhe, EntryTypesOfJanuaryDifferFromTheOtherMonths)
                                           QStringLiteral("FONTEDE RECURSOS"), QString::fromLatin1(c.debito),
                                           QStringLiteral("0"), {{9, QStringLiteral("0000001001")}})}));
         EXPECT_TRUE(dm->log().vazio());
+    }
+}
+
+// The detail field sets follow the installation's state: a blank or unknown state is one clear
+// error of the file naming CADCLI.EST, never a query the engine refuses.
+TEST_F(ContabilDetalhe, ABlankOrUnknownStateIsOneClearError)
+{
+    lancar(QStringLiteral("2018-06-10"), 5, 1, QStringLiteral("810100000"), QStringLiteral("10"), QStringLiteral("0"),
+           {{QStringLiteral("FONCODIGO"), q(QStringLiteral("1001"))}});
+    for (const char* estado : {"", "  ", "XX", "A;"}) {
+        SCOPED_TRACE(estado);
+        banco.executar(QStringLiteral("DELETE FROM CADCLI; INSERT INTO CADCLI (ID, MEXER, EST) VALUES (1, 2018, '%1');")
+                           .arg(QString::fromLatin1(estado)));
+        dm = std::make_unique<TdmGerar>(tela.ouvinte, amb);
+        PedidoExecucao pedido;
+        pedido.exercicio = QStringLiteral("2018");
+        pedido.mes = 6;
+        pedido.entidade = QStringLiteral("1");
+        pedido.pasta = saida.path();
+        pedido.arquivos = QStringList{QStringLiteral("MOVCONDETALHE")};
+        dm->prepararPedido(pedido);
+        dm->setGrupoAtual(QStringLiteral("CONTÁBEIS"));
+        ASSERT_NO_THROW(MOVCONDETALHE(*dm, kindsContabilDetalhe().front()));
+        EXPECT_EQ(arquivo(QStringLiteral("MOVCONDETALHE")), QByteArray());
+        ASSERT_EQ(dm->log().count(), 1);
+        EXPECT_TRUE(dm->log().entrada(0).DESCRICAO.contains(QStringLiteral("(CADCLI.EST)")))
+            << dm->log().entrada(0).DESCRICAO.toStdString();
+        EXPECT_TRUE(dm->log().entrada(0).RESOLVER.contains(QStringLiteral("CADCLI")));
+        EXPECT_EQ(dm->errosDaExecucao(), 1);
     }
 }
 

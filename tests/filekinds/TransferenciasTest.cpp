@@ -2,6 +2,7 @@
 // certificates and the commitments charged to agreements, byte for byte.
 
 #include "AmbienteKinds.h"
+#include "DadosTeste.h"
 
 #include "filekinds/Transferencias.h"
 
@@ -17,44 +18,7 @@ namespace {
 //     neither);
 //   3 received by the town hall (type 1), with an amendment and a commitment in June;
 //   4 granted by the council (entity 2) in June.
-const char* kConvenios = R"(
-UPDATE TABEMPRESA SET NOME_AUTORID = 'Maria das Graças Tapajós', CPF_AUTORID = '418.736.205-35' WHERE EMPRESA = 1;
-INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF) VALUES (10, 'Associação Comunitária do Igarapé', '01', '12.345.678/0001-95');
-INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF) VALUES (11, 'João da Silva', '02', '123.456.789-00');
-INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF) VALUES (13, 'Estado do Amazonas', '01', '04.312.369/0001-90');
-INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF) VALUES (20, 'Prefeitura Municipal', '01', '04.851.327/0001-28');
-INSERT INTO DESFOR_ATIV (CODATIV, TABELA_CNAE, DESCRICAO) VALUES ('9430-8/00', 'S', 'Associações de defesa de direitos sociais');
-INSERT INTO DESFOR_ATIV (CODATIV, TABELA_CNAE, DESCRICAO) VALUES ('8412-4/00', 'S', 'Regulação de atividades de saúde');
-INSERT INTO DESFOR_ATIVIDADES (CODIF, CODATIV) VALUES (10, '9430-8/00');
-INSERT INTO DESFOR_ATIVIDADES (CODIF, CODATIV) VALUES (10, '8412-4/00');
-INSERT INTO DESFORCRC (CODCRC, CODIF, TIPOCERT_TCE, DOCNUMCRC, DATAEMICRC, DATAFIM) VALUES (1, 10, '2', 'FGTS-2018/0042', '2018-05-02', '2018-07-31');
-INSERT INTO DESFORCRC (CODCRC, CODIF, TIPOCERT_TCE, DOCNUMCRC, DATAEMICRC, DATAFIM) VALUES (2, 10, '1', 'CND 77.001/2018', '2018-05-10', '2018-11-10');
-INSERT INTO DESFORCRC (CODCRC, CODIF, TIPOCERT_TCE, DOCNUMCRC, DATAEMICRC, DATAFIM) VALUES (3, 10, '3', 'CNDT 5', '2018-05-15', NULL);
-INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA) VALUES ('12345-6', 1, '001', '3456');
-INSERT INTO CADCONV (CONVENIO, NUMCONV, EMPRESA, TIPO, ANO, DATA, DTVENC, DTPUB, ESPECIF, CONTA, CODIF, CODIF_CONC, VALOR, VALORCONTRAPARTIDA, LEGISLACAOTIPO)
-  VALUES (1, '001/2018', 1, '2', 2018, '2018-06-05', '2019-06-05', '2018-06-10', '  Apoio à festa ' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'do guaraná  ', '12345-6', 10, 20, 80000.00, 8000.50, '1');
-INSERT INTO CADCONV (CONVENIO, NUMCONV, EMPRESA, TIPO, ANO, DATA, DTVENC, DTPUB, ESPECIF, CONTA, CODIF, CODIF_CONC, VALOR, VALORCONTRAPARTIDA, LEGISLACAOTIPO)
-  VALUES (2, '002/2018', 1, '2', 2018, '2018-03-01', '2018-12-31', NULL, 'Bolsa atleta', NULL, 11, NULL, 5000.00, 0, '5');
-INSERT INTO CADCONV (CONVENIO, NUMCONV, EMPRESA, TIPO, ANO, DATA, DTVENC, DTPUB, ESPECIF, CONTA, CODIF, CODIF_CONC, VALOR, VALORCONTRAPARTIDA, LEGISLACAOTIPO)
-  VALUES (3, '900/2018', 1, '1', 2018, '2018-06-07', '2019-06-07', '2018-06-08', 'Convênio recebido do Estado', '12345-6', 20, 13, 300000.00, 30000.00, '2');
-INSERT INTO CADCONV (CONVENIO, NUMCONV, EMPRESA, TIPO, ANO, DATA, DTVENC, DTPUB, ESPECIF, CONTA, CODIF, CODIF_CONC, VALOR, VALORCONTRAPARTIDA, LEGISLACAOTIPO)
-  VALUES (4, '004/2018', 2, '2', 2018, '2018-06-11', '2018-12-31', NULL, 'Da Câmara', NULL, 10, NULL, 100.00, 0, '3');
-INSERT INTO CADCONVADITAMENTO (ID, CONVENIO, TERMO, DTLAN, DATAENCERRAMENTO, DTPUBL, DESCRICAO, VALOR) VALUES (1, 1, '001/2018-A1', '2018-06-20', NULL, '2018-06-25', 'Acréscimo de valor', 10000.00);
-INSERT INTO CADCONVADITAMENTO (ID, CONVENIO, TERMO, DTLAN, DATAENCERRAMENTO, DTPUBL, DESCRICAO, VALOR) VALUES (2, 2, '002/2018-A1', '2018-06-21', '2018-12-31', NULL, 'Encerramento', 0);
-INSERT INTO CADCONVADITAMENTO (ID, CONVENIO, TERMO, DTLAN, DATAENCERRAMENTO, DTPUBL, DESCRICAO, VALOR) VALUES (3, 2, '002/2018-A2', '2018-06-22', '2018-12-31', NULL, 'Encerramento com valor', 500.00);
-INSERT INTO CADCONVADITAMENTO (ID, CONVENIO, TERMO, DTLAN, DATAENCERRAMENTO, DTPUBL, DESCRICAO, VALOR) VALUES (4, 2, '002/2018-A3', '2018-06-23', NULL, NULL, 'Prorrogação', 0);
-INSERT INTO CADCONVADITAMENTO (ID, CONVENIO, TERMO, DTLAN, DATAENCERRAMENTO, DTPUBL, DESCRICAO, VALOR) VALUES (5, 3, '900/2018-A1', '2018-06-24', NULL, NULL, 'Do Estado', 1000.00);
-INSERT INTO CADCONVADITAMENTO (ID, CONVENIO, TERMO, DTLAN, DATAENCERRAMENTO, DTPUBL, DESCRICAO, VALOR) VALUES (6, 1, '001/2018-A2', '2018-07-01', NULL, NULL, 'Em julho', 1.00);
-INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FONCODIGO, EXTRA) VALUES (1, 1, '02', '01', '03', '1001000000', 'N');
-INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FONCODIGO, EXTRA) VALUES (2, 2, '01', '01', '01', '1001000000', 'N');
-INSERT INTO DESPES (PKEMP, FICHA, NEMPG, NEMPG_XML, DATAE, VADEM, TPEM, CONVENIO) VALUES (1, 1, '00123', NULL, '2018-06-15', 10000.00, 'OR', 1);
-INSERT INTO DESPES (PKEMP, FICHA, NEMPG, NEMPG_XML, DATAE, VADEM, TPEM, CONVENIO) VALUES (2, 1, '00124', '124/2018', '2018-06-20', 2000.00, 'OR', 2);
-INSERT INTO DESPES (PKEMP, FICHA, NEMPG, NEMPG_XML, DATAE, VADEM, TPEM, CONVENIO, PKEMPA) VALUES (3, 1, '00125', NULL, '2018-06-25', -500.00, 'AN', 1, 1);
-INSERT INTO DESPES (PKEMP, FICHA, NEMPG, NEMPG_XML, DATAE, VADEM, TPEM, CONVENIO) VALUES (4, 1, '00126', NULL, '2018-06-26', 700.00, 'OR', 3);
-INSERT INTO DESPES (PKEMP, FICHA, NEMPG, NEMPG_XML, DATAE, VADEM, TPEM, CONVENIO) VALUES (5, 1, '00127', NULL, '2018-05-10', 300.00, 'OR', 1);
-INSERT INTO DESPES (PKEMP, FICHA, NEMPG, NEMPG_XML, DATAE, VADEM, TPEM, CONVENIO) VALUES (6, 1, '00128', NULL, '2018-06-10', 300.00, 'OR', NULL);
-INSERT INTO DESPES (PKEMP, FICHA, NEMPG, NEMPG_XML, DATAE, VADEM, TPEM, CONVENIO) VALUES (7, 2, '00001', NULL, '2018-06-10', 50.00, 'OR', 4);
-)";
+const char* const kConvenios = dadosTeste("filekinds/transferencias_convenios.sql");
 
 class Transferencias : public AmbienteKinds {
 protected:
@@ -96,16 +60,16 @@ TEST_F(Transferencias, TransferenciaVoluntariaReportsAgreementsAndAmendmentsOfTh
                   // the agreement signed in June: the object trimmed, without line breaks, without
                   // accents; the counterpart amount as text, left-aligned
                   transferencia(kCnpjAssociacao, "001/2018", "003", "", "20180605", "20190605", "20180610",
-                                "Apoio a festa do guarana", bancoConv1, "000000000080000.00", "8000,50"),
+                                "Apoio a festa do guarana", bancoConv1, "000000000080000.00", "8000,5"),
                   // its amendments and those of the March agreement (no bank account, no grantor)
                   transferencia(kCpfJoao, "002/2018-A1", "010", "002/2018", "20180621", "20181231", "00000000",
-                                "Encerramento", semBanco, "000000000000000.00", "0,00"),
+                                "Encerramento", semBanco, "000000000000000.00", "0"),
                   transferencia(kCpfJoao, "002/2018-A2", "011", "002/2018", "20180622", "20181231", "00000000",
-                                "Encerramento com valor", semBanco, "000000000000500.00", "0,00"),
+                                "Encerramento com valor", semBanco, "000000000000500.00", "0"),
                   transferencia(kCpfJoao, "002/2018-A3", "011", "002/2018", "20180623", "00000000", "00000000",
-                                "Prorrogacao", semBanco, "000000000000000.00", "0,00"),
+                                "Prorrogacao", semBanco, "000000000000000.00", "0"),
                   transferencia(kCnpjAssociacao, "001/2018-A1", "009", "001/2018", "20180620", "00000000", "20180625",
-                                "Acrescimo de valor", bancoConv1, "000000000010000.00", "0,00"),
+                                "Acrescimo de valor", bancoConv1, "000000000010000.00", "0"),
               }));
     EXPECT_EQ(imagem(), 1);
     EXPECT_TRUE(dm->log().vazio());
@@ -114,7 +78,71 @@ TEST_F(Transferencias, TransferenciaVoluntariaReportsAgreementsAndAmendmentsOfTh
     gerar(QStringLiteral("TRANSFERENCIAVOLUNTARIA"), 3);
     EXPECT_EQ(arquivo(QStringLiteral("TRANSFERENCIAVOLUNTARIA")),
               linhasArquivo({transferencia(kCpfJoao, "002/2018", "003", "", "20180301", "20181231", "00000000",
-                                           "Bolsa atleta", semBanco, "000000000005000.00", "0,00", "201803")}));
+                                           "Bolsa atleta", semBanco, "000000000005000.00", "0", "201803")}));
+}
+
+// Amounts of eighteen characters reach the file exactly, cents included; none is reported as
+// not fitting, and the counterpart keeps its exact text.
+TEST_F(Transferencias, EighteenCharacterAmountsAreWrittenExactly)
+{
+    const struct {
+        const char* valor;
+        const char* campo;
+        const char* contrapartida;
+        const char* textoContrapartida;
+    } casos[] = {
+        {"123456789012345.67", "123456789012345.67", "98765432109876.53", "98765432109876,53"},
+        {"999999999999999.99", "999999999999999.99", "999999999999999.99", "999999999999999,99"},
+        {"1000000", "000000001000000.00", "0.01", "0,01"},
+    };
+    const QString bancoConv1 = QStringLiteral("0001") + "003456" + esp("12345-6", 10);
+    for (const auto& c : casos) {
+        banco.executar(QStringLiteral("DELETE FROM CADCONVADITAMENTO;"
+                                      "UPDATE CADCONV SET VALOR = %1, VALORCONTRAPARTIDA = %2 WHERE CONVENIO = 1;")
+                           .arg(QString::fromLatin1(c.valor), QString::fromLatin1(c.contrapartida)));
+        gerar(QStringLiteral("TRANSFERENCIAVOLUNTARIA"), 6);
+        EXPECT_EQ(
+            arquivo(QStringLiteral("TRANSFERENCIAVOLUNTARIA")),
+            linhasArquivo({transferencia(kCnpjAssociacao, "001/2018", "003", "", "20180605", "20190605", "20180610",
+                                         "Apoio a festa do guarana", bancoConv1, QString::fromLatin1(c.campo),
+                                         QString::fromLatin1(c.textoContrapartida))}))
+            << c.valor;
+        EXPECT_TRUE(dm->log().vazio()) << c.valor;
+    }
+}
+
+// A value the layout cannot take (a date or a number the database gives in another form) is one
+// logged error of its record, which is left out of the file; the other records are written.
+TEST_F(Transferencias, AValueThatCannotBeFormattedIsOneErrorOfItsRecord)
+{
+    static const Layout layout = {
+        {TipoRet::D, 8, QStringLiteral("DATA"), campo::col(QStringLiteral("DATA"))},
+        {TipoRet::V, 6, QStringLiteral("VALOR"), campo::col(QStringLiteral("VALOR"))},
+    };
+    rodar(
+        QStringLiteral("DOTACAO"),
+        [](TdmGerar& dm) {
+            dm.ArqREM = QStringLiteral("DOTACAO.REM");
+            ASSERT_TRUE(dm.Cria_Arquivo());
+            dm.SQL(QStringLiteral("SELECT 1 AS N, '15/03/2018' AS DATA, '1,5' AS VALOR FROM RDB$DATABASE UNION ALL "
+                                  "SELECT 2, 'xx', '2' FROM RDB$DATABASE UNION ALL "
+                                  "SELECT 3, '01/01/2018', '12,3.4' FROM RDB$DATABASE UNION ALL "
+                                  "SELECT 4, '02/02/2018', '3' FROM RDB$DATABASE ORDER BY 1"),
+                   false);
+            gravarLinhas(dm, RegrasLinha(layout));
+            dm.Fechar_Arquivo();
+        },
+        2018, 6);
+    EXPECT_EQ(arquivo(QStringLiteral("DOTACAO")), QByteArray("20180315001.50\r\n20180202003.00\r\n"));
+    ASSERT_EQ(dm->log().count(), 2);
+    EXPECT_EQ(dm->log().entrada(0).REGISTRO, 2);
+    EXPECT_EQ(dm->log().entrada(0).DESCRICAO,
+              QStringLiteral("REGISTRO NÃO GERADO: DOTACAO.REM, REGISTRO 2, CAMPO DATA: 'XX' NÃO É UMA DATA VÁLIDA."));
+    EXPECT_EQ(dm->log().entrada(1).REGISTRO, 3);
+    EXPECT_TRUE(dm->log().entrada(1).RESOLVER.contains(QStringLiteral("\"12,3.4\"")))
+        << dm->log().entrada(1).RESOLVER.toStdString();
+    EXPECT_EQ(dm->errosDaExecucao(), 2);
+    EXPECT_EQ(imagem(), 0);
 }
 
 TEST_F(Transferencias, ConvenenteTvGivesOneLinePerRecipientActivity)
@@ -242,12 +270,33 @@ TEST_F(Transferencias, ReceivedAgreementsAppearInNoFile)
     }
 }
 
-TEST(TextoContrapartida, TwoDecimalsWithADecimalComma)
+TEST_F(Transferencias, CounterpartAmountIsTheDatasetTextLeftAlignedAndBlankWhenNull)
 {
-    EXPECT_EQ(textoContrapartida(QStringLiteral("8000,5")), QStringLiteral("8000,50"));
-    EXPECT_EQ(textoContrapartida(QStringLiteral("1500")), QStringLiteral("1500,00"));
-    EXPECT_EQ(textoContrapartida(QStringLiteral("0")), QStringLiteral("0,00"));
-    EXPECT_EQ(textoContrapartida(QString()), QStringLiteral("0,00"));
-    EXPECT_EQ(textoContrapartida(QStringLiteral("-12,345")), QStringLiteral("-12,35"));
-    EXPECT_EQ(textoContrapartida(QStringLiteral("123456789012345,67")), QStringLiteral("123456789012345,67"));
+    struct Caso {
+        const char* valor;   // VALORCONTRAPARTIDA of the agreement signed in June
+        const char* texto;   // fields 19 and 20, before the blanks
+    };
+    const Caso casos[] = {
+        {"4500", "4500"},
+        {"1234.5", "1234,5"},
+        {"12345.67", "12345,67"},
+        {"8000.50", "8000,5"},
+        {"0.05", "0,05"},
+        {"-12.30", "-12,3"},
+        {"0", "0"},
+        {"NULL", ""},
+        {"9999999999999.99", "9999999999999,99"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        banco.executar(QStringLiteral("UPDATE CADCONV SET VALORCONTRAPARTIDA = %1 WHERE CONVENIO = 1")
+                           .arg(QString::fromLatin1(c.valor)));
+        gerar(QStringLiteral("TRANSFERENCIAVOLUNTARIA"), 6);
+        const QString primeira =
+            QString::fromLatin1(arquivo(QStringLiteral("TRANSFERENCIAVOLUNTARIA")).split('\r').first());
+        ASSERT_EQ(primeira.size(), 1247);
+        // the agreement comes first; columns 742 to 777
+        EXPECT_EQ(primeira.mid(741, 36), esp(QString::fromLatin1(c.texto), 18) + esp(QString::fromLatin1(c.texto), 18));
+        EXPECT_TRUE(primeira.startsWith(QStringLiteral("020100") + kCnpjAssociacao + "001/2018"));
+    }
 }

@@ -13,10 +13,14 @@
 #include "generation/TelaMemoria.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -537,7 +541,9 @@ TEST_F(Motor, CancelInTheMiddleOfAKindRemovesItsFileAndSkipsTheRest)
     todosOsKinds();
     abrir();
     int pausasDepois = 0;
+    int entradasAteOFim = 0;
     tela.aoProcessar = [&] {
+        entradasAteOFim = std::max(entradasAteOFim, dm->log().count());
         if (dm->cancelado())
             ++pausasDepois;
         else if (dm->arquivoAtual() == QLatin1String("DOTACAO.REM") && dm->linhasGravadas() == 4)
@@ -555,7 +561,11 @@ TEST_F(Motor, CancelInTheMiddleOfAKindRemovesItsFileAndSkipsTheRest)
     EXPECT_EQ(linha(QStringLiteral("dotacao.rem")).imagem, 0);
     EXPECT_EQ(linha(QStringLiteral("dotacao.rem")).subitens.value(5), QStringLiteral("Cancelado"));
     // the kind stopped at once: the four rows written were checked, no other
-    EXPECT_EQ(dm->log().count(), 4);
+    EXPECT_EQ(entradasAteOFim, 4);
+    // and the problems of the removed file are not problems of a file sent
+    EXPECT_EQ(dm->log().count(), 0);
+    EXPECT_EQ(dm->errosDaExecucao(), 0);
+    EXPECT_EQ(tela.labels.value(Controle::LabContaErros), QStringLiteral("..."));
     EXPECT_LE(pausasDepois, 3);
     EXPECT_TRUE(tela.paineis.value(Controle::pnSelecao));
     EXPECT_TRUE(tela.navegacao);
@@ -568,6 +578,121 @@ TEST_F(Motor, CancelInTheMiddleOfAKindRemovesItsFileAndSkipsTheRest)
     tela.mensagens.clear();
     ASSERT_TRUE(gerar());
     EXPECT_EQ(ArquivoRemessa::contarLinhas(caminho(QStringLiteral("dotacao.rem"))), 10);
+}
+
+// A run cancelled in its second file: the first file stays with its problems; the one being
+// written is removed with its problems, and only the first file's are reported.
+TEST_F(Motor, CancelForgetsOnlyTheProblemsOfTheRemovedFile)
+{
+    QString insercoes;
+    for (int i = 1; i <= 10; ++i)
+        insercoes += QStringLiteral("INSERT INTO ITENS VALUES (1, %1, 'ERRO %1', %1, NULL);").arg(i);
+    itens(insercoes);
+    todosOsKinds();
+    kind(QStringLiteral("MOVDOTMENSAL"), [](TdmGerar& dm) {
+        dm.setArquivoAtual(QStringLiteral("MOVDOTMENSAL.REM"));
+        if (!dm.Cria_Arquivo())
+            return;
+        dm.SQL(QStringLiteral("SELECT * FROM ITENS ORDER BY ORDEM"));
+        int registro = 0;
+        for (; !dm.consulta().eof(); dm.consulta().next()) {
+            dm.Log(QStringLiteral("PROBLEMA DO MOVIMENTO"), QStringLiteral("MÓDULO TESTE"), ++registro);
+            dm.GravaLinha(QStringLiteral("X"));
+            dm.Incrementa();
+        }
+        dm.Fechar_Arquivo();
+    });
+    abrir();
+    tela.aoProcessar = [&] {
+        if (!dm->cancelado() && dm->arquivoAtual() == QLatin1String("MOVDOTMENSAL.REM") && dm->linhasGravadas() == 3)
+            dm->Cancelar();
+    };
+    ASSERT_TRUE(gerar());
+    tela.aoProcessar = nullptr;
+
+    EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("dotacao.rem"))));
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("movdotmensal.rem"))));
+    ASSERT_EQ(dm->log().count(), 10);
+    for (int i = 0; i < dm->log().count(); ++i)
+        EXPECT_EQ(dm->log().entrada(i).ARQUIVO, QStringLiteral("DOTACAO.REM"));
+    EXPECT_EQ(dm->errosDaExecucao(), 10);
+    EXPECT_EQ(tela.labels.value(Controle::LabContaErros), QStringLiteral("10 Erros Encontrados."));
+    EXPECT_EQ(linha(QStringLiteral("movdotmensal.rem")).subitens.value(5), QStringLiteral("Cancelado"));
+}
+
+// Folder locks that nothing can hold any more do not stop a run: an empty or garbage file left
+// behind, a folder, a link, a lock naming a process that no longer runs.
+TEST_F(Motor, AbandonedFolderLocksDoNotBlockTheRun)
+{
+    const QString trava = saida.filePath(TdmGerar::nomeTravaPasta());
+    auto antigo = [&] {
+        QFile f(trava);
+        f.open(QIODevice::ReadWrite);
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+    };
+    auto escrever = [&](const QByteArray& conteudo) {
+        QFile f(trava);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+        f.close();
+        antigo();
+    };
+    const struct {
+        const char* nome;
+        std::function<void()> preparar;
+    } casos[] = {
+        {"empty file", [&] { escrever({}); }},
+        {"garbage", [&] { escrever("\x01\x02lixo\nsem pid\n"); }},
+        {"process that ended", [&] { escrever("2147480000\nzomir\n" + QSysInfo::machineHostName().toUtf8() + "\n"); }},
+        {"empty folder", [&] { ASSERT_TRUE(QDir().mkdir(trava)); }},
+        {"link to nowhere", [&] { ASSERT_TRUE(QFile::link(saida.filePath(QStringLiteral("nada")), trava)); }},
+        {"link to a file",
+         [&] {
+             QFile alvo(programa.filePath(QStringLiteral("alvo.txt")));
+             ASSERT_TRUE(alvo.open(QIODevice::WriteOnly));
+             alvo.write("guardado");
+             alvo.close();
+             ASSERT_TRUE(QFile::link(alvo.fileName(), trava));
+         }},
+    };
+    abrir();
+    for (const auto& c : casos) {
+        c.preparar();
+        tela.mensagens.clear();
+        ASSERT_TRUE(gerar()) << c.nome;
+        ASSERT_EQ(tela.mensagens.size(), 1u) << c.nome;
+        EXPECT_TRUE(textosMensagens().first().startsWith(QStringLiteral("Arquivos Gerados com Sucesso!")))
+            << c.nome << ": " << textosMensagens().join(' ').toStdString();
+        EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("dotacao.rem")))) << c.nome;
+        EXPECT_FALSE(QFileInfo::exists(trava)) << c.nome;
+    }
+    // the file a link pointed to is untouched
+    QFile alvo(programa.filePath(QStringLiteral("alvo.txt")));
+    ASSERT_TRUE(alvo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alvo.readAll(), QByteArray("guardado"));
+}
+
+// What really keeps a run from the folder is said: a folder the program cannot write into is
+// not "another run", and a lock that is a folder with contents is named as such.
+TEST_F(Motor, AFolderThatRefusesFilesIsReportedAsSuch)
+{
+    abrir();
+    tela.setPasta(QStringLiteral("/sys"));   // refuses new files even to the administrator
+    EXPECT_FALSE(gerar());
+    ASSERT_EQ(tela.mensagens.size(), 1u);
+    EXPECT_TRUE(tela.mensagens.front().texto.startsWith(QStringLiteral("Não é possível gravar na pasta /sys/")))
+        << tela.mensagens.front().texto.toStdString();
+    EXPECT_FALSE(tela.mensagens.front().texto.contains(QStringLiteral("Outra geração")));
+
+    tela.mensagens.clear();
+    tela.setPasta(saida.path());
+    const QString trava = saida.filePath(TdmGerar::nomeTravaPasta());
+    ASSERT_TRUE(QDir().mkpath(trava + QStringLiteral("/dentro")));
+    EXPECT_FALSE(gerar());
+    ASSERT_EQ(tela.mensagens.size(), 1u);
+    EXPECT_TRUE(tela.mensagens.front().texto.contains(QStringLiteral("não é um arquivo comum")))
+        << tela.mensagens.front().texto.toStdString();
+    EXPECT_TRUE(QFileInfo(trava + QStringLiteral("/dentro")).isDir());
 }
 
 TEST_F(Motor, CancelDuringALongQueryStopsTheQueryItself)

@@ -123,6 +123,25 @@ TEST(Funcoes, TextUtilities)
     EXPECT_TRUE(AnoBiSexto(2000));
 }
 
+// Text from the database on a screen: control characters are shown, never obeyed.
+TEST(Funcoes, TextoVisivelShowsControlCharacters)
+{
+    const struct {
+        QString entrada;
+        QString esperado;
+    } casos[] = {
+        {QStringLiteral("PROC 12/2018"), QStringLiteral("PROC 12/2018")},
+        {QStringLiteral("\x1b[2J\x1b[1;1HLIMPO"), QStringLiteral("^[[2J^[[1;1HLIMPO")},
+        {QStringLiteral("linha\rsobrescrita\n"), QStringLiteral("linha^Msobrescrita^J")},
+        {QString(QChar(0)) + QStringLiteral("a\x7f\tb"), QStringLiteral("^@a^?^Ib")},
+        {QString(QChar(0x9b)) + QStringLiteral("2J"), QStringLiteral("<U+009B>2J")},
+        {QString(QChar(0x202e)) + QStringLiteral("abc"), QStringLiteral("<U+202E>abc")},
+        {QString::fromUtf8("AÇÃO º ª"), QString::fromUtf8("AÇÃO º ª")},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TextoVisivel(c.entrada), c.esperado) << c.esperado.toStdString();
+}
+
 TEST(Decimal, ExactArithmeticAndRendering)
 {
     const auto a = Decimal::ler(QStringLiteral("100,00"));

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -440,12 +441,14 @@ TEST_F(JanelaGerar, TheWindowStaysResponsiveThroughALongQueryAndCancelStopsIt)
 
     // the user looks at the window while the query runs, then presses Cancel
     bool barraOcupada = false;
+    QString textoDaBarra;
     QElapsedTimer relogio;
     QTimer::singleShot(600, f.get(), [&] {
         auto* barra = f->lstArqs->topLevelItemCount() > 0
                           ? qobject_cast<QProgressBar*>(f->lstArqs->itemWidget(f->lstArqs->topLevelItem(0), 3))
                           : nullptr;
         barraOcupada = barra && barra->isVisible() && barra->maximum() == 0;
+        textoDaBarra = barra ? barra->text() : QString();
         relogio.start();
         f->btnCancelar->click();
     });
@@ -453,6 +456,7 @@ TEST_F(JanelaGerar, TheWindowStaysResponsiveThroughALongQueryAndCancelStopsIt)
 
     ASSERT_TRUE(relogio.isValid()) << "the window did not answer during the query";
     EXPECT_TRUE(barraOcupada);   // the file's bar runs without a total while the engine works
+    EXPECT_EQ(textoDaBarra, QStringLiteral("Aguardando o banco de dados…"));   // and says what it waits for
     EXPECT_LT(relogio.elapsed(), 5000);
     EXPECT_EQ(caixas.textos(), QStringList{QStringLiteral("Progresso Cancelado")});
     EXPECT_FALSE(QFileInfo::exists(saida(QStringLiteral("empenho.rem"))));
@@ -768,4 +772,48 @@ TEST(AplicativoPadrao, XdgOpenOpensOrSaysThereIsNoApplication)
     escrever("exit 3\n");
     EXPECT_FALSE(abrirComAplicativoPadrao(arquivo));
     qputenv("PATH", path);
+}
+
+// "Verificar Pasta" checks the folder of the folder field after a run (no error in the demo's
+// files), finds a spoiled line, and refuses a folder that does not exist.
+TEST_F(JanelaGerar, CheckFolderButtonReportsTheFolderOfTheField)
+{
+    auto f = abrir();
+    f->EdPasta->setText(inst.pastaSaida() + QLatin1Char('/'));
+    f->CbMes->setCurrentIndex(2);
+    f->btnGerar->click();
+    ASSERT_FALSE(f->gerando());
+
+    f->btnVerificar->click();
+    ASSERT_NE(f->dlgVerificacao, nullptr);
+    EXPECT_TRUE(f->dlgVerificacao->isVisible());
+    EXPECT_TRUE(f->LabVerificacao->text().startsWith(QStringLiteral("Nenhum ")))
+        << f->LabVerificacao->text().toStdString();
+    const QString relatorio = f->memoVerificacao->toPlainText();
+    EXPECT_TRUE(relatorio.contains(QStringLiteral("Competência: 03/2018"))) << relatorio.toStdString();
+    EXPECT_FALSE(relatorio.contains(QStringLiteral("linha curta")));
+
+    // a line cut short: found, named, and the outcome in red
+    QFile emp(saida(QStringLiteral("empenho.rem")));
+    ASSERT_TRUE(emp.open(QIODevice::ReadOnly));
+    QByteArray bytes = emp.readAll();
+    emp.close();
+    const qsizetype fim = bytes.indexOf("\r\n");
+    ASSERT_GT(fim, 0);
+    bytes.remove(fim - 1, 1);
+    ASSERT_TRUE(emp.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    emp.write(bytes);
+    emp.close();
+    f->btnVerificar->click();
+    EXPECT_TRUE(f->memoVerificacao->toPlainText().contains(
+        QStringLiteral("empenho.rem:1: linha curta (o leiaute pede 1095 caracteres); encontrado: 1094 caracteres")))
+        << f->memoVerificacao->toPlainText().toStdString();
+    EXPECT_TRUE(f->LabVerificacao->text().startsWith(QStringLiteral("1 erro(s)")));
+
+    // a folder that does not exist
+    caixas.caixas.clear();
+    f->EdPasta->setText(QDir(inst.pastaSaida()).filePath(QStringLiteral("nao-existe")));
+    f->btnVerificar->click();
+    ASSERT_EQ(caixas.caixas.size(), 1u);
+    EXPECT_TRUE(caixas.caixas.front().texto.startsWith(QStringLiteral("Pasta inexistente")));
 }

@@ -5,6 +5,8 @@
 #include "SuporteGui.h"
 
 #include "app/Gerar.h"
+#include "app/ModeloLog.h"
+#include "generation/LogErros.h"
 #include "generation/TabelaExecucao.h"
 #include "generation/TelaMemoria.h"
 
@@ -370,4 +372,26 @@ TEST(ScreenOperations, TableOnTheGenerationWindow)
 {
     LeitorJanela leitor;
     executarTabela(leitor);
+}
+
+// The log grid shows text read from the database with its control characters visible: a line
+// break or an escape sequence in a description neither breaks the row nor acts on the screen.
+TEST(ScreenOperations, TheLogGridShowsControlCharacters)
+{
+    LogErros log;
+    log.definir();
+    EntradaLog e;
+    e.STATUS = QStringLiteral("ERRO");
+    e.ARQUIVO = QStringLiteral("CONTRATO.REM");
+    e.DESCRICAO = QStringLiteral("PROCESSO \x1b[2J12\r\n2018 INVÁLIDO");
+    e.RESOLVER = QString(QChar(0x202e)) + QStringLiteral("LICITACAO");
+    log.adicionar(e);
+    ModeloLog modelo;
+    modelo.setLog(&log);
+    EXPECT_EQ(modelo.data(modelo.index(0, ModeloLog::ColDescricao), Qt::DisplayRole).toString(),
+              QStringLiteral("PROCESSO ^[[2J12^M^J2018 INVÁLIDO"));
+    EXPECT_EQ(modelo.data(modelo.index(0, ModeloLog::ColResolver), Qt::ToolTipRole).toString(),
+              QStringLiteral("<U+202E>LICITACAO"));
+    // the entry itself keeps what the generator logged
+    EXPECT_EQ(log.entrada(0).DESCRICAO, e.DESCRICAO);
 }

@@ -219,7 +219,30 @@ INSTANTIATE_TEST_SUITE_P(
                         [](InstalacaoDemo&) {
                             return QMap<int, QString>{{1, QStringLiteral("999999")}, {2, QStringLiteral("1234567")}};
                         },
-                        "truncation"},
+                        "informe 6 dígitos"},
+        // the rule of the command line: six digits or nothing, counted in characters
+        FalhaDeGravacao{"UnitOfTwoDigits",
+                        [](InstalacaoDemo&) {
+                            return QMap<int, QString>{{1, QStringLiteral("999999")}, {2, QStringLiteral("12")}};
+                        },
+                        "Entidade 2: Unidade orçamentária inválida: \"12\" (informe 6 dígitos"},
+        FalhaDeGravacao{"UnitWithALetter",
+                        [](InstalacaoDemo&) {
+                            return QMap<int, QString>{{1, QStringLiteral("999999")}, {2, QStringLiteral("01A102")}};
+                        },
+                        "informe 6 dígitos"},
+        FalhaDeGravacao{"UnitOfThreeEmojis",
+                        [](InstalacaoDemo&) {
+                            return QMap<int, QString>{
+                                {1, QStringLiteral("999999")},
+                                {2, QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80")}};
+                        },
+                        "informe 6 dígitos"},
+        FalhaDeGravacao{"UnitWithALineBreak",
+                        [](InstalacaoDemo&) {
+                            return QMap<int, QString>{{1, QStringLiteral("999999")}, {2, QStringLiteral("0101\r\n")}};
+                        },
+                        "\"0101^M^J\""},
         FalhaDeGravacao{"RowChangedByAnotherConnection",
                         [](InstalacaoDemo& inst) {
                             auto outra = std::make_unique<Conexao>(QStringLiteral("outra"));
@@ -236,14 +259,94 @@ TEST_F(Referencia, EscapeClosesTheEntityWindowAndDiscardsTheEdits)
 {
     auto f = entidades();
     f->dm()->definirUnidade(QStringLiteral("2"), QStringLiteral("777777"));
+    // the edit is pending: the window asks, and "Descartar" closes it
+    caixas.respostas = {Dialogos::Nao};
     tecla(f.get(), Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->result(), QDialog::Rejected);
-    EXPECT_TRUE(caixas.caixas.empty());
+    ASSERT_EQ(caixas.caixas.size(), 1u);
+    EXPECT_TRUE(caixas.caixas.front().pendentes);
     EXPECT_EQ(unidade(inst.anual(), 2), QStringLiteral("010101"));
     f.reset();
     auto g = entidades();
     EXPECT_EQ(g->DBGrid1->texto(1, 2), QStringLiteral("010101"));
+}
+
+// Closing a reference window with changes that were not saved asks first: "Salvar" stores
+// them and closes, "Descartar" closes and stores nothing, "Voltar" keeps the window open with
+// its changes. By the window's button, by Escape and by the close box, in both windows.
+TEST_F(Referencia, ClosingWithPendingChangesAsksToSaveDiscardOrGoBack)
+{
+    const struct {
+        const char* resposta;
+        int botao;
+        bool fecha;
+        bool grava;
+    } respostas[] = {
+        {"Salvar", Dialogos::Sim, true, true},
+        {"Descartar", Dialogos::Nao, true, false},
+        {"Voltar", Dialogos::Cancelar, false, false},
+    };
+    enum class Como { Botao, Escape, CaixaFechar };
+    const std::pair<Como, const char*> modos[] = {
+        {Como::Botao, "botão"}, {Como::Escape, "Esc"}, {Como::CaixaFechar, "caixa de fechar"}};
+    auto fechar = [](QDialog* f, QPushButton* botao, Como como) {
+        switch (como) {
+        case Como::Botao: botao->click(); break;
+        case Como::Escape: tecla(f, Qt::Key_Escape); break;
+        case Como::CaixaFechar: f->close(); break;
+        }
+    };
+    for (const auto& r : respostas) {
+        for (const auto& [como, nomeModo] : modos) {
+            const std::string caso = std::string(r.resposta) + ", " + nomeModo;
+            // revenue settings: a court code cleared
+            inst.executar(QStringLiteral("UPDATE RECTAB SET COD_TCE = '11220100' WHERE CODRE = '1122.01.11'"));
+            {
+                auto f = receitas();
+                ConjuntoAlteravel& cds = f->dm()->CdsConfigRec;
+                ASSERT_TRUE(f->dm()->apagarCodigo(linhaDaFicha(cds, 111))) << caso;
+                caixas.caixas.clear();
+                caixas.respostas = {r.botao};
+                fechar(f.get(), f->BtnFechar, como);
+                ASSERT_FALSE(caixas.caixas.empty()) << caso;
+                EXPECT_TRUE(caixas.caixas.front().pendentes) << caso;
+                EXPECT_TRUE(caixas.caixas.front().texto.contains(QStringLiteral("não foram gravadas")))
+                    << caso << caixas.caixas.front().texto.toStdString();
+                EXPECT_EQ(f->isVisible(), !r.fecha) << caso;
+                if (!r.fecha)
+                    EXPECT_GT(cds.ChangeCount(), 0) << caso;   // "Voltar" keeps the changes
+                EXPECT_EQ(codTce(inst.anual(), QStringLiteral("1122.01.11")),
+                          r.grava ? QString() : QStringLiteral("11220100"))
+                    << caso;
+            }
+            // entities: a unit edited
+            inst.executar(QStringLiteral("UPDATE TABEMPRESA SET CODLO_TCE = '010101' WHERE EMPRESA = 2"));
+            {
+                auto f = entidades();
+                ASSERT_TRUE(f->dm()->definirUnidade(QStringLiteral("2"), QStringLiteral("777777"))) << caso;
+                caixas.caixas.clear();
+                caixas.respostas = {r.botao};
+                fechar(f.get(), f->btnVoltar, como);
+                ASSERT_FALSE(caixas.caixas.empty()) << caso;
+                EXPECT_TRUE(caixas.caixas.front().pendentes) << caso;
+                EXPECT_TRUE(caixas.caixas.front().texto.contains(QStringLiteral("Há 1 alteração que não foi gravada")))
+                    << caso << caixas.caixas.front().texto.toStdString();
+                EXPECT_EQ(f->isVisible(), !r.fecha) << caso;
+                EXPECT_EQ(unidade(inst.anual(), 2), r.grava ? QStringLiteral("777777") : QStringLiteral("010101"))
+                    << caso;
+            }
+        }
+    }
+    // without changes, both close at once and ask nothing
+    caixas.caixas.clear();
+    auto f = receitas();
+    f->BtnFechar->click();
+    EXPECT_FALSE(f->isVisible());
+    auto g = entidades();
+    g->btnVoltar->click();
+    EXPECT_FALSE(g->isVisible());
+    EXPECT_TRUE(caixas.caixas.empty()) << caixas.textos().join(QLatin1Char('\n')).toStdString();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "SuporteGui.h"
 
+#include "Modelos.h"
 #include "app/Protecao.h"
 #include "comum/Excecoes.h"
 #include "database/Configuracao.h"
@@ -82,7 +83,7 @@ InstalacaoDemo::InstalacaoDemo(int ano)
     OpcoesDemo o;
     o.pasta = pasta();
     o.ano = ano;
-    m_demo = criarDemo(o);
+    m_demo = copiarDemoModelo(o);
     definirPastaPrograma(pasta());
     m_dm = std::make_unique<TDM>();
 }

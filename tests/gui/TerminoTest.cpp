@@ -2,6 +2,9 @@
 // at once; in the middle of a run, the run is cancelled as Cancel does (the file being written
 // is removed) and the program leaves with the signal's status, its connections closed.
 
+#include "Espera.h"
+#include "Modelos.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -32,15 +35,22 @@ QStringList arquivos(const QString& pasta, const QString& filtro)
     return r;
 }
 
-// Creates a demonstration installation quietly; its exit status.
-int criarDemo(const QStringList& argumentos)
+// The demonstration installation that "zomir demo <pasta> [--porte <porte>]" makes, copied from
+// the run's template; 0 when it is in place.
+int instalarDemo(const QStringList& argumentos)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(kBin + QStringLiteral("/zomir"), QStringList{QStringLiteral("demo")} + argumentos);
-    if (!p.waitForFinished(120000))
+    OpcoesDemo o;
+    o.pasta = argumentos.value(0);
+    const int i = argumentos.indexOf(QStringLiteral("--porte"));
+    if (i > 0)
+        o.porte = argumentos.value(i + 1);
+    try {
+        copiarDemoModelo(o);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
         return -1;
-    return p.exitCode();
+    }
+    return 0;
 }
 
 void terminar(QProcess& p)
@@ -65,13 +75,25 @@ TEST(ProgramaDesktop, SigtermEndsTheIdleProgramInOrder)
 {
     QTemporaryDir dir;
     const QString demo = dir.filePath(QStringLiteral("demo"));
-    ASSERT_EQ(criarDemo({demo}), 0);
+    ASSERT_EQ(instalarDemo({demo}), 0);
 
     QProcess p;
     p.setProcessEnvironment(ambiente());
     p.start(kBin + QStringLiteral("/ZOMIR2018"), {QStringLiteral("--config"), demo});
     ASSERT_TRUE(p.waitForStarted());
-    QThread::msleep(2500);   // the main window and its start checks, connections open
+    // the main window up after its start checks: both databases open and the program idle in
+    // its event loop for a few checks in a row
+    const QString anual = QDir(demo).filePath(QStringLiteral("ARQ2018/TAVO2018.FDB"));
+    const QString pcasp = QDir(demo).filePath(QStringLiteral("TABDEF/TCE_PCASP.FDB"));
+    int ocioso = 0;
+    esperarAte(
+        [&] {
+            const bool pronto = p.state() == QProcess::Running && processoTemAberto(p.processId(), anual) &&
+                                processoTemAberto(p.processId(), pcasp) && processoDormindo(p.processId());
+            ocioso = pronto ? ocioso + 1 : 0;
+            return ocioso >= 5 || p.state() != QProcess::Running;
+        },
+        30000, 50);
     ASSERT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().toStdString();
     terminar(p);
 
@@ -86,7 +108,7 @@ TEST(ProgramaDesktop, SigtermInTheMiddleOfARunCancelsItAndEnds)
 {
     QTemporaryDir dir;
     const QString demo = dir.filePath(QStringLiteral("demo"));
-    ASSERT_EQ(criarDemo({demo, QStringLiteral("--porte"), QStringLiteral("cidade")}), 0);
+    ASSERT_EQ(instalarDemo({demo, QStringLiteral("--porte"), QStringLiteral("cidade")}), 0);
     const QString saida = dir.filePath(QStringLiteral("capturas"));
     const QString remessas = saida + QStringLiteral("/remessas");
 

@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+#include <random>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -528,6 +529,38 @@ TEST(DocumentoValido, KnownNumbersAndEveryEdge)
         {"00000000000000", "1", false},
         {"77777777777777", "1", false},
         {"11.444.777\\0001-61", "1", false},
+        // alphanumeric CNPJ: twelve digits or letters, two numeric check digits
+        {"12ABC34501DE35", "1", true},
+        {"12.ABC.345/01DE-35", "1", true},
+        {"12.abc.345/01de-35", "1", true},
+        {"12abc34501De35", "1", true},
+        {" 12 ABC 345_01DE 35 ", "1", true},
+        {"X1Y2Z3W4000127", "1", true},
+        {"ABCDEFGHIJKL80", "1", true},
+        {"ZOMIR202600100", "1", true},
+        {"AAAAAAAAAAAA45", "1", true},
+        {"12ABC34501DE36", "1", false},
+        {"12ABC34501DE53", "1", false},
+        {"12ABC34501DF35", "1", false},
+        {"12ABC34501DE3", "1", false},
+        {"12ABC34501DE350", "1", false},
+        {"012ABC34501DE35", "1", false},
+        {"12ABC34501DEA5", "1", false},
+        {"12ABC34501DE3A", "1", false},
+        {"AAAAAAAAAAAAAA", "1", false},
+        {"ZZZZZZZZZZZZZZ", "1", false},
+        {"12ABC34501\xc3\x87"
+         "E35",
+         "1", false},   // a letter outside A to Z
+        {"12ABC34501DE35!", "1", false},
+        {"12,ABC,345/01DE-35", "1", false},
+        {"12ABC34501DE\t35", "1", false},
+        {"ABC", "1", false},
+        // letters never make a CPF
+        {"529982247AB", "2", false},
+        {"5299822472a", "2", false},
+        {"ABCDEFGHIJK", "2", false},
+        {"ABC", "2", false},
         // any other kind: true without checking
         {"52998224724", "3", true},
         {"qualquer coisa", "3", true},
@@ -544,4 +577,62 @@ TEST(DocumentoValido, KnownNumbersAndEveryEdge)
         EXPECT_EQ(tipoVerificado, esperado);
     }
     EXPECT_TRUE(documentoValido("52998224725", "2"));   // the kind's output is optional
+}
+
+// A numeric CNPJ or CPF gets the answer of the earlier check-digit rule (weights 6, 7, 8, 9,
+// 2, ... and mod 11 mod 10): for each number base, exactly the pair of check digits that rule
+// gives is accepted, out of the hundred.
+TEST(DocumentoValido, NumericNumbersKeepTheirAnswer)
+{
+    const auto dvCnpj = [](const std::vector<int>& d, const std::vector<int>& pesos) {
+        int s = 0;
+        for (size_t i = 0; i < pesos.size(); ++i)
+            s += d[i] * pesos[i];
+        return s % 11 % 10;
+    };
+    const auto dvCpf1 = [](const std::vector<int>& d) {
+        int s = 0;
+        for (int i = 0; i < 9; ++i)
+            s += d[i] * (i + 1);
+        return s % 11 % 10;
+    };
+    const auto dvCpf2 = [](const std::vector<int>& d, int dv1) {
+        int s = dv1 * 9;
+        for (int i = 1; i < 9; ++i)
+            s += d[i] * i;
+        return s % 11 % 10;
+    };
+    std::mt19937 gerador(2026);
+    std::uniform_int_distribution<int> digito(0, 9);
+    for (int n = 0; n < 300; ++n) {
+        std::vector<int> d(14);
+        for (int i = 0; i < 12; ++i)
+            d[i] = digito(gerador);
+        d[12] = dvCnpj(d, {6, 7, 8, 9, 2, 3, 4, 5, 6, 7, 8, 9});
+        d[13] = dvCnpj(d, {5, 6, 7, 8, 9, 2, 3, 4, 5, 6, 7, 8, 9});
+        const bool repetido = std::all_of(d.begin(), d.end(), [&](int x) { return x == d[0]; });
+        QString base;
+        for (int i = 0; i < 12; ++i)
+            base += QChar(u'0' + d[i]);
+        for (int par = 0; par < 100; ++par) {
+            const QString numero = base + QStringLiteral("%1").arg(par, 2, 10, QLatin1Char('0'));
+            const bool esperado = !repetido && par == d[12] * 10 + d[13];
+            ASSERT_EQ(documentoValido(numero, "1"), esperado) << numero.toStdString();
+        }
+
+        std::vector<int> c(11);
+        for (int i = 0; i < 9; ++i)
+            c[i] = digito(gerador);
+        c[9] = dvCpf1(c);
+        c[10] = dvCpf2(c, c[9]);
+        const bool cpfRepetido = std::all_of(c.begin(), c.end(), [&](int x) { return x == c[0]; });
+        QString baseCpf;
+        for (int i = 0; i < 9; ++i)
+            baseCpf += QChar(u'0' + c[i]);
+        for (int par = 0; par < 100; ++par) {
+            const QString numero = baseCpf + QStringLiteral("%1").arg(par, 2, 10, QLatin1Char('0'));
+            const bool esperado = !cpfRepetido && par == c[9] * 10 + c[10];
+            ASSERT_EQ(documentoValido(numero, "2"), esperado) << numero.toStdString();
+        }
+    }
 }

@@ -23,13 +23,11 @@ QString scripts()
 // chart-of-accounts one with the given state rows.
 class Regras : public ::testing::Test {
 protected:
-    BancoTeste anual{QStringLiteral("TAVO.FDB")};
-    BancoTeste pcasp{QStringLiteral("TCE_PCASP.FDB")};
+    BancoTeste anual{QStringLiteral("TAVO.FDB"), ComEsquema{{QStringLiteral("tavo_anual.sql")}}};
+    BancoTeste pcasp{QStringLiteral("TCE_PCASP.FDB"), ComEsquema{{QStringLiteral("tce_pcasp.sql")}}};
 
     void SetUp() override
     {
-        executarArquivoScript(anual.conexao(), QDir(scripts()).filePath(QStringLiteral("tavo_anual.sql")));
-        executarArquivoScript(pcasp.conexao(), QDir(scripts()).filePath(QStringLiteral("tce_pcasp.sql")));
         anual.executar(QStringLiteral("INSERT INTO CADCLI (ID, MEXER, EST, PCASP) VALUES (1, 2018, 'AM', 'S');"));
         pcasp.executar(QStringLiteral(
             "INSERT INTO ESTADOS_PCASP (UF, UTILIZA_RECEITA_PADRAO, UTILIZA_DESPESA_PADRAO, UTILIZA_PLANO_PADRAO, "

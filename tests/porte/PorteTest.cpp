@@ -4,6 +4,7 @@
 // quantity and script); the profiles' own scripts stay out of the ordinary demo; a cancelled
 // run of the capital stops within its next rows.
 
+#include "Modelos.h"
 #include "database/Conexao.h"
 #include "database/Configuracao.h"
 #include "database/Dataset.h"
@@ -113,7 +114,7 @@ protected:
         OpcoesDemo o;
         o.pasta = s_dir->filePath(QStringLiteral("capital"));
         o.porte = QStringLiteral("capital");
-        s_capital = new ResultadoDemo(criarDemo(o));
+        s_capital = new ResultadoDemo(copiarDemoModelo(o));
     }
     static void TearDownTestSuite()
     {

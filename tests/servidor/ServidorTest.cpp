@@ -355,7 +355,6 @@ TEST_F(ModoServidor, AWrongPasswordIsRefusedByTheServerAndNeverShown)
         semSenha(avisos.avisos.at(0).texto);
     }
     EXPECT_TRUE(recusada);
-    EXPECT_EQ(DM, nullptr);
     EXPECT_EQ(avisos.encerramentos, 0);
 
     // the command line refuses the run the same way and writes nothing

@@ -1,5 +1,6 @@
 #include "ComandoZomir.h"
 
+#include "Modelos.h"
 #include "database/Dataset.h"
 
 #include <QProcess>
@@ -17,8 +18,10 @@ ResultadoZomir executarZomir(const QStringList& args)
 void SuiteComDemo::SetUpTestSuite()
 {
     s_dir = new QTemporaryDir;
-    const ResultadoZomir r = executarZomir({QStringLiteral("demo"), demo()});
-    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    // a copy of the run's demonstration installation (what "zomir demo" makes, built once)
+    OpcoesDemo o;
+    o.pasta = demo();
+    copiarDemoModelo(o);
 }
 
 void SuiteComDemo::TearDownTestSuite()

@@ -18,8 +18,8 @@ struct ResultadoZomir {
 // Runs `zomir` ($ZOMIR_BIN or the build's bin folder) with `args` and waits for it to end.
 ResultadoZomir executarZomir(const QStringList& args);
 
-// A suite of tests on one demonstration installation, made by `zomir demo` before the suite's
-// first test in a temporary folder that goes when the suite ends.
+// A suite of tests on one demonstration installation, as `zomir demo` makes it, copied before the
+// suite's first test into a temporary folder that goes when the suite ends.
 class SuiteComDemo : public ::testing::Test {
 protected:
     // The installation's folder.

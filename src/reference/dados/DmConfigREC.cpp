@@ -1,5 +1,6 @@
 #include "reference/dados/DmConfigREC.h"
 
+#include "comum/Arquivos.h"
 #include "comum/Funcoes.h"
 #include "comum/PacoteDados.h"
 #include "database/Avisos.h"
@@ -8,10 +9,15 @@
 #include "database/Configuracao.h"
 #include "database/TrataErros.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QXmlStreamWriter>
+#include <algorithm>
+#include <limits>
+#include <map>
 
 namespace {
 
@@ -50,6 +56,14 @@ bool mesmaFicha(const QString& a, const QString& b)
     return okA && okB ? na == nb : a.trimmed() == b.trimmed();
 }
 
+// One key for the allocation numbers that `mesmaFicha` takes for the same.
+QString chaveFicha(const QString& ficha)
+{
+    bool ok = false;
+    const qlonglong n = ficha.trimmed().toLongLong(&ok);
+    return ok ? QStringLiteral("#") + QString::number(n) : QStringLiteral("$") + ficha.trimmed();
+}
+
 }   // namespace
 
 TdmConfigREC::TdmConfigREC(const Ambiente& ambiente)
@@ -57,8 +71,6 @@ TdmConfigREC::TdmConfigREC(const Ambiente& ambiente)
       m_amb(ambiente)
 {
     sqlConfigRec.setCommandText(kSqlConfigRec);
-    if (!m_amb.conexaoPCASP && DM)
-        m_amb.conexaoPCASP = &DM->ConexaoPCASP;
 }
 
 QString TdmConfigREC::chaveBusca(const QString& codre)
@@ -267,11 +279,13 @@ bool TdmConfigREC::botaoConfirmar()
 
 int TdmConfigREC::botaoExportar(const QString& caminho)
 {
-    const QString nativo = QDir::toNativeSeparators(caminho);
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly))
-        throw ErroES(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(nativo, f.errorString()), caminho);
-    QXmlStreamWriter w(&f);
+    // refused before anything is built: a link, a device, a file of another kind
+    if (auto recusa = gravacaoRecusada(caminho, TipoArquivo::Relacionamento))
+        throw ErroES(*recusa, caminho);
+    QByteArray xml;
+    QBuffer buffer(&xml);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter w(&buffer);
     iniciarPacoteDados(w, kCamposTroca);
     int n = 0;
     for (int linha = 0; linha < CdsConfigRec.recordCount(); ++linha) {
@@ -286,8 +300,7 @@ int TdmConfigREC::botaoExportar(const QString& caminho)
         ++n;
     }
     encerrarPacoteDados(w);
-    if (w.hasError() || !f.commit())
-        throw ErroES(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(nativo, f.errorString()), caminho);
+    gravarArquivo(caminho, TipoArquivo::Relacionamento, xml);
     avisos().mensagem(QStringLiteral("Arquivo: \"") + caminho + QStringLiteral("\" foi Salvo com Sucesso!"),
                       TipoMensagem::Informacao, QString());
     return n;
@@ -295,27 +308,86 @@ int TdmConfigREC::botaoExportar(const QString& caminho)
 
 int TdmConfigREC::botaoImportar(const QString& caminho)
 {
-    const PacoteLido p = lerPacoteDados(caminho);
-    for (const char* c : {"CODIGO_TCE", "CODIGO_TAVO", "FICHA"})
-        if (!p.temCampo(QString::fromLatin1(c)))
-            throw ErroES(
-                QStringLiteral("O arquivo %1 não é um arquivo de relacionamento de receitas (falta a coluna %2).")
-                    .arg(QDir::toNativeSeparators(caminho), QString::fromLatin1(c)),
-                caminho);
-    if (CdsConfigRec.isEmpty() || p.linhas.empty())
-        return 0;
-    int encontrados = 0;
-    for (const auto& registro : p.linhas) {
-        const QString codre = registro.value(QStringLiteral("CODIGO_TAVO"));
-        const QString ficha = registro.value(QStringLiteral("FICHA"));
-        for (int linha = 0; linha < CdsConfigRec.recordCount(); ++linha) {
-            if (CdsConfigRec.valor(linha, CODRE) == codre && mesmaFicha(CdsConfigRec.valor(linha, FICHA), ficha)) {
-                definirCodigo(linha, OnlyDigit(registro.value(QStringLiteral("CODIGO_TCE"))));
-                ++encontrados;
-                break;
-            }
-        }
+    const QString nativo = QDir::toNativeSeparators(caminho);
+    const QFileInfo info(caminho);
+    if (!info.isFile())
+        throw ErroES(QStringLiteral("Arquivo não encontrado: %1").arg(nativo), caminho);
+    if (info.size() > kMaiorImportacao)
+        throw ErroES(QStringLiteral("O arquivo %1 tem %2 MB; um arquivo de relacionamento de receitas tem no máximo "
+                                    "%3 MB. Nada foi importado.")
+                         .arg(nativo)
+                         .arg((info.size() + 1024 * 1024 - 1) / (1024 * 1024))
+                         .arg(kMaiorImportacao / (1024 * 1024)),
+                     caminho);
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ErroES(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(nativo, f.errorString()), caminho);
+
+    // The file is read as a stream and checked whole before the list changes: what is kept is
+    // the court code each row of the list gets (the last record that names it wins), never the
+    // file's records themselves.
+    QHash<QString, int> linhaDe;   // revenue code and allocation -> first row of the list
+    for (int linha = 0; linha < CdsConfigRec.recordCount(); ++linha) {
+        const QString chave =
+            CdsConfigRec.valor(linha, CODRE) + QLatin1Char('|') + chaveFicha(CdsConfigRec.valor(linha, FICHA));
+        if (!linhaDe.contains(chave))
+            linhaDe.insert(chave, linha);
     }
+    QSet<QString> campos;
+    auto faltando = [&]() -> QString {
+        for (const char* c : {"CODIGO_TCE", "CODIGO_TAVO", "FICHA"})
+            if (!campos.contains(QString::fromLatin1(c)))
+                return QString::fromLatin1(c);
+        return {};
+    };
+    auto naoEhTroca = [&](const QString& coluna) {
+        return ErroES(QStringLiteral("O arquivo %1 não é um arquivo de relacionamento de receitas (falta a coluna %2).")
+                          .arg(nativo, coluna),
+                      caminho);
+    };
+    qint64 registros = 0, encontrados = 0;
+    std::map<int, std::pair<qint64, QString>> novos;   // row -> (record number, court code)
+    PercursoPacote percurso;
+    percurso.erro = [&](const QString& motivo) {
+        return ErroES(QStringLiteral("O arquivo %1 não é um pacote de dados XML válido (%2).").arg(nativo, motivo),
+                      caminho);
+    };
+    percurso.campo = [&](const QXmlStreamReader& r) {
+        const QString nome = r.attributes().value(QLatin1String("attrname")).toString();
+        if (nome.isEmpty())
+            throw percurso.erro(QStringLiteral("campo sem nome na linha %1").arg(r.lineNumber()));
+        campos.insert(nome.toUpper());
+    };
+    percurso.linha = [&](const QXmlStreamReader& r) {
+        if (registros == 0 && !faltando().isEmpty())
+            throw naoEhTroca(faltando());
+        ++registros;
+        const QXmlStreamAttributes a = r.attributes();
+        const auto linha = linhaDe.constFind(a.value(QLatin1String("CODIGO_TAVO")).toString() + QLatin1Char('|') +
+                                             chaveFicha(a.value(QLatin1String("FICHA")).toString()));
+        if (linha != linhaDe.cend()) {
+            novos[*linha] = {registros, OnlyDigit(a.value(QLatin1String("CODIGO_TCE")).toString())};
+            ++encontrados;
+        }
+    };
+    QXmlStreamReader r(&f);
+    const PartesPacote partes = percorrerPacoteDados(r, percurso);
+    if (!partes.metadados)
+        throw percurso.erro(QStringLiteral("sem METADATA"));
+    if (!partes.linhas)
+        throw percurso.erro(QStringLiteral("sem ROWDATA"));
+    if (!faltando().isEmpty())
+        throw naoEhTroca(faltando());
+    if (CdsConfigRec.isEmpty() || registros == 0)
+        return 0;
+
+    // applied in the file's order, as if each record were applied when read
+    std::vector<std::pair<qint64, int>> ordem;
+    for (const auto& [linha, novo] : novos)
+        ordem.push_back({novo.first, linha});
+    std::sort(ordem.begin(), ordem.end());
+    for (const auto& [registro, linha] : ordem)
+        definirCodigo(linha, novos[linha].second);
     avisos().mensagem(QStringLiteral("Operação Concluída com Sucesso!"), TipoMensagem::Informacao, QString());
-    return encontrados;
+    return int(std::min<qint64>(encontrados, std::numeric_limits<int>::max()));
 }

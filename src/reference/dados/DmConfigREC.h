@@ -18,7 +18,7 @@
 // Where the revenue settings read.
 struct AmbienteConfigREC {
     Conexao* conexao = nullptr;        // yearly database (null: the connection module's)
-    Conexao* conexaoPCASP = nullptr;   // chart-of-accounts database (null: the connection module's)
+    Conexao* conexaoPCASP = nullptr;   // chart-of-accounts database
     QString pastaTabDef;               // table-definition folder (empty: CaminhoDB("TD"))
 };
 
@@ -73,10 +73,13 @@ public:
     // Returns the number of records written. Throws ErroES when the file cannot be written.
     int botaoExportar(const QString& caminho);
     // Reads the exchange file at `caminho` and sets the court code of every row that a record
-    // names (revenue code and allocation). The whole file is read and checked first: a file
-    // that is not an exchange file is refused (ErroES) and changes nothing. Returns the number
-    // of records that matched a row.
+    // names (revenue code and allocation). The whole file is read as a stream and checked
+    // first: a file that is not an exchange file, or larger than `kMaiorImportacao`, is
+    // refused (ErroES) and changes nothing; memory grows with the list, not with the file.
+    // Returns the number of records that matched a row.
     int botaoImportar(const QString& caminho);
+    // The largest exchange file read (a real one holds a few thousand records, well under 1 MB).
+    static constexpr qint64 kMaiorImportacao = 64LL * 1024 * 1024;
 
     // The fiscal year of the installation record (MEXER of CADCLI), read now.
     int exercicio();

@@ -1,5 +1,6 @@
 #include "reference/dados/DmEntidade.h"
 
+#include "comum/Funcoes.h"
 #include "database/Avisos.h"
 #include "database/Conexao.h"
 #include "database/TrataErros.h"
@@ -19,6 +20,21 @@ TdmEntidade::TdmEntidade(Conexao* conexao)
     : TdmBase(conexao), sqlEntidade(novaConsulta()), cdsEntidade({EMPRESA, NOME, CODAUDESP, CODLO_TCE})
 {
     sqlEntidade.setCommandText(QStringLiteral("select * from TABEMPRESA"));
+}
+
+QString TdmEntidade::problemaUnidade(const QString& unidade)
+{
+    if (unidade.isEmpty())
+        return {};
+    bool soDigitos = unidade.size() == kTamanhoUnidade;
+    for (QChar c : unidade)
+        soDigitos = soDigitos && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (soDigitos)
+        return {};
+    return QStringLiteral("Unidade orçamentária inválida: \"%1\" (informe %2 dígitos, por exemplo 020101, ou nada para "
+                          "apagá-la).")
+        .arg(TextoVisivel(unidade))
+        .arg(kTamanhoUnidade);
 }
 
 bool TdmEntidade::campoEditavel(const QString& campo)
@@ -60,6 +76,11 @@ void TdmEntidade::aplicar(const ConjuntoAlteravel::Alteracao& a)
     const QStringList& campos = cdsEntidade.campos();
     QStringList sets;
     QVariantList parametros;
+    if (a.mudou(campos, CODLO_TCE)) {
+        const QString problema = problemaUnidade(a.atual(campos, CODLO_TCE));
+        if (!problema.isEmpty())
+            throw ErroBanco(QStringLiteral("Entidade %1: ").arg(a.original(campos, EMPRESA)) + problema);
+    }
     for (const QString& c : {CODAUDESP, CODLO_TCE}) {
         if (!a.mudou(campos, c))
             continue;

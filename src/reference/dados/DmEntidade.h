@@ -18,6 +18,9 @@ public:
 
     // Width of the unit code column.
     static constexpr int kTamanhoUnidade = 6;
+    // The one rule of a unit code, for the window and the command line: six digits 0 to 9, or
+    // nothing (no unit). Returns the reason a code breaks it, empty when it is valid.
+    static QString problemaUnidade(const QString& unidade);
 
     // Reads every row of TABEMPRESA anew (pending edits are dropped).
     void iniciaForm();

@@ -1,0 +1,98 @@
+#include "cli/Verificar.h"
+
+#include "cli/Argumentos.h"
+#include "cli/Gerar.h"
+#include "comum/Excecoes.h"
+#include "filekinds/VerificacaoPasta.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+const char* const kAjudaVerificar =
+    "Uso: zomir verificar PASTA\n"
+    "\n"
+    "Confere os arquivos de remessa de uma pasta antes do envio ao tribunal, gerados por este\n"
+    "programa ou por outro. O tipo de cada arquivo vem do nome (EMPENHO.REM, empenho.rem) e\n"
+    "cada linha é lida pelo leiaute do tipo:\n"
+    "  - largura exata do leiaute, terminada em CR LF, em Windows-1252 (não UTF-8);\n"
+    "  - só dígitos nos campos numéricos (um campo de CNPJ aceita a forma alfanumérica);\n"
+    "  - datas válidas (AAAAMMDD, ou zeros quando não há data);\n"
+    "  - valores bem formados (sinal ou dígito, dígitos, ponto e dois decimais);\n"
+    "  - dígitos verificadores dos campos de CPF e CNPJ;\n"
+    "  - a mesma competência (ano e mês) em todas as linhas de todos os arquivos.\n"
+    "Entre arquivos: cada empenho das liquidações, pagamentos, retenções e notas fiscais deve\n"
+    "estar no EMPENHO.REM da pasta, e o processo de cada item e participante no arquivo de\n"
+    "processos da pasta; o que faltar pode ser de um mês anterior e é dado como advertência.\n"
+    "Arquivos com outros nomes são listados, não conferidos.\n"
+    "\n"
+    "Imprime uma linha por problema (arquivo:linha: campo: o que está errado; encontrado: ...)\n"
+    "e um resumo com as linhas, os erros e as advertências de cada arquivo.\n"
+    "\n"
+    "Código de saída:\n"
+    "  0    nenhum problema, ou só advertências\n"
+    "  1    problemas encontrados\n"
+    "  2    verificação recusada (pasta inexistente, argumentos inválidos)\n";
+
+int comandoVerificar(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.contains(QLatin1String("-h"))) {
+        out << kAjudaVerificar;
+        return 0;
+    }
+    Argumentos a;
+    if (auto erro = Argumentos::ler(args, {}, {QStringLiteral("help")}, a)) {
+        err << *erro << " (veja: zomir verificar --help)" << Qt::endl;
+        return SaidaRecusada;
+    }
+    if (a.tem(QStringLiteral("help"))) {
+        out << kAjudaVerificar;
+        return 0;
+    }
+    if (a.posicionais.size() != 1) {
+        err << (a.posicionais.isEmpty() ? "Informe a pasta a verificar." : "Informe uma só pasta.") << Qt::endl
+            << "Veja: zomir verificar --help" << Qt::endl;
+        return SaidaRecusada;
+    }
+    const QString pasta = QDir(a.posicionais.first()).absolutePath();
+    if (!QFileInfo(pasta).isDir()) {
+        err << "Pasta inexistente: " << QDir::toNativeSeparators(pasta) << Qt::endl;
+        return SaidaRecusada;
+    }
+    ResultadoVerificacao r;
+    try {
+        r = verificarPasta(pasta);
+    } catch (const ErroZomir& e) {
+        err << e.mensagem() << Qt::endl;
+        return SaidaRecusada;
+    }
+    out << "Verificação de " << QDir::toNativeSeparators(r.pasta) << Qt::endl;
+    const QStringList problemas = linhasProblemas(r);
+    if (!problemas.isEmpty())
+        out << Qt::endl;
+    for (const QString& l : problemas)
+        out << l << Qt::endl;
+    out << Qt::endl;
+    for (const QString& l : linhasResumo(r))
+        out << l << Qt::endl;
+    out << Qt::endl;
+    if (r.arquivos.empty()) {
+        out << "Nenhum arquivo de remessa na pasta." << Qt::endl;
+        // the folders of a run of every entity hold the files one level down
+        QStringList subpastas;
+        for (const QFileInfo& sub : QDir(pasta).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            if (!QDir(sub.absoluteFilePath())
+                     .entryList({QStringLiteral("*.rem"), QStringLiteral("*.REM")}, QDir::Files)
+                     .isEmpty())
+                subpastas << sub.fileName();
+        if (!subpastas.isEmpty())
+            out << "Subpastas com arquivos de remessa (verifique cada uma): " << subpastas.join(QStringLiteral(", "))
+                << Qt::endl;
+    } else if (r.erros() == 0 && r.advertencias() == 0)
+        out << "Nenhum problema encontrado." << Qt::endl;
+    else if (r.erros() == 0)
+        out << "Nenhum erro; " << r.advertencias() << " advertência(s) para conferir." << Qt::endl;
+    else
+        out << r.erros() << " erro(s) e " << r.advertencias()
+            << " advertência(s): corrija os erros antes de enviar a remessa." << Qt::endl;
+    return r.erros() > 0 ? int(SaidaComErros) : int(SaidaLimpa);
+}
