@@ -70,7 +70,7 @@ void gravarSQL(const QString& caminho, const QStringList& linhas)
 }   // namespace
 
 int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTextStream& out, QTextStream& err,
-                    std::shared_ptr<IPCASP> regras)
+                    std::shared_ptr<IPCASP> regras, ResultadoGeracao* resultado)
 {
     TelaTerminal tela(p.progresso);
     TdmGerar::Ambiente amb;
@@ -83,12 +83,36 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     amb.nomeArquivoLog = p.nomeLog;
     TdmGerar dm(tela, amb);
     tela.ligar(&dm);
-    // from here a signal cancels the run instead of ending the program
+    // from here a signal cancels the run instead of ending the program (and goes on doing so
+    // after it when a caller running several made it so)
     TelaTerminal::instalarInterrupcao();
+    const bool cancelavelAntes = TelaTerminal::cancelavel();
     TelaTerminal::definirCancelavel(true);
     struct FimCancelavel {
-        ~FimCancelavel() { TelaTerminal::definirCancelavel(false); }
-    } fimCancelavel;
+        bool antes;
+        ~FimCancelavel() { TelaTerminal::definirCancelavel(antes); }
+    } fimCancelavel{cancelavelAntes};
+    // the counts, however the run ends
+    struct Contagem {
+        ResultadoGeracao* r;
+        const QString& pasta;
+        const TelaTerminal& tela;
+        const TdmGerar& dm;
+        ~Contagem()
+        {
+            if (!r)
+                return;
+            *r = {};
+            for (const auto& l : tela.arquivos) {
+                // a file cut short by Cancel or an error was removed
+                if (l.linhas.isEmpty() || !QFileInfo::exists(QDir(pasta).filePath(l.arquivo)))
+                    continue;
+                ++r->arquivos;
+                r->linhas += l.linhas.toLongLong();
+            }
+            r->erros = dm.errosDaExecucao();
+        }
+    } contagem{resultado, p.pasta, tela, dm};
 
     // one output line per file, as the window's list shows it
     auto listarArquivos = [&] {

@@ -70,6 +70,11 @@ void TelaTerminal::definirCancelavel(bool cancelavel)
     g_cancelavel.store(cancelavel);
 }
 
+bool TelaTerminal::cancelavel()
+{
+    return g_cancelavel.load();
+}
+
 int TelaTerminal::sinalRecebido()
 {
     return g_sinal.load();

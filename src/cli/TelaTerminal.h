@@ -67,6 +67,7 @@ public:
     static void limparInterrupcao();
     // Whether a signal now cancels the run (true from its preparation to its end).
     static void definirCancelavel(bool cancelavel);
+    static bool cancelavel();
     // The signal received, 0 when none.
     static int sinalRecebido();
 
