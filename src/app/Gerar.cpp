@@ -83,6 +83,7 @@ void TFrmGerar::abrir()
     a.pcasp = m_amb.pcasp;
     a.pastaTabDef = m_amb.pastaTabDef;
     a.pastaLog = m_amb.pastaPrograma;
+    a.tabela = tabelaExecucao();
     a.geradores = m_amb.geradores.isEmpty() ? geradores() : m_amb.geradores;
     m_ouvinte.aoAceitar = [this]() { salvarParametros(); };
     m_dm = std::make_unique<TdmGerar>(m_ouvinte, a);
@@ -114,7 +115,7 @@ void TFrmGerar::abrir()
     }
 
     MarcarDesmarcarTodos(*this);
-    PreencheEscolheArq(*this, m_exercicio.toInt());
+    PreencheEscolheArq(*this, m_exercicio.toInt(), m_dm->ambiente().tabela);
 }
 
 void TFrmGerar::closeEvent(QCloseEvent* e)
@@ -319,7 +320,7 @@ void TFrmGerar::ordenarLog(int coluna)
 void TFrmGerar::cliqueGrupo(Controle)
 {
     if (m_dm)
-        protegido([this] { PreencheEscolheArq(*this, m_exercicio.toInt()); });
+        protegido([this] { PreencheEscolheArq(*this, m_exercicio.toInt(), m_dm->ambiente().tabela); });
 }
 
 void TFrmGerar::mostrarCelulaNoMemo()

@@ -148,7 +148,7 @@ QVariant TFrmGerar::gerenciaCheckBox(Op op, Controle c)
         if (c == Controle::CheckBoxREM)
             MarcarDesmarcarTodos(*this);
         else if (c != Controle::CheckVazio)
-            PreencheEscolheArq(*this, m_exercicio.toInt());
+            PreencheEscolheArq(*this, m_exercicio.toInt(), m_dm->ambiente().tabela);
     }
     return {};
 }

@@ -74,6 +74,7 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
 {
     TelaTerminal tela(p.progresso);
     TdmGerar::Ambiente amb;
+    amb.tabela = tabelaExecucao();
     amb.geradores = geradores();
     amb.conexao = &anual;
     amb.conexaoPCASP = pcasp;
@@ -177,7 +178,7 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
 
     // the kinds: every selectable one of the groups, or those asked for
     QStringList naoEncontrados = p.arquivos;
-    for (const QString& entrada : entradasEscolha(exercicio.toInt(), pedido.grupos)) {
+    for (const QString& entrada : entradasEscolha(exercicio.toInt(), pedido.grupos, tabelaExecucao())) {
         const QString nome = UpperAscii(entrada.section(QLatin1Char(' '), 0, 0));
         const bool pedidoPeloUsuario = p.arquivos.isEmpty() || p.arquivos.contains(nome);
         naoEncontrados.removeAll(nome);

@@ -1,7 +1,7 @@
 #include "cli/Saidas.h"
 
 #include "comum/Arquivos.h"
-#include "generation/TabelaExecucao.h"
+#include "filekinds/Geradores.h"
 
 #include <QDir>
 #include <QFileInfo>

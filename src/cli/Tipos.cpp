@@ -3,22 +3,6 @@
 #include "filekinds/Geradores.h"
 #include "generation/TabelaExecucao.h"
 
-namespace {
-
-QString exercicios(Condicao c)
-{
-    switch (c) {
-    case Condicao::Sempre: return QStringLiteral("todos");
-    case Condicao::Ate2015: return QStringLiteral("até 2015");
-    case Condicao::Desde2016: return QStringLiteral("2016 em diante");
-    case Condicao::Desde2019: return QStringLiteral("2019 em diante");
-    case Condicao::Apenas2014: return QStringLiteral("só 2014");
-    }
-    return {};
-}
-
-}   // namespace
-
 QStringList linhasTipos()
 {
     QStringList r;
@@ -33,7 +17,7 @@ QStringList linhasTipos()
         const Kind* k = kindPorNome(kind);
         const QString l = k ? QString::number(k->largura) : QStringLiteral("desconhecida");
         // a vetoed kind is never generated, whatever the year
-        const QString anos = kindVetado(kind) ? QStringLiteral("vetado") : exercicios(p.condicao);
+        const QString anos = kindVetado(kind) ? QStringLiteral("vetado") : p.exercicios.texto();
         r << formato.arg(kind, -32).arg(definicaoGrupo(p.grupo).caption, -22).arg(anos, -15).arg(l);
     }
     return r;

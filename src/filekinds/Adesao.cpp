@@ -147,9 +147,24 @@ void ADESAOATAEMPENHO(TdmGerar& dm, const Kind& k)
 const Kinds& kindsAdesao()
 {
     static const Kinds t = {
-        {QStringLiteral("ITEMADESAOATA"), 433, layoutITEMADESAOATA, ITEMADESAOATA},
-        {QStringLiteral("ADESAOATALICITACAO"), 115, layoutADESAOATALICITACAO, ADESAOATALICITACAO},
-        {QStringLiteral("ADESAOATAEMPENHO"), 56, layoutADESAOATAEMPENHO, ADESAOATAEMPENHO},
+        {.nome = QStringLiteral("ITEMADESAOATA"),
+         .grupo = Grupo::Juridico,
+         .ordem = 25,
+         .largura = 433,
+         .layout = layoutITEMADESAOATA,
+         .gerar = ITEMADESAOATA},
+        {.nome = QStringLiteral("ADESAOATALICITACAO"),
+         .grupo = Grupo::Juridico,
+         .ordem = 26,
+         .largura = 115,
+         .layout = layoutADESAOATALICITACAO,
+         .gerar = ADESAOATALICITACAO},
+        {.nome = QStringLiteral("ADESAOATAEMPENHO"),
+         .grupo = Grupo::Juridico,
+         .ordem = 38,
+         .largura = 56,
+         .layout = layoutADESAOATAEMPENHO,
+         .gerar = ADESAOATAEMPENHO},
     };
     return t;
 }

@@ -1,9 +1,8 @@
 #pragma once
-// The pattern every file-kind generator follows: name the file, create it, run the kind's
-// query, and for each row check the data, format the line from the kind's layout and write
-// it; then close the file. A kind is one definition (name, line width, layout, generator) in
-// its group's table; its query text, its layout (data) and its checks (data) are its own; the
-// walking is done here, once.
+// What the kinds of every group share: pieces of query text built from the run's values, the
+// checks and the revenue-code correlation several kinds use. The record of a kind and the walk
+// over its rows are the engine's (generation/Percurso.h); a kind is one record in its group's
+// table (name, group, run position, fiscal years, line width, layout, generator):
 //
 //     QString sqlDOTACAO(const TdmGerar& dm);          // text built from dm.mesLiteral() / dm.anoExercicio() only
 //     const Layout& layoutDOTACAO();                     // {kind, width, name, value} in court order
@@ -27,105 +26,13 @@
 
 #include "generation/DmGerar.h"
 #include "generation/Layout.h"
+#include "generation/Percurso.h"
 
 #include <QHash>
 #include <QString>
 #include <QVariantList>
 #include <functional>
 #include <vector>
-
-// --- the definition of a kind ---
-
-struct Kind;
-using GeradorKind = std::function<void(TdmGerar&, const Kind&)>;
-
-// How a kind reads the rows of its main query. Sequencial: the rows come from the database as
-// the walk moves forward and only the current one is held (ClientDataSet::setSequencial), for
-// the kinds of many rows whose walk goes once from the first row to the last and never needs
-// the count, a step back, an order or a second walk of dm.consulta(); the file's bar then runs
-// without a total. Inteira: the whole result is held, and the bar knows the count.
-enum class Leitura { Inteira, Sequencial };
-
-struct Kind {
-    QString nome;                     // kind name in upper case: "DOTACAO" (file DOTACAO.REM)
-    int largura;                      // line length of the court's table
-    std::function<Layout()> layout;   // the layout the court's table describes
-    GeradorKind gerar;
-    Leitura leitura = Leitura::Inteira;
-    QString arquivo() const { return nome + QStringLiteral(".REM"); }
-};
-using Kinds = std::vector<Kind>;
-
-// --- checks ---
-
-// A text of a check: fixed, or built from the current row (the record's number or name).
-class TextoLinha {
-public:
-    TextoLinha() = default;
-    TextoLinha(const QString& t) : m_fixo(t) {}
-    TextoLinha(const char* t) : m_fixo(QString::fromUtf8(t)) {}
-    template <typename F, typename = std::enable_if_t<std::is_invocable_r_v<QString, F, const Linha&>>>
-    TextoLinha(F f) : m_funcao(std::move(f))
-    {
-    }
-    QString operator()(const Linha& l) const { return m_funcao ? m_funcao(l) : m_fixo; }
-
-private:
-    QString m_fixo;
-    std::function<QString(const Linha&)> m_funcao;
-};
-
-enum class StatusLog { Erro, Advertencia };
-
-// One data check of a row: when `falha` holds for the current row, an entry is logged with
-// the message, the where-to-fix text and the row's record number.
-struct Verificacao {
-    std::function<bool(const Linha&)> falha;
-    TextoLinha mensagem;
-    TextoLinha resolver;
-    StatusLog status = StatusLog::Erro;
-};
-using Verificacoes = std::vector<Verificacao>;
-
-// How the rows of a walk become lines.
-struct RegrasLinha {
-    explicit RegrasLinha(const Layout& l) : layout(&l) {}
-    explicit RegrasLinha(Layout&&) = delete;   // the layout must outlive the walk
-    const Layout* layout;
-    Verificacoes antes;    // checked before the line is written
-    Verificacoes depois;   // checked after the line is written
-    // Per-row choice of the checks made before the line: when set, its result replaces
-    // `antes` for that row (nullptr: no checks).
-    std::function<const Verificacoes*(const Linha&)> escolherAntes;
-    // Row selection: a row for which this returns false gives no line (checks still run).
-    std::function<bool(const Linha&)> escrever;
-    // Runs after the line is formatted and before it is written; may change it or log.
-    std::function<void(TdmGerar&, const Linha&, QString& linha)> aposFormatar;
-    // The record number of the row for the log and for conversion errors; by default its
-    // position in the walked dataset.
-    std::function<int(const Linha&)> registro;
-};
-
-// Sets ArqREM to the kind's file name and creates the file. False when the kind is not
-// produced in this run (not ticked, or the run was stopped).
-bool iniciarArquivo(TdmGerar& dm, const Kind& kind);
-
-// Walks dm.consulta() (or `ds`) from its current row to its end: checks, line, GravaLinha, next row.
-void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras);
-void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras, ClientDataSet& ds);
-
-// Logs every failed check of the current row, in order, with the given record number.
-void verificar(TdmGerar& dm, const Verificacoes& verificacoes, const Linha& linha, int registro);
-void verificar(TdmGerar& dm, const Verificacoes& verificacoes);   // over dm.consulta()
-
-// Runs the kind's main query into dm.consulta() (dm.SQL), read as the kind's `leitura` says.
-void consultar(TdmGerar& dm, const Kind& kind, const QString& consulta, bool filtro = true,
-               const QVariantList& parametros = {});
-
-// The whole pattern for a kind without preliminary steps: iniciarArquivo, consultar (with the
-// entity filter unless `filtro` is false), gravarLinhas, Fechar_Arquivo.
-void gerarArquivo(TdmGerar& dm, const Kind& kind, const QString& consulta, const RegrasLinha& regras,
-                  bool filtro = true, const QVariantList& parametros = {});
 
 // --- pieces of query text built from the run's values ---
 // The opening-only condition: true only when the reference month is January ("'03' = '01' ").

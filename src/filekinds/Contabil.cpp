@@ -159,10 +159,31 @@ void MOVCONFINAL(TdmGerar& dm, const Kind& k)
 const Kinds& kindsContabil()
 {
     static const Kinds t = {
-        {QStringLiteral("CONTAS"), 175, layoutCONTAS, CONTAS},
-        {QStringLiteral("MOVCONINICIAL"), 59, layoutMOVCON, MOVCONINICIAL},
-        {QStringLiteral("MOVCONMENSAL"), 59, layoutMOVCON, MOVCONMENSAL},
-        {QStringLiteral("MOVCONFINAL"), 59, layoutMOVCON, MOVCONFINAL},
+        {.nome = QStringLiteral("CONTAS"),
+         .grupo = Grupo::Contabil,
+         .ordem = 6,
+         .exercicios = {0, 2015},
+         .largura = 175,
+         .layout = layoutCONTAS,
+         .gerar = CONTAS},
+        {.nome = QStringLiteral("MOVCONINICIAL"),
+         .grupo = Grupo::Contabil,
+         .ordem = 7,
+         .largura = 59,
+         .layout = layoutMOVCON,
+         .gerar = MOVCONINICIAL},
+        {.nome = QStringLiteral("MOVCONMENSAL"),
+         .grupo = Grupo::Contabil,
+         .ordem = 8,
+         .largura = 59,
+         .layout = layoutMOVCON,
+         .gerar = MOVCONMENSAL},
+        {.nome = QStringLiteral("MOVCONFINAL"),
+         .grupo = Grupo::Contabil,
+         .ordem = 9,
+         .largura = 59,
+         .layout = layoutMOVCON,
+         .gerar = MOVCONFINAL},
     };
     return t;
 }

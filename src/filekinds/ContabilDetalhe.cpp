@@ -693,7 +693,13 @@ void MOVCONDETALHE(TdmGerar& dm, const Kind& k)
 const Kinds& kindsContabilDetalhe()
 {
     static const Kinds t = {
-        {QStringLiteral("MOVCONDETALHE"), 623, layoutMOVCONDETALHE, MOVCONDETALHE},
+        {.nome = QStringLiteral("MOVCONDETALHE"),
+         .grupo = Grupo::Contabil,
+         .ordem = 6,
+         .exercicios = {2016},
+         .largura = 623,
+         .layout = layoutMOVCONDETALHE,
+         .gerar = MOVCONDETALHE},
     };
     return t;
 }

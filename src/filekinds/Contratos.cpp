@@ -245,9 +245,24 @@ void PUBLICACAO(TdmGerar& dm, const Kind& k)
 const Kinds& kindsContratos()
 {
     static const Kinds t = {
-        {QStringLiteral("CONTRATO"), 1054, layoutCONTRATO, CONTRATO},
-        {QStringLiteral("CONTRATOEMPENHO"), 36, layoutCONTRATOEMPENHO, CONTRATOEMPENHO},
-        {QStringLiteral("PUBLICACAO"), 76, layoutPUBLICACAO, PUBLICACAO},
+        {.nome = QStringLiteral("CONTRATO"),
+         .grupo = Grupo::Juridico,
+         .ordem = 24,
+         .largura = 1054,
+         .layout = layoutCONTRATO,
+         .gerar = CONTRATO},
+        {.nome = QStringLiteral("CONTRATOEMPENHO"),
+         .grupo = Grupo::Juridico,
+         .ordem = 36,
+         .largura = 36,
+         .layout = layoutCONTRATOEMPENHO,
+         .gerar = CONTRATOEMPENHO},
+        {.nome = QStringLiteral("PUBLICACAO"),
+         .grupo = Grupo::Juridico,
+         .ordem = 37,
+         .largura = 76,
+         .layout = layoutPUBLICACAO,
+         .gerar = PUBLICACAO},
     };
     return t;
 }

@@ -133,10 +133,30 @@ void DISPENSAEMPENHO(TdmGerar& dm, const Kind& k)
 const Kinds& kindsDispensa()
 {
     static const Kinds t = {
-        {QStringLiteral("LICITACAODISPENSA"), 915, layoutLICITACAODISPENSA, LICITACAODISPENSA},
-        {QStringLiteral("ITEMLICITACAODISPENSA"), 457, layoutITEMLICITACAODISPENSA, ITEMLICITACAODISPENSA},
-        {QStringLiteral("CERTIDAODISPENSA"), 112, layoutCertidoes, CERTIDAODISPENSA},
-        {QStringLiteral("DISPENSAEMPENHO"), 39, layoutEmpenhosProcesso, DISPENSAEMPENHO},
+        {.nome = QStringLiteral("LICITACAODISPENSA"),
+         .grupo = Grupo::Juridico,
+         .ordem = 31,
+         .largura = 915,
+         .layout = layoutLICITACAODISPENSA,
+         .gerar = LICITACAODISPENSA},
+        {.nome = QStringLiteral("ITEMLICITACAODISPENSA"),
+         .grupo = Grupo::Juridico,
+         .ordem = 32,
+         .largura = 457,
+         .layout = layoutITEMLICITACAODISPENSA,
+         .gerar = ITEMLICITACAODISPENSA},
+        {.nome = QStringLiteral("CERTIDAODISPENSA"),
+         .grupo = Grupo::Juridico,
+         .ordem = 34,
+         .largura = 112,
+         .layout = layoutCertidoes,
+         .gerar = CERTIDAODISPENSA},
+        {.nome = QStringLiteral("DISPENSAEMPENHO"),
+         .grupo = Grupo::Juridico,
+         .ordem = 40,
+         .largura = 39,
+         .layout = layoutEmpenhosProcesso,
+         .gerar = DISPENSAEMPENHO},
     };
     return t;
 }

@@ -11,6 +11,8 @@
 #include "filekinds/Orcamento.h"
 #include "filekinds/Transferencias.h"
 
+#include <algorithm>
+
 const std::vector<const Kinds*>& tabelasKinds()
 {
     static const std::vector<const Kinds*> t = {
@@ -37,12 +39,27 @@ const Kind* kindPorNome(const QString& nome)
     return nullptr;
 }
 
+const TabelaExecucao& tabelaExecucao()
+{
+    static const TabelaExecucao t = [] {
+        TabelaExecucao r;
+        for (const Kind* k : todosKinds())
+            r.push_back({k->ordem, k->arquivo(), k->grupo, k->exercicios});
+        // in run order; of two kinds of one position, the one of the later fiscal years first
+        std::stable_sort(r.begin(), r.end(), [](const PosicaoExecucao& a, const PosicaoExecucao& b) {
+            return a.ordem != b.ordem ? a.ordem < b.ordem : a.exercicios.desde > b.exercicios.desde;
+        });
+        return r;
+    }();
+    return t;
+}
+
 const QHash<QString, Gerador>& geradores()
 {
     static const QHash<QString, Gerador> tabela = [] {
         QHash<QString, Gerador> g;
         for (const Kind* k : todosKinds())
-            g.insert(k->nome, [k](TdmGerar& dm) { k->gerar(dm, *k); });
+            g.insert(k->nome, [k](TdmGerar& dm) { k->executar(dm); });
         return g;
     }();
     return tabela;

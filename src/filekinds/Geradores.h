@@ -1,6 +1,6 @@
 #pragma once
-// Every file kind of this build, from the tables of the groups: the generators the front ends
-// hand to the engine, by kind name ("DOTACAO", "CONTAS", ...).
+// Every file kind of this build, from the tables of the groups: the run table and the
+// generators the front ends hand to the engine, by kind name ("DOTACAO", "CONTAS", ...).
 
 #include "filekinds/Comum.h"
 
@@ -20,6 +20,10 @@ const std::vector<const Kinds*>& tabelasKinds();
 std::vector<const Kind*> todosKinds();
 // The definition of a kind by name; nullptr when this build has none.
 const Kind* kindPorNome(const QString& nome);
+
+// The run table of this build, from the kinds' records: every kind's position, group and
+// fiscal years, in run order.
+const TabelaExecucao& tabelaExecucao();
 
 // Every generator of this build, keyed by kind name in upper case.
 const QHash<QString, Gerador>& geradores();

@@ -171,9 +171,27 @@ void OBRALOCALIZACAO(TdmGerar& dm, const Kind& k)
 const Kinds& kindsObras()
 {
     static const Kinds t = {
-        {QStringLiteral("OBRA"), 944, layoutOBRA, OBRA, Leitura::Sequencial},
-        {QStringLiteral("OBRAMEDICAO"), 284, layoutOBRAMEDICAO, OBRAMEDICAO, Leitura::Sequencial},
-        {QStringLiteral("OBRALOCALIZACAO"), 484, layoutOBRALOCALIZACAO, OBRALOCALIZACAO, Leitura::Sequencial},
+        {.nome = QStringLiteral("OBRA"),
+         .grupo = Grupo::Obras,
+         .ordem = 45,
+         .largura = 944,
+         .layout = layoutOBRA,
+         .gerar = OBRA,
+         .leitura = Leitura::Sequencial},
+        {.nome = QStringLiteral("OBRAMEDICAO"),
+         .grupo = Grupo::Obras,
+         .ordem = 46,
+         .largura = 284,
+         .layout = layoutOBRAMEDICAO,
+         .gerar = OBRAMEDICAO,
+         .leitura = Leitura::Sequencial},
+        {.nome = QStringLiteral("OBRALOCALIZACAO"),
+         .grupo = Grupo::Obras,
+         .ordem = 47,
+         .largura = 484,
+         .layout = layoutOBRALOCALIZACAO,
+         .gerar = OBRALOCALIZACAO,
+         .leitura = Leitura::Sequencial},
     };
     return t;
 }

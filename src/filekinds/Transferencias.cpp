@@ -253,11 +253,30 @@ void TRANSFERENCIAVOLUNTARIAEMPENHO(TdmGerar& dm, const Kind& k)
 const Kinds& kindsTransferencias()
 {
     static const Kinds t = {
-        {QStringLiteral("TRANSFERENCIAVOLUNTARIA"), 1247, layoutTRANSFERENCIAVOLUNTARIA, TRANSFERENCIAVOLUNTARIA},
-        {QStringLiteral("CONVENENTETV"), 130, layoutCONVENENTETV, CONVENENTETV},
-        {QStringLiteral("CERTIDAOTV"), 90, layoutCERTIDAOTV, CERTIDAOTV},
-        {QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"), 62, layoutTRANSFERENCIAVOLUNTARIAEMPENHO,
-         TRANSFERENCIAVOLUNTARIAEMPENHO},
+        {.nome = QStringLiteral("TRANSFERENCIAVOLUNTARIA"),
+         .grupo = Grupo::Juridico,
+         .ordem = 41,
+         .largura = 1247,
+         .layout = layoutTRANSFERENCIAVOLUNTARIA,
+         .gerar = TRANSFERENCIAVOLUNTARIA},
+        {.nome = QStringLiteral("CONVENENTETV"),
+         .grupo = Grupo::Juridico,
+         .ordem = 42,
+         .largura = 130,
+         .layout = layoutCONVENENTETV,
+         .gerar = CONVENENTETV},
+        {.nome = QStringLiteral("CERTIDAOTV"),
+         .grupo = Grupo::Juridico,
+         .ordem = 43,
+         .largura = 90,
+         .layout = layoutCERTIDAOTV,
+         .gerar = CERTIDAOTV},
+        {.nome = QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"),
+         .grupo = Grupo::Juridico,
+         .ordem = 44,
+         .largura = 62,
+         .layout = layoutTRANSFERENCIAVOLUNTARIAEMPENHO,
+         .gerar = TRANSFERENCIAVOLUNTARIAEMPENHO},
     };
     return t;
 }

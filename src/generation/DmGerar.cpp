@@ -585,8 +585,8 @@ int TdmGerar::kindsDaExecucao()
     const int ano = exercicio();
     int total = 0;
     const QString arqAnterior = m_arquivoAtual;
-    for (const PosicaoExecucao& p : tabelaExecucao()) {
-        if (!m_pedido.grupos.contains(p.grupo) || !condicaoAtende(p.condicao, ano))
+    for (const PosicaoExecucao& p : m_amb.tabela) {
+        if (!m_pedido.grupos.contains(p.grupo) || !p.exercicios.inclui(ano))
             continue;
         m_arquivoAtual = p.arquivo;
         if (VerificaSeFazREM())
@@ -599,7 +599,7 @@ int TdmGerar::kindsDaExecucao()
 void TdmGerar::gerarGrupos()
 {
     const int ano = exercicio();
-    const auto& tabela = tabelaExecucao();
+    const auto& tabela = m_amb.tabela;
     for (const DefinicaoGrupo& g : gruposExecucao()) {
         if (!m_pedido.grupos.contains(g.grupo))
             continue;
@@ -607,7 +607,7 @@ void TdmGerar::gerarGrupos()
         for (const PosicaoExecucao& p : tabela) {
             if (m_cancelado)
                 return;   // cancelled: no further kind is visited
-            if (p.grupo != g.grupo || !condicaoAtende(p.condicao, ano))
+            if (p.grupo != g.grupo || !p.exercicios.inclui(ano))
                 continue;
             const auto& gs = m_amb.geradores;
             const auto it = gs.constFind(p.kind());

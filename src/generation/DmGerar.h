@@ -34,7 +34,10 @@ public:
         // The chart-of-accounts rules object of the installation (TDM::PCASP_OBJ); when none is
         // handed in, the module builds one over the two connections on first use.
         std::shared_ptr<IPCASP> pcasp;
-        // The generators by kind name, handed in by the front end (src/filekinds builds them).
+        // The run table and the generators by kind name, handed in by the front end
+        // (src/filekinds builds both from the kinds' records). A position without a generator
+        // is reported as unavailable; a kind outside the table is never run.
+        TabelaExecucao tabela;
         QHash<QString, std::function<void(TdmGerar&)>> geradores;
     };
 

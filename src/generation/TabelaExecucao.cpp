@@ -2,62 +2,17 @@
 
 #include "comum/Funcoes.h"
 
-const std::vector<PosicaoExecucao>& tabelaExecucao()
+QString Exercicios::texto() const
 {
-    using G = Grupo;
-    using C = Condicao;
-    static const std::vector<PosicaoExecucao> t = {
-        {1, QStringLiteral("ACAOGOVERNO.REM"), G::Orcamento, C::Sempre},
-        {2, QStringLiteral("PROGRAMATRABALHO.REM"), G::Orcamento, C::Sempre},
-        {3, QStringLiteral("DOTACAO.REM"), G::Orcamento, C::Sempre},
-        {4, QStringLiteral("MOVDOTMENSAL.REM"), G::Orcamento, C::Sempre},
-        {5, QStringLiteral("PREVISAORECEITA.REM"), G::Orcamento, C::Sempre},
-        {6, QStringLiteral("MOVCONDETALHE.REM"), G::Contabil, C::Desde2016},
-        {6, QStringLiteral("CONTAS.REM"), G::Contabil, C::Ate2015},
-        {7, QStringLiteral("MOVCONINICIAL.REM"), G::Contabil, C::Sempre},
-        {8, QStringLiteral("MOVCONMENSAL.REM"), G::Contabil, C::Sempre},
-        {9, QStringLiteral("MOVCONFINAL.REM"), G::Contabil, C::Sempre},
-        {10, QStringLiteral("EMPENHO.REM"), G::Execucao, C::Sempre},
-        {11, QStringLiteral("ESTORNOEMPENHO.REM"), G::Execucao, C::Sempre},
-        {12, QStringLiteral("REFORCOEMPENHO.REM"), G::Execucao, C::Sempre},
-        {13, QStringLiteral("LIQUIDACAO.REM"), G::Execucao, C::Sempre},
-        {14, QStringLiteral("ANULACAOLIQUIDACAO.REM"), G::Execucao, C::Sempre},
-        {15, QStringLiteral("NOTAFISCAL.REM"), G::Execucao, C::Sempre},
-        {16, QStringLiteral("CANCELAMENTONOTAFISCAL.REM"), G::Execucao, C::Sempre},
-        {17, QStringLiteral("LIQUIDACAONOTAFISCAL.REM"), G::Execucao, C::Sempre},
-        {18, QStringLiteral("PAGAMENTOMENSAL.REM"), G::Execucao, C::Sempre},
-        {19, QStringLiteral("ANULACAOPAGAMENTOMENSAL.REM"), G::Execucao, C::Sempre},
-        {20, QStringLiteral("RETENCAOEMPENHO.REM"), G::Execucao, C::Sempre},
-        {21, QStringLiteral("EMPENHOUNIDADE.REM"), G::Execucao, C::Desde2019},
-        {22, QStringLiteral("PAGAMENTORETENCAOEMPENHO.REM"), G::Execucao, C::Apenas2014},
-        {23, QStringLiteral("RECEITALANCADA.REM"), G::Execucao, C::Sempre},
-        {24, QStringLiteral("CONTRATO.REM"), G::Juridico, C::Sempre},
-        {25, QStringLiteral("ITEMADESAOATA.REM"), G::Juridico, C::Sempre},
-        {26, QStringLiteral("ADESAOATALICITACAO.REM"), G::Juridico, C::Sempre},
-        {27, QStringLiteral("LICITACAO.REM"), G::Juridico, C::Sempre},
-        {28, QStringLiteral("ITEMLICITACAO.REM"), G::Juridico, C::Sempre},
-        {29, QStringLiteral("LICITACAOHISTORICO.REM"), G::Juridico, C::Sempre},
-        {30, QStringLiteral("COTACAO.REM"), G::Juridico, C::Sempre},
-        {31, QStringLiteral("LICITACAODISPENSA.REM"), G::Juridico, C::Sempre},
-        {32, QStringLiteral("ITEMLICITACAODISPENSA.REM"), G::Juridico, C::Sempre},
-        {33, QStringLiteral("CERTIDAOLICITACAO.REM"), G::Juridico, C::Sempre},
-        {34, QStringLiteral("CERTIDAODISPENSA.REM"), G::Juridico, C::Sempre},
-        {35, QStringLiteral("PARTICIPANTELICITACAO.REM"), G::Juridico, C::Sempre},
-        {36, QStringLiteral("CONTRATOEMPENHO.REM"), G::Juridico, C::Sempre},
-        {37, QStringLiteral("PUBLICACAO.REM"), G::Juridico, C::Sempre},
-        {38, QStringLiteral("ADESAOATAEMPENHO.REM"), G::Juridico, C::Sempre},
-        {39, QStringLiteral("LICITACAOEMPENHO.REM"), G::Juridico, C::Sempre},
-        {40, QStringLiteral("DISPENSAEMPENHO.REM"), G::Juridico, C::Sempre},
-        {41, QStringLiteral("TRANSFERENCIAVOLUNTARIA.REM"), G::Juridico, C::Sempre},
-        {42, QStringLiteral("CONVENENTETV.REM"), G::Juridico, C::Sempre},
-        {43, QStringLiteral("CERTIDAOTV.REM"), G::Juridico, C::Sempre},
-        {44, QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO.REM"), G::Juridico, C::Sempre},
-        {45, QStringLiteral("OBRA.REM"), G::Obras, C::Sempre},
-        {46, QStringLiteral("OBRAMEDICAO.REM"), G::Obras, C::Sempre},
-        {47, QStringLiteral("OBRALOCALIZACAO.REM"), G::Obras, C::Sempre},
-        {48, QStringLiteral("UNIDADE.REM"), G::Obras, C::Desde2019},
-    };
-    return t;
+    if (desde == 0 && ate == 0)
+        return QStringLiteral("todos");
+    if (desde == 0)
+        return QStringLiteral("até %1").arg(ate);
+    if (ate == 0)
+        return QStringLiteral("%1 em diante").arg(desde);
+    if (desde == ate)
+        return QStringLiteral("só %1").arg(desde);
+    return QStringLiteral("%1 a %2").arg(desde).arg(ate);
 }
 
 const std::vector<DefinicaoGrupo>& gruposExecucao()
@@ -178,15 +133,15 @@ bool kindVetado(const QString& kind)
     return false;
 }
 
-bool entradaOferecida(const QString& entrada, int exercicio)
+bool entradaOferecida(const QString& entrada, int exercicio, const TabelaExecucao& tabela)
 {
     // a vetoed entry can never be ticked: it is not offered
     if (entrada.endsWith(QLatin1String("(Vetado)")))
         return false;
     const QString kind = entrada.section(QLatin1Char(' '), 0, 0).toUpper();
-    for (const PosicaoExecucao& p : tabelaExecucao())
+    for (const PosicaoExecucao& p : tabela)
         if (p.kind() == kind)
-            return condicaoAtende(p.condicao, exercicio);
+            return p.exercicios.inclui(exercicio);
     return false;
 }
 
@@ -194,18 +149,6 @@ std::vector<const DefinicaoGrupo*> gruposEscolha()
 {
     return {&definicaoGrupo(Grupo::Contabil), &definicaoGrupo(Grupo::Orcamento), &definicaoGrupo(Grupo::Execucao),
             &definicaoGrupo(Grupo::Juridico), &definicaoGrupo(Grupo::Obras)};
-}
-
-bool condicaoAtende(Condicao c, int exercicio)
-{
-    switch (c) {
-    case Condicao::Sempre: return true;
-    case Condicao::Ate2015: return exercicio <= 2015;
-    case Condicao::Desde2016: return exercicio >= 2016;
-    case Condicao::Desde2019: return exercicio >= 2019;
-    case Condicao::Apenas2014: return exercicio == 2014;
-    }
-    return false;
 }
 
 const QStringList& mesesReferencia()
@@ -242,14 +185,14 @@ bool entradaSelecionavel(const QString& entrada)
     return item.right(8) != QLatin1String("(VETADO)") && item.right(14) != QLatin1String("(FOLHA PAGTO.)");
 }
 
-QStringList entradasEscolha(int exercicio, const QList<Grupo>& grupos)
+QStringList entradasEscolha(int exercicio, const QList<Grupo>& grupos, const TabelaExecucao& tabela)
 {
     QStringList r;
     for (const DefinicaoGrupo* g : gruposEscolha()) {
         if (!grupos.contains(g->grupo))
             continue;
         for (const QString& item : g->entradas)
-            if (entradaOferecida(item, exercicio))
+            if (entradaOferecida(item, exercicio, tabela))
                 r << item;
     }
     return r;

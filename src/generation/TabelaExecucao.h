@@ -1,7 +1,8 @@
 #pragma once
-// The run table: the file kinds in the order a run calls them, with their group and the
-// fiscal-year condition; and the hidden lists of the five groups, which the tick list of
-// selectable kinds is rebuilt from.
+// What the engine knows of the file kinds it runs: a position of the run (kind, group, run
+// position, fiscal years), handed in by the front end from the kinds' own records
+// (src/filekinds); and the hidden lists of the five groups, which the tick list of selectable
+// kinds is rebuilt from.
 
 #include "generation/Tela.h"
 
@@ -12,21 +13,25 @@
 
 enum class Grupo { Orcamento, Contabil, Execucao, Juridico, Obras };
 
-enum class Condicao {
-    Sempre,
-    Ate2015,      // CONTAS: fiscal year 2015 or earlier
-    Desde2016,    // MOVCONDETALHE: fiscal year 2016 or later
-    Desde2019,    // selectable only from fiscal year 2019
-    Apenas2014,   // called only for fiscal year 2014
+// The fiscal years a kind is produced in: from `desde` to `ate`, both included; 0 leaves that
+// end open ({} is every year, {2016} is 2016 on, {0, 2015} up to 2015, {2014, 2014} only 2014).
+struct Exercicios {
+    int desde = 0;
+    int ate = 0;
+    bool inclui(int exercicio) const { return (desde == 0 || exercicio >= desde) && (ate == 0 || exercicio <= ate); }
+    // As `zomir tipos` shows it: "todos", "até 2015", "2016 em diante", "só 2014", "2014 a 2015".
+    QString texto() const;
 };
 
 struct PosicaoExecucao {
-    int ordem;
+    int ordem;         // position in the run; two kinds of different fiscal years may share one
     QString arquivo;   // "ACAOGOVERNO.REM"
     Grupo grupo;
-    Condicao condicao;
+    Exercicios exercicios;
     QString kind() const { return arquivo.left(arquivo.size() - 4); }
 };
+// The positions of a run in run order.
+using TabelaExecucao = std::vector<PosicaoExecucao>;
 
 struct DefinicaoGrupo {
     Grupo grupo;
@@ -37,7 +42,6 @@ struct DefinicaoGrupo {
     QStringList entradas;   // the hidden list's entries, in order
 };
 
-const std::vector<PosicaoExecucao>& tabelaExecucao();
 // The groups in the order of the run table.
 const std::vector<DefinicaoGrupo>& gruposExecucao();
 // The groups in the order the tick list is rebuilt ("CONTÁBIL" first).
@@ -51,16 +55,15 @@ std::optional<Grupo> grupoPorNome(const QString& nome);
 // Whether the tick list of selectable kinds offers an entry of a group's hidden list
 // ("CONTAS", "PAGAMENTORETENCAOEMPENHO (Vetado)") for a fiscal year: only a kind, not vetoed,
 // that the run table calls in that year, so that what is offered is what `zomir tipos` lists.
-bool entradaOferecida(const QString& entrada, int exercicio);
+bool entradaOferecida(const QString& entrada, int exercicio, const TabelaExecucao& tabela);
 // A kind the court vetoed ("PAGAMENTORETENCAOEMPENHO"): never generated, in no fiscal year.
 bool kindVetado(const QString& kind);
-bool condicaoAtende(Condicao c, int exercicio);
 // The kind name of a tick-list entry: the entry without its suffix (" (Vetado)"...).
 QString kindDaEntrada(const QString& entrada);
 // Whether an entry can be ticked: none ending in "(VETADO)" or "(FOLHA PAGTO.)".
 bool entradaSelecionavel(const QString& entrada);
 // The entries of the tick list for the fiscal year `exercicio` and the ticked groups, in the
 // list's order (the window rebuilds its list the same way from its hidden lists).
-QStringList entradasEscolha(int exercicio, const QList<Grupo>& grupos);
+QStringList entradasEscolha(int exercicio, const QList<Grupo>& grupos, const TabelaExecucao& tabela);
 // The twelve entries of the month list.
 const QStringList& mesesReferencia();

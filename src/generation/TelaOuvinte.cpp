@@ -19,7 +19,7 @@ void MarcarDesmarcarTodos(ITela& tela)
     }
 }
 
-void PreencheEscolheArq(ITela& tela, int ano)
+void PreencheEscolheArq(ITela& tela, int ano, const TabelaExecucao& tabela)
 {
     tela.gerenciaCheckList(Op::LIMPAR, Controle::CheckREM);
     for (const DefinicaoGrupo* g : gruposEscolha()) {
@@ -28,7 +28,7 @@ void PreencheEscolheArq(ITela& tela, int ano)
         const int n = tela.gerenciaCheckList(Op::CONTAGEM, g->listaOculta).toInt();
         for (int i = 0; i < n; ++i) {
             const QString item = tela.gerenciaCheckList(Op::PEGA_ITEM, g->listaOculta, i).toString();
-            if (!entradaOferecida(item, ano))
+            if (!entradaOferecida(item, ano, tabela))
                 continue;
             tela.gerenciaCheckList(Op::ADD_ITEM, Controle::CheckREM, item);
         }

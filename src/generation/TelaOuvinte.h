@@ -13,8 +13,9 @@
 class TdmGerar;
 
 // Rebuilds the tick list (CheckREM) from the ticked groups' hidden lists for the fiscal year
-// `exercicio`, then applies the "Marcar/Desmarcar Todos." rule.
-void PreencheEscolheArq(ITela& tela, int exercicio);
+// `exercicio` (the entries the run table calls in that year), then applies the
+// "Marcar/Desmarcar Todos." rule.
+void PreencheEscolheArq(ITela& tela, int exercicio, const TabelaExecucao& tabela);
 // The "Marcar/Desmarcar Todos." rule: every selectable entry ticked as the box is, the others
 // disabled and unticked.
 void MarcarDesmarcarTodos(ITela& tela);

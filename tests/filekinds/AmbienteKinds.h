@@ -62,6 +62,7 @@ protected:
     static TdmGerar::Ambiente ambienteComGeradores()
     {
         TdmGerar::Ambiente a;
+        a.tabela = tabelaExecucao();
         a.geradores = geradores();
         return a;
     }

@@ -5,6 +5,7 @@
 #include "BancoTeste.h"
 #include "ConsultaLonga.h"
 #include "comum/Excecoes.h"
+#include "filekinds/Geradores.h"
 #include "generation/ArquivoRemessa.h"
 #include "generation/DmGerar.h"
 #include "generation/Formatacao.h"
@@ -56,6 +57,7 @@ protected:
     {
         ano(2018);
         amb.conexao = &banco.conexao();
+        amb.tabela = tabelaExecucao();
         amb.pastaLog = programa.path();
         tela.ouvinte.aoAceitar = [this] { ++salvamentos; };
         // a kind that writes one line per ITENS row of the entity: description and amount
@@ -127,14 +129,14 @@ protected:
             if (c == Controle::CheckBoxREM)
                 MarcarDesmarcarTodos(tela);
             else
-                PreencheEscolheArq(tela, exercicio.toInt());
+                PreencheEscolheArq(tela, exercicio.toInt(), amb.tabela);
         };
         exercicio = TdmGerar::lerExercicio(banco.conexao());
         preencherEntidades(tela, TdmGerar::lerEntidades(banco.conexao()));
         tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbEnt, entidade);
         tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbMes, mes);
         tela.setPasta(saida.path());
-        PreencheEscolheArq(tela, exercicio.toInt());
+        PreencheEscolheArq(tela, exercicio.toInt(), amb.tabela);
     }
 
     // "&Gerar Arquivos": the installation's fiscal year read again, the request from the screen.

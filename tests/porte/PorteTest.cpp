@@ -231,6 +231,7 @@ TEST_F(Capital, CancelledRunStopsWithinItsNextRows)
     QTemporaryDir saida, programa;
     TelaMemoria tela;
     TdmGerar::Ambiente amb;
+    amb.tabela = tabelaExecucao();
     amb.geradores = geradores();
     amb.conexao = anual.get();
     amb.conexaoPCASP = pcasp.get();
@@ -242,7 +243,7 @@ TEST_F(Capital, CancelledRunStopsWithinItsNextRows)
         if (c == Controle::CheckBoxREM)
             MarcarDesmarcarTodos(tela);
         else
-            PreencheEscolheArq(tela, exercicio.toInt());
+            PreencheEscolheArq(tela, exercicio.toInt(), tabelaExecucao());
     };
     preencherEntidades(tela, TdmGerar::lerEntidades(*anual));
     tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbEnt, 0);
@@ -250,7 +251,7 @@ TEST_F(Capital, CancelledRunStopsWithinItsNextRows)
     tela.setPasta(saida.path());
     for (const DefinicaoGrupo* g : gruposEscolha())
         tela.checkboxes[g->checkbox] = true;
-    PreencheEscolheArq(tela, exercicio.toInt());
+    PreencheEscolheArq(tela, exercicio.toInt(), tabelaExecucao());
 
     constexpr int kLinhas = 100;
     QString cancelado;
