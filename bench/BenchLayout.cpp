@@ -57,7 +57,7 @@ struct Ambiente {
     QTemporaryDir dir;
     std::unique_ptr<Conexao> conexao;
     ClientDataSet ds;
-    TelaMemoria tela;
+    TelaMemoria tela{TabelaExecucao{}};
     std::unique_ptr<TdmGerar> dm;
 
     Ambiente()

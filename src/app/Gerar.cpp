@@ -39,7 +39,7 @@ TFrmGerar::TFrmGerar(const Ambiente& ambiente, QWidget* parent) : QWidget(parent
     setAttribute(Qt::WA_DeleteOnClose);
 
     for (const DefinicaoGrupo& g : gruposExecucao())
-        m_listasOcultas[g.listaOculta] = g.entradas;
+        m_listasOcultas[g.listaOculta] = entradasDoGrupo(g.grupo, tabelaExecucao());
 
     pageGeral = new QTabWidget(this);
     pageGeral->setObjectName(QStringLiteral("pageGeral"));

@@ -696,6 +696,7 @@ const Kinds& kindsContabilDetalhe()
         {.nome = QStringLiteral("MOVCONDETALHE"),
          .grupo = Grupo::Contabil,
          .ordem = 6,
+         .lista = 5,
          .exercicios = {2016},
          .largura = 623,
          .layout = layoutMOVCONDETALHE,

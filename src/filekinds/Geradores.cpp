@@ -44,7 +44,7 @@ const TabelaExecucao& tabelaExecucao()
     static const TabelaExecucao t = [] {
         TabelaExecucao r;
         for (const Kind* k : todosKinds())
-            r.push_back({k->ordem, k->arquivo(), k->grupo, k->exercicios});
+            r.push_back({k->ordem, k->arquivo(), k->grupo, k->exercicios, k->lista, k->vetado});
         // in run order; of two kinds of one position, the one of the later fiscal years first
         std::stable_sort(r.begin(), r.end(), [](const PosicaoExecucao& a, const PosicaoExecucao& b) {
             return a.ordem != b.ordem ? a.ordem < b.ordem : a.exercicios.desde > b.exercicios.desde;

@@ -25,7 +25,6 @@ using GeradorKind = std::function<void(TdmGerar&, const Kind&)>;
 // without a total. Inteira: the whole result is held, and the bar knows the count.
 enum class Leitura { Inteira, Sequencial };
 
-
 // --- checks ---
 
 // A text of a check: fixed, or built from the current row (the record's number or name).
@@ -110,7 +109,9 @@ struct Kind {
     QString nome;             // kind name in upper case: "DOTACAO" (file DOTACAO.REM)
     Grupo grupo;              // the group whose box ticks it
     int ordem;                // its position in the run
+    int lista;                // its position in its group's tick list (1 first)
     Exercicios exercicios;    // the fiscal years it is produced in ({}: every year)
+    bool vetado = false;      // vetoed by the court: listed "(Vetado)", never ticked nor produced
     int largura;              // line length of the court's table
     LayoutKind layout;        // the layout the court's table describes
     GeradorKind gerar = {};   // its own generator; empty: gerarPadrao
@@ -149,4 +150,3 @@ void gerarArquivo(TdmGerar& dm, const Kind& kind, const QString& consulta, const
 // The default generator of a kind: gerarArquivo over kind.consulta(dm) with the kind's layout of
 // the run's fiscal year and kind.regras.
 void gerarPadrao(TdmGerar& dm, const Kind& kind);
-

@@ -2,6 +2,8 @@
 
 #include "comum/Funcoes.h"
 
+#include <algorithm>
+
 QString Exercicios::texto() const
 {
     if (desde == 0 && ate == 0)
@@ -23,60 +25,26 @@ const std::vector<DefinicaoGrupo>& gruposExecucao()
          QStringLiteral("ORÇAMENTO"),
          Controle::CkOrcam,
          Controle::CheckOrcamento,
-         {QStringLiteral("ACAOGOVERNO"), QStringLiteral("PROGRAMATRABALHO"), QStringLiteral("DOTACAO"),
-          QStringLiteral("MOVDOTMENSAL"), QStringLiteral("PREVISAORECEITA")}},
+         {}},
         {Grupo::Contabil,
          QStringLiteral("CONTÁBIL"),
          QStringLiteral("CONTÁBEIS"),
          Controle::CkContab,
          Controle::CheckContabil,
-         {QStringLiteral("CONTAS"), QStringLiteral("MOVCONINICIAL"), QStringLiteral("MOVCONMENSAL"),
-          QStringLiteral("MOVCONFINAL"), QStringLiteral("MOVCONDETALHE")}},
+         {}},
         {Grupo::Execucao,
          QStringLiteral("EXECUÇÃO ORÇAMENTÁRIA"),
          QStringLiteral("EXECUÇÃO ORÇAMENTÁRIA"),
          Controle::CkExecucao,
          Controle::CheckExecucao,
-         {QStringLiteral("EMPENHO"), QStringLiteral("ESTORNOEMPENHO"), QStringLiteral("REFORCOEMPENHO"),
-          QStringLiteral("LIQUIDACAO"), QStringLiteral("ANULACAOLIQUIDACAO"), QStringLiteral("PAGAMENTOMENSAL"),
-          QStringLiteral("ANULACAOPAGAMENTOMENSAL"), QStringLiteral("RETENCAOEMPENHO"),
-          QStringLiteral("PAGAMENTORETENCAOEMPENHO (Vetado)"), QStringLiteral("RECEITALANCADA"),
-          QStringLiteral("NOTAFISCAL"), QStringLiteral("CANCELAMENTONOTAFISCAL"),
-          QStringLiteral("LIQUIDACAONOTAFISCAL"), QStringLiteral("EMPENHOUNIDADE")}},
+         {}},
         {Grupo::Juridico,
          QStringLiteral("ATOS JURÍDICOS"),
          QStringLiteral("ATOS JURÍDICOS"),
          Controle::CkJurid,
          Controle::CheckJuridico,
-         {QStringLiteral("CONTRATO"),
-          QStringLiteral("ITEMADESAOATA"),
-          QStringLiteral("ADESAOATAEMPENHO"),
-          QStringLiteral("ADESAOATALICITACAO"),
-          QStringLiteral("LICITACAO"),
-          QStringLiteral("LICITACAOHISTORICO"),
-          QStringLiteral("LICITACAOEMPENHO"),
-          QStringLiteral("DISPENSAEMPENHO"),
-          QStringLiteral("ITEMLICITACAO"),
-          QStringLiteral("COTACAO"),
-          QStringLiteral("LICITACAODISPENSA"),
-          QStringLiteral("ITEMLICITACAODISPENSA"),
-          QStringLiteral("CERTIDAOLICITACAO"),
-          QStringLiteral("CERTIDAODISPENSA"),
-          QStringLiteral("PARTICIPANTELICITACAO"),
-          QStringLiteral("CONTRATOEMPENHO"),
-          QStringLiteral("CONVENIOEMPENHO (Vetado)"),
-          QStringLiteral("PUBLICACAO"),
-          QStringLiteral("TRANSFERENCIAVOLUNTARIA"),
-          QStringLiteral("CONVENENTETV"),
-          QStringLiteral("CERTIDAOTV"),
-          QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO")}},
-        {Grupo::Obras,
-         QStringLiteral("OBRAS"),
-         QStringLiteral("OBRAS"),
-         Controle::ckObras,
-         Controle::checkObras,
-         {QStringLiteral("OBRA"), QStringLiteral("OBRALOCALIZACAO"), QStringLiteral("OBRAMEDICAO"),
-          QStringLiteral("UNIDADE")}},
+         {{17, QStringLiteral("CONVENIOEMPENHO (Vetado)")}}},
+        {Grupo::Obras, QStringLiteral("OBRAS"), QStringLiteral("OBRAS"), Controle::ckObras, Controle::checkObras, {}},
     };
     return g;
 }
@@ -124,13 +92,17 @@ std::optional<Grupo> grupoPorNome(const QString& nome)
     return std::nullopt;
 }
 
-bool kindVetado(const QString& kind)
+QStringList entradasDoGrupo(Grupo g, const TabelaExecucao& tabela)
 {
-    const QString vetado = kind.toUpper() + QStringLiteral(" (Vetado)");
-    for (const DefinicaoGrupo& d : gruposExecucao())
-        if (d.entradas.contains(vetado))
-            return true;
-    return false;
+    std::vector<std::pair<int, QString>> l = definicaoGrupo(g).entradasSemKind;
+    for (const PosicaoExecucao& p : tabela)
+        if (p.grupo == g)
+            l.emplace_back(p.lista, p.entrada());
+    std::stable_sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList r;
+    for (const auto& [posicao, entrada] : l)
+        r << entrada;
+    return r;
 }
 
 bool entradaOferecida(const QString& entrada, int exercicio, const TabelaExecucao& tabela)
@@ -191,7 +163,7 @@ QStringList entradasEscolha(int exercicio, const QList<Grupo>& grupos, const Tab
     for (const DefinicaoGrupo* g : gruposEscolha()) {
         if (!grupos.contains(g->grupo))
             continue;
-        for (const QString& item : g->entradas)
+        for (const QString& item : entradasDoGrupo(g->grupo, tabela))
             if (entradaOferecida(item, exercicio, tabela))
                 r << item;
     }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 #include <vector>
 
 enum class Grupo { Orcamento, Contabil, Execucao, Juridico, Obras };
@@ -28,7 +29,11 @@ struct PosicaoExecucao {
     QString arquivo;   // "ACAOGOVERNO.REM"
     Grupo grupo;
     Exercicios exercicios;
+    int lista = 0;         // position in its group's hidden list of the window (1 first)
+    bool vetado = false;   // the court vetoed it: listed "(Vetado)", never ticked nor produced
     QString kind() const { return arquivo.left(arquivo.size() - 4); }
+    // Its entry in the hidden list: "CONTAS", "PAGAMENTORETENCAOEMPENHO (Vetado)".
+    QString entrada() const { return vetado ? kind() + QStringLiteral(" (Vetado)") : kind(); }
 };
 // The positions of a run in run order.
 using TabelaExecucao = std::vector<PosicaoExecucao>;
@@ -39,7 +44,9 @@ struct DefinicaoGrupo {
     QString tipoREM;   // what the run sets TipoREM to
     Controle checkbox;
     Controle listaOculta;
-    QStringList entradas;   // the hidden list's entries, in order
+    // Entries of the hidden list that are no kind of this build (a kind the court vetoed before
+    // it was ever built), at their positions; the kinds place themselves (PosicaoExecucao::lista).
+    std::vector<std::pair<int, QString>> entradasSemKind;
 };
 
 // The groups in the order of the run table.
@@ -56,8 +63,9 @@ std::optional<Grupo> grupoPorNome(const QString& nome);
 // ("CONTAS", "PAGAMENTORETENCAOEMPENHO (Vetado)") for a fiscal year: only a kind, not vetoed,
 // that the run table calls in that year, so that what is offered is what `zomir tipos` lists.
 bool entradaOferecida(const QString& entrada, int exercicio, const TabelaExecucao& tabela);
-// A kind the court vetoed ("PAGAMENTORETENCAOEMPENHO"): never generated, in no fiscal year.
-bool kindVetado(const QString& kind);
+// The hidden list of a group, in order: its kinds by their list positions and its entries
+// that are no kind.
+QStringList entradasDoGrupo(Grupo g, const TabelaExecucao& tabela);
 // The kind name of a tick-list entry: the entry without its suffix (" (Vetado)"...).
 QString kindDaEntrada(const QString& entrada);
 // Whether an entry can be ticked: none ending in "(VETADO)" or "(FOLHA PAGTO.)".

@@ -2,12 +2,12 @@
 
 #include "generation/TabelaExecucao.h"
 
-TelaMemoria::TelaMemoria()
+TelaMemoria::TelaMemoria(const TabelaExecucao& tabela)
 {
     for (const DefinicaoGrupo& g : gruposExecucao()) {
         checkboxes[g.checkbox] = true;
         auto& lista = listas[g.listaOculta];
-        for (const QString& e : g.entradas)
+        for (const QString& e : entradasDoGrupo(g.grupo, tabela))
             lista.push_back({e, false, true});
     }
     checkboxes[Controle::CheckBoxREM] = true;

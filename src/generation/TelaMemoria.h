@@ -39,7 +39,8 @@ public:
     };
 
     // The hidden group lists, the month list and the group checkboxes start as the window's do.
-    TelaMemoria();
+    // The hidden lists hold the entries of the groups of `tabela`.
+    explicit TelaMemoria(const TabelaExecucao& tabela);
 
     // --- state, readable and settable by the owner ---
     QMap<Controle, Combo> combos;                    // CbEnt, CbMes, comboXML; EdPasta uses `texto`

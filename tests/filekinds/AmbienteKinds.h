@@ -71,7 +71,7 @@ protected:
     QTemporaryDir saida;
     QTemporaryDir tabdef;
     QTemporaryDir programa;
-    TelaMemoria tela;
+    TelaMemoria tela{tabelaExecucao()};
     TdmGerar::Ambiente amb = ambienteComGeradores();
     std::unique_ptr<BancoTeste> pcasp;
     std::unique_ptr<TdmGerar> dm;

@@ -8,6 +8,7 @@
 #include "comum/Funcoes.h"
 #include "comum/PacoteDados.h"
 #include "database/Configuracao.h"
+#include "filekinds/Geradores.h"
 #include "generation/ArquivoRemessa.h"
 #include "generation/DmGerar.h"
 #include "generation/Formatacao.h"
@@ -105,7 +106,7 @@ inline QString pacote(const QByteArray& bytes, const QString& pasta)
 // CR or LF), one byte per character in the file.
 inline QString linha(const Layout& layout, const QStringList& valores)
 {
-    TelaMemoria tela;
+    TelaMemoria tela{tabelaExecucao()};
     TdmGerar::Ambiente amb;
     TdmGerar dm(tela.ouvinte, amb);
     PedidoExecucao pedido;

@@ -47,7 +47,7 @@ protected:
     BancoTeste banco{QStringLiteral("TAVO2018.FDB"), QString::fromUtf8(kEsquema)};
     QTemporaryDir saida;
     QTemporaryDir programa;
-    TelaMemoria tela;
+    TelaMemoria tela{tabelaExecucao()};
     TdmGerar::Ambiente amb;
     std::unique_ptr<TdmGerar> dm;
     int salvamentos = 0;

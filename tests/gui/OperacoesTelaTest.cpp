@@ -6,6 +6,7 @@
 
 #include "app/Gerar.h"
 #include "app/ModeloLog.h"
+#include "filekinds/Geradores.h"
 #include "generation/LogErros.h"
 #include "generation/TabelaExecucao.h"
 #include "generation/TelaMemoria.h"
@@ -104,7 +105,7 @@ QString marcas(const QString& texto, bool marcado, bool habilitado)
 
 class LeitorMemoria : public Leitor {
 public:
-    TelaMemoria t;
+    TelaMemoria t{tabelaExecucao()};
     ITela& tela() override { return t; }
     QVariant ler(Efeito e, Controle c) override
     {
@@ -219,11 +220,11 @@ private:
 
 QString primeiroContabil()
 {
-    return definicaoGrupo(Grupo::Contabil).entradas.value(0);
+    return entradasDoGrupo(Grupo::Contabil, tabelaExecucao()).value(0);
 }
 int quantosContabil()
 {
-    return int(definicaoGrupo(Grupo::Contabil).entradas.size());
+    return int(entradasDoGrupo(Grupo::Contabil, tabelaExecucao()).size());
 }
 
 // Applied in order to one fresh screen: a row may rely on those before it.

@@ -229,7 +229,7 @@ TEST_F(Capital, CancelledRunStopsWithinItsNextRows)
     auto anual = abrir(s_capital->bancoAnual, QStringLiteral("porte-anual"));
     auto pcasp = abrir(s_capital->bancoPCASP, QStringLiteral("porte-pcasp"));
     QTemporaryDir saida, programa;
-    TelaMemoria tela;
+    TelaMemoria tela{tabelaExecucao()};
     TdmGerar::Ambiente amb;
     amb.tabela = tabelaExecucao();
     amb.geradores = geradores();
