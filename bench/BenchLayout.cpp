@@ -74,9 +74,11 @@ struct Ambiente {
         ds.open(consulta());
         TdmGerar::Ambiente a;
         a.conexao = conexao.get();
-        dm = std::make_unique<TdmGerar>(tela, a);
-        dm->Mexer = QStringLiteral("2018");
-        dm->ArqREM = QStringLiteral("BENCH.REM");
+        dm = std::make_unique<TdmGerar>(tela.ouvinte, a);
+        PedidoExecucao pedido;
+        pedido.exercicio = QStringLiteral("2018");
+        dm->prepararPedido(pedido);
+        dm->setArquivoAtual(QStringLiteral("BENCH.REM"));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "generation/ArquivoRemessa.h"
 #include "generation/DmGerar.h"
+#include "generation/Formatacao.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -37,7 +38,7 @@ void BM_RetMistura(benchmark::State& state)
         campos.append({QString::fromUtf8(c.tipo), QString::fromUtf8(c.valor), c.tamanho});
     for (auto _ : state) {
         for (const auto& [tipo, valor, tamanho] : campos)
-            benchmark::DoNotOptimize(TdmGerar::Ret(tipo, valor, tamanho));
+            benchmark::DoNotOptimize(Ret(tipo, valor, tamanho));
     }
     state.SetItemsProcessed(state.iterations() * int64_t(campos.size()));
 }

@@ -83,9 +83,9 @@ void TFrmGerar::abrir()
     a.pcasp = m_amb.pcasp;
     a.pastaTabDef = m_amb.pastaTabDef;
     a.pastaLog = m_amb.pastaPrograma;
-    a.salvarParametros = [this]() { salvarParametros(); };
     a.geradores = m_amb.geradores.isEmpty() ? geradores() : m_amb.geradores;
-    m_dm = std::make_unique<TdmGerar>(*this, a);
+    m_ouvinte.aoAceitar = [this]() { salvarParametros(); };
+    m_dm = std::make_unique<TdmGerar>(m_ouvinte, a);
     modeloLog->setLog(&m_dm->log());
     LabCaminhoLog->setText(QStringLiteral("LOG gravado em: ") + QDir::toNativeSeparators(m_dm->arquivoLogXML()));
 
@@ -95,8 +95,8 @@ void TFrmGerar::abrir()
     if (m_amb.modoDesign)
         pageGeral->setTabVisible(pageGeral->indexOf(tabSQL), true);
 
-    m_dm->lerExercicio();
-    m_dm->preencherEntidades();
+    m_exercicio = TdmGerar::lerExercicio(*m_amb.conexao);
+    preencherEntidades(*this, TdmGerar::lerEntidades(*m_amb.conexao));
     CbEnt->setCurrentIndex(CbEnt->count() > 0 ? 0 : -1);
     CbMes->setCurrentIndex(0);
 
@@ -113,8 +113,8 @@ void TFrmGerar::abrir()
         }
     }
 
-    m_dm->MarcarDesmarcarTodos();
-    m_dm->PreencheEscolheArq();
+    MarcarDesmarcarTodos(*this);
+    PreencheEscolheArq(*this, m_exercicio.toInt());
 }
 
 void TFrmGerar::closeEvent(QCloseEvent* e)
@@ -183,7 +183,8 @@ void TFrmGerar::gerar()
         ~FimDoProgresso() { f->mostrarProgressoGeral(true); }
     } fimDoProgresso{this};
     try {
-        m_dm->botaoGerar();
+        m_exercicio = TdmGerar::lerExercicio(*m_amb.conexao);
+        m_dm->gerar(pedidoDaTela(*this, m_exercicio));
     } catch (...) {
         m_gerando = false;
         const std::exception_ptr erro = std::current_exception();
@@ -226,6 +227,14 @@ void TFrmGerar::imprimirLOG()
         dados = lerDadosEntidade(*m_amb.conexao);
     dados.geracao = textoGeracao(m_dm->log());
     RelatorioLog(m_dm->log().entradas(), dados).visualizar(this);
+}
+
+QString TFrmGerar::pastaSaida() const
+{
+    QString pasta = EdPasta->text();
+    if (!pasta.endsWith(QLatin1Char('/')) && !pasta.endsWith(QLatin1Char('\\')))
+        pasta += QDir::separator();
+    return pasta;
 }
 
 bool abrirComAplicativoPadrao(const QString& arquivo)
@@ -274,7 +283,7 @@ void TFrmGerar::abrirArquivo(int linha)
     try {
         editor =
             lerValorIni(m_amb.arquivoIniUsuario, QStringLiteral("DRAKE2013"), QStringLiteral("BLOCO_NOTAS")).trimmed();
-        arquivo = m_dm->getCaminho() + item->text(0).trimmed();
+        arquivo = pastaSaida() + item->text(0).trimmed();
     } catch (...) {
         return;
     }
@@ -310,7 +319,7 @@ void TFrmGerar::ordenarLog(int coluna)
 void TFrmGerar::cliqueGrupo(Controle)
 {
     if (m_dm)
-        protegido([this] { m_dm->PreencheEscolheArq(); });
+        protegido([this] { PreencheEscolheArq(*this, m_exercicio.toInt()); });
 }
 
 void TFrmGerar::mostrarCelulaNoMemo()

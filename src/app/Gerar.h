@@ -1,10 +1,12 @@
 #pragma once
 // The generation window: entity, month, folder and groups, the run with its file list, the
 // tick list of kinds, the query log and the validation log. It owns the generation data
-// module and is its screen: the module acts on the window only through the ITela operations.
+// module: a press of "&Gerar Arquivos" builds a request from the controls and the run reports
+// back to the window's listener, which shows it through the window's own screen operations.
 
 #include "app/ParametrosGerar.h"
 #include "generation/Tela.h"
+#include "generation/TelaOuvinte.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -179,7 +181,12 @@ private:
     QComboBox* combo(Controle c) const;
     QTreeWidgetItem* itemDaLinha(int linha) const;
 
+    // The output folder of the folder field, ending in a separator.
+    QString pastaSaida() const;
+
     Ambiente m_amb;
+    TelaOuvinte m_ouvinte{*this};
+    QString m_exercicio;   // the installation's fiscal year (MEXER), read at opening and at each run
     std::unique_ptr<TdmGerar> m_dm;
     QMap<Controle, QStringList> m_listasOcultas;   // the five hidden group lists
     QHash<QTreeWidgetItem*, QProgressBar*> m_barras;

@@ -2,6 +2,7 @@
 // "Escolha os Arquivos" and "SQL dos Arquivos", with their controls and connections.
 
 #include "app/Gerar.h"
+#include "generation/TelaOuvinte.h"
 
 #include "app/Imagens.h"
 #include "app/ModeloLog.h"
@@ -357,7 +358,7 @@ void TFrmGerar::montarPaginaEscolha()
     CheckBoxREM->setChecked(true);
     connect(CheckBoxREM, &QCheckBox::clicked, this, [this]() {
         if (m_dm)
-            protegido([this] { m_dm->MarcarDesmarcarTodos(); });
+            protegido([this] { MarcarDesmarcarTodos(*this); });
     });
     auto* l = new QVBoxLayout(tabEscolha);
     l->addWidget(titulo);

@@ -8,6 +8,7 @@
 #include "app/ModeloLog.h"
 #include "comum/Funcoes.h"
 #include "generation/DmGerar.h"
+#include "generation/TelaOuvinte.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -145,9 +146,9 @@ QVariant TFrmGerar::gerenciaCheckBox(Op op, Controle c)
         return cb->isChecked();
     if (op == Op::CLICK && m_dm) {
         if (c == Controle::CheckBoxREM)
-            m_dm->MarcarDesmarcarTodos();
+            MarcarDesmarcarTodos(*this);
         else if (c != Controle::CheckVazio)
-            m_dm->PreencheEscolheArq();
+            PreencheEscolheArq(*this, m_exercicio.toInt());
     }
     return {};
 }

@@ -79,7 +79,7 @@ void encerrarPorSinal()
     // a run in progress is cancelled as Cancel does: its file removed, nothing left looking complete
     for (QWidget* w : QApplication::allWidgets())
         if (auto* janela = qobject_cast<TFrmGerar*>(w);
-            janela && janela->dm() && janela->dm()->emExecucao() && !janela->dm()->PararProgresso)
+            janela && janela->dm() && janela->dm()->emExecucao() && !janela->dm()->cancelado())
             janela->cancelar();
     QCoreApplication::exit(128 + (g_sinal.load() != 0 ? g_sinal.load() : SIGTERM));
 }

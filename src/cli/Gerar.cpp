@@ -25,13 +25,13 @@ const QStringList& nomesGrupos()
 
 namespace {
 
-Controle checkboxDoGrupo(const QString& nome)
+Grupo grupoDoNome(const QString& nome)
 {
-    static const QMap<QString, Controle> m = {{QStringLiteral("ORCAMENTO"), Controle::CkOrcam},
-                                              {QStringLiteral("CONTABIL"), Controle::CkContab},
-                                              {QStringLiteral("EXECUCAO"), Controle::CkExecucao},
-                                              {QStringLiteral("JURIDICO"), Controle::CkJurid},
-                                              {QStringLiteral("OBRAS"), Controle::ckObras}};
+    static const QMap<QString, Grupo> m = {{QStringLiteral("ORCAMENTO"), Grupo::Orcamento},
+                                           {QStringLiteral("CONTABIL"), Grupo::Contabil},
+                                           {QStringLiteral("EXECUCAO"), Grupo::Execucao},
+                                           {QStringLiteral("JURIDICO"), Grupo::Juridico},
+                                           {QStringLiteral("OBRAS"), Grupo::Obras}};
     return m.value(nome);
 }
 
@@ -45,16 +45,16 @@ QString textoTipo(TipoMensagem t)
     }
 }
 
-QString descricaoImagem(int imagem)
+QString descricaoEstado(EstadoArquivo estado)
 {
-    switch (imagem) {
-    case 0: return QStringLiteral("Criado com Erros");
-    case 1: return QStringLiteral("Gerado com Sucesso");
-    case 2: return QStringLiteral("Sem Registros");
-    case 3: return QStringLiteral("Sendo Preenchido");
-    case 4: return QStringLiteral("Com Advertências");
-    default: return {};
+    switch (estado) {
+    case EstadoArquivo::ComErros: return QStringLiteral("Criado com Erros");
+    case EstadoArquivo::Gerado: return QStringLiteral("Gerado com Sucesso");
+    case EstadoArquivo::SemRegistros: return QStringLiteral("Sem Registros");
+    case EstadoArquivo::Preenchendo: return QStringLiteral("Sendo Preenchido");
+    case EstadoArquivo::ComAdvertencia: return QStringLiteral("Com Advertências");
     }
+    return {};
 }
 
 void gravarSQL(const QString& caminho, const QStringList& linhas)
@@ -70,7 +70,7 @@ void gravarSQL(const QString& caminho, const QStringList& linhas)
 }   // namespace
 
 int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTextStream& out, QTextStream& err,
-                    std::shared_ptr<IPCASP> regras)
+                    std::shared_ptr<IPCASP> regras, ResultadoGeracao* resultado)
 {
     TelaTerminal tela(p.progresso);
     TdmGerar::Ambiente amb;
@@ -83,35 +83,54 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     amb.nomeArquivoLog = p.nomeLog;
     TdmGerar dm(tela, amb);
     tela.ligar(&dm);
-    tela.aoClicar = [&dm](Controle c) {
-        if (c == Controle::CheckBoxREM)
-            dm.MarcarDesmarcarTodos();
-        else
-            dm.PreencheEscolheArq();
-    };
-    // from here a signal cancels the run instead of ending the program
+    // from here a signal cancels the run instead of ending the program (and goes on doing so
+    // after it when a caller running several made it so)
     TelaTerminal::instalarInterrupcao();
+    const bool cancelavelAntes = TelaTerminal::cancelavel();
     TelaTerminal::definirCancelavel(true);
     struct FimCancelavel {
-        ~FimCancelavel() { TelaTerminal::definirCancelavel(false); }
-    } fimCancelavel;
+        bool antes;
+        ~FimCancelavel() { TelaTerminal::definirCancelavel(antes); }
+    } fimCancelavel{cancelavelAntes};
+    // the counts, however the run ends
+    struct Contagem {
+        ResultadoGeracao* r;
+        const QString& pasta;
+        const TelaTerminal& tela;
+        const TdmGerar& dm;
+        ~Contagem()
+        {
+            if (!r)
+                return;
+            *r = {};
+            for (const auto& l : tela.arquivos) {
+                // a file cut short by Cancel or an error was removed
+                if (l.linhas.isEmpty() || !QFileInfo::exists(QDir(pasta).filePath(l.arquivo)))
+                    continue;
+                ++r->arquivos;
+                r->linhas += l.linhas.toLongLong();
+            }
+            r->erros = dm.errosDaExecucao();
+        }
+    } contagem{resultado, p.pasta, tela, dm};
 
     // one output line per file, as the window's list shows it
     auto listarArquivos = [&] {
         for (const auto& l : tela.arquivos) {
-            const QStringList& s = l.subitens;
             out << QStringLiteral("%1 %2 linhas %3 %4")
                        .arg(l.arquivo, -36)
-                       .arg(s.value(2), 7)
-                       .arg(s.value(4), 8)
-                       .arg(s.value(5).isEmpty() ? descricaoImagem(l.imagem) : s.value(5))
+                       .arg(l.linhas, 7)
+                       .arg(l.tamanho, 8)
+                       .arg(l.situacao.isEmpty() ? descricaoEstado(l.estado) : l.situacao)
                 << Qt::endl;
         }
     };
 
+    QString exercicio;
+    QStringList entidades;
     try {
-        dm.lerExercicio();
-        dm.preencherEntidades();
+        exercicio = TdmGerar::lerExercicio(anual);
+        entidades = TdmGerar::lerEntidades(anual);
     } catch (const ErroZomir& e) {
         err << "Não foi possível ler a instalação no banco de dados:\n"
             << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
@@ -124,7 +143,7 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     } catch (const ErroZomir&) {
         // without the catalogue's answer nothing is said; the run itself reports real faults
     }
-    if (dm.exercicio() < 1900) {
+    if (exercicio.toInt() < 1900) {
         err << "O registro da instalação (tabela CADCLI) está vazio ou sem o exercício (MEXER): "
                "não é possível saber o ano dos arquivos. Verifique a instalação do TAVO."
             << Qt::endl;
@@ -132,7 +151,6 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     }
 
     // the entity by its code, whatever its length
-    const QStringList entidades = tela.combos.value(Controle::CbEnt).itens;
     int indice = -1;
     for (int i = 0; i < entidades.size(); ++i) {
         const QString codigo = TdmGerar::codigoEntidade(entidades.at(i));
@@ -147,44 +165,42 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
             err << "  " << e << Qt::endl;
         return SaidaRecusada;
     }
-    tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbEnt, indice);
-    tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbMes, p.mes - 1);
-    tela.setPasta(p.pasta);
-
+    PedidoExecucao pedido;
+    pedido.entidade = TdmGerar::codigoEntidade(entidades.at(indice));
+    pedido.entidadeNome = entidades.at(indice).trimmed();
+    pedido.mes = p.mes;
+    pedido.exercicio = exercicio;
+    pedido.pasta = p.pasta;
     for (const QString& g : nomesGrupos())
-        tela.checkboxes[checkboxDoGrupo(g)] = p.grupos.isEmpty() || p.grupos.contains(g);
-    dm.PreencheEscolheArq();
+        if (p.grupos.isEmpty() || p.grupos.contains(g))
+            pedido.grupos << grupoDoNome(g);
 
-    if (!p.arquivos.isEmpty()) {
-        auto& lista = tela.listas[Controle::CheckREM];
-        QStringList naoEncontrados = p.arquivos;
-        for (auto& item : lista) {
-            const QString nome = UpperAscii(item.texto.section(QLatin1Char(' '), 0, 0));
-            const bool pedido = p.arquivos.contains(nome);
-            if (pedido)
-                naoEncontrados.removeAll(nome);
-            item.marcado = pedido && item.habilitado;
-        }
-        if (!naoEncontrados.isEmpty()) {
-            err << "Arquivos que não podem ser gerados com os grupos e o exercício escolhidos: "
-                << naoEncontrados.join(QStringLiteral(", ")) << Qt::endl;
-            return SaidaRecusada;
-        }
+    // the kinds: every selectable one of the groups, or those asked for
+    QStringList naoEncontrados = p.arquivos;
+    for (const QString& entrada : entradasEscolha(exercicio.toInt(), pedido.grupos)) {
+        const QString nome = UpperAscii(entrada.section(QLatin1Char(' '), 0, 0));
+        const bool pedidoPeloUsuario = p.arquivos.isEmpty() || p.arquivos.contains(nome);
+        naoEncontrados.removeAll(nome);
+        if (pedidoPeloUsuario && entradaSelecionavel(entrada))
+            pedido.arquivos << kindDaEntrada(entrada);
     }
-
-    tela.aoMostrarMensagem = [&](const TelaMemoria::Mensagem&) { tela.limparProgresso(); };
+    if (!naoEncontrados.isEmpty()) {
+        err << "Arquivos que não podem ser gerados com os grupos e o exercício escolhidos: "
+            << naoEncontrados.join(QStringLiteral(", ")) << Qt::endl;
+        return SaidaRecusada;
+    }
 
     bool iniciou = false;
     try {
-        iniciou = dm.botaoGerar();
+        iniciou = dm.gerar(pedido);
     } catch (const ErroZomir& e) {
         tela.limparProgresso();
         const QString texto = textoTerminal(TfrmAppException::classificar(e).texto);
         dm.encerrarAposErro(texto.section(QLatin1Char('\n'), 0, 0));
         listarArquivos();
         err << "A geração foi interrompida por um erro";
-        if (!dm.ArqREM.isEmpty())
-            err << " em " << dm.ArqREM;
+        if (!dm.arquivoAtual().isEmpty())
+            err << " em " << dm.arquivoAtual();
         err << ":\n" << texto << Qt::endl;
         err << "O arquivo que estava sendo gerado foi descartado; corrija o problema e gere novamente." << Qt::endl;
         if (QFileInfo::exists(dm.arquivoLogXML()))
@@ -229,12 +245,12 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     }
     if (!dm.falhaSalvarLog().isEmpty())
         return SaidaFalhou;   // the log is not where it belongs: the message said where it went
-    if (dm.PararProgresso) {
+    if (dm.cancelado()) {
         // a cancelled run saves no log: the file holds no entry, and the screen says so
         out << "A geração foi cancelada: o LOG de erros não foi gravado ("
             << QDir::toNativeSeparators(dm.arquivoLogXML()) << " ficou sem registros)." << Qt::endl;
         return TelaTerminal::sinalRecebido() == SIGTERM ? SaidaTerminada : SaidaCancelada;
     }
     out << "LOG de erros gravado em " << QDir::toNativeSeparators(dm.arquivoLogXML()) << Qt::endl;
-    return dm.ErrosGeral > 0 ? SaidaComErros : SaidaLimpa;
+    return dm.errosDaExecucao() > 0 ? SaidaComErros : SaidaLimpa;
 }

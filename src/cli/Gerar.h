@@ -32,11 +32,19 @@ enum SaidaGeracao {
     SaidaTerminada = 143
 };
 
+// What a run produced, for a summary over several runs.
+struct ResultadoGeracao {
+    int arquivos = 0;    // files written (the cancelled and discarded ones not counted)
+    qint64 linhas = 0;   // lines of those files
+    int erros = 0;       // errors logged in the run
+};
+
 // Runs the generation on open connections, printing to `out` (files, log, summary) and
 // `err` (refusals and failures). Returns the exit status.
 // `regras` is the installation's chart-of-accounts rules object (built on first use when none).
+// `resultado`, when given, receives the counts of the run whatever its end.
 int executarGeracao(const PedidoGeracao& pedido, Conexao& anual, Conexao* pcasp, QTextStream& out, QTextStream& err,
-                    std::shared_ptr<IPCASP> regras = {});
+                    std::shared_ptr<IPCASP> regras = {}, ResultadoGeracao* resultado = nullptr);
 
 // The group names the command line accepts, in the run's order.
 const QStringList& nomesGrupos();

@@ -75,27 +75,34 @@ int comInstalacao(const QString& pastaConfig, QTextStream& err, const std::funct
     return trabalho(*tdm);
 }
 
+std::optional<int> prepararGeracao(TDM& tdm, PedidoGeracao& p, QTextStream& err)
+{
+    // What the run needs besides the yearly database: the chart-of-accounts database and
+    // the court's auxiliary file, both required at start as the window requires them.
+    try {
+        tdm.ConexaoPCASP.abrir();
+    } catch (const ErroAbortado&) {
+        return int(SaidaRecusada);   // the message was given
+    } catch (const ErroZomir& e) {
+        err << "Não foi possível abrir o banco do plano de contas (TCE_PCASP.FDB):\n"
+            << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
+        return int(SaidaRecusada);
+    }
+    p.pastaTabDef = CaminhoDB(QStringLiteral("TD"));
+    const QString receitas = arquivoReceitasReferencia(p.pastaTabDef);
+    if (!QFileInfo(receitas).isFile()) {
+        err << "Atualize os arquivos auxiliares do Tabdef. \"TAVO - Auxiliares (Tabdef)\"" << Qt::endl
+            << "Arquivo não encontrado: " << QDir::toNativeSeparators(receitas) << Qt::endl;
+        return int(SaidaRecusada);
+    }
+    return std::nullopt;
+}
+
 int gerarComInstalacao(const QString& pastaConfig, PedidoGeracao p, QTextStream& out, QTextStream& err)
 {
     return comInstalacao(pastaConfig, err, [&](TDM& tdm) {
-        // What the run needs besides the yearly database: the chart-of-accounts database and
-        // the court's auxiliary file, both required at start as the window requires them.
-        try {
-            tdm.ConexaoPCASP.abrir();
-        } catch (const ErroAbortado&) {
-            return int(SaidaRecusada);   // the message was given
-        } catch (const ErroZomir& e) {
-            err << "Não foi possível abrir o banco do plano de contas (TCE_PCASP.FDB):\n"
-                << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
-            return int(SaidaRecusada);
-        }
-        p.pastaTabDef = CaminhoDB(QStringLiteral("TD"));
-        const QString receitas = arquivoReceitasReferencia(p.pastaTabDef);
-        if (!QFileInfo(receitas).isFile()) {
-            err << "Atualize os arquivos auxiliares do Tabdef. \"TAVO - Auxiliares (Tabdef)\"" << Qt::endl
-                << "Arquivo não encontrado: " << QDir::toNativeSeparators(receitas) << Qt::endl;
-            return int(SaidaRecusada);
-        }
+        if (const auto recusa = prepararGeracao(tdm, p, err))
+            return *recusa;
         return executarGeracao(p, tdm.Conexao, &tdm.ConexaoPCASP, out, err, tdm.PCASP_OBJ);
     });
 }

@@ -20,4 +20,9 @@ QString pastaConfiguracao(const std::optional<QString>& opcaoConfig);
 
 int comInstalacao(const QString& pastaConfig, QTextStream& err, const std::function<int(TDM&)>& trabalho);
 
+// Opens what a run needs besides the yearly database (the chart-of-accounts database, the
+// court's auxiliary file) and sets the request's table-definition folder; returns the exit
+// status when the run cannot go on (the reason written on `err`).
+std::optional<int> prepararGeracao(TDM& tdm, PedidoGeracao& pedido, QTextStream& err);
+
 int gerarComInstalacao(const QString& pastaConfig, PedidoGeracao pedido, QTextStream& out, QTextStream& err);

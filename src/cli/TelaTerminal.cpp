@@ -70,45 +70,83 @@ void TelaTerminal::definirCancelavel(bool cancelavel)
     g_cancelavel.store(cancelavel);
 }
 
+bool TelaTerminal::cancelavel()
+{
+    return g_cancelavel.load();
+}
+
 int TelaTerminal::sinalRecebido()
 {
     return g_sinal.load();
 }
 
-void TelaTerminal::ProcessMessages()
+int TelaTerminal::mensagem(const QString& texto, TipoMensagem tipo)
 {
-    TelaMemoria::ProcessMessages();
+    mensagens.push_back({texto, tipo});
+    limparProgresso();
+    return 1;
+}
+
+void TelaTerminal::execucaoIniciada(int n)
+{
+    arquivos.clear();
+    totalArquivos = n;
+    arquivosIniciados = 0;
+    m_relogio.start();
+}
+
+void TelaTerminal::processarEventos()
+{
     // while a query runs (no total yet) the line keeps turning
     if (m_progresso && !arquivos.empty() && arquivos.back().barraVisivel && arquivos.back().barraTotal == 0)
         desenhar(false);
-    if (g_sinal.load() != 0 && m_dm && m_dm->emExecucao() && !m_dm->PararProgresso) {
+    if (g_sinal.load() != 0 && m_dm && m_dm->emExecucao() && !m_dm->cancelado()) {
         limparProgresso();
         m_dm->Cancelar();
     }
 }
 
-void TelaTerminal::linhaBarra(int linha, Op op, int valor)
+void TelaTerminal::arquivoIniciado(const QString& arquivo, const QString& tipo)
 {
-    TelaMemoria::linhaBarra(linha, op, valor);
-    if (op == Op::MOSTRAR)
-        desenhar(true);
-    else if (op == Op::INCREMENTA)
-        desenhar(false);
+    LinhaArquivo l;
+    l.arquivo = arquivo;
+    l.tipo = tipo;
+    arquivos.push_back(l);
+    ++arquivosIniciados;
+    // the file's bar exists from now on, hidden, of one part; it is drawn once it has a total
+    arquivos.back().barraTotal = 1;
 }
 
-void TelaTerminal::linhaImagem(int linha, int imagem)
+void TelaTerminal::arquivoTotal(int total)
 {
-    TelaMemoria::linhaImagem(linha, imagem);
+    if (arquivos.empty())
+        return;
+    LinhaArquivo& l = arquivos.back();
+    l.barraTotal = total;
+    l.barraPosicao = 0;
+    l.barraVisivel = true;
     desenhar(true);
 }
 
-void TelaTerminal::gerenciaProgressBar(Op op, Controle c, int valor)
+void TelaTerminal::arquivoAvancou()
 {
-    TelaMemoria::gerenciaProgressBar(op, c, valor);
-    if (op == Op::TOTAL && c == Controle::p1)
-        m_relogio.start();
-    if (op == Op::INCREMENTA)
-        desenhar(true);
+    if (arquivos.empty())
+        return;
+    ++arquivos.back().barraPosicao;
+    desenhar(false);
+}
+
+void TelaTerminal::arquivoConcluido(const ArquivoConcluido& a)
+{
+    if (arquivos.empty())
+        return;
+    LinhaArquivo& l = arquivos.back();
+    l.barraVisivel = false;
+    l.linhas = QString::number(a.linhas);
+    l.tamanho = a.tamanho;
+    l.estado = a.estado;
+    desenhar(true);
+    l.situacao = a.situacao;
 }
 
 void TelaTerminal::desenhar(bool forcar)
@@ -122,12 +160,11 @@ void TelaTerminal::desenhar(bool forcar)
     // "[ 6/48 concluídos 0:12] EMPENHO.REM  [########............]  30%": the kinds of the
     // run done and the time so far, then the current file and how far it is (within 80 columns)
     const LinhaArquivo& l = arquivos.back();
-    const int iniciados = barraPosicao.value(Controle::p1);
-    const bool preenchendo = l.imagem == 3;   // "Sendo Preenchido"
-    const int concluidos = qMax(0, preenchendo ? iniciados - 1 : iniciados);
+    const bool preenchendo = l.estado == EstadoArquivo::Preenchendo;   // "Sendo Preenchido"
+    const int concluidos = qMax(0, preenchendo ? arquivosIniciados - 1 : arquivosIniciados);
     const QString geral = QStringLiteral("[%1/%2 concluídos %3]")
                               .arg(concluidos, 2)
-                              .arg(barraTotal.value(Controle::p1))
+                              .arg(totalArquivos)
                               .arg(TempoDecorrido(m_relogio.isValid() ? m_relogio.elapsed() : 0));
     QString linha;
     if (l.barraTotal == 0) {

@@ -1,15 +1,19 @@
 #pragma once
-// The screen of the command line: the in-memory screen, plus a progress line on a terminal
-// and Ctrl+C turned into Cancel.
+// The command line's listener of a run: it keeps the rows of the files and the messages for
+// the report at the end, draws a progress line on a terminal, and turns Ctrl+C into Cancel.
 
-#include "generation/TelaMemoria.h"
+#include "generation/OuvinteExecucao.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QIODevice>
+#include <QString>
 #include <QStringDecoder>
+#include <QStringList>
 #include <QTextStream>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 class TdmGerar;
 
@@ -34,8 +38,25 @@ private:
     QStringDecoder m_decodificador{QStringDecoder::Utf8};
 };
 
-class TelaTerminal : public TelaMemoria {
+class TelaTerminal : public OuvinteExecucao {
 public:
+    // One row per file of the run, as the window's file list shows it.
+    struct LinhaArquivo {
+        QString arquivo;
+        QString tipo;
+        EstadoArquivo estado = EstadoArquivo::Preenchendo;
+        QString linhas;   // empty while the file is being written
+        QString tamanho;
+        QString situacao;
+        int barraTotal = 0;   // the file's bar: parts (0: no total known) and parts done
+        int barraPosicao = 0;
+        bool barraVisivel = false;
+    };
+    struct Mensagem {
+        QString texto;
+        TipoMensagem tipo;
+    };
+
     explicit TelaTerminal(bool progresso);
     void ligar(TdmGerar* dm) { m_dm = dm; }
     // Installs the handler of Ctrl+C (SIGINT) and SIGTERM: while a run is cancellable the
@@ -46,13 +67,28 @@ public:
     static void limparInterrupcao();
     // Whether a signal now cancels the run (true from its preparation to its end).
     static void definirCancelavel(bool cancelavel);
+    static bool cancelavel();
     // The signal received, 0 when none.
     static int sinalRecebido();
 
-    void ProcessMessages() override;
-    void linhaBarra(int linha, Op op, int valor = 0) override;
-    void linhaImagem(int linha, int imagem) override;
-    void gerenciaProgressBar(Op op, Controle c, int valor = 0) override;
+    // What the run reported.
+    std::vector<LinhaArquivo> arquivos;
+    std::vector<Mensagem> mensagens;
+    QStringList semGerador;   // kinds asked for but not produced by this build
+    int totalArquivos = 0;    // files the run will produce
+    int arquivosIniciados = 0;
+
+    // --- OuvinteExecucao ---
+    int mensagem(const QString& texto, TipoMensagem tipo) override;
+    void execucaoIniciada(int arquivos) override;
+    void resumo(const ResumoExecucao& r) override { mensagem(r.mensagem, r.tipo); }
+    void processarEventos() override;
+    void arquivoIniciado(const QString& arquivo, const QString& tipo) override;
+    void arquivoTotal(int total) override;
+    void arquivoAvancou() override;
+    void arquivoConcluido(const ArquivoConcluido& a) override;
+    void arquivoIndisponivel(const QString& arquivo) override { semGerador << arquivo; }
+
     void limparProgresso();
 
     // Where the progress line goes (standard error unless replaced), and how often it may be

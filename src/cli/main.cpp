@@ -6,6 +6,7 @@
 
 #include "cli/Argumentos.h"
 #include "cli/Gerar.h"
+#include "cli/GerarTodas.h"
 #include "cli/Instalacao.h"
 #include "cli/Referencia.h"
 #include "cli/Saidas.h"
@@ -34,6 +35,7 @@ const char* kAjuda = "zomir - gerador das remessas mensais (arquivos .REM) para 
                      "\n"
                      "Uso:\n"
                      "  zomir gerar --entidade N --mes MM --pasta SAIDA [opções]\n"
+                     "  zomir gerar --entidade todas --mes MM --pasta SAIDA [opções]\n"
                      "  zomir demo PASTA [--ano AAAA] [--vazia] [--escala N | --porte cidade|capital]\n"
                      "  zomir tipos\n"
                      "  zomir verificar PASTA\n"
@@ -54,6 +56,7 @@ const char* kAjuda = "zomir - gerador das remessas mensais (arquivos .REM) para 
 
 const char* kAjudaGerar =
     "Uso: zomir gerar --entidade N --mes MM --pasta SAIDA [opções]\n"
+    "     zomir gerar --entidade todas --mes MM --pasta SAIDA [opções]\n"
     "\n"
     "Gera, para a entidade e o mês de referência escolhidos, um arquivo .rem por tipo de\n"
     "arquivo selecionado, na pasta de saída, e relata cada problema dos dados encontrado.\n"
@@ -61,7 +64,7 @@ const char* kAjudaGerar =
     "Opções:\n"
     "  --config PASTA     pasta que contém o TAVO.INI (padrão: a variável ZOMIR_CONFIG ou a pasta\n"
     "                     do programa)\n"
-    "  --entidade N       código da entidade (coluna EMPRESA de TABEMPRESA)\n"
+    "  --entidade N       código da entidade (coluna EMPRESA de TABEMPRESA), ou todas\n"
     "  --mes MM           mês de referência, 01 a 12\n"
     "  --pasta SAIDA      pasta onde os arquivos serão gravados (criada se não existir)\n"
     "  --grupos LISTA     grupos separados por vírgula (com ou sem acentos, ou como zomir tipos\n"
@@ -72,6 +75,21 @@ const char* kAjudaGerar =
     "  --log ARQUIVO      onde gravar o log de erros: um arquivo, ou uma pasta onde será gravado o\n"
     "                     LOG_ERROS.XML (padrão: LOG_ERROS.XML na pasta de saída, junto dos arquivos)\n"
     "  --sql ARQUIVO      grava as consultas executadas nesse arquivo\n"
+    "  --simultaneas N    com --entidade todas: quantas entidades gerar ao mesmo tempo, 1 a 64\n"
+    "                     (padrão: uma por núcleo do processador)\n"
+    "\n"
+    "Com --entidade todas, cada entidade da instalação é gerada numa subpasta de SAIDA com o\n"
+    "seu número e nome (001_PREFEITURA_MUNICIPAL, criada se faltar), com o seu LOG_ERROS.XML;\n"
+    "--log e --sql não valem. No fim, um resumo por entidade e o tempo total, por exemplo:\n"
+    "\n"
+    "  Entidade                                 arquivos    linhas   erros     tempo  situação\n"
+    "  001 - PREFEITURA MUNICIPAL DE IGARAPÉ DA       45       213       0     2,6 s  sem erros\n"
+    "  002 - CÂMARA MUNICIPAL DE IGARAPÉ DAS GA       45         6       0     1,5 s  sem erros\n"
+    "  003 - FUNDO MUNICIPAL DE SAÚDE DE IGARAP       45        45      48     2,4 s  com erros no log\n"
+    "\n"
+    "  Tempo total: 2,6 s para 3 entidades, até 3 ao mesmo tempo (soma dos tempos das entidades: 6,5 s).\n"
+    "\n"
+    "O código de saída é então o pior das entidades; Ctrl+C cancela todas.\n"
     "\n"
     "Imprime uma linha por arquivo (nome, linhas, tamanho, situação), as entradas do log, a\n"
     "mensagem final e onde o log foi gravado. Num terminal mostra o progresso; Ctrl+C cancela\n"
@@ -185,7 +203,7 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
     Argumentos a;
     const QStringList comValor = {QStringLiteral("config"), QStringLiteral("entidade"), QStringLiteral("mes"),
                                   QStringLiteral("pasta"),  QStringLiteral("grupos"),   QStringLiteral("arquivos"),
-                                  QStringLiteral("log"),    QStringLiteral("sql")};
+                                  QStringLiteral("log"),    QStringLiteral("sql"),      QStringLiteral("simultaneas")};
     if (auto erro = Argumentos::ler(args, comValor, {QStringLiteral("help")}, a)) {
         err << *erro << " (veja: zomir gerar --help)" << Qt::endl;
         return SaidaRecusada;
@@ -206,11 +224,26 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
 
     PedidoGeracao p;
     p.entidade = a.valor(QStringLiteral("entidade")).trimmed();
+    const bool todas = p.entidade.compare(QLatin1String("todas"), Qt::CaseInsensitive) == 0;
     // digits that fit the EMPRESA column (an integer): a number too large is not read as 0
     bool entidadeOk = false;
     const qlonglong entidade = p.entidade.toLongLong(&entidadeOk);
-    if (OnlyDigit(p.entidade) != p.entidade || !entidadeOk || entidade > std::numeric_limits<qint32>::max())
-        return recusar(QStringLiteral("Código de entidade inválido: %1").arg(p.entidade));
+    if (!todas && (OnlyDigit(p.entidade) != p.entidade || !entidadeOk || entidade > std::numeric_limits<qint32>::max()))
+        return recusar(QStringLiteral("Código de entidade inválido: %1 (use o código ou todas)").arg(p.entidade));
+    int simultaneas = 0;
+    if (a.tem(QStringLiteral("simultaneas"))) {
+        const QString n = a.valor(QStringLiteral("simultaneas")).trimmed();
+        bool nOk = false;
+        simultaneas = n.toInt(&nOk);
+        if (!todas)
+            return recusar(QStringLiteral("--simultaneas só vale com --entidade todas."));
+        if (!nOk || simultaneas < 1 || simultaneas > 64 || OnlyDigit(n) != n)
+            return recusar(QStringLiteral("Número de entidades simultâneas inválido: %1 (use 1 a 64)").arg(n));
+    }
+    // every entity keeps its log in its own folder; one query log or log path cannot serve them all
+    if (todas && (a.tem(QStringLiteral("log")) || a.tem(QStringLiteral("sql"))))
+        return recusar(QStringLiteral("--log e --sql não podem ser usados com --entidade todas: o log de erros de "
+                                      "cada entidade é gravado na pasta dela."));
     bool ok = false;
     const QString mes = a.valor(QStringLiteral("mes")).trimmed();
     p.mes = mes.toInt(&ok);
@@ -281,6 +314,8 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
 
     const QString config = pastaConfiguracao(
         a.tem(QStringLiteral("config")) ? std::optional(a.valor(QStringLiteral("config"))) : std::nullopt);
+    if (todas)
+        return gerarTodasComInstalacao(config, p, out, err, simultaneas);
     return gerarComInstalacao(config, p, out, err);
 }
 

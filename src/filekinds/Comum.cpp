@@ -10,7 +10,7 @@
 
 bool iniciarArquivo(TdmGerar& dm, const Kind& kind)
 {
-    dm.ArqREM = kind.arquivo();
+    dm.setArquivoAtual(kind.arquivo());
     return dm.Cria_Arquivo();
 }
 
@@ -18,14 +18,14 @@ void verificar(TdmGerar& dm, const Verificacoes& verificacoes, const Linha& linh
 {
     for (const Verificacao& v : verificacoes)
         if (v.falha(linha)) {
-            dm.Advertencia = v.status == StatusLog::Advertencia;
+            dm.setAdvertencia(v.status == StatusLog::Advertencia);
             dm.Log(v.mensagem(linha), v.resolver(linha), registro);
         }
 }
 
 void verificar(TdmGerar& dm, const Verificacoes& verificacoes)
 {
-    verificar(dm, verificacoes, Linha{dm, dm.CDS}, dm.CDS.recNo());
+    verificar(dm, verificacoes, Linha{dm, dm.consulta()}, dm.consulta().recNo());
 }
 
 namespace {
@@ -36,9 +36,13 @@ namespace {
 std::optional<QString> linhaFormatada(TdmGerar& dm, const Layout& layout, const Linha& linha, int registro)
 {
     try {
-        return montarLinha(layout, linha, registro);
+        std::vector<ValorNaoCabe> naoCabem;
+        const QString texto = montarLinha(layout, linha, registro, &naoCabem);
+        for (const ValorNaoCabe& v : naoCabem)
+            dm.valorNaoCabe(v.valor, v.tamanho);
+        return texto;
     } catch (const ErroConversao& e) {
-        dm.Advertencia = false;
+        dm.setAdvertencia(false);
         dm.Log(QStringLiteral("REGISTRO NÃO GERADO: %1.").arg(TextoVisivel(e.mensagem()).toUpper()),
                QStringLiteral("CORRIJA O VALOR \"%1\" NO MÓDULO DE ORIGEM E GERE O ARQUIVO NOVAMENTE.")
                    .arg(TextoVisivel(e.texto())),
@@ -72,14 +76,14 @@ void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras, ClientDataSet& ds)
 
 void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras)
 {
-    gravarLinhas(dm, regras, dm.CDS);
+    gravarLinhas(dm, regras, dm.consulta());
 }
 
 void consultar(TdmGerar& dm, const Kind& kind, const QString& consulta, bool filtro, const QVariantList& parametros)
 {
     // set every time: a kind that reads whole never inherits the reading of a kind stopped
     // before closing its file
-    dm.CDS.setSequencial(kind.leitura == Leitura::Sequencial);
+    dm.consulta().setSequencial(kind.leitura == Leitura::Sequencial);
     if (parametros.isEmpty())
         dm.SQL(consulta, filtro);
     else
@@ -98,17 +102,18 @@ void gerarArquivo(TdmGerar& dm, const Kind& kind, const QString& consulta, const
 
 QString somenteJaneiro(const TdmGerar& dm)
 {
-    return dm.MES + QStringLiteral(" = '01' ");
+    return dm.mesLiteral() + QStringLiteral(" = '01' ");
 }
 
 QString mesDigitos(const TdmGerar& dm)
 {
-    return OnlyDigit(dm.MES);
+    return OnlyDigit(dm.mesLiteral());
 }
 
 QString mesAno(const QString& coluna, const TdmGerar& dm)
 {
-    return QStringLiteral("EXTRACT(MONTH FROM %1) = %2 AND EXTRACT(YEAR FROM %1) = %3 ").arg(coluna, dm.MES, dm.Mexer);
+    return QStringLiteral("EXTRACT(MONTH FROM %1) = %2 AND EXTRACT(YEAR FROM %1) = %3 ")
+        .arg(coluna, dm.mesLiteral(), dm.anoExercicio());
 }
 
 QString periodoMes(const QString& coluna, const TdmGerar& dm)
@@ -117,10 +122,10 @@ QString periodoMes(const QString& coluna, const TdmGerar& dm)
     // month or year that is not a plain number keeps the condition as it is written.
     bool okMes = false, okAno = false;
     const int mes = mesDigitos(dm).toInt(&okMes);
-    const int ano = dm.Mexer.trimmed().toInt(&okAno);
+    const int ano = dm.anoExercicio().trimmed().toInt(&okAno);
     if (!okMes || !okAno || mes < 1 || mes > 12 || ano < 1 || ano > 9998 ||
-        QString(dm.MES).remove(QLatin1Char('\'')).trimmed() != mesDigitos(dm) ||
-        dm.Mexer.trimmed() != QString::number(ano))
+        QString(dm.mesLiteral()).remove(QLatin1Char('\'')).trimmed() != mesDigitos(dm) ||
+        dm.anoExercicio().trimmed() != QString::number(ano))
         return mesAno(coluna, dm);
     const QDate inicio(ano, mes, 1);
     const QDate fim = inicio.addMonths(1);
@@ -130,8 +135,8 @@ QString periodoMes(const QString& coluna, const TdmGerar& dm)
 
 QString filtroEmpresa(const QString& coluna, const TdmGerar& dm)
 {
-    const QString codigo = OnlyDigit(dm.EMPRESA);
-    if (codigo.isEmpty() || codigo != dm.EMPRESA)
+    const QString codigo = OnlyDigit(dm.entidade());
+    if (codigo.isEmpty() || codigo != dm.entidade())
         return QStringLiteral("1 = 1 ");
     return coluna + QStringLiteral(" = ") + codigo + QStringLiteral(" ");
 }

@@ -5,7 +5,7 @@
 // its group's table; its query text, its layout (data) and its checks (data) are its own; the
 // walking is done here, once.
 //
-//     QString sqlDOTACAO(const TdmGerar& dm);          // text built from dm.MES / dm.Mexer only
+//     QString sqlDOTACAO(const TdmGerar& dm);          // text built from dm.mesLiteral() / dm.anoExercicio() only
 //     const Layout& layoutDOTACAO();                     // {kind, width, name, value} in court order
 //     void DOTACAO(TdmGerar& dm, const Kind& k)
 //     {
@@ -42,7 +42,7 @@ using GeradorKind = std::function<void(TdmGerar&, const Kind&)>;
 // How a kind reads the rows of its main query. Sequencial: the rows come from the database as
 // the walk moves forward and only the current one is held (ClientDataSet::setSequencial), for
 // the kinds of many rows whose walk goes once from the first row to the last and never needs
-// the count, a step back, an order or a second walk of dm.CDS; the file's bar then runs
+// the count, a step back, an order or a second walk of dm.consulta(); the file's bar then runs
 // without a total. Inteira: the whole result is held, and the bar knows the count.
 enum class Leitura { Inteira, Sequencial };
 
@@ -110,15 +110,15 @@ struct RegrasLinha {
 // produced in this run (not ticked, or the run was stopped).
 bool iniciarArquivo(TdmGerar& dm, const Kind& kind);
 
-// Walks dm.CDS (or `ds`) from its current row to its end: checks, line, GravaLinha, next row.
+// Walks dm.consulta() (or `ds`) from its current row to its end: checks, line, GravaLinha, next row.
 void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras);
 void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras, ClientDataSet& ds);
 
 // Logs every failed check of the current row, in order, with the given record number.
 void verificar(TdmGerar& dm, const Verificacoes& verificacoes, const Linha& linha, int registro);
-void verificar(TdmGerar& dm, const Verificacoes& verificacoes);   // over dm.CDS
+void verificar(TdmGerar& dm, const Verificacoes& verificacoes);   // over dm.consulta()
 
-// Runs the kind's main query into dm.CDS (dm.SQL), read as the kind's `leitura` says.
+// Runs the kind's main query into dm.consulta() (dm.SQL), read as the kind's `leitura` says.
 void consultar(TdmGerar& dm, const Kind& kind, const QString& consulta, bool filtro = true,
                const QVariantList& parametros = {});
 

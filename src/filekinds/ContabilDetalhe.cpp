@@ -227,14 +227,14 @@ constexpr int kUltimoBloco = 39;
 Layout layoutComum(int tipoRegistro)
 {
     const auto daConta = [](const char* coluna) {
-        return campo::calc([c = QString::fromLatin1(coluna)](const Linha& l) { return l.dm.CDS.texto(c); });
+        return campo::calc([c = QString::fromLatin1(coluna)](const Linha& l) { return l.dm.consulta().texto(c); });
     };
     return {
         {N, 2, "tipo do detalhamento", campo::fixo(QString::number(tipoRegistro))},
         {N, 6, "CODLO", campo::col("CODLO")},
         {S, 18, "BALCO", campo::col("BALCO")},
         {S, 50, "BALCO_NOME",
-         campo::calc([](const Linha& l) { return TiraEnter(l.dm.CDS.texto(QStringLiteral("BALCO_NOME"))); })},
+         campo::calc([](const Linha& l) { return TiraEnter(l.dm.consulta().texto(QStringLiteral("BALCO_NOME"))); })},
         {N, 2, "NIVEL", daConta("NIVEL")},
         {S, 9, "BALCO_SUPERIOR", daConta("BALCO_SUPERIOR")},
         {V, 16, "DEBITO", campo::col("DEBITO")},
@@ -580,15 +580,18 @@ void gravarRegistro(TdmGerar& dm, RegrasDetalhe& regras, const ClientDataSet& ds
     const int tipo = tipoRegistro(tipoConta, linha);
     const bool outro = credorOutro(tipo, linha);
     verificar(dm, regras.verificacoes(tipo, tipoConta), linha, registro);
-    const QString texto = montarLinha(regras.layout(tipo, outro), linha, registro);
+    std::vector<ValorNaoCabe> naoCabem;
+    const QString texto = montarLinha(regras.layout(tipo, outro), linha, registro, &naoCabem);
+    for (const ValorNaoCabe& v : naoCabem)
+        dm.valorNaoCabe(v.valor, v.tamanho);
     if (kTiposCredor.contains(tipo)) {
         const QString documento = linha.texto(QStringLiteral("FORN_IDENT")).trimmed();
         const QString fornTipo = linha.texto(QStringLiteral("FORN_TIPO")).trimmed();
         if (!documento.isEmpty() && fornTipo != QLatin1String("3") &&
             !dm.documentoValido(caracteresDocumento(documento), fornTipo)) {
-            dm.Advertencia = false;
-            dm.Log(dm.erroCPFouCNPJ + msg::invalido,
-                   msg::resolverDocumento(dm.erroCPFouCNPJ, documento, linha.texto(QStringLiteral("BALCO")),
+            dm.setAdvertencia(false);
+            dm.Log(dm.erroDocumento() + msg::invalido,
+                   msg::resolverDocumento(dm.erroDocumento(), documento, linha.texto(QStringLiteral("BALCO")),
                                           StrZero(QString::number(tipoConta), 2)),
                    registro);
         }
@@ -626,10 +629,10 @@ void MOVCONDETALHE(TdmGerar& dm, const Kind& k)
     // How many accounts of each detail type the file has (an account's type queries run once
     // and their rows are let go after the type's last account).
     std::map<int, int> contasPorTipo;
-    for (dm.CDS.first(); !dm.CDS.eof(); dm.CDS.next())
-        if (const auto t = tipoDetalhe(dm.CDS.texto(QStringLiteral("CC"))))
+    for (dm.consulta().first(); !dm.consulta().eof(); dm.consulta().next())
+        if (const auto t = tipoDetalhe(dm.consulta().texto(QStringLiteral("CC"))))
             ++contasPorTipo[*t];
-    dm.CDS.first();
+    dm.consulta().first();
 
     std::shared_ptr<IPCASP> pcasp;
     RegrasDetalhe regras(dm);
@@ -637,13 +640,13 @@ void MOVCONDETALHE(TdmGerar& dm, const Kind& k)
     const QString entidade = QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("CONDIA_TCE.UG"), dm);
     std::optional<QStringList> colunas;
 
-    while (!dm.CDS.eof()) {
-        const QString balco = dm.CDS.texto(QStringLiteral("BALCO"));
-        const QString cc = dm.CDS.texto(QStringLiteral("CC"));
+    while (!dm.consulta().eof()) {
+        const QString balco = dm.consulta().texto(QStringLiteral("BALCO"));
+        const QString cc = dm.consulta().texto(QStringLiteral("CC"));
         const std::optional<int> tipo = tipoDetalhe(cc);
         if (!tipo) {
-            dm.Advertencia = false;
-            dm.Log(msg::detalhamentoSemNumero, msg::resolver(balco, cc.trimmed()), dm.CDS.recNo());
+            dm.setAdvertencia(false);
+            dm.Log(msg::detalhamentoSemNumero, msg::resolver(balco, cc.trimmed()), dm.consulta().recNo());
             dm.Incrementa();
             continue;
         }
@@ -653,8 +656,8 @@ void MOVCONDETALHE(TdmGerar& dm, const Kind& k)
                 pcasp = dm.getPCASP_OBJ();
                 // the field sets follow the installation's state: without one, no query can be built
                 if (const QString uf = pcasp->GetPlanoUFPadrao(); StringToUF(uf) < 0) {
-                    dm.Advertencia = false;
-                    dm.Log(msg::estadoDesconhecido(uf), msg::resolverEstado(), dm.CDS.recNo());
+                    dm.setAdvertencia(false);
+                    dm.Log(msg::estadoDesconhecido(uf), msg::resolverEstado(), dm.consulta().recNo());
                     break;
                 }
             }
@@ -672,7 +675,7 @@ void MOVCONDETALHE(TdmGerar& dm, const Kind& k)
             it = movimentos.emplace(*tipo, std::move(m)).first;
         }
         MovimentoTipo& m = *it->second;
-        const auto linhas = m.linhas.constFind(chaveConta(dm.CDS.texto(QStringLiteral("EMPRESA")), balco));
+        const auto linhas = m.linhas.constFind(chaveConta(dm.consulta().texto(QStringLiteral("EMPRESA")), balco));
         if (linhas != m.linhas.constEnd()) {
             int registro = 0;
             for (const int n : linhas.value()) {

@@ -658,7 +658,7 @@ QString retencoes(const TdmGerar& dm)
 
 QString sqlRETENCAOEMPENHO(const TdmGerar& dm)
 {
-    return dm.Mexer == QLatin1String("2014") ? retencoes2014(dm) : retencoes(dm);
+    return dm.anoExercicio() == QLatin1String("2014") ? retencoes2014(dm) : retencoes(dm);
 }
 
 const Layout& layoutRETENCAOEMPENHO()

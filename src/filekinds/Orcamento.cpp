@@ -286,7 +286,7 @@ QString verificacaoPREVISAORECEITA(const TdmGerar& dm)
                           "WHERE SUBSTRING(A.CODRE FROM 1 FOR 2) <> '95' "
                           "AND (C.COD_TCE IS NULL OR TRIM(C.COD_TCE) = '') "
                           "AND '01' = ") +
-           dm.MES + QStringLiteral(" ORDER BY A.CODRE");
+           dm.mesLiteral() + QStringLiteral(" ORDER BY A.CODRE");
 }
 
 QString verificacaoRECEITALANCADA(const TdmGerar& dm)

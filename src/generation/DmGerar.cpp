@@ -29,20 +29,12 @@
 
 namespace {
 
-// Marks a run as being on the call stack for as long as botaoGerar runs, also when an
+// Marks a run as being on the call stack for as long as gerar runs, also when an
 // error leaves it.
 struct NaPilha {
     bool& flag;
-    NaPilha(bool& f, TdmGerar* dm) : flag(f)
-    {
-        flag = true;
-        TdmGerar::formatarPara(dm);
-    }
-    ~NaPilha()
-    {
-        flag = false;
-        TdmGerar::formatarPara(nullptr);
-    }
+    explicit NaPilha(bool& f) : flag(f) { flag = true; }
+    ~NaPilha() { flag = false; }
 };
 
 // bytes / 1024, rounded to the nearest whole number, halves to even
@@ -57,20 +49,13 @@ qint64 kilobytes(qint64 bytes)
 
 }   // namespace
 
-TdmGerar::TdmGerar(ITela& tela, const Ambiente& ambiente)
-    : CDS(ambiente.conexao), m_tela(tela), m_amb(ambiente), m_arquivo(std::make_unique<ArquivoRemessa>())
+TdmGerar::TdmGerar(OuvinteExecucao& ouvinte, const Ambiente& ambiente)
+    : m_ouvinte(ouvinte), m_amb(ambiente), m_consulta(ambiente.conexao), m_arquivo(std::make_unique<ArquivoRemessa>())
 {
     m_log.definir();
 }
 
 TdmGerar::~TdmGerar() = default;
-
-int TdmGerar::mes() const
-{
-    QString m = MES;
-    m.remove(QLatin1Char('\''));
-    return m.trimmed().toInt();
-}
 
 QString TdmGerar::codigoEntidade(const QString& entrada)
 {
@@ -86,7 +71,7 @@ QString TdmGerar::codigoEntidade(const QString& entrada)
 
 QString TdmGerar::getCaminho() const
 {
-    QString pasta = m_tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::EdPasta).toString();
+    QString pasta = m_pedido.pasta;
     if (!pasta.endsWith(QLatin1Char('/')) && !pasta.endsWith(QLatin1Char('\\')))
         pasta += QDir::separator();
     return pasta;
@@ -99,16 +84,16 @@ bool TdmGerar::arquivoAberto() const
 
 bool TdmGerar::Cria_Arquivo()
 {
-    if (PararProgresso || !VerificaSeFazREM())
+    if (m_cancelado || !VerificaSeFazREM())
         return false;
-    Advertencia = false;
-    QtdErros = 0;
-    TemRegistro = false;
-    tipoERRO.clear();
-    QtdLinha = 0;
-    Arq = ArqREM.toLower();
+    m_advertencia = false;
+    m_errosDoArquivo = 0;
+    m_temRegistro = false;
+    m_arquivoComAdvertencia = false;
+    m_linhasGravadas = 0;
+    const QString arquivo = m_arquivoAtual.toLower();
 
-    const QString caminho = getCaminho() + Arq;
+    const QString caminho = getCaminho() + arquivo;
     if (QFileInfo::exists(caminho) && !QFile::remove(caminho))
         throw ErroES(
             QStringLiteral("Não foi possível substituir o arquivo %1: ele está em uso ou protegido.").arg(caminho),
@@ -116,36 +101,33 @@ bool TdmGerar::Cria_Arquivo()
     m_arquivo->criar(caminho);
 
     // the row is whole before messages run: a Cancel pressed now completes it
-    ILst = m_tela.linhaAdicionar(Arq, 3);
-    m_tela.linhaSubItem(ILst, QStringLiteral("Concluído!"));
-    m_tela.linhaSubItem(ILst, TipoREM);
-    m_tela.gerenciaProgressBar(Op::INCREMENTA, Controle::p1);
-    m_tela.linhaBarra(ILst, Op::CRIAR);
-    m_tela.ProcessMessages();
-    return !PararProgresso;
+    m_ouvinte.arquivoIniciado(arquivo, m_grupoAtual);
+    m_ouvinte.processarEventos();
+    return !m_cancelado;
 }
 
 void TdmGerar::GravaLinha(const QString& Linha)
 {
-    if (PararProgresso)
+    if (m_cancelado)
         return;
     m_arquivo->escreverLinha(Linha);
-    ++QtdLinha;
+    ++m_linhasGravadas;
+    m_ouvinte.linhaGravada(Linha);
 }
 
 void TdmGerar::Incrementa()
 {
-    Incrementa(CDS);
+    Incrementa(m_consulta);
 }
 
 void TdmGerar::Incrementa(ClientDataSet& ds)
 {
     ds.next();
-    m_tela.linhaBarra(ILst, Op::INCREMENTA);
-    m_tela.ProcessMessages();
+    m_ouvinte.arquivoAvancou();
+    m_ouvinte.processarEventos();
     // after Cancel the running kind stops at once: its walk finds no further row (a sequential
     // reading stops reading)
-    if (PararProgresso && ds.active())
+    if (m_cancelado && ds.active())
         ds.irParaFim();
 }
 
@@ -159,62 +141,62 @@ void TdmGerar::Fechar_Arquivo()
     const QFileInfo info(caminho);
     const QString tamanho =
         info.exists() ? QString::number(kilobytes(info.size())) + QStringLiteral(" Kb") : QStringLiteral("1 Kb");
-    m_tela.linhaBarra(ILst, Op::INCREMENTA);
-    m_tela.ProcessMessages();
-    m_tela.linhaBarra(ILst, Op::ESCONDER);
+    m_ouvinte.arquivoAvancou();
+    m_ouvinte.processarEventos();
 
-    m_tela.linhaSubItem(ILst, QString::number(Quantaslin(caminho)));
-    m_tela.linhaSubItem(ILst, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    m_tela.linhaSubItem(ILst, tamanho);
-
-    if (QtdErros > 0) {
-        m_tela.linhaImagem(ILst, 0);
-        m_tela.linhaSubItem(ILst, QString::number(QtdErros) + QStringLiteral(" REGISTROS COM ERROS!"));
-    } else if (tipoERRO == QLatin1String("ADVERTENCIA")) {
-        m_tela.linhaImagem(ILst, 4);
-        m_tela.linhaSubItem(ILst, QStringLiteral("COM ADVERTÊNCIA!"));
+    ArquivoConcluido a;
+    a.arquivo = QFileInfo(caminho).fileName();
+    a.linhas = Quantaslin(caminho);
+    a.data = QDate::currentDate();
+    a.tamanho = tamanho;
+    if (m_errosDoArquivo > 0) {
+        a.estado = EstadoArquivo::ComErros;
+        a.situacao = QString::number(m_errosDoArquivo) + QStringLiteral(" REGISTROS COM ERROS!");
+    } else if (m_arquivoComAdvertencia) {
+        a.estado = EstadoArquivo::ComAdvertencia;
+        a.situacao = QStringLiteral("COM ADVERTÊNCIA!");
     } else {
-        m_tela.linhaImagem(ILst, TemRegistro ? 1 : 2);
-        m_tela.linhaSubItem(ILst, QString());
+        a.estado = m_temRegistro ? EstadoArquivo::Gerado : EstadoArquivo::SemRegistros;
     }
-    QtdErros = 0;
-    QtdLinha = 0;
-    if (CDS.sequencial()) {
+    m_ouvinte.arquivoConcluido(a);
+    m_errosDoArquivo = 0;
+    m_linhasGravadas = 0;
+    if (m_consulta.sequencial()) {
         // a kind's sequential reading ends with its file: the statement is released and the
         // next kind reads whole again
-        CDS.close();
-        CDS.setSequencial(false);
+        m_consulta.close();
+        m_consulta.setSequencial(false);
     }
-    CDS.removeFiltro();
+    m_consulta.removeFiltro();
 }
 
 void TdmGerar::interromperArquivo(const QString& situacao)
 {
     if (!m_arquivo->aberto())
         return;
+    const QString arquivo = QFileInfo(m_arquivo->caminho()).fileName();
     m_arquivo->descartar();
     esquecerEntradasDoArquivo();
-    m_tela.linhaBarra(ILst, Op::ESCONDER);
-    m_tela.linhaSubItem(ILst, QStringLiteral("0"));
-    m_tela.linhaSubItem(ILst, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    m_tela.linhaSubItem(ILst, QStringLiteral("0 Kb"));
-    m_tela.linhaImagem(ILst, 0);
-    m_tela.linhaSubItem(ILst, situacao);
-    QtdErros = 0;
-    QtdLinha = 0;
+    ArquivoConcluido a;
+    a.arquivo = arquivo;
+    a.estado = EstadoArquivo::ComErros;
+    a.linhas = 0;
+    a.data = QDate::currentDate();
+    a.tamanho = QStringLiteral("0 Kb");
+    a.situacao = situacao;
+    m_ouvinte.arquivoConcluido(a);
+    m_errosDoArquivo = 0;
+    m_linhasGravadas = 0;
 }
 
 // A discarded file was not sent: its entries leave the log and the counters, so that neither
 // the screen nor the saved log reports them as problems of a file in the folder.
 void TdmGerar::esquecerEntradasDoArquivo()
 {
-    const int erros = m_log.removerDoArquivo(ArqREM);
-    ErrosGeral = qMax(0, ErrosGeral - erros);
-    m_tela.gerenciaLabels(Op::MUDA_TEXTO, Controle::LabContaErros,
-                          ErrosGeral == 0   ? QStringLiteral("...")
-                          : ErrosGeral == 1 ? QStringLiteral("1 Erro Encontrado.")
-                                            : QString::number(ErrosGeral) + QStringLiteral(" Erros Encontrados."));
-    m_tela.logAlterado();
+    const int erros = m_log.removerDoArquivo(m_arquivoAtual);
+    m_errosDaExecucao = qMax(0, m_errosDaExecucao - erros);
+    m_ouvinte.entradasRemovidas(m_errosDaExecucao);
+    m_ouvinte.logAlterado();
 }
 
 int TdmGerar::Quantaslin(const QString& NomeDoArquivo)
@@ -224,54 +206,14 @@ int TdmGerar::Quantaslin(const QString& NomeDoArquivo)
 
 // ---------------------------------------------------------------- selection of kinds
 
-void TdmGerar::MarcarDesmarcarTodos()
-{
-    const bool marcar = m_tela.gerenciaCheckBox(Op::MARCADO, Controle::CheckBoxREM).toBool();
-    const int n = m_tela.gerenciaCheckList(Op::CONTAGEM, Controle::CheckREM).toInt();
-    for (int i = 0; i < n; ++i) {
-        const QString item = UpperAscii(m_tela.gerenciaCheckList(Op::PEGA_ITEM, Controle::CheckREM, i).toString());
-        if (item.right(8) == QLatin1String("(VETADO)") || item.right(14) == QLatin1String("(FOLHA PAGTO.)")) {
-            m_tela.gerenciaCheckList(Op::HABILITAR, Controle::CheckREM, i, false);
-            m_tela.gerenciaCheckList(Op::MARCAR, Controle::CheckREM, i, false);
-        } else {
-            m_tela.gerenciaCheckList(Op::MARCAR, Controle::CheckREM, i, marcar);
-        }
-    }
-}
-
-void TdmGerar::PreencheEscolheArq()
-{
-    m_tela.gerenciaCheckList(Op::LIMPAR, Controle::CheckREM);
-    const int ano = exercicio();
-    for (const DefinicaoGrupo* g : gruposEscolha()) {
-        if (!m_tela.gerenciaCheckBox(Op::MARCADO, g->checkbox).toBool())
-            continue;
-        const int n = m_tela.gerenciaCheckList(Op::CONTAGEM, g->listaOculta).toInt();
-        for (int i = 0; i < n; ++i) {
-            const QString item = m_tela.gerenciaCheckList(Op::PEGA_ITEM, g->listaOculta, i).toString();
-            if (!entradaOferecida(item, ano))
-                continue;
-            m_tela.gerenciaCheckList(Op::ADD_ITEM, Controle::CheckREM, item);
-        }
-    }
-    MarcarDesmarcarTodos();
-}
-
 bool TdmGerar::VerificaSeFazREM()
 {
-    if (PararProgresso)
+    if (m_cancelado)
         return false;
-    const QString nome = ArqREM.left(ArqREM.size() - 4);
-    int i = -1;
-    for (const QString& sufixo :
-         {QString(), QStringLiteral(" (Novo 2014)"), QStringLiteral(" (Folha Pagto.)"), QStringLiteral(" (Vetado)")}) {
-        i = m_tela.gerenciaCheckList(Op::PEGA_INDEX, Controle::CheckREM, nome + sufixo).toInt();
-        if (i >= 0)
-            break;
-    }
-    const bool faz = i >= 0 && m_tela.gerenciaCheckList(Op::MARCADO, Controle::CheckREM, i).toBool();
+    const QString nome = m_arquivoAtual.left(m_arquivoAtual.size() - 4);
+    const bool faz = m_pedido.arquivos.contains(nome, Qt::CaseInsensitive);
     if (!faz)
-        m_tela.ProcessMessages();
+        m_ouvinte.processarEventos();
     return faz;
 }
 
@@ -284,12 +226,11 @@ void TdmGerar::SQL(const QString& t, bool filter)
 
 void TdmGerar::registrarSQL(const QString& t)
 {
-    const QString titulo = QStringLiteral("--********** ") + UpperAscii(ArqREM) + QStringLiteral(" **********");
-    for (const QString& linha :
-         {titulo, QStringLiteral(" "), t, QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")}) {
-        m_tela.gerenciaMemo(Op::ADD_LINHA, Controle::Memo1, linha);
-        m_logSQL << linha;
-    }
+    const QString titulo = QStringLiteral("--********** ") + UpperAscii(m_arquivoAtual) + QStringLiteral(" **********");
+    const QStringList linhas = {
+        titulo, QStringLiteral(" "), t, QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")};
+    m_logSQL << linhas;
+    m_ouvinte.consultaRegistrada(linhas);
 }
 
 std::shared_ptr<IPCASP> TdmGerar::getPCASP_OBJ()
@@ -302,49 +243,55 @@ std::shared_ptr<IPCASP> TdmGerar::getPCASP_OBJ()
 void TdmGerar::SQL(const QString& t, const QVariantList& parametros, bool filter)
 {
     registrarSQL(t);
-    CDS.removeFiltro();
-    CDS.close();
-    CDS.setConexao(m_amb.conexao);
-    CDS.setCommandText(t);
-    CDS.setParametros(parametros);
+    m_consulta.removeFiltro();
+    m_consulta.close();
+    m_consulta.setConexao(m_amb.conexao);
+    m_consulta.setCommandText(t);
+    m_consulta.setParametros(parametros);
     // while the engine works on the query the file's bar runs without a total
-    m_tela.linhaBarra(ILst, Op::TOTAL, 0);
-    m_tela.linhaBarra(ILst, Op::MOSTRAR);
-    CDS.open();
-    if (filter && !EMPRESA.isEmpty())
-        CDS.setFiltro(QStringLiteral("EMPRESA"), EMPRESA);
+    m_ouvinte.arquivoTotal(0);
+    m_consulta.open();
+    if (filter && !m_entidade.isEmpty())
+        m_consulta.setFiltro(QStringLiteral("EMPRESA"), m_entidade);
     else
-        CDS.removeFiltro();
-    CDS.first();
-    if (!CDS.eof())
-        TemRegistro = true;
+        m_consulta.removeFiltro();
+    m_consulta.first();
+    if (!m_consulta.eof())
+        m_temRegistro = true;
     // A sequential reading has no count before its walk: its bar moves without a total (0).
-    m_tela.linhaBarra(ILst, Op::TOTAL, CDS.sequencial() ? 0 : CDS.isEmpty() ? 1 : CDS.recordCount() + 1);
-    m_tela.linhaBarra(ILst, Op::MOSTRAR);
+    m_ouvinte.arquivoTotal(m_consulta.sequencial() ? 0 : m_consulta.isEmpty() ? 1 : m_consulta.recordCount() + 1);
 }
 
 // ---------------------------------------------------------------- the run
 
-void TdmGerar::lerExercicio()
+QString TdmGerar::lerExercicio(Conexao& conexao)
 {
-    ClientDataSet cad(m_amb.conexao);
+    ClientDataSet cad(&conexao);
     cad.open(QStringLiteral("SELECT MEXER FROM CADCLI"));
     cad.first();
-    Mexer = cad.eof() ? QString() : cad.texto(QStringLiteral("MEXER")).trimmed();
+    return cad.eof() ? QString() : cad.texto(QStringLiteral("MEXER")).trimmed();
 }
 
-void TdmGerar::preencherEntidades()
+QStringList TdmGerar::lerEntidades(Conexao& conexao)
 {
-    m_tela.gerenciaCombos(Op::LIMPAR, Controle::CbEnt);
-    ClientDataSet emp(m_amb.conexao);
+    QStringList r;
+    ClientDataSet emp(&conexao);
     emp.open(QStringLiteral("SELECT * FROM TABEMPRESA"));
     for (emp.first(); !emp.eof(); emp.next()) {
         QString codigo = emp.texto(QStringLiteral("EMPRESA")).trimmed();
         if (codigo.size() < 3)
             codigo = ZeroEsquerda(codigo, 3);
-        m_tela.gerenciaCombos(Op::ADD_ITEM, Controle::CbEnt,
-                              (codigo + QStringLiteral(" - ") + emp.texto(QStringLiteral("NOME"))).toUpper());
+        r << (codigo + QStringLiteral(" - ") + emp.texto(QStringLiteral("NOME"))).toUpper();
     }
+    return r;
+}
+
+void TdmGerar::prepararPedido(const PedidoExecucao& pedido)
+{
+    m_pedido = pedido;
+    m_entidade = pedido.entidade;
+    m_mesLiteral = pedido.mesLiteral();
+    m_anoExercicio = pedido.exercicio;
 }
 
 QString TdmGerar::getCaminhoLogXML() const
@@ -364,7 +311,7 @@ void TdmGerar::resetarLog()
     m_log.definir();
     m_log.salvarXML(arquivo);
     m_log.limpar();
-    m_tela.logAlterado();
+    m_ouvinte.logAlterado();
 }
 
 void TdmGerar::salvarLogDaExecucao()
@@ -388,11 +335,11 @@ void TdmGerar::salvarLogDaExecucao()
             throw ErroES(QStringLiteral("pasta do usuário indisponível"), pasta);
         m_log.salvarXML(alternativo);
         m_logAlternativo = alternativo;
-        m_tela.mensagem(m_falhaLog + QChar(13) + QStringLiteral("O log de erros foi gravado em ") +
-                            QDir::toNativeSeparators(alternativo) + QStringLiteral("."),
-                        TipoMensagem::Erro);
+        m_ouvinte.mensagem(m_falhaLog + QChar(13) + QStringLiteral("O log de erros foi gravado em ") +
+                               QDir::toNativeSeparators(alternativo) + QStringLiteral("."),
+                           TipoMensagem::Erro);
     } catch (const ErroES&) {
-        m_tela.mensagem(
+        m_ouvinte.mensagem(
             m_falhaLog + QChar(13) +
                 QStringLiteral(
                     "O log de erros não pôde ser gravado; as suas entradas continuam na aba \"LOG de Erros\"."),
@@ -442,7 +389,7 @@ bool TdmGerar::travarPasta()
     }
     if (trava->error() != QLockFile::LockFailedError) {
         // not another run: the folder itself refuses the files
-        m_tela.mensagem(
+        m_ouvinte.mensagem(
             QStringLiteral("Não é possível gravar na pasta %1: %2 Escolha outra pasta ou verifique as "
                            "permissões dela.")
                 .arg(QDir::toNativeSeparators(getCaminho()),
@@ -454,11 +401,12 @@ bool TdmGerar::travarPasta()
         return false;
     }
     if (const QFileInfo info(getCaminho() + nomeTravaPasta()); info.isSymLink() || !info.isFile()) {
-        m_tela.mensagem(QStringLiteral("O arquivo de controle %1 da pasta %2 não é um arquivo comum (é uma pasta com "
-                                       "conteúdo ou um dispositivo) e impede a geração. Apague-o ou escolha outra "
-                                       "pasta.")
-                            .arg(nomeTravaPasta(), QDir::toNativeSeparators(getCaminho())),
-                        TipoMensagem::Erro);
+        m_ouvinte.mensagem(
+            QStringLiteral("O arquivo de controle %1 da pasta %2 não é um arquivo comum (é uma pasta com "
+                           "conteúdo ou um dispositivo) e impede a geração. Apague-o ou escolha outra "
+                           "pasta.")
+                .arg(nomeTravaPasta(), QDir::toNativeSeparators(getCaminho())),
+            TipoMensagem::Erro);
         return false;
     }
     qint64 pid = 0;
@@ -469,7 +417,7 @@ bool TdmGerar::travarPasta()
                     .arg(programa.isEmpty() ? QStringLiteral("?") : programa)
                     .arg(pid)
                     .arg(computador.isEmpty() ? QStringLiteral("?") : computador);
-    m_tela.mensagem(
+    m_ouvinte.mensagem(
         QStringLiteral("Outra geração está gravando na pasta %1%2. Aguarde o fim dela ou escolha outra pasta.")
             .arg(QDir::toNativeSeparators(getCaminho()), outra),
         TipoMensagem::Advertencia);
@@ -478,56 +426,55 @@ bool TdmGerar::travarPasta()
 
 void TdmGerar::registrarGeracaoNoLog()
 {
-    const QString mes = m_tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::CbMes).toString();
-    m_log.definirGeracao(m_tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::CbEnt).toString().trimmed(),
-                         mes.left(2) + QStringLiteral(" - ") + mes.mid(4).simplified() + QLatin1Char('/') + Mexer);
+    const QString mes = mesesReferencia().value(m_pedido.mes - 1);
+    const QString entidade = m_pedido.entidadeNome.trimmed();
+    m_log.definirGeracao(entidade.isEmpty() ? m_pedido.entidade : entidade, mes.left(2) + QStringLiteral(" - ") +
+                                                                                mes.mid(4).simplified() +
+                                                                                QLatin1Char('/') + m_anoExercicio);
 }
 
 bool TdmGerar::pastaDeSaidaPronta()
 {
-    const QString pasta = m_tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::EdPasta).toString();
+    const QString pasta = m_pedido.pasta;
     if (!pasta.trimmed().isEmpty() && QFileInfo(getCaminho()).isDir())
         return true;
     // A folder typed that does not exist yet (a new month's folder) is made, once the user agrees.
     const QFileInfo alvo(pasta.trimmed());
     if (!pasta.trimmed().isEmpty() && alvo.isAbsolute() && !alvo.exists()) {
         const QString nativa = QDir::toNativeSeparators(QDir::cleanPath(alvo.absoluteFilePath()));
-        if (m_tela.mensagem(
-                QStringLiteral("A pasta %1 não existe.\rDeseja criá-la para gravar os arquivos?").arg(nativa),
-                TipoMensagem::Confirmacao, QStringLiteral("Pasta de saída")) == kRespostaSim) {
+        if (m_ouvinte.criarPasta(nativa)) {
             if (QDir().mkpath(alvo.absoluteFilePath()))
                 return true;
-            m_tela.mensagem(QStringLiteral("Não foi possível criar a pasta %1.\rEscolha outra pasta.").arg(nativa),
-                            TipoMensagem::Erro);
-            m_tela.escolherPasta();
+            m_ouvinte.mensagem(QStringLiteral("Não foi possível criar a pasta %1.\rEscolha outra pasta.").arg(nativa),
+                               TipoMensagem::Erro);
+            m_ouvinte.pastaInexistente();
             return false;
         }
     }
-    m_tela.mensagem(QStringLiteral("Local onde o Arquivo será gerado Inexistente!"), TipoMensagem::Advertencia);
-    m_tela.escolherPasta();
+    m_ouvinte.mensagem(QStringLiteral("Local onde o Arquivo será gerado Inexistente!"), TipoMensagem::Advertencia);
+    m_ouvinte.pastaInexistente();
     return false;
 }
 
-bool TdmGerar::botaoGerar()
+bool TdmGerar::gerar(const PedidoExecucao& pedido)
 {
     // One run at a time: a second press while a run is going (or still waiting for Cancel
     // after an error) is ignored.
     if (m_emExecucao || m_naPilha)
         return false;
-    NaPilha pilha(m_naPilha, this);
+    NaPilha pilha(m_naPilha);
 
-    lerExercicio();
-    m_tela.gerenciaPage(Op::ATIVAR_ABA, Controle::pageGeral, 0);
-    CDS.setOrdem(QString());
-    m_tela.gerenciaAbas(Op::MOSTRAR, Controle::tabErros, false);
-    m_tela.gerenciaLabels(Op::MUDA_TEXTO, Controle::LabContaErros, QStringLiteral("..."));
-    ErrosGeral = 0;
-    QtdErros = 0;
+    m_pedido = pedido;
+    m_anoExercicio = pedido.exercicio;
+    m_ouvinte.execucaoPreparada();
+    m_consulta.setOrdem(QString());
+    m_errosDaExecucao = 0;
+    m_errosDoArquivo = 0;
 
     resetarLog();
 
-    if (m_tela.gerenciaCombos(Op::PEGA_INDEX, Controle::CbEnt).toInt() < 0) {
-        m_tela.mensagem(QStringLiteral("Selecione uma Entidade."), TipoMensagem::Informacao);
+    if (pedido.entidade.isEmpty()) {
+        m_ouvinte.mensagem(QStringLiteral("Selecione uma Entidade."), TipoMensagem::Informacao);
         return false;
     }
     if (!pastaDeSaidaPronta())
@@ -535,20 +482,20 @@ bool TdmGerar::botaoGerar()
 
     // The fiscal year goes into every query and every line: anything but four digits would
     // give files the court rejects.
-    if (Mexer.size() != 4 || OnlyDigit(Mexer) != Mexer) {
-        m_tela.mensagem(
+    if (m_anoExercicio.size() != 4 || OnlyDigit(m_anoExercicio) != m_anoExercicio) {
+        m_ouvinte.mensagem(
             QStringLiteral("O exercício da instalação (MEXER em CADCLI) deve ter quatro dígitos; "
                            "encontrado: '%1'.\rCorrija o cadastro da instalação antes de gerar os arquivos.")
-                .arg(Mexer),
+                .arg(m_anoExercicio),
             TipoMensagem::Erro);
         return false;
     }
 
     // a run that would produce nothing is not a run: no "success", no diary lock
-    PararProgresso = false;   // a Cancel of an earlier run does not count against this one
+    m_cancelado = false;   // a Cancel of an earlier run does not count against this one
     const int kinds = kindsDaExecucao();
     if (kinds == 0) {
-        m_tela.mensagem(
+        m_ouvinte.mensagem(
             QStringLiteral("Nenhum arquivo selecionado para gerar. Marque os grupos e os arquivos desejados."),
             TipoMensagem::Advertencia);
         return false;
@@ -565,23 +512,17 @@ bool TdmGerar::botaoGerar()
     m_logAlternativo.clear();
 
     m_arquivosVistos.clear();
-    if (m_amb.salvarParametros)
-        m_amb.salvarParametros();
-    EMPRESA = codigoEntidade(m_tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::CbEnt).toString());
-    MES = QStringLiteral("'") + m_tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::CbMes).toString().left(2) +
-          QStringLiteral("'");
+    m_ouvinte.execucaoAceita();
+    m_entidade = pedido.entidade;
+    m_mesLiteral = pedido.mesLiteral();
     registrarGeracaoNoLog();
 
     m_emExecucao = true;
-    m_tela.navegacaoPrincipal(false);
-    m_tela.gerenciaPanels(Op::ATIVAR, Controle::pnSelecao, false);
-    m_tela.gerenciaListaArquivos(Op::LIMPAR, Controle::lstArqs);
-    PararProgresso = false;
-    m_tela.gerenciaProgressBar(Op::TOTAL, Controle::p1, kinds);
-    m_tela.gerenciaMemo(Op::LIMPAR, Controle::Memo1);
+    m_cancelado = false;
     m_logSQL.clear();
+    m_ouvinte.execucaoIniciada(kinds);
 
-    // Long queries run under a watch: the window's messages keep running (bars, Cancel) and
+    // Long queries run under a watch: the front end's events keep running (bars, Cancel) and
     // Cancel stops the query itself, not only the walk after it.
     struct Vigias {
         std::vector<Conexao*> conexoes;
@@ -595,41 +536,46 @@ bool TdmGerar::botaoGerar()
         if (!c)
             continue;
         c->setVigia([this] {
-            m_tela.ProcessMessages();
-            return PararProgresso;
+            m_ouvinte.processarEventos();
+            return m_cancelado;
         });
         vigias.conexoes.push_back(c);
     }
 
     gerarGrupos();
 
-    if (PararProgresso) {
-        // cancelled: Cancel already gave the window back; no summary, no lock, no saved log
+    if (m_cancelado) {
+        // cancelled: Cancel already gave the request back; no summary, no lock, no saved log
         m_emExecucao = false;
         return true;
     }
 
-    if (ErrosGeral > 0) {
-        m_tela.mensagem(QStringLiteral("Existem Arquivos Gerados com Erro!"), TipoMensagem::Erro);
-        m_tela.gerenciaAbas(Op::MOSTRAR, Controle::tabErros, true);
-        m_tela.gerenciaPage(Op::ATIVAR_ABA, Controle::pageGeral, 1);
+    ResumoExecucao resumo;
+    resumo.erros = m_errosDaExecucao;
+    if (m_errosDaExecucao > 0) {
+        resumo.situacao = ResumoExecucao::Situacao::ComErros;
+        resumo.mensagem = QStringLiteral("Existem Arquivos Gerados com Erro!");
+        resumo.tipo = TipoMensagem::Erro;
+        m_ouvinte.resumo(resumo);
         salvarLogDaExecucao();
         m_log.primeiro();
-        m_tela.logAlterado();
+        m_ouvinte.logAlterado();
     } else if (m_log.vazio()) {
-        const QString trava = TravaDiario(MES.mid(1, 2), EMPRESA);
-        m_tela.mensagem(QStringLiteral("Arquivos Gerados com Sucesso!") + QChar(13) + trava, TipoMensagem::Informacao);
-        m_tela.gerenciaAbas(Op::MOSTRAR, Controle::tabErros, true);
+        const QString trava = TravaDiario(m_mesLiteral.mid(1, 2), m_entidade);
+        resumo.situacao = ResumoExecucao::Situacao::Sucesso;
+        resumo.mensagem = QStringLiteral("Arquivos Gerados com Sucesso!") + QChar(13) + trava;
+        resumo.tipo = TipoMensagem::Informacao;
+        m_ouvinte.resumo(resumo);
         salvarLogDaExecucao();
     } else {
-        m_tela.mensagem(QStringLiteral("Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!"),
-                        TipoMensagem::Advertencia);
-        m_tela.gerenciaAbas(Op::MOSTRAR, Controle::tabErros, true);
+        resumo.situacao = ResumoExecucao::Situacao::ComAdvertencias;
+        resumo.mensagem = QStringLiteral("Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!");
+        resumo.tipo = TipoMensagem::Advertencia;
+        m_ouvinte.resumo(resumo);
         salvarLogDaExecucao();
     }
 
-    m_tela.gerenciaPanels(Op::ATIVAR, Controle::pnSelecao, true);
-    m_tela.navegacaoPrincipal(true);
+    m_ouvinte.execucaoEncerrada();
     m_emExecucao = false;
     return true;
 }
@@ -638,16 +584,15 @@ int TdmGerar::kindsDaExecucao()
 {
     const int ano = exercicio();
     int total = 0;
-    const QString arqAnterior = ArqREM;
+    const QString arqAnterior = m_arquivoAtual;
     for (const PosicaoExecucao& p : tabelaExecucao()) {
-        if (!m_tela.gerenciaCheckBox(Op::MARCADO, definicaoGrupo(p.grupo).checkbox).toBool() ||
-            !condicaoAtende(p.condicao, ano))
+        if (!m_pedido.grupos.contains(p.grupo) || !condicaoAtende(p.condicao, ano))
             continue;
-        ArqREM = p.arquivo;
+        m_arquivoAtual = p.arquivo;
         if (VerificaSeFazREM())
             ++total;
     }
-    ArqREM = arqAnterior;
+    m_arquivoAtual = arqAnterior;
     return total;
 }
 
@@ -656,11 +601,11 @@ void TdmGerar::gerarGrupos()
     const int ano = exercicio();
     const auto& tabela = tabelaExecucao();
     for (const DefinicaoGrupo& g : gruposExecucao()) {
-        if (!m_tela.gerenciaCheckBox(Op::MARCADO, g.checkbox).toBool())
+        if (!m_pedido.grupos.contains(g.grupo))
             continue;
-        TipoREM = g.tipoREM;
+        m_grupoAtual = g.tipoREM;
         for (const PosicaoExecucao& p : tabela) {
-            if (PararProgresso)
+            if (m_cancelado)
                 return;   // cancelled: no further kind is visited
             if (p.grupo != g.grupo || !condicaoAtende(p.condicao, ano))
                 continue;
@@ -670,16 +615,16 @@ void TdmGerar::gerarGrupos()
                 try {
                     it.value()(*this);
                 } catch (const ErroCancelado&) {
-                    if (!PararProgresso)
+                    if (!m_cancelado)
                         throw;
                     return;   // Cancel stopped the kind's query: the run ends here
                 }
             } else {
-                // A kind without a generator in this build: its row says so, no file is written.
-                ArqREM = p.arquivo;
+                // A kind without a generator in this build: the front end says so, no file is written.
+                m_arquivoAtual = p.arquivo;
                 if (VerificaSeFazREM())
-                    m_tela.kindSemGerador(ArqREM.toLower());
-                m_tela.ProcessMessages();
+                    m_ouvinte.arquivoIndisponivel(m_arquivoAtual.toLower());
+                m_ouvinte.processarEventos();
             }
         }
     }
@@ -699,7 +644,7 @@ QString TdmGerar::TravaDiario(const QString& Mes, const QString& cod)
                hoje.toString(QStringLiteral("MM/yyyy"));
     }
     const QDate d = QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
-    if (d.isValid() && d.month() < Mes.toInt()) {
+    if (d.isValid() && d.month() < Mes.toInt() && m_ouvinte.travarDiario(data)) {
         m_amb.conexao->executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = ? WHERE EMPRESA = ?"), {d, cod});
         return QStringLiteral("Contabilidade travada até o dia ") + data + QStringLiteral("!!!");
     }
@@ -708,30 +653,28 @@ QString TdmGerar::TravaDiario(const QString& Mes, const QString& cod)
 
 void TdmGerar::Cancelar()
 {
-    PararProgresso = true;
+    m_cancelado = true;
     // a query running now is stopped by the engine, before the message waits for the user
     for (Conexao* c : {m_amb.conexao, m_amb.conexaoPCASP})
         if (c)
             c->cancelarOperacao();
-    m_tela.cursorNormal();
-    m_tela.ProcessMessages();
-    m_tela.gerenciaPanels(Op::ATIVAR, Controle::pnSelecao, true);
-    m_tela.navegacaoPrincipal(true);
+    m_ouvinte.execucaoInterrompida();
+    m_ouvinte.processarEventos();
+    m_ouvinte.execucaoEncerrada();
     // the file being written is not complete: it is removed, never left looking complete
     interromperArquivo(QStringLiteral("Cancelado"));
     if (!m_naPilha)
         m_emExecucao = false;
-    m_tela.mensagem(QStringLiteral("Progresso Cancelado"), TipoMensagem::Informacao);
+    m_ouvinte.mensagem(QStringLiteral("Progresso Cancelado"), TipoMensagem::Informacao);
 }
 
 void TdmGerar::encerrarAposErro(const QString& erro)
 {
     // the file being written when the error came is removed; its row names the error
     interromperArquivo(erro.isEmpty() ? QStringLiteral("Interrompido por erro") : erro);
-    PararProgresso = false;
-    m_tela.cursorNormal();
-    m_tela.gerenciaPanels(Op::ATIVAR, Controle::pnSelecao, true);
-    m_tela.navegacaoPrincipal(true);
+    m_cancelado = false;
+    m_ouvinte.execucaoInterrompida();
+    m_ouvinte.execucaoEncerrada();
     m_emExecucao = false;
 }
 
@@ -739,49 +682,48 @@ void TdmGerar::encerrarAposErro(const QString& erro)
 
 void TdmGerar::Log(const QString& descricao, const QString& resolver, int registro)
 {
-    // Pending messages run first: after a Cancel pressed now nothing more is logged, as the
+    // Pending events run first: after a Cancel pressed now nothing more is logged, as the
     // rows are not written.
-    m_tela.ProcessMessages();
-    if (PararProgresso)
+    m_ouvinte.processarEventos();
+    if (m_cancelado)
         return;
-    tipoERRO = Advertencia ? QStringLiteral("ADVERTENCIA") : QStringLiteral("ERRO");
-    if (!m_arquivosVistos.contains(ArqREM) && m_arquivosVistos.size() < 500) {
-        m_arquivosVistos << ArqREM;
-        m_tela.gerenciaCombos(Op::ADD_ITEM, Controle::comboXML, ArqREM);
+    m_arquivoComAdvertencia = m_advertencia;
+    bool primeira = false;
+    if (!m_arquivosVistos.contains(m_arquivoAtual) && m_arquivosVistos.size() < 500) {
+        m_arquivosVistos << m_arquivoAtual;
+        primeira = true;
     }
-    if (!Advertencia) {
-        ++ErrosGeral;
-        ++QtdErros;
-        m_tela.gerenciaLabels(Op::MUDA_TEXTO, Controle::LabContaErros,
-                              QString::number(ErrosGeral) + (ErrosGeral == 1 ? QStringLiteral(" Erro Encontrado.")
-                                                                             : QStringLiteral(" Erros Encontrados.")));
+    if (!m_advertencia) {
+        ++m_errosDaExecucao;
+        ++m_errosDoArquivo;
     }
     EntradaLog e;
-    e.STATUS = tipoERRO;
-    e.TIPOARQUIVO = TipoREM;
-    e.ARQUIVO = ArqREM;
+    e.STATUS = m_advertencia ? QStringLiteral("ADVERTENCIA") : QStringLiteral("ERRO");
+    e.TIPOARQUIVO = m_grupoAtual;
+    e.ARQUIVO = m_arquivoAtual;
     e.REGISTRO = registro;
     e.DESCRICAO = descricao;
     e.RESOLVER = resolver;
     e.DATA = QDate::currentDate();
     e.HORA = QTime::currentTime();
     m_log.adicionar(e);
-    m_tela.logAlterado();
-    Advertencia = false;
+    m_ouvinte.entradaRegistrada(e, primeira, m_errosDaExecucao);
+    m_ouvinte.logAlterado();
+    m_advertencia = false;
 }
 
 void TdmGerar::valorNaoCabe(const QString& valor, int tamanho)
 {
-    if (ILst < 0 || !m_arquivo->aberto())
+    if (!m_arquivo->aberto())
         return;
     Log(QStringLiteral("VALOR %1 NÃO CABE NO CAMPO DE %2 POSIÇÕES; O ARQUIVO TERIA OUTRO VALOR.")
             .arg(SemControles(valor).trimmed())
             .arg(tamanho),
         QStringLiteral("VERIFIQUE O VALOR NO MÓDULO DE ORIGEM: ELE EXCEDE O TAMANHO QUE O LAYOUT DO TRIBUNAL ACEITA."),
-        CDS.active() ? CDS.recNo() : QtdLinha + 1);
+        m_consulta.active() ? m_consulta.recNo() : m_linhasGravadas + 1);
 }
 
 bool TdmGerar::documentoValido(const QString& doc, const QString& tipo)
 {
-    return ::documentoValido(doc, tipo, &erroCPFouCNPJ);
+    return ::documentoValido(doc, tipo, &m_erroDocumento);
 }

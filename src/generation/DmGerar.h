@@ -1,13 +1,14 @@
 #pragma once
-// The generation data module: run state, the remittance file lifecycle, the run itself,
-// the query runner and the validation log. File-kind generators (src/filekinds) are
-// functions over this module.
+// The generation data module: the remittance file lifecycle, the run itself, the query
+// runner and the validation log. A run takes a request (PedidoExecucao) and reports to a
+// listener (OuvinteExecucao); it never reads a screen. File-kind generators (src/filekinds)
+// are functions over this module and reach the run's values through its accessors.
 
 #include "database/Dataset.h"
 #include "generation/LogErros.h"
-#include "generation/Tela.h"
+#include "generation/OuvinteExecucao.h"
+#include "generation/PedidoExecucao.h"
 
-#include <QFile>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -30,7 +31,6 @@ public:
         // Where the log goes when it cannot be saved in pastaLog (full disk, no permission);
         // empty: the user's data folder of the program.
         QString pastaLogAlternativa;
-        std::function<void()> salvarParametros;   // saves the window's settings (may throw)
         // The chart-of-accounts rules object of the installation (TDM::PCASP_OBJ); when none is
         // handed in, the module builds one over the two connections on first use.
         std::shared_ptr<IPCASP> pcasp;
@@ -38,77 +38,79 @@ public:
         QHash<QString, std::function<void(TdmGerar&)>> geradores;
     };
 
-    TdmGerar(ITela& tela, const Ambiente& ambiente);
+    TdmGerar(OuvinteExecucao& ouvinte, const Ambiente& ambiente);
     ~TdmGerar();
     TdmGerar(const TdmGerar&) = delete;
     TdmGerar& operator=(const TdmGerar&) = delete;
 
-    // --- run values ---
-    QString EMPRESA;   // entity code, digits
-    QString MES;       // quoted month literal, e.g. '05'
-    QString Mexer;     // fiscal year, four digits
-    QString TipoREM;   // caption of the group being generated
-    QString ArqREM;    // current file name, upper case with ".REM"
-    bool PararProgresso = false;
-    int ErrosGeral = 0;
-    ClientDataSet CDS;
+    // --- the run ---
+    // Runs one generation of `pedido`; false when it stops at a precondition (told through
+    // the listener). Errors of the database, of a file or of a conversion reach the caller,
+    // which then calls encerrarAposErro.
+    bool gerar(const PedidoExecucao& pedido);
+    // Cancel while a run is in progress (the front end calls it from processarEventos).
+    void Cancelar();
+    bool emExecucao() const { return m_emExecucao; }
+    // Leaves the running state after an error ended the run: removes the file being
+    // written (its row shows `erro`) and hands the request back to the user.
+    void encerrarAposErro(const QString& erro = {});
+    // Takes the run values of `pedido` without running (a generator called on its own).
+    void prepararPedido(const PedidoExecucao& pedido);
+    // The caption of the group being generated (TIPOARQUIVO of the log entries).
+    void setGrupoAtual(const QString& grupo) { m_grupoAtual = grupo; }
+    QString TravaDiario(const QString& Mes, const QString& cod);
 
-    // --- per-file state ---
-    QString Arq;   // lower-case file name
-    int QtdLinha = 0;
-    int QtdErros = 0;
-    bool Advertencia = false;
-    QString tipoERRO;
-    bool TemRegistro = false;
-    int ILst = -1;   // the file's row in the file list
+    // --- values of the run ---
+    const QString& entidade() const { return m_entidade; }           // entity code, digits
+    const QString& mesLiteral() const { return m_mesLiteral; }       // quoted month, '05'
+    int mes() const { return m_pedido.mes; }                         // the reference month as a number
+    const QString& anoExercicio() const { return m_anoExercicio; }   // fiscal year, four digits
+    int exercicio() const { return m_anoExercicio.toInt(); }
+    const QString& grupoAtual() const { return m_grupoAtual; }
+    bool cancelado() const { return m_cancelado; }
+    int errosDaExecucao() const { return m_errosDaExecucao; }
 
-    // --- field formatting ---
-    static QString Ret(const QString& Tipo, const QString& Campo, int Tamanho);
-    // While a run is under way its module hears of amounts that do not fit their field
-    // (nullptr: nobody does).
-    static void formatarPara(TdmGerar* execucao);
-    // Logs an amount that does not fit its field as an error of the current record.
-    void valorNaoCabe(const QString& valor, int tamanho);
-
-    // --- remittance file lifecycle ---
+    // --- the current file ---
+    // The file a generator is about to produce or is producing ("EMPENHO.REM").
+    const QString& arquivoAtual() const { return m_arquivoAtual; }
+    void setArquivoAtual(const QString& arquivo) { m_arquivoAtual = arquivo; }
+    // Creates the current file when its kind is requested (false: not requested, or cancelled).
     bool Cria_Arquivo();
     void GravaLinha(const QString& Linha);
     void Incrementa();
     // The same over another dataset the kind walks (its row moves on, the file's bar too).
     void Incrementa(ClientDataSet& ds);
     void Fechar_Arquivo();
+    int linhasGravadas() const { return m_linhasGravadas; }
     static int Quantaslin(const QString& NomeDoArquivo);
+    // The output folder, ending in a separator.
     QString getCaminho() const;
     bool arquivoAberto() const;
-
-    // --- the run ---
-    bool botaoGerar();
-    void PreencheEscolheArq();
-    void MarcarDesmarcarTodos();
+    // Whether the kind of the current file is requested.
     bool VerificaSeFazREM();
+
+    // --- queries ---
+    // The current kind's query result (keeps the chosen entity's rows).
+    ClientDataSet& consulta() { return m_consulta; }
+    const ClientDataSet& consulta() const { return m_consulta; }
     void SQL(const QString& t, bool filter = true);
     // Same as SQL, with values bound to the "?" placeholders of the text.
     void SQL(const QString& t, const QVariantList& parametros, bool filter = true);
     // Writes a query to the query log ("SQL dos Arquivos") under the current file's title,
     // without running it (SQL does both).
     void registrarSQL(const QString& t);
-    QString TravaDiario(const QString& Mes, const QString& cod);
-    void Cancelar();   // the "Cancela&r" button while a run is in progress
-    bool emExecucao() const { return m_emExecucao; }
-    // Leaves the running state after an error ended the run: removes the file being
-    // written (its row shows `erro`) and gives the selection panel and the navigation bar back.
-    void encerrarAposErro(const QString& erro = {});
-    // The entity code of an entry of the entity list ("005 - NOME" gives "5").
-    static QString codigoEntidade(const QString& entrada);
-    // Reads MEXER from the installation record.
-    void lerExercicio();
-    // Fills the entity list from TABEMPRESA.
-    void preencherEntidades();
+    // Every query run in this run, as the "SQL dos Arquivos" page shows it.
+    const QStringList& logSQL() const { return m_logSQL; }
 
     // --- validation log ---
+    // The next entry logged is a warning (true) or an error (false, the default after each entry).
+    void setAdvertencia(bool advertencia) { m_advertencia = advertencia; }
     void Log(const QString& descricao, const QString& resolver, int registro);
+    // Logs an amount that does not fit its field as an error of the current record.
+    void valorNaoCabe(const QString& valor, int tamanho);
     bool documentoValido(const QString& doc, const QString& tipo);
-    QString erroCPFouCNPJ;
+    // Why the last document checked is not valid ("CPF", "CNPJ"...).
+    const QString& erroDocumento() const { return m_erroDocumento; }
     LogErros& log() { return m_log; }
     const LogErros& log() const { return m_log; }
     QString getCaminhoLogXML() const;
@@ -122,18 +124,21 @@ public:
     // The name of the lock file a run holds in its output folder.
     static QString nomeTravaPasta() { return QStringLiteral(".zomir-geracao.lock"); }
 
+    // --- the installation ---
+    // MEXER of the installation record (empty when there is none).
+    static QString lerExercicio(Conexao& conexao);
+    // The entity list from TABEMPRESA: "005 - NOME", in the table's order.
+    static QStringList lerEntidades(Conexao& conexao);
+    // The entity code of an entry of the entity list ("005 - NOME" gives "5").
+    static QString codigoEntidade(const QString& entrada);
+
     // --- access for the generators ---
-    ITela& tela() { return m_tela; }
     Conexao& conexao() { return *m_amb.conexao; }
     Conexao* conexaoPCASP() { return m_amb.conexaoPCASP; }
     // The rules object, shared: the one handed in, or one built over the two connections from
     // the installation record on first use (database errors reach the caller).
     std::shared_ptr<IPCASP> getPCASP_OBJ();
     const Ambiente& ambiente() const { return m_amb; }
-    int exercicio() const { return Mexer.toInt(); }
-    int mes() const;   // the reference month as a number (from MES)
-    // Every query run in this run, as the "SQL dos Arquivos" page shows it.
-    const QStringList& logSQL() const { return m_logSQL; }
 
 private:
     // The output folder exists (made when it was typed new and the user agrees); else false, told.
@@ -155,14 +160,34 @@ private:
     // How many files the run about to start will create (the parts of the overall bar).
     int kindsDaExecucao();
 
-    ITela& m_tela;
+    OuvinteExecucao& m_ouvinte;
     Ambiente m_amb;
+
+    // the request and its values
+    PedidoExecucao m_pedido;
+    QString m_entidade;       // entity code, digits
+    QString m_mesLiteral;     // quoted month literal, '05'
+    QString m_anoExercicio;   // fiscal year, four digits
+    QString m_grupoAtual;     // caption of the group being generated
+    bool m_cancelado = false;
+    int m_errosDaExecucao = 0;
+    ClientDataSet m_consulta;
+
+    // the current file
+    QString m_arquivoAtual;   // upper case with ".REM"
+    int m_linhasGravadas = 0;
+    int m_errosDoArquivo = 0;
+    bool m_advertencia = false;             // the next entry is a warning
+    bool m_arquivoComAdvertencia = false;   // the file's last entry was a warning
+    bool m_temRegistro = false;
+    QString m_erroDocumento;
+
     std::unique_ptr<ArquivoRemessa> m_arquivo;
     LogErros m_log;
     QStringList m_arquivosVistos;
     QStringList m_logSQL;
-    bool m_emExecucao = false;                 // the window is in the running state
-    bool m_naPilha = false;                    // botaoGerar is on the call stack
+    bool m_emExecucao = false;                 // the request is out of the user's hands
+    bool m_naPilha = false;                    // gerar is on the call stack
     std::unique_ptr<QLockFile> m_travaPasta;   // the output folder, while a run writes into it
     QString m_falhaLog;
     QString m_logAlternativo;

@@ -1,5 +1,7 @@
 #include "generation/Layout.h"
 
+#include "generation/Formatacao.h"
+
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
 #include "generation/Documento.h"
@@ -21,7 +23,7 @@ QString codigoRet(TipoRet tipo)
     return QStringLiteral("-");
 }
 
-QString montarLinha(const Layout& layout, const Linha& linha, int registro)
+QString montarLinha(const Layout& layout, const Linha& linha, int registro, std::vector<ValorNaoCabe>* naoCabem)
 {
     QString r;
     r.reserve(larguraLayout(layout));
@@ -36,18 +38,25 @@ QString montarLinha(const Layout& layout, const Linha& linha, int registro)
             continue;
         }
         try {
-            r += TdmGerar::Ret(codigoRet(c.tipo), v, c.tamanho);
+            bool naoCabe = false;
+            r += Ret(codigoRet(c.tipo), v, c.tamanho, naoCabem ? &naoCabe : nullptr);
+            if (naoCabe)
+                naoCabem->push_back({v, c.tamanho});
         } catch (const ErroConversao& e) {
-            throw ErroConversao(
-                e, QStringLiteral("%1, registro %2, campo %3").arg(linha.dm.ArqREM, QString::number(registro), c.nome));
+            throw ErroConversao(e, QStringLiteral("%1, registro %2, campo %3")
+                                       .arg(linha.dm.arquivoAtual(), QString::number(registro), c.nome));
         }
     }
     return r;
 }
 
-QString montarLinha(const Layout& layout, const TdmGerar& dm)
+QString montarLinha(const Layout& layout, TdmGerar& dm)
 {
-    return montarLinha(layout, Linha{dm, dm.CDS}, dm.CDS.recNo());
+    std::vector<ValorNaoCabe> naoCabem;
+    const QString linha = montarLinha(layout, Linha{dm, dm.consulta()}, dm.consulta().recNo(), &naoCabem);
+    for (const ValorNaoCabe& v : naoCabem)
+        dm.valorNaoCabe(v.valor, v.tamanho);
+    return linha;
 }
 
 int larguraLayout(const Layout& layout)
@@ -66,6 +75,6 @@ ValorCampo texto(const QString& nome)
 
 ValorCampo anoMes()
 {
-    return [](const Linha& l) { return l.dm.Mexer + OnlyDigit(l.dm.MES); };
+    return [](const Linha& l) { return l.dm.anoExercicio() + OnlyDigit(l.dm.mesLiteral()); };
 }
 }   // namespace campo

@@ -17,7 +17,7 @@
 #include <functional>
 #include <vector>
 
-// The field kinds of the formatter (TdmGerar::Ret); Literal appends the value as it is; Doc is
+// The field kinds of the formatter (Ret, Formatacao.h); Literal appends the value as it is; Doc is
 // a tax number (CNPJ or CPF), written whole by RetDocumento.
 enum class TipoRet { N, I, S, C, D, V, V5, NDIR, Doc, Literal };
 
@@ -44,10 +44,19 @@ struct CampoLayout {
 
 using Layout = std::vector<CampoLayout>;
 
+// An amount that did not fit its field (it was cut as the formatter's rule says).
+struct ValorNaoCabe {
+    QString valor;
+    int tamanho;
+};
+
 // Formats every field of the current row and joins them. A value the formatter cannot convert
-// throws ErroConversao naming the file (dm.ArqREM), the record and the field.
-QString montarLinha(const Layout& layout, const Linha& linha, int registro);
-QString montarLinha(const Layout& layout, const TdmGerar& dm);   // over dm.CDS
+// throws ErroConversao naming the file (dm.arquivoAtual()), the record and the field. The
+// amounts that do not fit their fields are appended to `naoCabem` when given.
+QString montarLinha(const Layout& layout, const Linha& linha, int registro,
+                    std::vector<ValorNaoCabe>* naoCabem = nullptr);
+// Over dm.consulta(), logging each amount that does not fit its field as an error of the row.
+QString montarLinha(const Layout& layout, TdmGerar& dm);
 // The line length a layout produces.
 int larguraLayout(const Layout& layout);
 
@@ -79,7 +88,7 @@ inline ValorCampo branco()
 // The fiscal year being reported.
 inline ValorCampo mexer()
 {
-    return [](const Linha& l) { return l.dm.Mexer; };
+    return [](const Linha& l) { return l.dm.anoExercicio(); };
 }
 // The fiscal year followed by the two digits of the reference month ("201805").
 ValorCampo anoMes();

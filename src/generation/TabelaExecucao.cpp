@@ -1,5 +1,7 @@
 #include "generation/TabelaExecucao.h"
 
+#include "comum/Funcoes.h"
+
 const std::vector<PosicaoExecucao>& tabelaExecucao()
 {
     using G = Grupo;
@@ -215,4 +217,40 @@ const QStringList& mesesReferencia()
         QStringLiteral("10 - Outubro "), QStringLiteral("11 - Novembro "), QStringLiteral("12 - Dezembro"),
     };
     return m;
+}
+
+namespace {
+const QStringList& sufixosEntrada()
+{
+    static const QStringList s = {QStringLiteral(" (Novo 2014)"), QStringLiteral(" (Folha Pagto.)"),
+                                  QStringLiteral(" (Vetado)")};
+    return s;
+}
+}   // namespace
+
+QString kindDaEntrada(const QString& entrada)
+{
+    for (const QString& sufixo : sufixosEntrada())
+        if (entrada.endsWith(sufixo, Qt::CaseInsensitive))
+            return entrada.left(entrada.size() - sufixo.size());
+    return entrada;
+}
+
+bool entradaSelecionavel(const QString& entrada)
+{
+    const QString item = UpperAscii(entrada);
+    return item.right(8) != QLatin1String("(VETADO)") && item.right(14) != QLatin1String("(FOLHA PAGTO.)");
+}
+
+QStringList entradasEscolha(int exercicio, const QList<Grupo>& grupos)
+{
+    QStringList r;
+    for (const DefinicaoGrupo* g : gruposEscolha()) {
+        if (!grupos.contains(g->grupo))
+            continue;
+        for (const QString& item : g->entradas)
+            if (entradaOferecida(item, exercicio))
+                r << item;
+    }
+    return r;
 }

@@ -55,5 +55,12 @@ bool entradaOferecida(const QString& entrada, int exercicio);
 // A kind the court vetoed ("PAGAMENTORETENCAOEMPENHO"): never generated, in no fiscal year.
 bool kindVetado(const QString& kind);
 bool condicaoAtende(Condicao c, int exercicio);
+// The kind name of a tick-list entry: the entry without its suffix (" (Vetado)"...).
+QString kindDaEntrada(const QString& entrada);
+// Whether an entry can be ticked: none ending in "(VETADO)" or "(FOLHA PAGTO.)".
+bool entradaSelecionavel(const QString& entrada);
+// The entries of the tick list for the fiscal year `exercicio` and the ticked groups, in the
+// list's order (the window rebuilds its list the same way from its hidden lists).
+QStringList entradasEscolha(int exercicio, const QList<Grupo>& grupos);
 // The twelve entries of the month list.
 const QStringList& mesesReferencia();

@@ -1,7 +1,8 @@
 #pragma once
-// The screen as the generation engine sees it. The engine never touches a widget: every
-// effect on the window goes through these operations, so the desktop window, the command
-// line and the tests each plug in their own screen.
+// The generation window's named screen operations. The engine never touches them: a run
+// reports to a listener (OuvinteExecucao), and the window's listener (TelaOuvinte) shows the
+// reports through these operations, so the desktop window and the tests' in-memory screen
+// (TelaMemoria) show a run the same way.
 //
 // `Controle` names the references of the screen record `tela`. The operations take an
 // operation (`Op`, spelled as in the window's own vocabulary: "LIMPAR", "ADD_ITEM", ...), the

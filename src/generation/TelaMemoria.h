@@ -1,8 +1,9 @@
 #pragma once
-// A screen without widgets: every control of the generation window kept as plain state.
-// The command line drives a run through it, and the tests read what the engine did.
+// A screen without widgets: every control of the generation window kept as plain state. The
+// tests build requests from it and read what a run showed through its listener (`ouvinte`).
 
 #include "generation/Tela.h"
+#include "generation/TelaOuvinte.h"
 
 #include <QMap>
 #include <QString>
@@ -94,4 +95,7 @@ public:
     void logAlterado() override { ++alteracoesLog; }
     void kindSemGerador(const QString& arquivo) override { semGerador << arquivo; }
     QStringList semGerador;   // kinds ticked but not produced by this build
+
+    // A run's listener that shows the run on this screen, as the window does.
+    TelaOuvinte ouvinte{*this};
 };

@@ -325,22 +325,23 @@ TEST(PrimeiraHoraLinhaDeComando, ProgressLineMoves)
     tela.intervaloMs = 0;
     QList<QByteArray> quadros;
     tela.escrever = [&](const QByteArray& q) { quadros << q; };
-    tela.gerenciaProgressBar(Op::TOTAL, Controle::p1, 2);
+    tela.execucaoIniciada(2);
     for (const QString& arquivo : {QStringLiteral("dotacao.rem"), QStringLiteral("empenho.rem")}) {
-        tela.gerenciaProgressBar(Op::INCREMENTA, Controle::p1);
-        const int linha = tela.linhaAdicionar(arquivo, 3);
-        tela.linhaBarra(linha, Op::CRIAR);
-        tela.linhaBarra(linha, Op::TOTAL, 4);
-        tela.linhaBarra(linha, Op::MOSTRAR);
+        tela.arquivoIniciado(arquivo, QStringLiteral("ORÇAMENTO"));
+        tela.arquivoTotal(4);
         for (int i = 0; i < 4; ++i)
-            tela.linhaBarra(linha, Op::INCREMENTA);
-        tela.linhaBarra(linha, Op::ESCONDER);
-        tela.linhaImagem(linha, 1);
+            tela.arquivoAvancou();
+        ArquivoConcluido a;
+        a.arquivo = arquivo;
+        a.estado = EstadoArquivo::Gerado;
+        a.linhas = 4;
+        tela.arquivoConcluido(a);
     }
     QStringList vistos;
     for (const QByteArray& q : quadros) {
+        // the frames of the bar (a file's first frames, before its total is known, count its rows)
         const QString t = QString::fromLocal8Bit(q).trimmed();
-        if (!t.isEmpty())
+        if (t.startsWith(QLatin1Char('[')))
             vistos << t.section(QLatin1Char(']'), 0, 0) + QLatin1Char(']') + t.section(QLatin1Char(' '), -1);
     }
     // the kinds done of the run's total and the time so far (this run takes well under a second)
@@ -367,13 +368,11 @@ TEST(PrimeiraHoraLinhaDeComando, ProgressLineSaysWhatAQueryWaitsFor)
     tela.intervaloMs = 0;
     QList<QByteArray> quadros;
     tela.escrever = [&](const QByteArray& q) { quadros << q; };
-    tela.gerenciaProgressBar(Op::TOTAL, Controle::p1, 1);
-    const int linha = tela.linhaAdicionar(QStringLiteral("movcondetalhe.rem"), 3);
-    tela.linhaBarra(linha, Op::CRIAR);
-    tela.linhaBarra(linha, Op::TOTAL, 0);
-    tela.linhaBarra(linha, Op::MOSTRAR);
+    tela.execucaoIniciada(1);
+    tela.arquivoIniciado(QStringLiteral("movcondetalhe.rem"), QStringLiteral("CONTÁBEIS"));
+    tela.arquivoTotal(0);
     for (int i = 0; i < 3; ++i)
-        tela.ProcessMessages();   // what the query's watch calls while the engine works
+        tela.processarEventos();   // what the query's watch calls while the engine works
     QStringList vistos;
     for (const QByteArray& q : quadros)
         vistos << QString::fromLocal8Bit(q).trimmed();
@@ -386,6 +385,6 @@ TEST(PrimeiraHoraLinhaDeComando, ProgressLineSaysWhatAQueryWaitsFor)
         EXPECT_LE(v.size(), 80) << v.toStdString();
     }
     EXPECT_NE(vistos.at(1).right(1), vistos.at(2).right(1));   // the mark turns
-    tela.linhaBarra(linha, Op::INCREMENTA);
+    tela.arquivoAvancou();
     EXPECT_TRUE(QString::fromLocal8Bit(quadros.last()).endsWith(QStringLiteral("1 linhas")));
 }

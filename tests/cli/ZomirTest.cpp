@@ -3,6 +3,7 @@
 #include "ComandoZomir.h"
 #include "Espera.h"
 #include "ServidorMudo.h"
+#include "cli/GerarTodas.h"
 #include "cli/Instalacao.h"
 #include "cli/TelaTerminal.h"
 #include "database/Conexao.h"
@@ -358,6 +359,112 @@ TEST_F(Zomir, CtrlCCancelsTheRun)
     LogErros salvo;
     salvo.carregarXML(QDir(log.path()).filePath(QStringLiteral("LOG_ERROS.XML")));
     EXPECT_TRUE(salvo.vazio());
+}
+
+// Every entity at once: one folder per entity, each with the files of a run of that entity
+// alone, byte for byte, side by side or one after the other; the summary names every entity
+// and the status is the worst of them (the fund's data have errors).
+TEST_F(Zomir, EveryEntityAtOnceWritesTheFilesOfSingleRuns)
+{
+    QTemporaryDir sozinhas;
+    const QStringList pastas = {QStringLiteral("001_PREFEITURA_MUNICIPAL_DE_IGARAPE_DAS_GARCAS"),
+                                QStringLiteral("002_CAMARA_MUNICIPAL_DE_IGARAPE_DAS_GARCAS"),
+                                QStringLiteral("003_FUNDO_MUNICIPAL_DE_SAUDE_DE_IGARAPE_DAS_GARCAS")};
+    for (int e = 0; e < pastas.size(); ++e) {
+        const QString pasta = sozinhas.filePath(pastas.at(e));
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        const Resultado r =
+            gerar({QStringLiteral("--entidade"), QString::number(e + 1), QStringLiteral("--mes"), QStringLiteral("03"),
+                   QStringLiteral("--pasta"), pasta, QStringLiteral("--log"), pasta});
+        ASSERT_LE(r.codigo, 1) << r.erros.toStdString();
+    }
+    for (const QString simultaneas : {QStringLiteral("3"), QStringLiteral("1")}) {
+        QTemporaryDir todas;
+        const Resultado r =
+            zomir({QStringLiteral("gerar"), QStringLiteral("--config"), demo(), QStringLiteral("--entidade"),
+                   QStringLiteral("todas"), QStringLiteral("--mes"), QStringLiteral("03"), QStringLiteral("--pasta"),
+                   todas.path(), QStringLiteral("--simultaneas"), simultaneas});
+        EXPECT_EQ(r.codigo, 1) << r.saida.toStdString() << r.erros.toStdString();
+        EXPECT_EQ(QDir(todas.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), pastas);
+        int arquivos = 0;
+        for (const QString& pasta : pastas) {
+            const QDir sozinha(sozinhas.filePath(pasta));
+            const QDir junto(QDir(todas.path()).filePath(pasta));
+            const QStringList rem = sozinha.entryList({QStringLiteral("*.rem")}, QDir::Files);
+            EXPECT_EQ(junto.entryList({QStringLiteral("*.rem")}, QDir::Files), rem) << pasta.toStdString();
+            for (const QString& f : rem) {
+                QFile a(sozinha.filePath(f)), b(junto.filePath(f));
+                ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << f.toStdString();
+                EXPECT_EQ(a.readAll(), b.readAll()) << pasta.toStdString() << "/" << f.toStdString();
+                ++arquivos;
+            }
+            EXPECT_TRUE(junto.exists(QStringLiteral("LOG_ERROS.XML"))) << pasta.toStdString();
+        }
+        EXPECT_GT(arquivos, 3 * 10);
+        EXPECT_TRUE(r.saida.contains(
+            QRegularExpression(QStringLiteral("^001 - PREFEITURA .* +\\d+ +\\d+ +0 +[\\d,]+ s  sem erros$"),
+                               QRegularExpression::MultilineOption)))
+            << r.saida.toStdString();
+        EXPECT_TRUE(r.saida.contains(
+            QRegularExpression(QStringLiteral("^003 - FUNDO .* +\\d+ +\\d+ +[1-9]\\d* +[\\d,]+ s  com erros no log$"),
+                               QRegularExpression::MultilineOption)))
+            << r.saida.toStdString();
+        EXPECT_TRUE(r.saida.contains(QStringLiteral("para 3 entidades, até %1 ao mesmo tempo").arg(simultaneas)))
+            << r.saida.toStdString();
+    }
+}
+
+// Options that cannot serve several entities are refused before anything is written.
+TEST_F(Zomir, EveryEntityAtOnceRefusesOneLogForAll)
+{
+    for (const QStringList& extra : {QStringList{QStringLiteral("--sql"), saida.filePath(QStringLiteral("c.sql"))},
+                                     QStringList{QStringLiteral("--log"), saida.path()},
+                                     QStringList{QStringLiteral("--simultaneas"), QStringLiteral("0")}}) {
+        const Resultado r =
+            zomir(QStringList{QStringLiteral("gerar"), QStringLiteral("--config"), demo(), QStringLiteral("--entidade"),
+                              QStringLiteral("todas"), QStringLiteral("--mes"), QStringLiteral("03"),
+                              QStringLiteral("--pasta"), saida.path()} +
+                  extra);
+        EXPECT_EQ(r.codigo, 2) << extra.join(' ').toStdString();
+        EXPECT_TRUE(QDir(saida.path()).isEmpty()) << extra.join(' ').toStdString();
+    }
+}
+
+// A signal received before the entities start: none starts, the status says cancelled.
+TEST_F(Zomir, CtrlCBeforeEveryEntityStartsNone)
+{
+    PedidoGeracao p;
+    p.mes = 3;
+    p.pasta = saida.path();
+    QString textoSaida, textoErros;
+    QTextStream out(&textoSaida), err(&textoErros);
+    TelaTerminal::instalarInterrupcao();
+    TelaTerminal::definirCancelavel(true);
+    std::raise(SIGINT);
+    const int codigo = gerarTodasComInstalacao(demo(), p, out, err);
+    TelaTerminal::limparInterrupcao();
+    std::signal(SIGINT, SIG_DFL);
+    EXPECT_EQ(codigo, SaidaCancelada) << textoSaida.toStdString() << textoErros.toStdString();
+    EXPECT_EQ(textoSaida.count(QStringLiteral("não gerada (cancelada)")), 3) << textoSaida.toStdString();
+    for (const QString& d : QDir(saida.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        EXPECT_TRUE(QDir(saida.filePath(d)).entryList({QStringLiteral("*.rem*")}, QDir::Files).isEmpty());
+}
+
+// An entity's folder: its number and name in letters, digits and underscores.
+TEST(PastaDaEntidade, NumberAndNameWithoutAccentsNorSeparators)
+{
+    const struct {
+        const char* entrada;
+        const char* pasta;
+    } casos[] = {
+        {"001 - PREFEITURA MUNICIPAL DE IGARAPÉ DAS GARÇAS", "001_PREFEITURA_MUNICIPAL_DE_IGARAPE_DAS_GARCAS"},
+        {"012 - C\u00c2MARA / FUNDO: \"A\" * ?", "012_CAMARA_FUNDO_A"},
+        {"003 - ../../etc", "003_etc"},
+        {"", "ENTIDADE"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(pastaDaEntidade(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.pasta)) << c.entrada;
+    EXPECT_LE(pastaDaEntidade(QStringLiteral("1 - ") + QString(200, QLatin1Char('X'))).size(), 60);
 }
 
 // The works of April and the voluntary transfers of May and June of the demo: every file

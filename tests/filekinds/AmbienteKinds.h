@@ -121,12 +121,15 @@ protected:
     {
         banco.executar(
             QStringLiteral("DELETE FROM CADCLI; INSERT INTO CADCLI (ID, MEXER, EST) VALUES (1, %1, 'AM');").arg(ano));
-        tela.listas[Controle::CheckREM] = {{kind, true, true}};
-        dm = std::make_unique<TdmGerar>(tela, amb);
-        dm->Mexer = QString::number(ano);
-        dm->MES = QStringLiteral("'%1'").arg(mes, 2, 10, QLatin1Char('0'));
-        dm->EMPRESA = QString::number(empresa);
-        dm->TipoREM = tipoREM;
+        dm = std::make_unique<TdmGerar>(tela.ouvinte, amb);
+        PedidoExecucao pedido;
+        pedido.exercicio = QString::number(ano);
+        pedido.mes = mes;
+        pedido.entidade = QString::number(empresa);
+        pedido.pasta = saida.path();
+        pedido.arquivos = QStringList{kind};
+        dm->prepararPedido(pedido);
+        dm->setGrupoAtual(tipoREM);
         gerador(*dm);
     }
 
@@ -257,7 +260,7 @@ protected:
             SCOPED_TRACE(i);
             EXPECT_EQ(entradas[i].STATUS, QStringLiteral("ERRO"));
             EXPECT_EQ(entradas[i].ARQUIVO, arquivoREM);
-            EXPECT_EQ(entradas[i].TIPOARQUIVO, dm->TipoREM);
+            EXPECT_EQ(entradas[i].TIPOARQUIVO, dm->grupoAtual());
             EXPECT_EQ(entradas[i].DESCRICAO, esperadas[i].descricao);
             EXPECT_EQ(entradas[i].RESOLVER, esperadas[i].resolver);
             EXPECT_EQ(entradas[i].REGISTRO, esperadas[i].registro);

@@ -18,7 +18,8 @@ namespace {
 
 QString mesAnoAntigo(const QString& coluna, const TdmGerar& dm)
 {
-    return QStringLiteral("EXTRACT(MONTH FROM %1) = %2 AND EXTRACT(YEAR FROM %1) = %3 ").arg(coluna, dm.MES, dm.Mexer);
+    return QStringLiteral("EXTRACT(MONTH FROM %1) = %2 AND EXTRACT(YEAR FROM %1) = %3 ")
+        .arg(coluna, dm.mesLiteral(), dm.anoExercicio());
 }
 
 QString contasComMovimentoAntigo(const TdmGerar& dm)
@@ -163,10 +164,12 @@ protected:
     {
         banco.executar(
             QStringLiteral("DELETE FROM CADCLI; INSERT INTO CADCLI (ID, MEXER, EST) VALUES (1, %1, 'AM');").arg(kAno));
-        dm = std::make_unique<TdmGerar>(tela, amb);
-        dm->Mexer = QString::number(kAno);
-        dm->MES = QStringLiteral("'%1'").arg(mes, 2, 10, QLatin1Char('0'));
-        dm->EMPRESA = empresa;
+        dm = std::make_unique<TdmGerar>(tela.ouvinte, amb);
+        PedidoExecucao pedido;
+        pedido.exercicio = QString::number(kAno);
+        pedido.mes = mes;
+        pedido.entidade = empresa;
+        dm->prepararPedido(pedido);
     }
 
     // Every row as the files read it: each column's rendering, its exact value and whether it is
@@ -287,15 +290,21 @@ TEST_F(ConsultasMes, MovementKindsGiveTheSameRowsInTheSameOrder)
 TEST_F(ConsultasMes, MonthAsARangeOfDays)
 {
     preparar(12, QStringLiteral("1"));
+    const auto mudarPedido = [this](int mes, const QString& ano) {
+        PedidoExecucao pedido;
+        pedido.exercicio = ano;
+        pedido.mes = mes;
+        pedido.entidade = QStringLiteral("1");
+        dm->prepararPedido(pedido);
+    };
     EXPECT_EQ(periodoMes(QStringLiteral("A.DATAE"), *dm),
               "A.DATAE >= DATE '2018-12-01' AND A.DATAE < DATE '2019-01-01' ");
-    dm->MES = QStringLiteral("'02'");
+    mudarPedido(2, QStringLiteral("2018"));
     EXPECT_EQ(periodoMes(QStringLiteral("A.DATAE"), *dm),
               "A.DATAE >= DATE '2018-02-01' AND A.DATAE < DATE '2018-03-01' ");
     // anything but a plain month and year keeps the condition as written
-    dm->MES = QStringLiteral("'13'");
+    mudarPedido(13, QStringLiteral("2018"));
     EXPECT_EQ(periodoMes(QStringLiteral("A.DATAE"), *dm), mesAno(QStringLiteral("A.DATAE"), *dm));
-    dm->MES = QStringLiteral("'03'");
-    dm->Mexer = QStringLiteral("20X8");
+    mudarPedido(3, QStringLiteral("20X8"));
     EXPECT_EQ(periodoMes(QStringLiteral("A.DATAE"), *dm), mesAno(QStringLiteral("A.DATAE"), *dm));
 }

@@ -6,6 +6,7 @@
 #include "AmbienteKinds.h"
 
 #include "filekinds/ContabilDetalhe.h"
+#include "generation/Formatacao.h"
 #include "pcasp/IPCASP.h"
 
 #include <QSet>
@@ -96,8 +97,8 @@ TEST_P(ContabilDetalheDemo, SameRecordsAsOneQueryPerAccount)
                        {contas.texto(QStringLiteral("BALCO")), contas.texto(QStringLiteral("EMPRESA")).toInt()});
             for (conta.first(); !conta.eof(); conta.next())
                 esperado << conta.texto(QStringLiteral("BALCO")) + QLatin1Char('|') +
-                                TdmGerar::Ret(QStringLiteral("V"), conta.texto(QStringLiteral("DEBITO")), 16) +
-                                TdmGerar::Ret(QStringLiteral("V"), conta.texto(QStringLiteral("CREDITO")), 16);
+                                Ret(QStringLiteral("V"), conta.texto(QStringLiteral("DEBITO")), 16) +
+                                Ret(QStringLiteral("V"), conta.texto(QStringLiteral("CREDITO")), 16);
         }
         QStringList gerado;
         for (const QString& l : arquivo)

@@ -5,6 +5,7 @@
 #include "DadosTeste.h"
 
 #include "filekinds/ContabilDetalhe.h"
+#include "generation/Formatacao.h"
 
 #include <map>
 
@@ -67,8 +68,8 @@ protected:
                             const QString& credito, const std::map<int, QString>& bloco)
     {
         QString l = tipo + QStringLiteral("020101") + esp(balco, 18) + esp(nome, 50) + QStringLiteral("03") +
-                    esp(QStringLiteral("810000000"), 9) + TdmGerar::Ret(QStringLiteral("V"), debito, 16) +
-                    TdmGerar::Ret(QStringLiteral("V"), credito, 16);
+                    esp(QStringLiteral("810000000"), 9) + Ret(QStringLiteral("V"), debito, 16) +
+                    Ret(QStringLiteral("V"), credito, 16);
         for (int seq = 9; seq <= 39; ++seq) {
             const int largura = kLarguras[seq - 9];
             const auto it = bloco.find(seq);
@@ -137,19 +138,22 @@ TEST_F(ContabilDetalhe, ABlankOrUnknownStateIsOneClearError)
         SCOPED_TRACE(estado);
         banco.executar(QStringLiteral("DELETE FROM CADCLI; INSERT INTO CADCLI (ID, MEXER, EST) VALUES (1, 2018, '%1');")
                            .arg(QString::fromLatin1(estado)));
-        tela.listas[Controle::CheckREM] = {{QStringLiteral("MOVCONDETALHE"), true, true}};
-        dm = std::make_unique<TdmGerar>(tela, amb);
-        dm->Mexer = QStringLiteral("2018");
-        dm->MES = QStringLiteral("'06'");
-        dm->EMPRESA = QStringLiteral("1");
-        dm->TipoREM = QStringLiteral("CONTÁBEIS");
+        dm = std::make_unique<TdmGerar>(tela.ouvinte, amb);
+        PedidoExecucao pedido;
+        pedido.exercicio = QStringLiteral("2018");
+        pedido.mes = 6;
+        pedido.entidade = QStringLiteral("1");
+        pedido.pasta = saida.path();
+        pedido.arquivos = QStringList{QStringLiteral("MOVCONDETALHE")};
+        dm->prepararPedido(pedido);
+        dm->setGrupoAtual(QStringLiteral("CONTÁBEIS"));
         ASSERT_NO_THROW(MOVCONDETALHE(*dm, kindsContabilDetalhe().front()));
         EXPECT_EQ(arquivo(QStringLiteral("MOVCONDETALHE")), QByteArray());
         ASSERT_EQ(dm->log().count(), 1);
         EXPECT_TRUE(dm->log().entrada(0).DESCRICAO.contains(QStringLiteral("(CADCLI.EST)")))
             << dm->log().entrada(0).DESCRICAO.toStdString();
         EXPECT_TRUE(dm->log().entrada(0).RESOLVER.contains(QStringLiteral("CADCLI")));
-        EXPECT_EQ(dm->ErrosGeral, 1);
+        EXPECT_EQ(dm->errosDaExecucao(), 1);
     }
 }
 

@@ -546,6 +546,13 @@ TEST_F(Execucao, PagamentoRetencaoEmpenhoIsNeverProduced)
         [this, k](TdmGerar& d) {
             // the list of files holds the vetoed entry, disabled and unticked
             tela.listas[Controle::CheckREM] = {{QStringLiteral("PAGAMENTORETENCAOEMPENHO (Vetado)"), false, false}};
+            PedidoExecucao p;
+            p.exercicio = QStringLiteral("2014");
+            p.mes = 3;
+            p.entidade = QStringLiteral("1");
+            p.pasta = saida.path();
+            p.arquivos = pedidoDaTela(tela, p.exercicio).arquivos;
+            d.prepararPedido(p);
             k->gerar(d, *k);
         },
         2014, 3, 1, kExecucaoREM);

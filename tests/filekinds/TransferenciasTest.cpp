@@ -122,7 +122,7 @@ TEST_F(Transferencias, AValueThatCannotBeFormattedIsOneErrorOfItsRecord)
     rodar(
         QStringLiteral("DOTACAO"),
         [](TdmGerar& dm) {
-            dm.ArqREM = QStringLiteral("DOTACAO.REM");
+            dm.setArquivoAtual(QStringLiteral("DOTACAO.REM"));
             ASSERT_TRUE(dm.Cria_Arquivo());
             dm.SQL(QStringLiteral("SELECT 1 AS N, '15/03/2018' AS DATA, '1,5' AS VALOR FROM RDB$DATABASE UNION ALL "
                                   "SELECT 2, 'xx', '2' FROM RDB$DATABASE UNION ALL "
@@ -141,7 +141,7 @@ TEST_F(Transferencias, AValueThatCannotBeFormattedIsOneErrorOfItsRecord)
     EXPECT_EQ(dm->log().entrada(1).REGISTRO, 3);
     EXPECT_TRUE(dm->log().entrada(1).RESOLVER.contains(QStringLiteral("\"12,3.4\"")))
         << dm->log().entrada(1).RESOLVER.toStdString();
-    EXPECT_EQ(dm->ErrosGeral, 2);
+    EXPECT_EQ(dm->errosDaExecucao(), 2);
     EXPECT_EQ(imagem(), 0);
 }
 

@@ -10,6 +10,7 @@
 #include "database/Configuracao.h"
 #include "generation/ArquivoRemessa.h"
 #include "generation/DmGerar.h"
+#include "generation/Formatacao.h"
 #include "generation/Layout.h"
 #include "generation/LogErros.h"
 #include "generation/TelaMemoria.h"
@@ -36,7 +37,7 @@ inline QString ret(const QString& tipo, const QString& valor, int tamanho)
 {
     QString r;
     try {
-        r = TdmGerar::Ret(tipo, valor, tamanho);
+        r = Ret(tipo, valor, tamanho);
     } catch (const ErroConversao&) {
         return tipo == QLatin1String("D") || tipo == QLatin1String("V") ? QString()
                                                                         : QStringLiteral("conversion error");
@@ -106,8 +107,10 @@ inline QString linha(const Layout& layout, const QStringList& valores)
 {
     TelaMemoria tela;
     TdmGerar::Ambiente amb;
-    TdmGerar dm(tela, amb);
-    dm.Mexer = QStringLiteral("2018");
+    TdmGerar dm(tela.ouvinte, amb);
+    PedidoExecucao pedido;
+    pedido.exercicio = QStringLiteral("2018");
+    dm.prepararPedido(pedido);
     ClientDataSet ds(nullptr);
     Layout l = layout;
     for (int i = 0; i < int(l.size()); ++i) {

@@ -3,6 +3,7 @@
 
 #include "generation/Documento.h"
 #include "generation/DmGerar.h"
+#include "generation/Formatacao.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST(RetDocumento, NumericNumbersAsTheNumericKind)
         for (int tamanho : {11, 14, 15}) {
             SCOPED_TRACE(std::string(valor) + " / " + std::to_string(tamanho));
             EXPECT_EQ(RetDocumento(QString::fromLatin1(valor), tamanho),
-                      TdmGerar::Ret(QStringLiteral("N"), QString::fromLatin1(valor), tamanho));
+                      Ret(QStringLiteral("N"), QString::fromLatin1(valor), tamanho));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "comum/Excecoes.h"
 #include "generation/ArquivoRemessa.h"
 #include "generation/DmGerar.h"
+#include "generation/Formatacao.h"
 #include "generation/Layout.h"
 #include "generation/TabelaExecucao.h"
 #include "generation/TelaMemoria.h"
@@ -49,13 +50,14 @@ protected:
     TdmGerar::Ambiente amb;
     std::unique_ptr<TdmGerar> dm;
     int salvamentos = 0;
+    QString exercicio;
 
     void SetUp() override
     {
         ano(2018);
         amb.conexao = &banco.conexao();
         amb.pastaLog = programa.path();
-        amb.salvarParametros = [this] { ++salvamentos; };
+        tela.ouvinte.aoAceitar = [this] { ++salvamentos; };
         // a kind that writes one line per ITENS row of the entity: description and amount
         kind(QStringLiteral("DOTACAO"), [](TdmGerar& dm) {
             static const Layout layout = {
@@ -63,17 +65,17 @@ protected:
                 {TipoRet::V, 6, QStringLiteral("VALOR"), campo::col(QStringLiteral("VALOR"))},
                 {TipoRet::Literal, 4, QStringLiteral("Mexer"), campo::mexer()},
             };
-            dm.ArqREM = QStringLiteral("DOTACAO.REM");
+            dm.setArquivoAtual(QStringLiteral("DOTACAO.REM"));
             if (!dm.Cria_Arquivo())
                 return;
             dm.SQL(QStringLiteral("SELECT * FROM ITENS ORDER BY ORDEM"));
             int registro = 0;
-            while (!dm.CDS.eof()) {
+            while (!dm.consulta().eof()) {
                 ++registro;
-                if (dm.CDS.texto(QStringLiteral("DESCR")).startsWith(QLatin1String("ERRO")))
+                if (dm.consulta().texto(QStringLiteral("DESCR")).startsWith(QLatin1String("ERRO")))
                     dm.Log(QStringLiteral("DESCRIÇÃO COM ERRO"), QStringLiteral("MÓDULO TESTE"), registro);
-                if (dm.CDS.texto(QStringLiteral("DESCR")).startsWith(QLatin1String("AVISO"))) {
-                    dm.Advertencia = true;
+                if (dm.consulta().texto(QStringLiteral("DESCR")).startsWith(QLatin1String("AVISO"))) {
+                    dm.setAdvertencia(true);
                     dm.Log(QStringLiteral("SÓ UM AVISO"), QStringLiteral("MÓDULO TESTE"), registro);
                 }
                 dm.GravaLinha(montarLinha(layout, dm));
@@ -83,7 +85,7 @@ protected:
         });
         // a kind whose query never has rows
         kind(QStringLiteral("ACAOGOVERNO"), [](TdmGerar& dm) {
-            dm.ArqREM = QStringLiteral("ACAOGOVERNO.REM");
+            dm.setArquivoAtual(QStringLiteral("ACAOGOVERNO.REM"));
             if (!dm.Cria_Arquivo())
                 return;
             dm.SQL(QStringLiteral("SELECT * FROM ITENS WHERE 1 = 0"));
@@ -107,7 +109,7 @@ protected:
                 continue;
             const QString arq = p.arquivo;
             kind(p.kind(), [arq](TdmGerar& dm) {
-                dm.ArqREM = arq;
+                dm.setArquivoAtual(arq);
                 if (!dm.Cria_Arquivo())
                     return;
                 dm.SQL(QStringLiteral("SELECT 1 AS EMPRESA FROM RDB$DATABASE"));
@@ -120,19 +122,26 @@ protected:
 
     void abrir(int entidade = 0, int mes = 0)
     {
-        dm = std::make_unique<TdmGerar>(tela, amb);
+        dm = std::make_unique<TdmGerar>(tela.ouvinte, amb);
         tela.aoClicar = [this](Controle c) {
             if (c == Controle::CheckBoxREM)
-                dm->MarcarDesmarcarTodos();
+                MarcarDesmarcarTodos(tela);
             else
-                dm->PreencheEscolheArq();
+                PreencheEscolheArq(tela, exercicio.toInt());
         };
-        dm->lerExercicio();
-        dm->preencherEntidades();
+        exercicio = TdmGerar::lerExercicio(banco.conexao());
+        preencherEntidades(tela, TdmGerar::lerEntidades(banco.conexao()));
         tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbEnt, entidade);
         tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbMes, mes);
         tela.setPasta(saida.path());
-        dm->PreencheEscolheArq();
+        PreencheEscolheArq(tela, exercicio.toInt());
+    }
+
+    // "&Gerar Arquivos": the installation's fiscal year read again, the request from the screen.
+    bool gerar()
+    {
+        exercicio = TdmGerar::lerExercicio(banco.conexao());
+        return dm->gerar(pedidoDaTela(tela, exercicio));
     }
 
     void itens(const QString& valores) { banco.executar(valores); }
@@ -185,7 +194,7 @@ TEST_F(Motor, WritesTheFileByteForByteAndCompletesItsRow)
     velho.close();
 
     abrir();
-    ASSERT_TRUE(dm->botaoGerar());
+    ASSERT_TRUE(gerar());
 
     // Windows-1252 bytes, CR LF after every line, only the chosen entity's rows
     const QByteArray esperado =
@@ -231,12 +240,12 @@ TEST_F(Motor, ASequentialReadingWritesTheSameFile)
         const auto dotacao = amb.geradores.value(QStringLiteral("DOTACAO"));
         if (sequencial)
             kind(QStringLiteral("DOTACAO"), [dotacao](TdmGerar& d) {
-                d.CDS.setSequencial(true);
+                d.consulta().setSequencial(true);
                 dotacao(d);
-                EXPECT_FALSE(d.CDS.sequencial());
+                EXPECT_FALSE(d.consulta().sequencial());
             });
         abrir();
-        ASSERT_TRUE(dm->botaoGerar());
+        ASSERT_TRUE(gerar());
         arquivos[sequencial] = lerArquivo(caminho(QStringLiteral("dotacao.rem")));
         if (sequencial) {
             EXPECT_EQ(linha(QStringLiteral("dotacao.rem")).barraTotal, 0);
@@ -253,7 +262,7 @@ TEST_F(Motor, SizeColumnRoundsKilobytesHalfToEven)
     for (auto [linhas, largura, esperado] : {std::tuple{32, 46, "2 Kb"}, std::tuple{40, 62, "2 Kb"},
                                              std::tuple{3, 20, "0 Kb"}, std::tuple{10, 100, "1 Kb"}}) {
         kind(QStringLiteral("DOTACAO"), [=](TdmGerar& dm) {
-            dm.ArqREM = QStringLiteral("DOTACAO.REM");
+            dm.setArquivoAtual(QStringLiteral("DOTACAO.REM"));
             if (!dm.Cria_Arquivo())
                 return;
             dm.SQL(QStringLiteral("SELECT 1 AS EMPRESA FROM RDB$DATABASE"));
@@ -263,7 +272,7 @@ TEST_F(Motor, SizeColumnRoundsKilobytesHalfToEven)
         });
         tela.arquivos.clear();
         abrir();
-        ASSERT_TRUE(dm->botaoGerar());
+        ASSERT_TRUE(gerar());
         const auto& l = linha(QStringLiteral("dotacao.rem"));
         EXPECT_EQ(l.subitens.value(2), QString::number(linhas));
         EXPECT_EQ(l.subitens.value(4), QString::fromLatin1(esperado)) << linhas << "x" << largura;
@@ -282,11 +291,12 @@ TEST_F(Motor, ErrorsAndWarningsDecideRowStateLabelAndSummary)
                          "INSERT INTO ITENS VALUES (1, 7, 'ERRO dois', 1, NULL);"));
     abrir();
     tela.aoProcessar = [this] {
-        if (dm->ErrosGeral == 1 && tela.labels.value(Controle::LabContaErros) != QStringLiteral("1 Erro Encontrado."))
+        if (dm->errosDaExecucao() == 1 &&
+            tela.labels.value(Controle::LabContaErros) != QStringLiteral("1 Erro Encontrado."))
             ADD_FAILURE() << "label after the first error: "
                           << tela.labels.value(Controle::LabContaErros).toStdString();
     };
-    ASSERT_TRUE(dm->botaoGerar());
+    ASSERT_TRUE(gerar());
     tela.aoProcessar = nullptr;
 
     EXPECT_EQ(tela.labels.value(Controle::LabContaErros), QStringLiteral("2 Erros Encontrados."));
@@ -321,7 +331,7 @@ TEST_F(Motor, WarningsOnlyEndWithTheWarningSummaryAndTheNextFileStartsClean)
     itens(QStringLiteral("INSERT INTO ITENS VALUES (1, 1, 'AVISO', 1, NULL);"));
     // a second kind after the warned one, with rows and no entries
     kind(QStringLiteral("MOVDOTMENSAL"), [](TdmGerar& dm) {
-        dm.ArqREM = QStringLiteral("MOVDOTMENSAL.REM");
+        dm.setArquivoAtual(QStringLiteral("MOVDOTMENSAL.REM"));
         if (!dm.Cria_Arquivo())
             return;
         dm.SQL(QStringLiteral("SELECT 1 AS EMPRESA FROM RDB$DATABASE"));
@@ -330,7 +340,7 @@ TEST_F(Motor, WarningsOnlyEndWithTheWarningSummaryAndTheNextFileStartsClean)
         dm.Fechar_Arquivo();
     });
     abrir();
-    ASSERT_TRUE(dm->botaoGerar());
+    ASSERT_TRUE(gerar());
     EXPECT_EQ(linha(QStringLiteral("dotacao.rem")).imagem, 4);
     EXPECT_EQ(linha(QStringLiteral("dotacao.rem")).subitens.last(), QStringLiteral("COM ADVERTÊNCIA!"));
     EXPECT_EQ(linha(QStringLiteral("movdotmensal.rem")).imagem, 1);
@@ -349,7 +359,7 @@ TEST_F(Motor, ARunThatWouldProduceNothingIsRefusedAndLocksNothing)
     abrir(0, 5);
     for (auto& item : tela.listas[Controle::CheckREM])
         item.marcado = false;
-    EXPECT_FALSE(dm->botaoGerar());
+    EXPECT_FALSE(gerar());
     EXPECT_EQ(textosMensagens(),
               QStringList{
                   QStringLiteral("Nenhum arquivo selecionado para gerar. Marque os grupos e os arquivos desejados.")});
@@ -365,7 +375,7 @@ TEST_F(Motor, CleanRunLocksTheDiaryOnlyWhenTheLockIsBehindTheMonth)
     // month 06 with TRAVA = 31/03/2018: locks at 31.03.2018
     banco.executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2018-03-31' WHERE EMPRESA = 1;"));
     abrir(0, 5);
-    ASSERT_TRUE(dm->botaoGerar());
+    ASSERT_TRUE(gerar());
     EXPECT_EQ(textosMensagens(), QStringList{QStringLiteral(
                                      "Arquivos Gerados com Sucesso!\rContabilidade travada até o dia 31/03/2018!!!")});
     ClientDataSet emp(&banco.conexao());
@@ -379,7 +389,7 @@ TEST_F(Motor, CleanRunLocksTheDiaryOnlyWhenTheLockIsBehindTheMonth)
     // TRAVA = 30/06/2018: nothing changes, only the first line is shown
     banco.executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2018-06-30', TRAVADIARIO = NULL WHERE EMPRESA = 1;"));
     tela.mensagens.clear();
-    ASSERT_TRUE(dm->botaoGerar());
+    ASSERT_TRUE(gerar());
     EXPECT_EQ(textosMensagens(), QStringList{QStringLiteral("Arquivos Gerados com Sucesso!\r")});
     emp.open(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"));
     EXPECT_TRUE(emp.isNull(QStringLiteral("TRAVADIARIO")));
@@ -403,7 +413,7 @@ TEST_F(Motor, SelectableKindsFollowTheFiscalYear)
         EXPECT_TRUE(i.marcado) << i.texto.toStdString();
         EXPECT_TRUE(i.habilitado) << i.texto.toStdString();
     }
-    ASSERT_TRUE(dm->botaoGerar());
+    ASSERT_TRUE(gerar());
     QStringList gerados = arquivosGerados();
     EXPECT_TRUE(gerados.contains(QStringLiteral("movcondetalhe.rem")));
     EXPECT_FALSE(gerados.contains(QStringLiteral("contas.rem")));
@@ -426,7 +436,7 @@ TEST_F(Motor, SelectableKindsFollowTheFiscalYear)
     lista = escolhas();
     EXPECT_EQ(lista.first(), QStringLiteral("CONTAS"));
     EXPECT_FALSE(lista.contains(QStringLiteral("MOVCONDETALHE")));
-    ASSERT_TRUE(dm->botaoGerar());
+    ASSERT_TRUE(gerar());
     gerados = arquivosGerados();
     EXPECT_TRUE(gerados.contains(QStringLiteral("contas.rem")));
     EXPECT_FALSE(gerados.contains(QStringLiteral("movcondetalhe.rem")));
@@ -438,7 +448,7 @@ TEST_F(Motor, SelectableKindsFollowTheFiscalYear)
     lista = escolhas();
     EXPECT_TRUE(lista.contains(QStringLiteral("EMPENHOUNIDADE")));
     EXPECT_TRUE(lista.contains(QStringLiteral("UNIDADE")));
-    ASSERT_TRUE(dm->botaoGerar());
+    ASSERT_TRUE(gerar());
     gerados = arquivosGerados();
     EXPECT_TRUE(gerados.contains(QStringLiteral("empenhounidade.rem")));
     EXPECT_EQ(gerados.last(), QStringLiteral("unidade.rem"));
@@ -456,7 +466,7 @@ TEST_F(Motor, UntickedKindsAndGroupsGetNoFileAndOldFilesStay)
     ASSERT_GE(i, 0);
     tela.gerenciaCheckList(Op::MARCAR, Controle::CheckREM, i, false);
     tela.checkboxes[Controle::CkJurid] = false;   // unticked without a click: the list stays as it was
-    ASSERT_TRUE(dm->botaoGerar());
+    ASSERT_TRUE(gerar());
     const QStringList gerados = arquivosGerados();
     EXPECT_FALSE(gerados.contains(QStringLiteral("empenho.rem")));
     EXPECT_FALSE(gerados.contains(QStringLiteral("contrato.rem")));
@@ -476,7 +486,7 @@ TEST_F(Motor, PreconditionsStopTheRunBeforeAnyFile)
 {
     // no entity chosen
     abrir(-1);
-    EXPECT_FALSE(dm->botaoGerar());
+    EXPECT_FALSE(gerar());
     EXPECT_EQ(textosMensagens(), QStringList{QStringLiteral("Selecione uma Entidade.")});
     EXPECT_TRUE(QFile::exists(programa.filePath(QStringLiteral("LOG_ERROS.XML"))));
 
@@ -488,7 +498,7 @@ TEST_F(Motor, PreconditionsStopTheRunBeforeAnyFile)
         tela.escolhasPasta = 0;
         abrir();
         tela.setPasta(pasta);
-        EXPECT_FALSE(dm->botaoGerar());
+        EXPECT_FALSE(gerar());
         QStringList esperadas{QStringLiteral("Local onde o Arquivo será gerado Inexistente!")};
         if (pasta == nova)
             esperadas.prepend(QStringLiteral("A pasta %1 não existe.\rDeseja criá-la para gravar os arquivos?")
@@ -510,7 +520,7 @@ TEST_F(Motor, AFiscalYearThatIsNotFourDigitsIsRefusedBeforeAnyFile)
         ano(exercicio);
         tela.mensagens.clear();
         abrir();
-        EXPECT_FALSE(dm->botaoGerar());
+        EXPECT_FALSE(gerar());
         ASSERT_EQ(tela.mensagens.size(), 1u);
         EXPECT_TRUE(tela.mensagens[0].texto.startsWith(
             QStringLiteral("O exercício da instalação (MEXER em CADCLI) deve ter quatro dígitos")));
@@ -530,8 +540,8 @@ TEST_F(Motor, EntityCodesAboveNineHundredNinetyNineSelectTheRightEntity)
         tela.combos.value(Controle::CbEnt).itens,
         (QStringList{QStringLiteral("001 - PREFEITURA MUNICIPAL DE TESTE"),
                      QStringLiteral("002 - CAMARA MUNICIPAL DE TESTE"), QStringLiteral("1234 - FUNDO MUNICIPAL")}));
-    ASSERT_TRUE(dm->botaoGerar());
-    EXPECT_EQ(dm->EMPRESA, QStringLiteral("1234"));
+    ASSERT_TRUE(gerar());
+    EXPECT_EQ(dm->entidade(), QStringLiteral("1234"));
     EXPECT_EQ(lerArquivo(caminho(QStringLiteral("dotacao.rem"))), QByteArray("do fundo  001.002018\r\n"));
 }
 
@@ -547,12 +557,12 @@ TEST_F(Motor, CancelInTheMiddleOfAKindRemovesItsFileAndSkipsTheRest)
     int entradasAteOFim = 0;
     tela.aoProcessar = [&] {
         entradasAteOFim = std::max(entradasAteOFim, dm->log().count());
-        if (dm->PararProgresso)
+        if (dm->cancelado())
             ++pausasDepois;
-        else if (dm->ArqREM == QLatin1String("DOTACAO.REM") && dm->QtdLinha == 4)
+        else if (dm->arquivoAtual() == QLatin1String("DOTACAO.REM") && dm->linhasGravadas() == 4)
             dm->Cancelar();
     };
-    ASSERT_TRUE(dm->botaoGerar());
+    ASSERT_TRUE(gerar());
     tela.aoProcessar = nullptr;
 
     EXPECT_EQ(textosMensagens(), QStringList{QStringLiteral("Progresso Cancelado")});
@@ -567,7 +577,7 @@ TEST_F(Motor, CancelInTheMiddleOfAKindRemovesItsFileAndSkipsTheRest)
     EXPECT_EQ(entradasAteOFim, 4);
     // and the problems of the removed file are not problems of a file sent
     EXPECT_EQ(dm->log().count(), 0);
-    EXPECT_EQ(dm->ErrosGeral, 0);
+    EXPECT_EQ(dm->errosDaExecucao(), 0);
     EXPECT_EQ(tela.labels.value(Controle::LabContaErros), QStringLiteral("..."));
     EXPECT_LE(pausasDepois, 3);
     EXPECT_TRUE(tela.paineis.value(Controle::pnSelecao));
@@ -579,7 +589,7 @@ TEST_F(Motor, CancelInTheMiddleOfAKindRemovesItsFileAndSkipsTheRest)
     EXPECT_TRUE(salvo.vazio());
     // and a new run can start
     tela.mensagens.clear();
-    ASSERT_TRUE(dm->botaoGerar());
+    ASSERT_TRUE(gerar());
     EXPECT_EQ(ArquivoRemessa::contarLinhas(caminho(QStringLiteral("dotacao.rem"))), 10);
 }
 
@@ -593,12 +603,12 @@ TEST_F(Motor, CancelForgetsOnlyTheProblemsOfTheRemovedFile)
     itens(insercoes);
     todosOsKinds();
     kind(QStringLiteral("MOVDOTMENSAL"), [](TdmGerar& dm) {
-        dm.ArqREM = QStringLiteral("MOVDOTMENSAL.REM");
+        dm.setArquivoAtual(QStringLiteral("MOVDOTMENSAL.REM"));
         if (!dm.Cria_Arquivo())
             return;
         dm.SQL(QStringLiteral("SELECT * FROM ITENS ORDER BY ORDEM"));
         int registro = 0;
-        for (; !dm.CDS.eof(); dm.CDS.next()) {
+        for (; !dm.consulta().eof(); dm.consulta().next()) {
             dm.Log(QStringLiteral("PROBLEMA DO MOVIMENTO"), QStringLiteral("MÓDULO TESTE"), ++registro);
             dm.GravaLinha(QStringLiteral("X"));
             dm.Incrementa();
@@ -607,10 +617,10 @@ TEST_F(Motor, CancelForgetsOnlyTheProblemsOfTheRemovedFile)
     });
     abrir();
     tela.aoProcessar = [&] {
-        if (!dm->PararProgresso && dm->ArqREM == QLatin1String("MOVDOTMENSAL.REM") && dm->QtdLinha == 3)
+        if (!dm->cancelado() && dm->arquivoAtual() == QLatin1String("MOVDOTMENSAL.REM") && dm->linhasGravadas() == 3)
             dm->Cancelar();
     };
-    ASSERT_TRUE(dm->botaoGerar());
+    ASSERT_TRUE(gerar());
     tela.aoProcessar = nullptr;
 
     EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("dotacao.rem"))));
@@ -618,7 +628,7 @@ TEST_F(Motor, CancelForgetsOnlyTheProblemsOfTheRemovedFile)
     ASSERT_EQ(dm->log().count(), 10);
     for (int i = 0; i < dm->log().count(); ++i)
         EXPECT_EQ(dm->log().entrada(i).ARQUIVO, QStringLiteral("DOTACAO.REM"));
-    EXPECT_EQ(dm->ErrosGeral, 10);
+    EXPECT_EQ(dm->errosDaExecucao(), 10);
     EXPECT_EQ(tela.labels.value(Controle::LabContaErros), QStringLiteral("10 Erros Encontrados."));
     EXPECT_EQ(linha(QStringLiteral("movdotmensal.rem")).subitens.value(5), QStringLiteral("Cancelado"));
 }
@@ -662,7 +672,7 @@ TEST_F(Motor, AbandonedFolderLocksDoNotBlockTheRun)
     for (const auto& c : casos) {
         c.preparar();
         tela.mensagens.clear();
-        ASSERT_TRUE(dm->botaoGerar()) << c.nome;
+        ASSERT_TRUE(gerar()) << c.nome;
         ASSERT_EQ(tela.mensagens.size(), 1u) << c.nome;
         EXPECT_TRUE(textosMensagens().first().startsWith(QStringLiteral("Arquivos Gerados com Sucesso!")))
             << c.nome << ": " << textosMensagens().join(' ').toStdString();
@@ -681,7 +691,7 @@ TEST_F(Motor, AFolderThatRefusesFilesIsReportedAsSuch)
 {
     abrir();
     tela.setPasta(QStringLiteral("/sys"));   // refuses new files even to the administrator
-    EXPECT_FALSE(dm->botaoGerar());
+    EXPECT_FALSE(gerar());
     ASSERT_EQ(tela.mensagens.size(), 1u);
     EXPECT_TRUE(tela.mensagens.front().texto.startsWith(QStringLiteral("Não é possível gravar na pasta /sys/")))
         << tela.mensagens.front().texto.toStdString();
@@ -691,7 +701,7 @@ TEST_F(Motor, AFolderThatRefusesFilesIsReportedAsSuch)
     tela.setPasta(saida.path());
     const QString trava = saida.filePath(TdmGerar::nomeTravaPasta());
     ASSERT_TRUE(QDir().mkpath(trava + QStringLiteral("/dentro")));
-    EXPECT_FALSE(dm->botaoGerar());
+    EXPECT_FALSE(gerar());
     ASSERT_EQ(tela.mensagens.size(), 1u);
     EXPECT_TRUE(tela.mensagens.front().texto.contains(QStringLiteral("não é um arquivo comum")))
         << tela.mensagens.front().texto.toStdString();
@@ -702,11 +712,11 @@ TEST_F(Motor, CancelDuringALongQueryStopsTheQueryItself)
 {
     // a kind whose query keeps the engine busy for minutes
     kind(QStringLiteral("DOTACAO"), [](TdmGerar& d) {
-        d.ArqREM = QStringLiteral("DOTACAO.REM");
+        d.setArquivoAtual(QStringLiteral("DOTACAO.REM"));
         if (!d.Cria_Arquivo())
             return;
         d.SQL(consultaLonga(), false);
-        for (; !d.CDS.eof(); d.Incrementa())
+        for (; !d.consulta().eof(); d.Incrementa())
             d.GravaLinha(QStringLiteral("linha"));
         d.Fechar_Arquivo();
     });
@@ -716,7 +726,7 @@ TEST_F(Motor, CancelDuringALongQueryStopsTheQueryItself)
     int visitasNaConsulta = 0;
     QElapsedTimer relogio;
     tela.aoProcessar = [&] {
-        if (dm->ArqREM != QLatin1String("DOTACAO.REM") || dm->PararProgresso ||
+        if (dm->arquivoAtual() != QLatin1String("DOTACAO.REM") || dm->cancelado() ||
             linha(QStringLiteral("dotacao.rem")).barraTotal != 0)
             return;
         if (++visitasNaConsulta == 5) {
@@ -724,7 +734,7 @@ TEST_F(Motor, CancelDuringALongQueryStopsTheQueryItself)
             dm->Cancelar();
         }
     };
-    ASSERT_TRUE(dm->botaoGerar());
+    ASSERT_TRUE(gerar());
     tela.aoProcessar = nullptr;
     ASSERT_EQ(visitasNaConsulta, 5);
     EXPECT_LT(relogio.elapsed(), 5000);   // stopped by the engine, not run to its end
@@ -739,7 +749,7 @@ TEST_F(Motor, CancelDuringALongQueryStopsTheQueryItself)
     todosOsKinds();
     abrir();
     tela.mensagens.clear();
-    ASSERT_TRUE(dm->botaoGerar());
+    ASSERT_TRUE(gerar());
     EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("dotacao.rem"))));
 }
 
@@ -750,12 +760,12 @@ TEST_F(Motor, ASecondPressDuringARunStartsNothing)
     abrir();
     int tentativas = 0;
     tela.aoProcessar = [&] {
-        if (dm->ArqREM == QLatin1String("DOTACAO.REM") && tentativas == 0) {
+        if (dm->arquivoAtual() == QLatin1String("DOTACAO.REM") && tentativas == 0) {
             ++tentativas;
-            EXPECT_FALSE(dm->botaoGerar());
+            EXPECT_FALSE(gerar());
         }
     };
-    ASSERT_TRUE(dm->botaoGerar());
+    ASSERT_TRUE(gerar());
     EXPECT_EQ(tentativas, 1);
     EXPECT_EQ(ArquivoRemessa::contarLinhas(caminho(QStringLiteral("dotacao.rem"))), 2);
     EXPECT_EQ(tela.mensagens.size(), 1u);
@@ -765,15 +775,15 @@ TEST_F(Motor, AnErrorEndsTheRunAndTheWindowCanStartAgain)
 {
     itens(QStringLiteral("INSERT INTO ITENS VALUES (1, 1, 'a', 1, NULL);"));
     kind(QStringLiteral("MOVDOTMENSAL"), [](TdmGerar& dm) {
-        dm.ArqREM = QStringLiteral("MOVDOTMENSAL.REM");
+        dm.setArquivoAtual(QStringLiteral("MOVDOTMENSAL.REM"));
         if (!dm.Cria_Arquivo())
             return;
         dm.SQL(QStringLiteral("SELECT 1 AS EMPRESA, 'xx' AS DATA FROM RDB$DATABASE"));
-        dm.GravaLinha(TdmGerar::Ret(QStringLiteral("D"), dm.CDS.texto(QStringLiteral("DATA")), 8));
+        dm.GravaLinha(Ret(QStringLiteral("D"), dm.consulta().texto(QStringLiteral("DATA")), 8));
     });
     abrir();
     try {
-        dm->botaoGerar();
+        gerar();
         FAIL() << "the conversion error did not reach the caller";
     } catch (const ErroConversao& e) {
         EXPECT_EQ(e.texto(), QStringLiteral("xx"));
@@ -781,7 +791,7 @@ TEST_F(Motor, AnErrorEndsTheRunAndTheWindowCanStartAgain)
     // no summary; still running until the error is handled
     EXPECT_TRUE(tela.mensagens.empty());
     EXPECT_TRUE(dm->emExecucao());
-    EXPECT_FALSE(dm->botaoGerar());
+    EXPECT_FALSE(gerar());
 
     dm->encerrarAposErro(QStringLiteral("'xx' não é uma data válida"));
     // the file being generated is removed and its row names the error
@@ -795,13 +805,13 @@ TEST_F(Motor, AnErrorEndsTheRunAndTheWindowCanStartAgain)
     EXPECT_TRUE(tela.navegacao);
     amb.geradores.remove(QStringLiteral("MOVDOTMENSAL"));
     abrir();
-    EXPECT_TRUE(dm->botaoGerar());
+    EXPECT_TRUE(gerar());
 }
 
 TEST_F(Motor, QueriesGoToTheQueryLog)
 {
     abrir();
-    ASSERT_TRUE(dm->botaoGerar());
+    ASSERT_TRUE(gerar());
     const QStringList& m = tela.memo;
     const int i = m.indexOf(QStringLiteral("--********** DOTACAO.REM **********"));
     ASSERT_GE(i, 0);

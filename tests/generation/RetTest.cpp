@@ -2,6 +2,7 @@
 #include "comum/Funcoes.h"
 #include "generation/Decimal.h"
 #include "generation/DmGerar.h"
+#include "generation/Formatacao.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,7 @@ class RetCasos : public ::testing::TestWithParam<CasoRet> {};
 TEST_P(RetCasos, FormatsTheField)
 {
     const CasoRet& c = GetParam();
-    EXPECT_EQ(TdmGerar::Ret(QString::fromUtf8(c.tipo), QString::fromUtf8(c.valor), c.tamanho),
-              QString::fromUtf8(c.esperado))
+    EXPECT_EQ(Ret(QString::fromUtf8(c.tipo), QString::fromUtf8(c.valor), c.tamanho), QString::fromUtf8(c.esperado))
         << c.tipo << " '" << c.valor << "' " << c.tamanho;
 }
 
@@ -69,7 +69,7 @@ TEST(Ret, ConversionErrorsCarryTheOffendingText)
 {
     for (const char* v : {"31/02/2018", "2018-03-15", "15/03/2018 10:00:00", "ontem"}) {
         try {
-            TdmGerar::Ret(QStringLiteral("D"), QString::fromUtf8(v), 8);
+            Ret(QStringLiteral("D"), QString::fromUtf8(v), 8);
             FAIL() << "no error for " << v;
         } catch (const ErroConversao& e) {
             EXPECT_EQ(e.tipo(), ErroConversao::Tipo::Data);
@@ -78,7 +78,7 @@ TEST(Ret, ConversionErrorsCarryTheOffendingText)
     }
     for (const char* v : {"12a", "1.234,56", "R$ 10", ","}) {
         try {
-            TdmGerar::Ret(QStringLiteral("V"), QString::fromUtf8(v), 16);
+            Ret(QStringLiteral("V"), QString::fromUtf8(v), 16);
             FAIL() << "no error for " << v;
         } catch (const ErroConversao& e) {
             EXPECT_EQ(e.tipo(), ErroConversao::Tipo::Numero);

@@ -121,13 +121,13 @@ std::function<void(TdmGerar&)> geradorDeTeste(const QString& kind, int linhas,
                                               std::function<void(TdmGerar&, int)> aCada = {})
 {
     return [=](TdmGerar& dm) {
-        dm.ArqREM = kind + QStringLiteral(".REM");
+        dm.setArquivoAtual(kind + QStringLiteral(".REM"));
         if (!dm.Cria_Arquivo())
             return;
         dm.SQL(QStringLiteral("SELECT FIRST %1 R.RDB$RELATION_ID AS ID FROM RDB$RELATIONS R ORDER BY 1").arg(linhas),
                false);
         int n = 0;
-        while (!dm.CDS.eof()) {
+        while (!dm.consulta().eof()) {
             ++n;
             dm.GravaLinha(QStringLiteral("%1 LINHA %2").arg(kind).arg(n, 4, 10, QLatin1Char('0')));
             if (aCada)
@@ -371,10 +371,10 @@ TEST_F(JanelaGerar, DemoGenerationProducesFilesRowsAndCounter)
     // the counter and the summary agree with the log
     ASSERT_FALSE(caixas.caixas.empty());
     const QString resumo = caixas.caixas.back().texto;
-    if (dm->ErrosGeral > 0) {
-        EXPECT_EQ(f->LabContaErros->text(),
-                  QString::number(dm->ErrosGeral) + (dm->ErrosGeral == 1 ? QStringLiteral(" Erro Encontrado.")
-                                                                         : QStringLiteral(" Erros Encontrados.")));
+    if (dm->errosDaExecucao() > 0) {
+        EXPECT_EQ(f->LabContaErros->text(), QString::number(dm->errosDaExecucao()) +
+                                                (dm->errosDaExecucao() == 1 ? QStringLiteral(" Erro Encontrado.")
+                                                                            : QStringLiteral(" Erros Encontrados.")));
         EXPECT_EQ(resumo, QStringLiteral("Existem Arquivos Gerados com Erro!"));
         EXPECT_EQ(f->pageGeral->currentWidget(), f->tabErros);
         EXPECT_EQ(f->gridLog->model()->rowCount(), dm->log().count());
@@ -439,11 +439,11 @@ TEST_F(JanelaGerar, TheWindowStaysResponsiveThroughALongQueryAndCancelStopsIt)
     Geradores g;
     // a query that keeps the engine busy for minutes
     g[QStringLiteral("EMPENHO")] = [](TdmGerar& dm) {
-        dm.ArqREM = QStringLiteral("EMPENHO.REM");
+        dm.setArquivoAtual(QStringLiteral("EMPENHO.REM"));
         if (!dm.Cria_Arquivo())
             return;
         dm.SQL(consultaLonga(), false);
-        for (; !dm.CDS.eof(); dm.Incrementa())
+        for (; !dm.consulta().eof(); dm.Incrementa())
             dm.GravaLinha(QStringLiteral("N"));
         dm.Fechar_Arquivo();
     };
@@ -584,7 +584,7 @@ TEST_F(JanelaGerar, LogGridSortsFiltersAndShowsTheCell)
         if (n == 3 || n == 7 || n == 5)
             dm.Log(QStringLiteral("CREDOR SEM CPF NA LINHA %1").arg(n), QStringLiteral("Cadastro de credores"), n);
         if (n == 6) {
-            dm.Advertencia = true;
+            dm.setAdvertencia(true);
             dm.Log(QStringLiteral("AVISO NA LINHA 6"), QStringLiteral("Conferir"), 6);
         }
     });

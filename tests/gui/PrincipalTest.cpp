@@ -218,7 +218,7 @@ TEST_F(JanelaPrincipal, DuringARunNavigationIsOffAndTheProgramDoesNotClose)
     bool navegacaoDuranteExecucao = true;
     bool fechou = true;
     geradores[QStringLiteral("EMPENHO")] = [&](TdmGerar& dm) {
-        dm.ArqREM = QStringLiteral("EMPENHO.REM");
+        dm.setArquivoAtual(QStringLiteral("EMPENHO.REM"));
         if (!dm.Cria_Arquivo())
             return;
         dm.SQL(QStringLiteral("SELECT 1 AS N FROM RDB$DATABASE"), false);

@@ -236,21 +236,21 @@ TEST_F(Capital, CancelledRunStopsWithinItsNextRows)
     amb.conexaoPCASP = pcasp.get();
     amb.pastaTabDef = QFileInfo(s_capital->receitas).absolutePath();
     amb.pastaLog = programa.path();
-    TdmGerar dm(tela, amb);
-    tela.aoClicar = [&dm](Controle c) {
+    TdmGerar dm(tela.ouvinte, amb);
+    const QString exercicio = TdmGerar::lerExercicio(*anual);
+    tela.aoClicar = [&tela, &exercicio](Controle c) {
         if (c == Controle::CheckBoxREM)
-            dm.MarcarDesmarcarTodos();
+            MarcarDesmarcarTodos(tela);
         else
-            dm.PreencheEscolheArq();
+            PreencheEscolheArq(tela, exercicio.toInt());
     };
-    dm.lerExercicio();
-    dm.preencherEntidades();
+    preencherEntidades(tela, TdmGerar::lerEntidades(*anual));
     tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbEnt, 0);
     tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbMes, 2);
     tela.setPasta(saida.path());
     for (const DefinicaoGrupo* g : gruposEscolha())
         tela.checkboxes[g->checkbox] = true;
-    dm.PreencheEscolheArq();
+    PreencheEscolheArq(tela, exercicio.toInt());
 
     constexpr int kLinhas = 100;
     QString cancelado;
@@ -261,14 +261,14 @@ TEST_F(Capital, CancelledRunStopsWithinItsNextRows)
             ++voltasDepois;
             return;
         }
-        if (dm.QtdLinha == kLinhas) {
-            cancelado = dm.Arq;
+        if (dm.linhasGravadas() == kLinhas) {
+            cancelado = dm.arquivoAtual().toLower();
             arquivosAntes = QDir(saida.path()).entryList(QDir::Files, QDir::Name);
             voltasDepois = 0;
             dm.Cancelar();
         }
     };
-    ASSERT_TRUE(dm.botaoGerar());
+    ASSERT_TRUE(dm.gerar(pedidoDaTela(tela, TdmGerar::lerExercicio(*anual))));
     tela.aoProcessar = nullptr;
 
     ASSERT_FALSE(cancelado.isEmpty()) << "nenhum arquivo da capital chegou a " << kLinhas << " linhas";

@@ -1,9 +1,9 @@
 // The field formatter: one value text becomes one fixed-width field.
 
+#include "generation/Formatacao.h"
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
 #include "generation/Decimal.h"
-#include "generation/DmGerar.h"
 
 #include <QDate>
 #include <cstdio>
@@ -114,11 +114,7 @@ QString formataData(const QString& campo)
     return QString::fromLatin1(buf);
 }
 
-// The run whose lines are being formatted: an amount that does not fit its field is logged
-// as an error of the record being written.
-thread_local TdmGerar* t_execucao = nullptr;
-
-QString formataValor(const QString& campoOriginal, int tamanho)
+QString formataValor(const QString& campoOriginal, int tamanho, bool* naoCabeNoCampo)
 {
     const QString campo = campoOriginal.isEmpty() ? QStringLiteral("0") : campoOriginal;
     auto valor = Decimal::ler(campo);
@@ -135,8 +131,8 @@ QString formataValor(const QString& campoOriginal, int tamanho)
     const bool naoCabe = texto.size() > tamanho || (negativo && !r.isEmpty() && r.at(0) != QLatin1Char('0'));
     if (negativo && !r.isEmpty())
         r[0] = QLatin1Char('-');
-    if (naoCabe && t_execucao)
-        t_execucao->valorNaoCabe(campoOriginal, tamanho);
+    if (naoCabe && naoCabeNoCampo)
+        *naoCabeNoCampo = true;
     return r;
 }
 
@@ -166,13 +162,10 @@ QString formataV5(const QString& campo)
 
 }   // namespace
 
-void TdmGerar::formatarPara(TdmGerar* execucao)
+QString Ret(const QString& Tipo, const QString& CampoRecebido, int Tamanho, bool* naoCabe)
 {
-    t_execucao = execucao;
-}
-
-QString TdmGerar::Ret(const QString& Tipo, const QString& CampoRecebido, int Tamanho)
-{
+    if (naoCabe)
+        *naoCabe = false;
     // Every field is one line's worth of columns: no control character, one column per character.
     const QString Campo = Tipo == QLatin1String("C") ? CampoRecebido : SemControles(CampoRecebido);
     if (Tipo == QLatin1String("N") || Tipo == QLatin1String("I"))
@@ -188,7 +181,7 @@ QString TdmGerar::Ret(const QString& Tipo, const QString& CampoRecebido, int Tam
     if (Tipo == QLatin1String("D"))
         return formataData(Campo);
     if (Tipo == QLatin1String("V"))
-        return formataValor(Campo, Tamanho);
+        return formataValor(Campo, Tamanho, naoCabe);
     if (Tipo == QLatin1String("NDIR"))
         return formataNdir(Campo, Tamanho);
     if (Tipo == QLatin1String("V5"))
