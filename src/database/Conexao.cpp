@@ -4,12 +4,14 @@
 #include "database/MotorEmbutido.h"
 
 #include <QAtomicInt>
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -210,15 +212,157 @@ std::optional<EnderecoServidor> enderecoServidor(const QString& banco)
     e.host = barra >= 0 ? servidor.left(barra) : servidor;
     if (barra >= 0 && barra + 1 < servidor.size())
         e.porta = servidor.mid(barra + 1);
+    e.arquivo = banco.mid(doisPontos + 1);
     if (e.host.isEmpty())
         return std::nullopt;
     return e;
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+
+// Words of the database server's network protocol (each sent as a big-endian 32-bit word).
+enum : quint32 {
+    opConnect = 1,      // the client's first packet
+    opAccept = 3,       // the server takes the connection
+    opDisconnect = 6,   // the client goes away
+    opAttach = 19,      // what the connection is for
+    versaoConexao = 2,
+    arquiteturaGenerica = 1,
+    protocolo10 = 10,
+    tipoRpc = 2,
+    tipoLote = 3,
+    usuarioVerificado = 6,   // item of the user identification: no value
+};
+
+void palavra(QByteArray& b, quint32 v)
+{
+    b += char((v >> 24) & 0xff);
+    b += char((v >> 16) & 0xff);
+    b += char((v >> 8) & 0xff);
+    b += char(v & 0xff);
+}
+
+// A length, the bytes and zeros up to a multiple of four.
+void bloco(QByteArray& b, const QByteArray& dados)
+{
+    palavra(b, quint32(dados.size()));
+    b += dados;
+    b += QByteArray((4 - dados.size() % 4) % 4, '\0');
+}
+
+// The first packet a client sends: a connection for an attachment to the database, offering
+// one protocol version that every server of this family knows.
+QByteArray pedidoDeConexao(const QByteArray& arquivo)
+{
+    QByteArray b;
+    palavra(b, opConnect);
+    palavra(b, opAttach);
+    palavra(b, versaoConexao);
+    palavra(b, arquiteturaGenerica);
+    bloco(b, arquivo);
+    palavra(b, 1);   // one protocol offered
+    bloco(b, QByteArray(1, char(usuarioVerificado)) + QByteArray(1, '\0'));
+    palavra(b, protocolo10);
+    palavra(b, arquiteturaGenerica);
+    palavra(b, tipoRpc);
+    palavra(b, tipoLote);
+    palavra(b, 2);   // its weight
+    return b;
+}
+
+struct Descritor {
+    int fd;
+    ~Descritor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Milliseconds left of the time limit (-1: no limit).
+int restante(const QElapsedTimer& relogio, int segundos)
+{
+    if (segundos <= 0)
+        return -1;
+    return int(std::max<qint64>(0, qint64(segundos) * 1000 - relogio.elapsed()));
+}
+
+// Waits for the socket to be ready for `eventos` in short slices (a signal such as Ctrl+C is
+// handled at once). False when the time limit passed first.
+bool esperarSocket(int s, short eventos, const QElapsedTimer& relogio, int segundos)
+{
+    for (;;) {
+        const int resta = restante(relogio, segundos);
+        if (resta == 0)
+            return false;
+        pollfd pf{s, eventos, 0};
+        const int n = poll(&pf, 1, resta < 0 ? 100 : std::min(resta, 100));
+        if (n > 0)
+            return true;
+    }
+}
+
+bool enviarTudo(int s, const QByteArray& dados, const QElapsedTimer& relogio, int segundos)
+{
+    qsizetype enviado = 0;
+    while (enviado < dados.size()) {
+        const ssize_t n = ::send(s, dados.constData() + enviado, size_t(dados.size() - enviado), MSG_NOSIGNAL);
+        if (n > 0) {
+            enviado += n;
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            return true;   // the server closed the connection: it answered in its way
+        if (!esperarSocket(s, POLLOUT, relogio, segundos))
+            return false;
+    }
+    return true;
+}
+
+// Speaks the protocol's first packet on a connected socket and waits, within the time left, for
+// the server's first answer. Any answer counts, an acceptance, a rejection, an error or the
+// connection closed: the engine's own attach then says what it is. False only for silence.
+bool servidorResponde(int s, const QByteArray& arquivo, const QElapsedTimer& relogio, int segundos)
+{
+    if (!enviarTudo(s, pedidoDeConexao(arquivo), relogio, segundos))
+        return false;
+    if (!esperarSocket(s, POLLIN, relogio, segundos))
+        return false;
+    unsigned char resposta[64];
+    const ssize_t n = ::recv(s, resposta, sizeof resposta, 0);
+    if (n >= 4 && resposta[0] == 0 && resposta[1] == 0 && resposta[2] == 0 && resposta[3] == opAccept) {
+        // the server took the connection: it is told that the client goes away
+        QByteArray adeus;
+        palavra(adeus, opDisconnect);
+        ::send(s, adeus.constData(), size_t(adeus.size()), MSG_NOSIGNAL);
+    }
+    // A closed end, read to its end before closing, leaves the server nothing to complain of.
+    shutdown(s, SHUT_WR);
+    QElapsedTimer fim;
+    fim.start();
+    while (esperarSocket(s, POLLIN, fim, 1)) {
+        unsigned char resto[256];
+        if (::recv(s, resto, sizeof resto, 0) <= 0)
+            break;
+    }
+    return true;
+}
+
+}   // namespace
+#endif
+
 void aguardarServidor(const EnderecoServidor& e, int segundos)
 {
 #ifdef Q_OS_UNIX
     const QString quem = e.host + QStringLiteral(" (porta ") + e.porta + QLatin1Char(')');
+    const auto semResposta = [&] {
+        return ErroBanco(
+            QStringLiteral("O servidor de banco de dados %1 não respondeu em %2 segundos. Verifique se ele "
+                           "está ligado e acessível pela rede.")
+                .arg(quem)
+                .arg(segundos));
+    };
     addrinfo dica{};
     dica.ai_family = AF_UNSPEC;
     dica.ai_socktype = SOCK_STREAM;
@@ -230,37 +374,30 @@ void aguardarServidor(const EnderecoServidor& e, int segundos)
     QElapsedTimer relogio;
     relogio.start();
     for (addrinfo* a = enderecos; a; a = a->ai_next) {
-        const int s = socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        const Descritor d{socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol)};
+        const int s = d.fd;
         if (s < 0)
             continue;
-        int r = ::connect(s, a->ai_addr, a->ai_addrlen);
-        if (r != 0 && errno == EINPROGRESS) {
-            // wait in short slices: a signal (Ctrl+C) is handled at once
-            r = -1;
-            errno = ETIMEDOUT;
-            while (segundos <= 0 || relogio.elapsed() < qint64(segundos) * 1000) {
-                pollfd pf{s, POLLOUT, 0};
-                const int n = poll(&pf, 1, 100);
-                if (n > 0) {
-                    int erro = 0;
-                    socklen_t tam = sizeof erro;
-                    getsockopt(s, SOL_SOCKET, SO_ERROR, &erro, &tam);
-                    r = erro == 0 ? 0 : -1;
-                    errno = erro;
-                    break;
-                }
+        int erro = ::connect(s, a->ai_addr, a->ai_addrlen) == 0 ? 0 : errno;
+        if (erro == EINPROGRESS) {
+            erro = ETIMEDOUT;
+            if (esperarSocket(s, POLLOUT, relogio, segundos)) {
+                socklen_t tam = sizeof erro;
+                if (getsockopt(s, SOL_SOCKET, SO_ERROR, &erro, &tam) != 0)
+                    erro = errno;
             }
         }
-        ultimoErro = errno;
-        ::close(s);
-        if (r == 0)
-            return;
+        ultimoErro = erro;
+        if (erro != 0)
+            continue;
+        // The connection is taken; the time limit also covers the server's first answer, so that
+        // a server that takes connections and never speaks is not waited for either.
+        if (!servidorResponde(s, e.arquivo.toUtf8(), relogio, segundos))
+            throw semResposta();
+        return;
     }
     if (ultimoErro == ETIMEDOUT)
-        throw ErroBanco(QStringLiteral("O servidor de banco de dados %1 não respondeu em %2 segundos. Verifique se ele "
-                                       "está ligado e acessível pela rede.")
-                            .arg(quem)
-                            .arg(segundos));
+        throw semResposta();
         // a server that refuses or cannot be reached answers at once: the engine reports it
 #else
     Q_UNUSED(e);

@@ -34,12 +34,14 @@ struct ParametrosConexao {
 struct EnderecoServidor {
     QString host;
     QString porta = QStringLiteral("3050");
+    QString arquivo;   // the database as the server names it
 };
 // Throws nothing.
 std::optional<EnderecoServidor> enderecoServidor(const QString& banco);
-// Waits up to `segundos` for the server to accept a network connection. Throws ErroBanco
-// with a Portuguese message when it does not answer in time (a refusal or an unknown host
-// is left for the engine to report).
+// Waits up to `segundos` for the server to accept a network connection and to answer the first
+// packet of its protocol (the engine's own attach cannot be given up once it began). Throws
+// ErroBanco with a Portuguese message when it does not answer in time (a refusal, a closed
+// connection or an unknown host is left for the engine to report).
 void aguardarServidor(const EnderecoServidor& e, int segundos);
 
 // A statement stopped on purpose (Cancel, a signal) while it ran: not a fault of the database.

@@ -4,6 +4,8 @@
 
 #include "filekinds/Juridico.h"
 
+#include <algorithm>
+
 using enum TipoRet;
 
 // ---------------------------------------------------------------- CONTRATO
@@ -49,7 +51,7 @@ QString sqlCONTRATO(const TdmGerar& dm)
 {
     return QStringLiteral("SELECT '1' AS TIPOCONTRATO, A.EMPRESA, A.CODIGO, '' AS CONTRATO_SUP, "
                           "COALESCE(A.VALCON,0) AS VALCON, '' AS TIPOADITIVO, A.DTASSI, A.OBJETI, "
-                          "'0' AS SEQ_TERMO, '' AS TIPO_HIST, A.VIGENF, ") +
+                          "0 AS SEQ_TERMO, '' AS TIPO_HIST, A.VIGENF, ") +
            colunasComunsContrato() + origemContrato() + QStringLiteral("WHERE ") +
            mesAno(QStringLiteral("A.DTASSI"), dm) +
            QStringLiteral(
@@ -58,7 +60,9 @@ QString sqlCONTRATO(const TdmGerar& dm)
                "CASE WHEN AD.VALOR < 0 THEN COALESCE(AD.VALOR,0) * -1 ELSE COALESCE(AD.VALOR,0) END AS VALCON, "
                "CASE WHEN AD.VALOR > 0 THEN '1' WHEN AD.VALOR < 0 THEN '2' ELSE '3' END AS TIPOADITIVO, "
                "AD.DTLAN AS DTASSI, CAST(SUBSTRING(AD.DESCRICAO FROM 1 FOR 60) AS VARCHAR(60)) AS OBJETI, "
-               "CAST(AD.SEQ_TERMO AS VARCHAR(10)) AS SEQ_TERMO, "
+               // the number as it is: its text is made by the field formatter, and a value too
+               // wide for the field is an error of its record, never of the whole query
+               "AD.SEQ_TERMO AS SEQ_TERMO, "
                "CASE WHEN AD.VALOR IS NULL AND AD.DATAENCERRAMENTO IS NOT NULL THEN '1' "
                "WHEN AD.VALOR <> 0 AND AD.DATAENCERRAMENTO IS NULL THEN '2' "
                "WHEN AD.VALOR <> 0 AND AD.DATAENCERRAMENTO IS NOT NULL THEN '3' ELSE '4' END AS TIPO_HIST, "
@@ -110,6 +114,17 @@ const Layout& layoutCONTRATO()
 }
 
 namespace {
+
+// The sequence of an amendment fits the field of two digits: empty (no sequence yet) or 0 to 99.
+bool sequenciaNaoCabe(const Linha& l)
+{
+    const QString s = l.texto(QStringLiteral("SEQ_TERMO")).trimmed();
+    if (s.isEmpty())
+        return false;
+    if (s.size() > 2)
+        return true;
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c < QLatin1Char('0') || c > QLatin1Char('9'); });
+}
 
 bool processoFalta(const Linha& l)
 {
@@ -164,6 +179,11 @@ const Verificacoes& verificacoesAditivo()
              [](const Linha& l) { return msgContratos::encerramentoAditivoVazio(termo(l)); }, onde},
             {processoFalta, msgContratos::processoVazio,
              [contrato](const Linha& l) { return msgContratos::resolverProcesso(contrato(l)); }},
+            {sequenciaNaoCabe,
+             [](const Linha& l) {
+                 return msgContratos::sequenciaAditivoNaoCabe(l.texto(QStringLiteral("SEQ_TERMO")), termo(l));
+             },
+             onde},
         };
     }();
     return v;

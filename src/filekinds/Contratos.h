@@ -53,6 +53,12 @@ inline QString encerramentoAditivoVazio(const QString& termo)
 {
     return QStringLiteral("DATA DO ENCERRAMENTO DO ADITIVO ") + termo + QStringLiteral(" NÃO PODE SER VAZIO");
 }
+// The sequence of an amendment has two digits in the court's layout.
+inline QString sequenciaAditivoNaoCabe(const QString& sequencia, const QString& termo)
+{
+    return QStringLiteral("SEQUÊNCIA ") + sequencia.trimmed() + QStringLiteral(" DO ADITIVO ") + termo +
+           QStringLiteral(" NÃO CABE NO CAMPO DE 2 POSIÇÕES; O ARQUIVO TERIA OUTRO VALOR.");
+}
 inline const QString processoVazio = QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO");
 inline QString resolverProcesso(const QString& contrato)
 {

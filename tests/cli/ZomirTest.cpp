@@ -729,53 +729,58 @@ TEST_F(Zomir, ASignalDuringAFileLeavesNothingThatLooksComplete)
     }
 }
 
-// A database server that does not answer: the run gives up after the time of the setting with
-// status 2, and Ctrl+C ends the wait at once.
+// A database server that does not answer, whether it takes no connection or takes it and never
+// speaks: the run gives up after the time of the setting with status 2, and Ctrl+C ends the wait
+// at once.
 TEST(ZomirServidor, AServerThatDoesNotAnswerIsGivenUpAndCtrlCEndsTheWait)
 {
-    ServidorMudo mudo;
-    QTemporaryDir config, saida;
-    {
-        QFile ini(config.filePath(QStringLiteral("TAVO.INI")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral(
-                      "[TAVO]\nAno=2018\nServidor=127.0.0.1/%1\nSO_Servidor=LINUX\nCaminho_Base_Dados=/dados/TAVO_8/\n"
-                      "Diretorio_Servidor=%2/\nTERMINAL_SERVICES=N\n")
-                      .arg(mudo.porta())
-                      .arg(config.path())
-                      .toUtf8());
-    }
-    const QStringList args = {QStringLiteral("gerar"),
-                              QStringLiteral("--config"),
-                              config.path(),
-                              QStringLiteral("--pasta"),
-                              saida.path(),
-                              QStringLiteral("--log"),
-                              saida.path(),
-                              QStringLiteral("--entidade"),
-                              QStringLiteral("1"),
-                              QStringLiteral("--mes"),
-                              QStringLiteral("01")};
-    QElapsedTimer relogio;
-    relogio.start();
-    const Resultado r = zomir(args, {QStringLiteral("ZOMIR_TEMPO_CONEXAO=1")});
-    EXPECT_EQ(r.codigo, 2) << r.erros.toStdString();
-    EXPECT_TRUE(r.erros.contains(QStringLiteral("não respondeu em 1 segundos"))) << r.erros.toStdString();
-    EXPECT_LT(relogio.elapsed(), 10000);
+    for (const ServidorMudo::Modo modo : {ServidorMudo::Modo::FilaCheia, ServidorMudo::Modo::AceitaECala}) {
+        SCOPED_TRACE(modo == ServidorMudo::Modo::FilaCheia ? "takes no connection" : "takes it and never speaks");
+        ServidorMudo mudo(modo);
+        QTemporaryDir config, saida;
+        {
+            QFile ini(config.filePath(QStringLiteral("TAVO.INI")));
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write(
+                QStringLiteral(
+                    "[TAVO]\nAno=2018\nServidor=127.0.0.1/%1\nSO_Servidor=LINUX\nCaminho_Base_Dados=/dados/TAVO_8/\n"
+                    "Diretorio_Servidor=%2/\nTERMINAL_SERVICES=N\n")
+                    .arg(mudo.porta())
+                    .arg(config.path())
+                    .toUtf8());
+        }
+        const QStringList args = {QStringLiteral("gerar"),
+                                  QStringLiteral("--config"),
+                                  config.path(),
+                                  QStringLiteral("--pasta"),
+                                  saida.path(),
+                                  QStringLiteral("--log"),
+                                  saida.path(),
+                                  QStringLiteral("--entidade"),
+                                  QStringLiteral("1"),
+                                  QStringLiteral("--mes"),
+                                  QStringLiteral("01")};
+        QElapsedTimer relogio;
+        relogio.start();
+        const Resultado r = zomir(args, {QStringLiteral("ZOMIR_TEMPO_CONEXAO=1")});
+        EXPECT_EQ(r.codigo, 2) << r.erros.toStdString();
+        EXPECT_TRUE(r.erros.contains(QStringLiteral("não respondeu em 1 segundos"))) << r.erros.toStdString();
+        EXPECT_LT(relogio.elapsed(), 10000);
 
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ZOMIR_TEMPO_CONEXAO"), QStringLiteral("60"));
-    p.setProcessEnvironment(env);
-    p.start(executavel(), args);
-    ASSERT_TRUE(p.waitForStarted());
-    // the program is waiting for the server
-    esperarAte([&] { return processoConectandoA(p.processId(), mudo.porta()) || p.state() != QProcess::Running; },
-               30000);
-    relogio.restart();
-    kill(pid_t(p.processId()), SIGINT);
-    ASSERT_TRUE(p.waitForFinished(10000));
-    EXPECT_LT(relogio.elapsed(), 3000);
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 130);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ZOMIR_TEMPO_CONEXAO"), QStringLiteral("60"));
+        p.setProcessEnvironment(env);
+        p.start(executavel(), args);
+        ASSERT_TRUE(p.waitForStarted());
+        // the program is waiting for the server
+        esperarAte([&] { return processoConectandoA(p.processId(), mudo.porta()) || p.state() != QProcess::Running; },
+                   30000);
+        relogio.restart();
+        kill(pid_t(p.processId()), SIGINT);
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_LT(relogio.elapsed(), 3000);
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 130);
+    }
 }

@@ -146,24 +146,45 @@ TEST(TDM, FailuresToConnectReachTheCaller)
 }
 
 // A server that does not answer is given up after the time of the setting, with a
-// Portuguese message, instead of being waited for.
+// Portuguese message, instead of being waited for: one whose host takes no connection, and one
+// that takes the connection and never speaks. One that says no at once is reported at once, in
+// the engine's words, however long the setting.
 TEST(Conexao, AServerThatDoesNotAnswerIsGivenUpInBoundedTime)
 {
-    ServidorMudo mudo;
-    Conexao c;
-    ParametrosConexao p;
-    p.banco = QStringLiteral("127.0.0.1/%1:/dados/TAVO2018.FDB").arg(mudo.porta());
-    p.tempoLimiteConexao = 1;
-    c.configurar(p);
-    QElapsedTimer relogio;
-    relogio.start();
-    try {
-        c.abrir();
-        FAIL() << "connected to a server that does not answer";
-    } catch (const ErroBanco& e) {
-        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("não respondeu em 1 segundos"))) << e.mensagem().toStdString();
+    using Modo = ServidorMudo::Modo;
+    struct Caso {
+        Modo modo;
+        const char* nome;
+        int limite;
+        bool silencio;
+    };
+    for (const Caso& caso : {Caso{Modo::FilaCheia, "takes no connection", 1, true},
+                             Caso{Modo::AceitaECala, "takes the connection and never speaks", 1, true},
+                             Caso{Modo::Recusa, "refuses the connection", 30, false},
+                             Caso{Modo::FechaAoAceitar, "closes the connection at once", 30, false}}) {
+        SCOPED_TRACE(caso.nome);
+        ServidorMudo mudo(caso.modo);
+        Conexao c;
+        ParametrosConexao p;
+        p.banco = QStringLiteral("127.0.0.1/%1:/dados/TAVO2018.FDB").arg(mudo.porta());
+        p.tempoLimiteConexao = caso.limite;
+        c.configurar(p);
+        QElapsedTimer relogio;
+        relogio.start();
+        try {
+            c.abrir();
+            ADD_FAILURE() << "connected to a server that does not answer";
+        } catch (const ErroBanco& e) {
+            EXPECT_EQ(e.mensagem().contains(QStringLiteral("não respondeu em 1 segundos")), caso.silencio)
+                << e.mensagem().toStdString();
+            if (!caso.silencio) {
+                EXPECT_FALSE(e.mensagem().contains(QStringLiteral("não respondeu"))) << e.mensagem().toStdString();
+                EXPECT_FALSE(e.textoBanco().isEmpty());
+            }
+        }
+        EXPECT_LT(relogio.elapsed(), 5000);
+        EXPECT_FALSE(c.conectado());
     }
-    EXPECT_LT(relogio.elapsed(), 5000);
 }
 
 TEST(Conexao, ServerPartOfAConnectionString)

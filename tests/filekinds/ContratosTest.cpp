@@ -276,3 +276,59 @@ TEST_F(Contratos, PublicacaoListsDistinctPublicationsOfCompetitiveProcesses)
               }));
     EXPECT_TRUE(dm->log().vazio());
 }
+
+// The sequence of an amendment at the extremes of the column: the query never fails because of
+// one record, every other line stays as it was, and a sequence that does not fit the field of
+// two digits is one error of its record (the amendment 0002/2018, record 5).
+TEST_F(Contratos, AnAmendmentSequenceThatDoesNotFitIsOneErrorOfItsRecord)
+{
+    gerar(QStringLiteral("CONTRATO"), CONTRATO);
+    const QList<QByteArray> antes = arquivo(QStringLiteral("CONTRATO")).split('\n');
+    ASSERT_EQ(antes.size(), 7);   // six lines and the empty text after the last line end
+    const auto logAntes = dm->log().entradas();
+    const int registro = 5;
+    const int coluna = 1009;   // SEQ_TERMO: start column 1010, width 2
+    ASSERT_EQ(antes[registro - 1].mid(coluna, 2), "02");
+
+    struct Caso {
+        const char* seq;
+        const char* campo;   // what the field holds (the formatter's rule for "N")
+        bool cabe;
+    };
+    for (const Caso& c : {Caso{"-32768", "32", false}, Caso{"32767", "32", false}, Caso{"-1", "01", false},
+                          Caso{"100", "10", false}, Caso{"-2147483648", "21", false}, Caso{"2147483647", "21", false},
+                          Caso{"0", "00", true}, Caso{"99", "99", true}, Caso{"NULL", "00", true}}) {
+        SCOPED_TRACE(c.seq);
+        banco.executar(QStringLiteral("UPDATE CONTRATOSADITAMENTO SET SEQ_TERMO = %1 WHERE ID = 2;").arg(c.seq));
+        gerar(QStringLiteral("CONTRATO"), CONTRATO);
+        const QList<QByteArray> depois = arquivo(QStringLiteral("CONTRATO")).split('\n');
+        ASSERT_EQ(depois.size(), antes.size());
+        for (int i = 0; i < antes.size(); ++i) {
+            if (i == registro - 1) {
+                QByteArray esperada = antes[i];
+                esperada.replace(coluna, 2, c.campo);
+                EXPECT_EQ(depois[i], esperada);
+            } else {
+                EXPECT_EQ(depois[i], antes[i]) << "line " << i + 1;
+            }
+        }
+        const auto entradas = dm->log().entradas();
+        EXPECT_EQ(entradas.size(), logAntes.size() + (c.cabe ? 0 : 1));
+        size_t j = 0;
+        for (const EntradaLog& e : entradas) {
+            const bool nova = !c.cabe && e.REGISTRO == registro &&
+                              e.DESCRICAO == msgContratos::sequenciaAditivoNaoCabe(QString::fromLatin1(c.seq),
+                                                                                   QStringLiteral("0002/2018"));
+            if (nova) {
+                EXPECT_EQ(e.STATUS, QStringLiteral("ERRO"));
+                EXPECT_EQ(e.RESOLVER, onde("0010/2018"));
+                continue;
+            }
+            ASSERT_LT(j, logAntes.size());
+            EXPECT_EQ(e.DESCRICAO, logAntes[j].DESCRICAO);
+            EXPECT_EQ(e.REGISTRO, logAntes[j].REGISTRO);
+            ++j;
+        }
+        EXPECT_EQ(j, logAntes.size());
+    }
+}
