@@ -269,9 +269,9 @@ TEST_F(VerificarEstragos, EveryDamageIsFoundAndNamed)
         {"outra competência", "notafiscal.rem",
          [&](VerificarEstragos& t) {
              return mudarCampo(t, QStringLiteral("notafiscal.rem"), QStringLiteral("NOTAFISCAL"),
-                               QStringLiteral("ANO/MÊS"), [](QByteArray& v) { v = "201802"; });
+                               QStringLiteral("competência"), [](QByteArray& v) { v = "201802"; });
          },
-         "ANO/MÊS", "competência diferente da pasta (201803); encontrado: \"201802\""},
+         "competência", "competência diferente da pasta (201803); encontrado: \"201802\""},
     };
     for (const Estrago& c : casos) {
         SCOPED_TRACE(c.nome);
