@@ -39,21 +39,23 @@ QString sqlADESAOATALICITACAO(const TdmGerar& dm)
 
 const Layout& layoutADESAOATALICITACAO()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {S, 18, "PROCLIC", campo::col("PROCLIC")},
-        {S, 18, "NUMPRO", campo::col("NUMPRO")},
-        {S, 18, "PROCLIC", campo::col("PROCLIC")},
-        {D, 8, "DTPUB", campo::col("DTPUB")},
-        {D, 8, "DTVALIDADE", campo::col("DTVALIDADE")},
-        {N, 6, "NROPUBL", campo::col("NROPUBL")},
-        {D, 8, "DTADESAO", campo::col("DTADESAO")},
-        {N, 2, "TIPOADESAO", campo::col("TIPOADESAO")},
-        {Doc, 14, "CNPJ_GERENCIADOR", campo::col("CNPJ_GERENCIADOR")},
-        {N, 1, "constante", campo::fixo(QStringLiteral("3"))},
-        {S, 2, "UF", campo::fixo(QStringLiteral("AM"))},
-        {N, 6, "competência", campo::anoMes()},
+        {N,    6, "UNIDADE",                 campo::col("UNIDADE")},
+        {S,   18, "PROCLIC",                 campo::col("PROCLIC")},
+        {S,   18, "NUMPRO",                  campo::col("NUMPRO")},
+        {S,   18, "PROCLIC (4)",             campo::col("PROCLIC")},
+        {D,    8, "DTPUB",                   campo::col("DTPUB")},
+        {D,    8, "DTVALIDADE",              campo::col("DTVALIDADE")},
+        {N,    6, "NROPUBL",                 campo::col("NROPUBL")},
+        {D,    8, "DTADESAO",                campo::col("DTADESAO")},
+        {N,    2, "TIPOADESAO",              campo::col("TIPOADESAO")},
+        {Doc, 14, "CNPJ_GERENCIADOR",        campo::col("CNPJ_GERENCIADOR")},
+        {N,    1, "constante 3",             campo::fixo(QStringLiteral("3"))},
+        {S,    2, "UF do órgão gerenciador", campo::fixo(QStringLiteral("AM"))},
+        {N,    6, "competência",             campo::anoMes()},
     };
+    // clang-format on
     return l;
 }
 
@@ -93,13 +95,20 @@ QString sqlITEMADESAOATA(const TdmGerar& dm)
 
 const Layout& layoutITEMADESAOATA()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},  {S, 18, "PROCLIC", campo::col("PROCLIC")},
-        {S, 18, "NUMPRO", campo::col("NUMPRO")},   {V, 16, "QTDE", campo::col("QTDE")},
-        {N, 5, "SEQITEM", campo::col("SEQITEM")},  {V, 16, "VALOR", campo::col("VALOR")},
-        {C, 30, "UNID", campo::col("UNID")},       {C, 300, "NOME", campo::texto("NOME")},
-        {S, 10, "LOTELIC", campo::col("LOTELIC")}, {S, 14, "vazio", campo::branco()},
+        {N,   6, "UNIDADE", campo::col("UNIDADE")},
+        {S,  18, "PROCLIC", campo::col("PROCLIC")},
+        {S,  18, "NUMPRO",  campo::col("NUMPRO")},
+        {V,  16, "QTDE",    campo::col("QTDE")},
+        {N,   5, "SEQITEM", campo::col("SEQITEM")},
+        {V,  16, "VALOR",   campo::col("VALOR")},
+        {C,  30, "UNID",    campo::col("UNID")},
+        {C, 300, "NOME",    campo::texto("NOME")},
+        {S,  10, "LOTELIC", campo::col("LOTELIC")},
+        {S,  14, "brancos", campo::branco()},
     };
+    // clang-format on
     return l;
 }
 
@@ -128,11 +137,15 @@ QString sqlADESAOATAEMPENHO(const TdmGerar& dm)
 
 const Layout& layoutADESAOATAEMPENHO()
 {
+    // clang-format off
     static const Layout l = {
-        {S, 18, "PROCLIC", campo::col("PROCLIC")}, {S, 18, "NUMPRO", campo::col("NUMPRO")},
-        {S, 10, "EMPENHO", campo::col("EMPENHO")}, {N, 4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
+        {S, 18, "PROCLIC",     campo::col("PROCLIC")},
+        {S, 18, "NUMPRO",      campo::col("NUMPRO")},
+        {S, 10, "EMPENHO",     campo::col("EMPENHO")},
+        {N,  4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
+        {N,  6, "UNIDADE",     campo::col("UNIDADE")},
     };
+    // clang-format on
     return l;
 }
 

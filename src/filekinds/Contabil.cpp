@@ -58,26 +58,28 @@ bool contaEntraNoArquivo(const QString& balco, const QString& conta, const QStri
 
 const Layout& layoutCONTAS()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 4, "constante", campo::fixo(QStringLiteral("0"))},
-        {Literal, 4, "Mexer", campo::mexer()},
-        {S, 34, "BALCO", campo::col("BALCO")},
-        {S, 50, "TITCO", campo::texto("TITCO")},
-        {N, 2, "NIVEL", campo::col("NIVEL")},
-        {S, 1, "ESCRITURACAO", campo::col("ESCRITURACAO")},
-        {S, 1, "D_C", campo::calc([](const Linha& l) {
-             return l.texto(QStringLiteral("D_C")).replace(QLatin1Char('X'), QLatin1Char('M'));
-         })},
-        {S, 34, "BALCO_SUPERIOR", campo::col("BALCO_SUPERIOR")},
-        {N, 8, "constante", campo::fixo(QStringLiteral("0"))},
-        {N, 9, "constante", campo::fixo(QStringLiteral("0"))},
-        {N, 4, "BANCO", campo::col("BANCO")},
-        {N, 6, "AGENCIA", campo::col("AGENCIA")},
-        {C, 10, "CONTA", campo::col("CONTA")},
-        {N, 1, "TIPO_CONTA", campo::col("TIPO_CONTA")},
-        {N, 3, "constante", campo::fixo(QStringLiteral("0"))},
-        {N, 4, "Mexer", campo::mexer()},
+        {N,        4, "constante 0 (1)",  campo::fixo(QStringLiteral("0"))},
+        {Literal,  4, "Mexer (2)",        campo::mexer()},
+        {S,       34, "BALCO",            campo::col("BALCO")},
+        {S,       50, "TITCO",            campo::texto("TITCO")},
+        {N,        2, "NIVEL",            campo::col("NIVEL")},
+        {S,        1, "ESCRITURACAO",     campo::col("ESCRITURACAO")},
+        {S,        1, "D_C",              campo::calc([](const Linha& l) {
+            return l.texto(QStringLiteral("D_C")).replace(QLatin1Char('X'), QLatin1Char('M'));
+        })},
+        {S,       34, "BALCO_SUPERIOR",   campo::col("BALCO_SUPERIOR")},
+        {N,        8, "constante 0 (9)",  campo::fixo(QStringLiteral("0"))},
+        {N,        9, "constante 0 (10)", campo::fixo(QStringLiteral("0"))},
+        {N,        4, "BANCO",            campo::col("BANCO")},
+        {N,        6, "AGENCIA",          campo::col("AGENCIA")},
+        {C,       10, "CONTA",            campo::col("CONTA")},
+        {N,        1, "TIPO_CONTA",       campo::col("TIPO_CONTA")},
+        {N,        3, "constante 0 (15)", campo::fixo(QStringLiteral("0"))},
+        {N,        4, "Mexer (16)",       campo::mexer()},
     };
+    // clang-format on
     return l;
 }
 
@@ -118,12 +120,18 @@ QString sqlMOVCON(const TdmGerar& dm, const QString& faixaIE, const QString& tip
 
 const Layout& layoutMOVCON()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")}, {N, 4, "ANO_CONTA", campo::col("ANO_CONTA")},
-        {S, 9, "BALCO", campo::col("BALCO")},     {N, 1, "TIPO", campo::col("TIPO")},
-        {V, 16, "DEBITO", campo::col("DEBITO")},  {V, 16, "CREDITO", campo::col("CREDITO")},
-        {N, 6, "ANO/MÊS", campo::anoMes()},       {S, 1, "ISF", campo::col("ISF")},
+        {N,  6, "UNIDADE",     campo::col("UNIDADE")},
+        {N,  4, "ANO_CONTA",   campo::col("ANO_CONTA")},
+        {S,  9, "BALCO",       campo::col("BALCO")},
+        {N,  1, "TIPO",        campo::col("TIPO")},
+        {V, 16, "DEBITO",      campo::col("DEBITO")},
+        {V, 16, "CREDITO",     campo::col("CREDITO")},
+        {N,  6, "competência", campo::anoMes()},
+        {S,  1, "ISF",         campo::col("ISF")},
     };
+    // clang-format on
     return l;
 }
 

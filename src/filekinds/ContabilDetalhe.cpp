@@ -193,7 +193,7 @@ const CampoDetalhe kBloco[] = {
     {6, "agência"},                          // 11
     {10, "conta bancária"},                  // 12
     {6, "natureza da despesa"},              // 13
-    {8, "código da receita"},                // 14
+    {8, "código da receita (14)"},           // 14
     {1, "tipo do credor"},                   // 15
     {14, "CPF ou CNPJ do credor"},           // 16
     {15, "outra identificação do credor"},   // 17
@@ -204,19 +204,19 @@ const CampoDetalhe kBloco[] = {
     {4, "ano do documento"},                 // 22
     {10, "número do documento"},             // 23
     {16, "contrato ou aditivo"},             // 24
-    {20, "reservado"},                       // 25
-    {15, "código da receita"},               // 26
+    {20, "brancos"},                         // 25
+    {15, "código da receita (26)"},          // 26
     {50, "nome da receita"},                 // 27
     {20, "código do credor"},                // 28
     {6, "tipo do recurso e ano"},            // 29
     {6, "função e subfunção"},               // 30
     {1, "grupo da despesa"},                 // 31
-    {20, "convênio (20, 23)"},               // 32
-    {20, "convênio (21, 24)"},               // 33
-    {20, "convênio (22, 25)"},               // 34
-    {50, "nome da receita (30)"},            // 35
-    {50, "nome da receita (31)"},            // 36
-    {50, "nome da receita (32)"},            // 37
+    {20, "convênio (tipos 20 e 23)"},        // 32
+    {20, "convênio (tipos 21 e 24)"},        // 33
+    {20, "convênio (tipos 22 e 25)"},        // 34
+    {50, "nome da receita (tipo 30)"},       // 35
+    {50, "nome da receita (tipo 31)"},       // 36
+    {50, "nome da receita (tipo 32)"},       // 37
     {4, "programa"},                         // 38
     {7, "projeto ou atividade"},             // 39
 };
@@ -229,17 +229,20 @@ Layout layoutComum(int tipoRegistro)
     const auto daConta = [](const char* coluna) {
         return campo::calc([c = QString::fromLatin1(coluna)](const Linha& l) { return l.dm.consulta().texto(c); });
     };
+    // clang-format off
     return {
-        {N, 2, "tipo do detalhamento", campo::fixo(QString::number(tipoRegistro))},
-        {N, 6, "CODLO", campo::col("CODLO")},
-        {S, 18, "BALCO", campo::col("BALCO")},
-        {S, 50, "BALCO_NOME",
-         campo::calc([](const Linha& l) { return TiraEnter(l.dm.consulta().texto(QStringLiteral("BALCO_NOME"))); })},
-        {N, 2, "NIVEL", daConta("NIVEL")},
-        {S, 9, "BALCO_SUPERIOR", daConta("BALCO_SUPERIOR")},
-        {V, 16, "DEBITO", campo::col("DEBITO")},
-        {V, 16, "CREDITO", campo::col("CREDITO")},
+        {N,  2, "tipo do detalhamento", campo::fixo(QString::number(tipoRegistro))},
+        {N,  6, "CODLO",                campo::col("CODLO")},
+        {S, 18, "BALCO",                campo::col("BALCO")},
+        {S, 50, "BALCO_NOME",           campo::calc([](const Linha& l) {
+            return TiraEnter(l.dm.consulta().texto(QStringLiteral("BALCO_NOME")));
+        })},
+        {N,  2, "NIVEL",                daConta("NIVEL")},
+        {S,  9, "BALCO_SUPERIOR",       daConta("BALCO_SUPERIOR")},
+        {V, 16, "DEBITO",               campo::col("DEBITO")},
+        {V, 16, "CREDITO",              campo::col("CREDITO")},
     };
+    // clang-format on
 }
 
 // The detail types whose records identify a creditor (kind code, document, name).

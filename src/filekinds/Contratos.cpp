@@ -77,36 +77,43 @@ QString sqlCONTRATO(const TdmGerar& dm)
 const Layout& layoutCONTRATO()
 {
     static const Layout l = [] {
+        // clang-format off
         Layout r = {
-            {N, 6, "UNIDADE", campo::col("UNIDADE")},
-            {C, 16, "CODIGO", campo::col("CODIGO")},
-            {V, 16, "VALCON", campo::col("VALCON")},
-            {D, 8, "DTASSI", campo::col("DTASSI")},
-            {C, 300, "OBJETI", campo::texto("OBJETI")},
-            {C, 18, "PROCLIC", campo::col("PROCLIC")},
-            {C, 4, "ANO_NPROLI", campo::col("ANO_NPROLI")},
-            {N, 3, "MOEDA", campo::col("MOEDA")},
-            {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
-            {Doc, 14, "DOC", campo::col("DOC")},
-            {C, 50, "NOME", campo::col("NOME")},
-            {D, 8, "VIGENF", campo::col("VIGENF")},
-            {N, 6, "DIARIO", campo::col("DIARIO")},
-            {D, 8, "DTPUBL", campo::col("DTPUBL")},
-            {C, 1, "RECEBE", campo::col("RECEBE")},
+            {N,     6, "UNIDADE",      campo::col("UNIDADE")},
+            {C,    16, "CODIGO",       campo::col("CODIGO")},
+            {V,    16, "VALCON",       campo::col("VALCON")},
+            {D,     8, "DTASSI",       campo::col("DTASSI")},
+            {C,   300, "OBJETI",       campo::texto("OBJETI")},
+            {C,    18, "PROCLIC",      campo::col("PROCLIC")},
+            {C,     4, "ANO_NPROLI",   campo::col("ANO_NPROLI")},
+            {N,     3, "MOEDA",        campo::col("MOEDA")},
+            {N,     1, "TIPO_FORNEC",  campo::col("TIPO_FORNEC")},
+            {Doc,  14, "DOC",          campo::col("DOC")},
+            {C,    50, "NOME",         campo::col("NOME")},
+            {D,     8, "VIGENF",       campo::col("VIGENF")},
+            {N,     6, "DIARIO",       campo::col("DIARIO")},
+            {D,     8, "DTPUBL",       campo::col("DTPUBL")},
+            {C,     1, "RECEBE",       campo::col("RECEBE")},
         };
-        // seven groups of a text and two dates that the layout reserves, sent empty
+        // 16 to 36: seven groups of a text and two dates that the layout reserves, sent empty
         for (int g = 1; g <= 7; ++g) {
-            r.push_back({C, 60, QStringLiteral("GRUPO%1_TEXTO").arg(g), campo::branco()});
-            r.push_back({D, 8, QStringLiteral("GRUPO%1_DATA1").arg(g), campo::branco()});
-            r.push_back({D, 8, QStringLiteral("GRUPO%1_DATA2").arg(g), campo::branco()});
+            r.push_back({C, 60, QStringLiteral("grupo vazio %1: texto").arg(g), campo::branco()});
+            r.push_back({D,  8, QStringLiteral("grupo vazio %1: data 1").arg(g), campo::branco()});
+            r.push_back({D,  8, QStringLiteral("grupo vazio %1: data 2").arg(g), campo::branco()});
         }
         const Layout fim = {
-            {N, 2, "TIPOCONTRATO", campo::col("TIPOCONTRATO")}, {C, 16, "CONTRATO_SUP", campo::col("CONTRATO_SUP")},
-            {N, 2, "SEQ_TERMO", campo::col("SEQ_TERMO")},       {N, 1, "TIPO_HIST", campo::col("TIPO_HIST")},
-            {C, 1, "TIPOADITIVO", campo::col("TIPOADITIVO")},   {N, 14, "constante", campo::fixo(QStringLiteral("0"))},
-            {N, 1, "TIPO_LICITA", campo::col("TIPO_LICITA")},   {N, 2, "TIPOCO", campo::col("TIPOCO")},
-            {C, 18, "NUMERO_ATA", campo::col("NUMERO_ATA")},    {N, 6, "competência", campo::anoMes()},
+            {N,     2, "TIPOCONTRATO", campo::col("TIPOCONTRATO")},
+            {C,    16, "CONTRATO_SUP", campo::col("CONTRATO_SUP")},
+            {N,     2, "SEQ_TERMO",    campo::col("SEQ_TERMO")},
+            {N,     1, "TIPO_HIST",    campo::col("TIPO_HIST")},
+            {C,     1, "TIPOADITIVO",  campo::col("TIPOADITIVO")},
+            {N,    14, "constante 0",  campo::fixo(QStringLiteral("0"))},
+            {N,     1, "TIPO_LICITA",  campo::col("TIPO_LICITA")},
+            {N,     2, "TIPOCO",       campo::col("TIPOCO")},
+            {C,    18, "NUMERO_ATA",   campo::col("NUMERO_ATA")},
+            {N,     6, "competência",  campo::anoMes()},
         };
+        // clang-format on
         r.insert(r.end(), fim.begin(), fim.end());
         return r;
     }();
@@ -217,12 +224,14 @@ QString sqlCONTRATOEMPENHO(const TdmGerar& dm)
 
 const Layout& layoutCONTRATOEMPENHO()
 {
+    // clang-format off
     static const Layout l = {
-        {C, 16, "CONTRATO", campo::col("CONTRATO")},
-        {S, 10, "NEMPG", campo::col("NEMPG")},
-        {N, 4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
-        {S, 6, "UNIDADE", campo::col("UNIDADE")},
+        {C, 16, "CONTRATO",    campo::col("CONTRATO")},
+        {S, 10, "NEMPG",       campo::col("NEMPG")},
+        {N,  4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
+        {S,  6, "UNIDADE",     campo::col("UNIDADE")},
     };
+    // clang-format on
     return l;
 }
 
@@ -246,11 +255,13 @@ QString sqlPUBLICACAO(const TdmGerar& dm)
 
 const Layout& layoutPUBLICACAO()
 {
+    // clang-format off
     static const Layout l = {
         {S, 18, "PROCLIC", campo::col("PROCLIC")},
-        {D, 8, "DTPUB", campo::col("DTPUB")},
+        {D,  8, "DTPUB",   campo::col("DTPUB")},
         {C, 50, "NOMPUBL", campo::col("NOMPUBL")},
     };
+    // clang-format on
     return l;
 }
 

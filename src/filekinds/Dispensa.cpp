@@ -34,22 +34,27 @@ QString sqlLICITACAODISPENSA(const TdmGerar& dm)
 
 const Layout& layoutLICITACAODISPENSA()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {S, 18, "PROCLIC", campo::col("PROCLIC")},
-        {D, 8, "DTABERTURA", campo::col("DTABERTURA")},
-        {N, 1, "MODALIDADE", campo::col("MODALIDADE")},
-        {S, 1, "NATUREZA_OBJETO",
-         campo::calc([](const Linha& l) { return l.texto(QStringLiteral("NATUREZA_OBJETO")).left(1); })},
-        {C, 300, "OBJETO", campo::texto("OBJETO")},
-        {C, 250, "JUSTIFICATIVA", campo::texto("JUSTIFICATIVA")},
-        {C, 250, "RAZAO", campo::texto("RAZAO")},
-        {D, 8, "DT_PUBL", campo::calc([](const Linha& l) { return l.texto(QStringLiteral("DT_PUBL")).trimmed(); })},
-        {C, 50, "VEIC_PUBL", campo::col("VEIC_PUBL")},
-        {V, 16, "VALOR", campo::col("VALOR")},
-        {S, 1, "TIPOLIC", campo::col("TIPOLIC")},
-        {N, 6, "ANOMES", campo::col("ANOMES")},
+        {N,   6, "UNIDADE",         campo::col("UNIDADE")},
+        {S,  18, "PROCLIC",         campo::col("PROCLIC")},
+        {D,   8, "DTABERTURA",      campo::col("DTABERTURA")},
+        {N,   1, "MODALIDADE",      campo::col("MODALIDADE")},
+        {S,   1, "NATUREZA_OBJETO", campo::calc([](const Linha& l) {
+            return l.texto(QStringLiteral("NATUREZA_OBJETO")).left(1);
+        })},
+        {C, 300, "OBJETO",          campo::texto("OBJETO")},
+        {C, 250, "JUSTIFICATIVA",   campo::texto("JUSTIFICATIVA")},
+        {C, 250, "RAZAO",           campo::texto("RAZAO")},
+        {D,   8, "DT_PUBL",         campo::calc([](const Linha& l) {
+            return l.texto(QStringLiteral("DT_PUBL")).trimmed();
+        })},
+        {C,  50, "VEIC_PUBL",       campo::col("VEIC_PUBL")},
+        {V,  16, "VALOR",           campo::col("VALOR")},
+        {S,   1, "TIPOLIC",         campo::col("TIPOLIC")},
+        {N,   6, "ANOMES",          campo::col("ANOMES")},
     };
+    // clang-format on
     return l;
 }
 
@@ -93,13 +98,20 @@ QString sqlITEMLICITACAODISPENSA(const TdmGerar& dm)
 
 const Layout& layoutITEMLICITACAODISPENSA()
 {
+    // clang-format off
     static const Layout l = {
-        {S, 18, "PROCLIC", campo::col("PROCLIC")},    {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
-        {Doc, 14, "DOC", campo::col("DOC")},          {C, 50, "NOME", campo::col("NOME")},
-        {C, 300, "PRODUTO", campo::texto("PRODUTO")}, {V, 16, "QTDE", campo::col("QTDE")},
-        {S, 10, "LOTELIC", campo::col("LOTELIC")},    {C, 30, "UNID", campo::col("UNID")},
-        {V, 16, "VALOR", campo::col("VALOR")},        {N, 2, "STATUSITEM", campo::col("STATUSITEM")},
+        {S,    18, "PROCLIC",     campo::col("PROCLIC")},
+        {N,     1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
+        {Doc,  14, "DOC",         campo::col("DOC")},
+        {C,    50, "NOME",        campo::col("NOME")},
+        {C,   300, "PRODUTO",     campo::texto("PRODUTO")},
+        {V,    16, "QTDE",        campo::col("QTDE")},
+        {S,    10, "LOTELIC",     campo::col("LOTELIC")},
+        {C,    30, "UNID",        campo::col("UNID")},
+        {V,    16, "VALOR",       campo::col("VALOR")},
+        {N,     2, "STATUSITEM",  campo::col("STATUSITEM")},
     };
+    // clang-format on
     return l;
 }
 

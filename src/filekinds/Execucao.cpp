@@ -76,44 +76,46 @@ QString sqlEMPENHO(const TdmGerar& dm)
 
 const Layout& layoutEMPENHO()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 3, "SUBFUNCAO", campo::col("SUBFUNCAO")},
-        {N, 4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {S, 10, "EMPENHO", campo::col("EMPENHO")},
-        {N, 1, "CATEGORIA", campo::col("CATEGORIA")},
-        {N, 1, "GRUPO", campo::col("GRUPO")},
-        {N, 2, "MODALIDADE", campo::col("MODALIDADE")},
-        {N, 2, "ELEMENTO", campo::col("ELEMENTO")},
-        {N, 10, "FONCODIGO", campo::col("FONCODIGO")},
-        {N, 7, "PROJATIV", campo::col("PROJATIV")},
-        {S, 10, "brancos", campo::branco()},
-        {N, 4, "zeros", campo::branco()},
-        {V, 16, "VADEM", campo::col("VADEM")},
-        {C, 640, "HISTO", campo::col("HISTO")},
-        {N, 1, "TIPO_EMPENHO", campo::col("TIPO_EMPENHO")},
-        {D, 8, "DATAE", campo::col("DATAE")},
-        {S, 18, "brancos", campo::branco()},
-        {S, 16, "brancos", campo::branco()},
-        {S, 8, "brancos", campo::branco()},
-        {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
-        {C, 50, "NOME", campo::col("NOME")},
-        {Doc, 14, "DOC", campo::col("DOC")},
-        {S, 34, "brancos", campo::branco()},
-        {S, 16, "brancos", campo::branco()},
-        {S, 33, "brancos", campo::branco()},
-        {N, 1, "TIPO_PROJATIV", campo::col("TIPO_PROJATIV")},
-        {N, 1, "PRESTACAO", campo::col("PRESTACAO")},
-        {S, 16, "brancos", campo::branco()},
-        {N, 4, "PROGRAMA", campo::col("PROGRAMA")},
-        {N, 2, "DESDOBRO", campo::col("DESDOBRO")},
-        {N, 2, "FUNCAO", campo::col("FUNCAO")},
-        {C, 150, "NOME_DESDOBRO", campo::col("NOME_DESDOBRO")},
-        {N, 1, "EMPENHO_FOLHA", campo::col("EMPENHO_FOLHA")},
-        {N, 1, "DECORRENTE_TRANSF_VOLUNT", campo::col("DECORRENTE_TRANSF_VOLUNT")},
-        {N, 1, "DECORRENTE_LICITACAO", campo::col("DECORRENTE_LICITACAO")},
-        {N, 1, "DECORRENTE_CONTRATO", campo::col("DECORRENTE_CONTRATO")},
+        {N,     3, "SUBFUNCAO",                campo::col("SUBFUNCAO")},
+        {N,     4, "ANO_EMPENHO",              campo::col("ANO_EMPENHO")},
+        {N,     6, "UNIDADE",                  campo::col("UNIDADE")},
+        {S,    10, "EMPENHO",                  campo::col("EMPENHO")},
+        {N,     1, "CATEGORIA",                campo::col("CATEGORIA")},
+        {N,     1, "GRUPO",                    campo::col("GRUPO")},
+        {N,     2, "MODALIDADE",               campo::col("MODALIDADE")},
+        {N,     2, "ELEMENTO",                 campo::col("ELEMENTO")},
+        {N,    10, "FONCODIGO",                campo::col("FONCODIGO")},
+        {N,     7, "PROJATIV",                 campo::col("PROJATIV")},
+        {S,    10, "brancos (11)",             campo::branco()},
+        {N,     4, "zeros",                    campo::branco()},
+        {V,    16, "VADEM",                    campo::col("VADEM")},
+        {C,   640, "HISTO",                    campo::col("HISTO")},
+        {N,     1, "TIPO_EMPENHO",             campo::col("TIPO_EMPENHO")},
+        {D,     8, "DATAE",                    campo::col("DATAE")},
+        {S,    18, "brancos (17)",             campo::branco()},
+        {S,    16, "brancos (18)",             campo::branco()},
+        {S,     8, "brancos (19)",             campo::branco()},
+        {N,     1, "TIPO_FORNEC",              campo::col("TIPO_FORNEC")},
+        {C,    50, "NOME",                     campo::col("NOME")},
+        {Doc,  14, "DOC",                      campo::col("DOC")},
+        {S,    34, "brancos (23)",             campo::branco()},
+        {S,    16, "brancos (24)",             campo::branco()},
+        {S,    33, "brancos (25)",             campo::branco()},
+        {N,     1, "TIPO_PROJATIV",            campo::col("TIPO_PROJATIV")},
+        {N,     1, "PRESTACAO",                campo::col("PRESTACAO")},
+        {S,    16, "brancos (28)",             campo::branco()},
+        {N,     4, "PROGRAMA",                 campo::col("PROGRAMA")},
+        {N,     2, "DESDOBRO",                 campo::col("DESDOBRO")},
+        {N,     2, "FUNCAO",                   campo::col("FUNCAO")},
+        {C,   150, "NOME_DESDOBRO",            campo::col("NOME_DESDOBRO")},
+        {N,     1, "EMPENHO_FOLHA",            campo::col("EMPENHO_FOLHA")},
+        {N,     1, "DECORRENTE_TRANSF_VOLUNT", campo::col("DECORRENTE_TRANSF_VOLUNT")},
+        {N,     1, "DECORRENTE_LICITACAO",     campo::col("DECORRENTE_LICITACAO")},
+        {N,     1, "DECORRENTE_CONTRATO",      campo::col("DECORRENTE_CONTRATO")},
     };
+    // clang-format on
     return l;
 }
 
@@ -145,18 +147,20 @@ QString sqlESTORNOEMPENHO(const TdmGerar& dm)
 
 const Layout& layoutESTORNOEMPENHO()
 {
+    // clang-format off
     static const Layout l = {
-        {Literal, 5, "zeros", campo::fixo(QStringLiteral("00000"))},
-        {N, 4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {S, 10, "EMPENHO", campo::col("EMPENHO")},
-        {N, 6, "NUMESTORNO", campo::col("NUMESTORNO")},
-        {D, 8, "DT_ESTORNO", campo::col("DT_ESTORNO")},
-        {V, 16, "VALOR", campo::col("VALOR")},
+        {Literal,   5, "constante 00000", campo::fixo(QStringLiteral("00000"))},
+        {N,         4, "ANO_EMPENHO",     campo::col("ANO_EMPENHO")},
+        {N,         6, "UNIDADE",         campo::col("UNIDADE")},
+        {S,        10, "EMPENHO",         campo::col("EMPENHO")},
+        {N,         6, "NUMESTORNO",      campo::col("NUMESTORNO")},
+        {D,         8, "DT_ESTORNO",      campo::col("DT_ESTORNO")},
+        {V,        16, "VALOR",           campo::col("VALOR")},
         // a line break of the description would split the record
-        {S, 120, "MOTIVO", campo::texto("MOTIVO")},
-        {S, 1, "LIQUIDADA", campo::col("LIQUIDADA")},
+        {S,       120, "MOTIVO",          campo::texto("MOTIVO")},
+        {S,         1, "LIQUIDADA",       campo::col("LIQUIDADA")},
     };
+    // clang-format on
     return l;
 }
 
@@ -185,15 +189,17 @@ QString sqlREFORCOEMPENHO(const TdmGerar& dm)
 
 const Layout& layoutREFORCOEMPENHO()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {S, 10, "NEMPG", campo::col("NEMPG")},
-        {N, 4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
+        {N,  6, "UNIDADE",       campo::col("UNIDADE")},
+        {S, 10, "NEMPG",         campo::col("NEMPG")},
+        {N,  4, "ANO_EMPENHO",   campo::col("ANO_EMPENHO")},
         {S, 10, "NEMPG_REFORCO", campo::col("NEMPG_REFORCO")},
-        {D, 8, "DATAE", campo::col("DATAE")},
-        {N, 10, "FONCODIGO", campo::col("FONCODIGO")},
-        {V, 16, "VADEM", campo::col("VADEM")},
+        {D,  8, "DATAE",         campo::col("DATAE")},
+        {N, 10, "FONCODIGO",     campo::col("FONCODIGO")},
+        {V, 16, "VADEM",         campo::col("VADEM")},
     };
+    // clang-format on
     return l;
 }
 
@@ -231,13 +237,15 @@ QString sqlEMPENHOUNIDADE(const TdmGerar& dm)
 
 const Layout& layoutEMPENHOUNIDADE()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {S, 10, "EMPENHO", campo::col("EMPENHO")},
-        {N, 4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
+        {N,  6, "UNIDADE",             campo::col("UNIDADE")},
+        {S, 10, "EMPENHO",             campo::col("EMPENHO")},
+        {N,  4, "ANO_EMPENHO",         campo::col("ANO_EMPENHO")},
         {S, 10, "UNIDADE_BENEFICIADA", campo::col("UNIDADE_BENEFICIADA")},
-        {V, 16, "VALOR", campo::col("VALOR")},
+        {V, 16, "VALOR",               campo::col("VALOR")},
     };
+    // clang-format on
     return l;
 }
 
@@ -295,17 +303,19 @@ QString sqlLIQUIDACAO(const TdmGerar& dm)
 
 const Layout& layoutLIQUIDACAO()
 {
+    // clang-format off
     static const Layout l = {
-        {Literal, 5, "zeros", campo::fixo(QStringLiteral("00000"))},
-        {N, 4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {S, 10, "NEMPG", campo::col("NEMPG")},
-        {D, 8, "DATAE", campo::col("DATAE")},
-        {V, 16, "VALOR", campo::col("VALOR")},
-        {N, 1, "TIPO_LIQ", campo::col("TIPO_LIQ")},
-        {S, 8, "brancos", campo::branco()},
-        {N, 5, "NUMSUB", campo::col("NUMSUB")},
+        {Literal,  5, "constante 00000", campo::fixo(QStringLiteral("00000"))},
+        {N,        4, "ANO_EMPENHO",     campo::col("ANO_EMPENHO")},
+        {N,        6, "UNIDADE",         campo::col("UNIDADE")},
+        {S,       10, "NEMPG",           campo::col("NEMPG")},
+        {D,        8, "DATAE",           campo::col("DATAE")},
+        {V,       16, "VALOR",           campo::col("VALOR")},
+        {N,        1, "TIPO_LIQ",        campo::col("TIPO_LIQ")},
+        {S,        8, "brancos",         campo::branco()},
+        {N,        5, "NUMSUB",          campo::col("NUMSUB")},
     };
+    // clang-format on
     return l;
 }
 
@@ -333,15 +343,17 @@ QString sqlANULACAOLIQUIDACAO(const TdmGerar& dm)
 
 const Layout& layoutANULACAOLIQUIDACAO()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {S, 10, "NEMPG", campo::col("NEMPG")},
-        {N, 5, "LIQORIG", campo::col("LIQORIG")},
-        {D, 8, "DATAE", campo::col("DATAE")},
-        {V, 16, "VALOR", campo::col("VALOR")},
-        {N, 5, "NUMANULACAO", campo::col("NUMANULACAO")},
+        {N,  4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
+        {N,  6, "UNIDADE",     campo::col("UNIDADE")},
+        {S, 10, "NEMPG",       campo::col("NEMPG")},
+        {N,  5, "LIQORIG",     campo::col("LIQORIG")},
+        {D,  8, "DATAE",       campo::col("DATAE")},
+        {V, 16, "VALOR",       campo::col("VALOR")},
+        {N,  5, "NUMANULACAO", campo::col("NUMANULACAO")},
     };
+    // clang-format on
     return l;
 }
 
@@ -365,34 +377,36 @@ QString sqlNOTAFISCAL(const TdmGerar& dm)
 
 const Layout& layoutNOTAFISCAL()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {N, 20, "NOTA", campo::col("NOTA")},
-        {N, 8, "SERIE", campo::col("SERIE")},
-        {D, 8, "DTLAN", campo::col("DTLAN")},
-        {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
-        {Doc, 14, "INSMF", campo::col("INSMF")},
-        {S, 120, "NOME", campo::col("NOME")},
-        {N, 30, "INEST", campo::col("INEST")},
-        {S, 30, "INSCR_MUNICIPAL", campo::col("INSCR_MUNICIPAL")},
-        {S, 30, "CIDADE", campo::col("CIDADE")},
-        {S, 2, "UF", campo::col("UF")},
+        {N,     6, "UNIDADE",         campo::col("UNIDADE")},
+        {N,    20, "NOTA",            campo::col("NOTA")},
+        {N,     8, "SERIE",           campo::col("SERIE")},
+        {D,     8, "DTLAN",           campo::col("DTLAN")},
+        {N,     1, "TIPO_FORNEC",     campo::col("TIPO_FORNEC")},
+        {Doc,  14, "INSMF",           campo::col("INSMF")},
+        {S,   120, "NOME",            campo::col("NOME")},
+        {N,    30, "INEST",           campo::col("INEST")},
+        {S,    30, "INSCR_MUNICIPAL", campo::col("INSCR_MUNICIPAL")},
+        {S,    30, "CIDADE",          campo::col("CIDADE")},
+        {S,     2, "UF",              campo::col("UF")},
         // the key type: electronic access key 1, municipal key 2, none 3 (blanks count as a key)
-        {N, 3, "TIPO_CHAVE", campo::calc([](const Linha& l) {
-             if (!l.texto(QStringLiteral("CHAVE_ESTADUAL")).isEmpty())
-                 return QStringLiteral("1");
-             if (!l.texto(QStringLiteral("CHAVE_MUNICIPAL")).isEmpty())
-                 return QStringLiteral("2");
-             return QStringLiteral("3");
-         })},
-        {S, 44, "CHAVE_ESTADUAL", campo::col("CHAVE_ESTADUAL")},
-        {S, 60, "CHAVE_MUNICIPAL", campo::col("CHAVE_MUNICIPAL")},
-        {V, 16, "BRUTO", campo::col("BRUTO")},
-        {V, 16, "DESCONTO", campo::col("DESCONTO")},
-        {V, 16, "VALOR", campo::col("VALOR")},
-        {N, 3, "TIPO_NOTA", campo::col("TIPO_NOTA")},
-        {N, 6, "ANO/MÊS", campo::anoMes()},
+        {N,     3, "tipo da chave",   campo::calc([](const Linha& l) {
+            if (!l.texto(QStringLiteral("CHAVE_ESTADUAL")).isEmpty())
+                return QStringLiteral("1");
+            if (!l.texto(QStringLiteral("CHAVE_MUNICIPAL")).isEmpty())
+                return QStringLiteral("2");
+            return QStringLiteral("3");
+        })},
+        {S,    44, "CHAVE_ESTADUAL",  campo::col("CHAVE_ESTADUAL")},
+        {S,    60, "CHAVE_MUNICIPAL", campo::col("CHAVE_MUNICIPAL")},
+        {V,    16, "BRUTO",           campo::col("BRUTO")},
+        {V,    16, "DESCONTO",        campo::col("DESCONTO")},
+        {V,    16, "VALOR",           campo::col("VALOR")},
+        {N,     3, "TIPO_NOTA",       campo::col("TIPO_NOTA")},
+        {N,     6, "competência",     campo::anoMes()},
     };
+    // clang-format on
     return l;
 }
 
@@ -415,19 +429,21 @@ QString sqlCANCELAMENTONOTAFISCAL(const TdmGerar& dm)
 
 const Layout& layoutCANCELAMENTONOTAFISCAL()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {N, 20, "NOTA", campo::col("NOTA")},
-        {N, 8, "SERIE", campo::col("SERIE")},
-        {D, 8, "DTLAN", campo::col("DTLAN")},
-        {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
-        {Doc, 14, "INSMF", campo::col("INSMF")},
-        {N, 3, "TIPO_NOTA", campo::col("TIPO_NOTA")},
-        {D, 8, "DATA_CANCELAMENTO", campo::col("DATA_CANCELAMENTO")},
+        {N,     6, "UNIDADE",           campo::col("UNIDADE")},
+        {N,    20, "NOTA",              campo::col("NOTA")},
+        {N,     8, "SERIE",             campo::col("SERIE")},
+        {D,     8, "DTLAN",             campo::col("DTLAN")},
+        {N,     1, "TIPO_FORNEC",       campo::col("TIPO_FORNEC")},
+        {Doc,  14, "INSMF",             campo::col("INSMF")},
+        {N,     3, "TIPO_NOTA",         campo::col("TIPO_NOTA")},
+        {D,     8, "DATA_CANCELAMENTO", campo::col("DATA_CANCELAMENTO")},
         // a line break of the description would split the record
-        {S, 120, "MOTIVO", campo::texto("MOTIVO")},
-        {N, 6, "ANO/MÊS", campo::anoMes()},
+        {S,   120, "MOTIVO",            campo::texto("MOTIVO")},
+        {N,     6, "competência",       campo::anoMes()},
     };
+    // clang-format on
     return l;
 }
 
@@ -451,19 +467,21 @@ QString sqlLIQUIDACAONOTAFISCAL(const TdmGerar& dm)
 
 const Layout& layoutLIQUIDACAONOTAFISCAL()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 20, "NOTA", campo::col("NOTA")},
-        {N, 8, "SERIE", campo::col("SERIE")},
-        {D, 8, "DTLAN", campo::col("DTLAN")},
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {N, 4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
-        {S, 10, "EMPENHO", campo::col("EMPENHO")},
-        {N, 5, "NUMSUB", campo::col("NUMSUB")},
-        {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
-        {Doc, 14, "INSMF", campo::col("INSMF")},
-        {N, 3, "TIPO_NOTA", campo::col("TIPO_NOTA")},
-        {N, 6, "ANO/MÊS", campo::anoMes()},
+        {N,   20, "NOTA",        campo::col("NOTA")},
+        {N,    8, "SERIE",       campo::col("SERIE")},
+        {D,    8, "DTLAN",       campo::col("DTLAN")},
+        {N,    6, "UNIDADE",     campo::col("UNIDADE")},
+        {N,    4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
+        {S,   10, "EMPENHO",     campo::col("EMPENHO")},
+        {N,    5, "NUMSUB",      campo::col("NUMSUB")},
+        {N,    1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
+        {Doc, 14, "INSMF",       campo::col("INSMF")},
+        {N,    3, "TIPO_NOTA",   campo::col("TIPO_NOTA")},
+        {N,    6, "competência", campo::anoMes()},
     };
+    // clang-format on
     return l;
 }
 
@@ -501,30 +519,32 @@ QString sqlPAGAMENTOMENSAL(const TdmGerar& dm)
 
 const Layout& layoutPAGAMENTOMENSAL()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 5, "zeros", campo::fixo(QStringLiteral("0"))},
-        {N, 4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {S, 10, "NEMPG", campo::col("NEMPG")},
-        {V, 16, "VAPAG", campo::col("VAPAG")},
-        {D, 8, "DTLAN", campo::col("DTLAN")},
-        {N, 4, "BANCO", campo::col("BANCO")},
-        {N, 6, "AGENCIA", campo::col("AGENCIA")},
-        {S, 10, "CONTA", campo::col("CONTA")},
-        {N, 4, "BANCO2", campo::fixo(QStringLiteral("0"))},
-        {N, 6, "AGENCIA2", campo::fixo(QStringLiteral("0"))},
-        {S, 10, "CONTA2", campo::branco()},
-        {N, 4, "BANCO3", campo::fixo(QStringLiteral("0"))},
-        {N, 6, "AGENCIA3", campo::fixo(QStringLiteral("0"))},
-        {S, 10, "CONTA3", campo::branco()},
-        {N, 4, "BANCO4", campo::fixo(QStringLiteral("0"))},
-        {N, 6, "AGENCIA4", campo::fixo(QStringLiteral("0"))},
-        {S, 10, "CONTA4", campo::branco()},
-        {D, 8, "DTLAN", campo::col("DTLAN")},
-        {D, 8, "DTLAN", campo::col("DTLAN")},
-        {N, 5, "ORDPG", campo::col("ORDPG")},
-        {N, 5, "NUMLIQ", campo::col("NUMLIQ")},
+        {N,  5, "constante 0",      campo::fixo(QStringLiteral("0"))},
+        {N,  4, "ANO_EMPENHO",      campo::col("ANO_EMPENHO")},
+        {N,  6, "UNIDADE",          campo::col("UNIDADE")},
+        {S, 10, "NEMPG",            campo::col("NEMPG")},
+        {V, 16, "VAPAG",            campo::col("VAPAG")},
+        {D,  8, "DTLAN (6)",        campo::col("DTLAN")},
+        {N,  4, "BANCO",            campo::col("BANCO")},
+        {N,  6, "AGENCIA",          campo::col("AGENCIA")},
+        {S, 10, "CONTA",            campo::col("CONTA")},
+        {N,  4, "segundo banco",    campo::fixo(QStringLiteral("0"))},
+        {N,  6, "segunda agência",  campo::fixo(QStringLiteral("0"))},
+        {S, 10, "segunda conta",    campo::branco()},
+        {N,  4, "terceiro banco",   campo::fixo(QStringLiteral("0"))},
+        {N,  6, "terceira agência", campo::fixo(QStringLiteral("0"))},
+        {S, 10, "terceira conta",   campo::branco()},
+        {N,  4, "quarto banco",     campo::fixo(QStringLiteral("0"))},
+        {N,  6, "quarta agência",   campo::fixo(QStringLiteral("0"))},
+        {S, 10, "quarta conta",     campo::branco()},
+        {D,  8, "DTLAN (19)",       campo::col("DTLAN")},
+        {D,  8, "DTLAN (20)",       campo::col("DTLAN")},
+        {N,  5, "ORDPG",            campo::col("ORDPG")},
+        {N,  5, "NUMLIQ",           campo::col("NUMLIQ")},
     };
+    // clang-format on
     return l;
 }
 
@@ -553,17 +573,19 @@ QString sqlANULACAOPAGAMENTOMENSAL(const TdmGerar& dm)
 
 const Layout& layoutANULACAOPAGAMENTOMENSAL()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {S, 10, "NEMPG", campo::col("NEMPG")},
-        {N, 5, "LIQORIG", campo::col("LIQORIG")},
-        {N, 5, "OPORIG", campo::col("OPORIG")},
-        {N, 5, "OPESTORNO", campo::col("OPESTORNO")},
-        {V, 16, "VAPAG", campo::col("VAPAG")},
-        {D, 8, "DTLAN", campo::col("DTLAN")},
-        {S, 2, "NS", campo::fixo(QStringLiteral("NS"))},
+        {N,  4, "ANO_EMPENHO",  campo::col("ANO_EMPENHO")},
+        {N,  6, "UNIDADE",      campo::col("UNIDADE")},
+        {S, 10, "NEMPG",        campo::col("NEMPG")},
+        {N,  5, "LIQORIG",      campo::col("LIQORIG")},
+        {N,  5, "OPORIG",       campo::col("OPORIG")},
+        {N,  5, "OPESTORNO",    campo::col("OPESTORNO")},
+        {V, 16, "VAPAG",        campo::col("VAPAG")},
+        {D,  8, "DTLAN",        campo::col("DTLAN")},
+        {S,  2, "constante NS", campo::fixo(QStringLiteral("NS"))},
     };
+    // clang-format on
     return l;
 }
 
@@ -663,18 +685,20 @@ QString sqlRETENCAOEMPENHO(const TdmGerar& dm)
 
 const Layout& layoutRETENCAOEMPENHO()
 {
+    // clang-format off
     static const Layout l = {
-        {Literal, 5, "zeros", campo::fixo(QStringLiteral("00000"))},
-        {N, 4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {S, 10, "EMPENHO", campo::col("EMPENHO")},
-        {N, 4, "Mexer", campo::mexer()},
-        {S, 34, "BALCO_TCE", campo::col("BALCO_TCE")},
-        {V, 16, "VLR_RET", campo::col("VLR_RET")},
-        {D, 8, "DT_PAG", campo::col("DT_PAG")},
-        {N, 5, "OPORIG", campo::col("OPORIG")},
-        {N, 5, "LIQORIG", campo::col("LIQORIG")},
+        {Literal,  5, "constante 00000", campo::fixo(QStringLiteral("00000"))},
+        {N,        4, "ANO_EMPENHO",     campo::col("ANO_EMPENHO")},
+        {N,        6, "UNIDADE",         campo::col("UNIDADE")},
+        {S,       10, "EMPENHO",         campo::col("EMPENHO")},
+        {N,        4, "Mexer",           campo::mexer()},
+        {S,       34, "BALCO_TCE",       campo::col("BALCO_TCE")},
+        {V,       16, "VLR_RET",         campo::col("VLR_RET")},
+        {D,        8, "DT_PAG",          campo::col("DT_PAG")},
+        {N,        5, "OPORIG",          campo::col("OPORIG")},
+        {N,        5, "LIQORIG",         campo::col("LIQORIG")},
     };
+    // clang-format on
     return l;
 }
 

@@ -59,20 +59,23 @@ QString naturezaObjeto(const Linha& l)
 
 const Layout& layoutLICITACAO()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {S, 18, "PROCLIC", campo::col("PROCLIC")},
-        {N, 2, "MODALIDADE", campo::col("MODALIDADE")},
-        {N, 1, "TIPOLICITA",
-         campo::calc([](const Linha& l) { return concurso(l) ? QString() : texto(l, "TIPOLICITA"); })},
-        {S, 2, "NATUREZA_OBJETO", campo::calc(naturezaObjeto)},
-        {N, 1, "NATUREZA", campo::col("NATUREZA")},
-        {C, 300, "OBJETO", campo::texto("OBJETO")},
-        {S, 1, "REGEXEC", campo::col("REGEXEC")},
-        {V, 16, "VALOR", campo::col("VALOR")},
-        {S, 1, "TIPOLIC", campo::col("TIPOLIC")},
-        {N, 6, "competência", campo::anoMes()},
+        {N,   6, "UNIDADE",         campo::col("UNIDADE")},
+        {S,  18, "PROCLIC",         campo::col("PROCLIC")},
+        {N,   2, "MODALIDADE",      campo::col("MODALIDADE")},
+        {N,   1, "TIPOLICITA",      campo::calc([](const Linha& l) {
+            return concurso(l) ? QString() : texto(l, "TIPOLICITA");
+        })},
+        {S,   2, "NATUREZA_OBJETO", campo::calc(naturezaObjeto)},
+        {N,   1, "NATUREZA",        campo::col("NATUREZA")},
+        {C, 300, "OBJETO",          campo::texto("OBJETO")},
+        {S,   1, "REGEXEC",         campo::col("REGEXEC")},
+        {V,  16, "VALOR",           campo::col("VALOR")},
+        {S,   1, "TIPOLIC",         campo::col("TIPOLIC")},
+        {N,   6, "competência",     campo::anoMes()},
     };
+    // clang-format on
     return l;
 }
 
@@ -106,11 +109,16 @@ QString sqlLICITACAOHISTORICO(const TdmGerar& dm)
 
 const Layout& layoutLICITACAOHISTORICO()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},      {S, 18, "PROCLIC", campo::col("PROCLIC")},
-        {N, 16, "NROEDITAL", campo::col("NROEDITAL")}, {D, 8, "DTEDITAL", campo::col("DTEDITAL")},
-        {N, 6, "NRODIARIO", campo::col("NRODIARIO")},  {D, 8, "DTENV", campo::col("DTENV")},
+        {N,  6, "UNIDADE",   campo::col("UNIDADE")},
+        {S, 18, "PROCLIC",   campo::col("PROCLIC")},
+        {N, 16, "NROEDITAL", campo::col("NROEDITAL")},
+        {D,  8, "DTEDITAL",  campo::col("DTEDITAL")},
+        {N,  6, "NRODIARIO", campo::col("NRODIARIO")},
+        {D,  8, "DTENV",     campo::col("DTENV")},
     };
+    // clang-format on
     return l;
 }
 
@@ -172,19 +180,25 @@ bool itemAdjudicado(const Linha& l)
 
 const Layout& layoutITEMLICITACAO()
 {
+    // clang-format off
     static const Layout l = {
-        {S, 18, "PROCLIC", campo::col("PROCLIC")},
-        {C, 16, "NROPUBLEDITAL", campo::col("NROPUBLEDITAL")},
-        {D, 8, "DTPUBEDITAL", campo::col("DTPUBEDITAL")},
-        {N, 5, "SEQITEM", campo::col("SEQITEM")},
-        {C, 300, "NOME", campo::texto("NOME")},
-        {V, 16, "QTDE", campo::col("QTDE")},
-        {D, 8, "DTHOM", campo::calc([](const Linha& l) { return itemAdjudicado(l) ? texto(l, "DTHOM") : QString(); })},
-        {D, 8, "DTPUB", campo::calc([](const Linha& l) { return itemAdjudicado(l) ? texto(l, "DTPUB") : QString(); })},
-        {C, 30, "UNID", campo::col("UNID")},
-        {N, 2, "STATUSITEM", campo::col("STATUSITEM")},
-        {S, 10, "LOTELIC", campo::col("LOTELIC")},
+        {S,  18, "PROCLIC",             campo::col("PROCLIC")},
+        {C,  16, "NROPUBLEDITAL",       campo::col("NROPUBLEDITAL")},
+        {D,   8, "DTPUBEDITAL",         campo::col("DTPUBEDITAL")},
+        {N,   5, "SEQITEM",             campo::col("SEQITEM")},
+        {C, 300, "NOME",                campo::texto("NOME")},
+        {V,  16, "QTDE",                campo::col("QTDE")},
+        {D,   8, "data da homologação", campo::calc([](const Linha& l) {
+            return itemAdjudicado(l) ? texto(l, "DTHOM") : QString();
+        })},
+        {D,   8, "data da publicação",  campo::calc([](const Linha& l) {
+            return itemAdjudicado(l) ? texto(l, "DTPUB") : QString();
+        })},
+        {C,  30, "UNID",                campo::col("UNID")},
+        {N,   2, "STATUSITEM",          campo::col("STATUSITEM")},
+        {S,  10, "LOTELIC",             campo::col("LOTELIC")},
     };
+    // clang-format on
     return l;
 }
 
@@ -230,19 +244,21 @@ QString sqlCOTACAO(const TdmGerar& dm)
 
 const Layout& layoutCOTACAO()
 {
+    // clang-format off
     static const Layout l = {
-        {S, 1, "TIPOVALOR", campo::col("TIPOVALOR")},
-        {S, 18, "PROCLIC", campo::col("PROCLIC")},
-        {C, 16, "NROPUBLEDITAL", campo::col("NROPUBLEDITAL")},
-        {D, 8, "DTPUBEDITAL", campo::col("DTPUBEDITAL")},
-        {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
-        {Doc, 14, "DOC", campo::col("DOC")},
-        {N, 5, "SEQITEM", campo::col("SEQITEM")},
-        {V, 16, "VALORCOTADO", campo::col("VALORCOTADO")},
-        {S, 1, "SITUPART", campo::col("SITUPART")},
-        {V, 16, "QTDE", campo::col("QTDE")},
-        {S, 10, "LOTELIC", campo::col("LOTELIC")},
+        {S,    1, "TIPOVALOR",     campo::col("TIPOVALOR")},
+        {S,   18, "PROCLIC",       campo::col("PROCLIC")},
+        {C,   16, "NROPUBLEDITAL", campo::col("NROPUBLEDITAL")},
+        {D,    8, "DTPUBEDITAL",   campo::col("DTPUBEDITAL")},
+        {N,    1, "TIPO_FORNEC",   campo::col("TIPO_FORNEC")},
+        {Doc, 14, "DOC",           campo::col("DOC")},
+        {N,    5, "SEQITEM",       campo::col("SEQITEM")},
+        {V,   16, "VALORCOTADO",   campo::col("VALORCOTADO")},
+        {S,    1, "SITUPART",      campo::col("SITUPART")},
+        {V,   16, "QTDE",          campo::col("QTDE")},
+        {S,   10, "LOTELIC",       campo::col("LOTELIC")},
     };
+    // clang-format on
     return l;
 }
 
@@ -269,12 +285,17 @@ QString sqlPARTICIPANTELICITACAO(const TdmGerar& dm)
 
 const Layout& layoutPARTICIPANTELICITACAO()
 {
+    // clang-format off
     static const Layout l = {
-        {S, 18, "PROCLIC", campo::col("PROCLIC")},          {Doc, 14, "CNPJCREDOR", campo::col("CNPJCREDOR")},
-        {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},   {C, 50, "NOME", campo::col("NOME")},
-        {N, 1, "PARTICIPANTE", campo::col("PARTICIPANTE")}, {N, 14, "vazio", campo::branco()},
-        {C, 1, "CONVIDADO", campo::col("CONVIDADO")},
+        {S,   18, "PROCLIC",      campo::col("PROCLIC")},
+        {Doc, 14, "CNPJCREDOR",   campo::col("CNPJCREDOR")},
+        {N,    1, "TIPO_FORNEC",  campo::col("TIPO_FORNEC")},
+        {C,   50, "NOME",         campo::col("NOME")},
+        {N,    1, "PARTICIPANTE", campo::col("PARTICIPANTE")},
+        {N,   14, "zeros",        campo::branco()},
+        {C,    1, "CONVIDADO",    campo::col("CONVIDADO")},
     };
+    // clang-format on
     return l;
 }
 
@@ -304,12 +325,18 @@ QString sqlCertidoes(const TdmGerar& dm, bool dispensa)
 
 const Layout& layoutCertidoes()
 {
+    // clang-format off
     static const Layout l = {
-        {S, 18, "PROCLIC", campo::col("PROCLIC")},         {N, 1, "TIPO_PROC", campo::col("TIPO_PROC")},
-        {Doc, 14, "CNPJCREDOR", campo::col("CNPJCREDOR")}, {N, 2, "TIPOCERT_TCE", campo::col("TIPOCERT_TCE")},
-        {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},  {C, 60, "DOCNUMCRC", campo::col("DOCNUMCRC")},
-        {D, 8, "DATAEMICRC", campo::col("DATAEMICRC")},    {D, 8, "DATAFIM", campo::col("DATAFIM")},
+        {S,   18, "PROCLIC",      campo::col("PROCLIC")},
+        {N,    1, "TIPO_PROC",    campo::col("TIPO_PROC")},
+        {Doc, 14, "CNPJCREDOR",   campo::col("CNPJCREDOR")},
+        {N,    2, "TIPOCERT_TCE", campo::col("TIPOCERT_TCE")},
+        {N,    1, "TIPO_FORNEC",  campo::col("TIPO_FORNEC")},
+        {C,   60, "DOCNUMCRC",    campo::col("DOCNUMCRC")},
+        {D,    8, "DATAEMICRC",   campo::col("DATAEMICRC")},
+        {D,    8, "DATAFIM",      campo::col("DATAFIM")},
     };
+    // clang-format on
     return l;
 }
 
@@ -338,11 +365,15 @@ QString sqlEmpenhosProcesso(const TdmGerar& dm, bool dispensa)
 
 const Layout& layoutEmpenhosProcesso()
 {
+    // clang-format off
     static const Layout l = {
-        {S, 18, "PROCLIC", campo::col("PROCLIC")},        {S, 10, "EMPENHO", campo::col("EMPENHO")},
-        {N, 4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")}, {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {N, 1, "TIPO_PROC", campo::col("TIPO_PROC")},
+        {S, 18, "PROCLIC",     campo::col("PROCLIC")},
+        {S, 10, "EMPENHO",     campo::col("EMPENHO")},
+        {N,  4, "ANO_EMPENHO", campo::col("ANO_EMPENHO")},
+        {N,  6, "UNIDADE",     campo::col("UNIDADE")},
+        {N,  1, "TIPO_PROC",   campo::col("TIPO_PROC")},
     };
+    // clang-format on
     return l;
 }
 

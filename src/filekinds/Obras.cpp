@@ -63,35 +63,36 @@ QString sqlOBRA(const TdmGerar& dm)
 
 const Layout& layoutOBRA()
 {
-    static const Layout l = [] {
-        Layout r = {
-            {N, 6, "UNIDADE", campo::col("UNIDADE")},
-            {S, 18, "PROCLIC", campo::texto("PROCLIC")},
-            {C, 16, "CONTRATO", campo::col("CONTRATO")},
-            {N, 2, "OBRA", campo::col("OBRA")},
-            {C, 120, "DESCRICAO", campo::col("DESCRICAO")},
-            {N, 2, "TIPO", campo::col("TIPO")},
-            {N, 2, "CATEGORIA", campo::col("CATEGORIA")},
-            {C, 2, "SITUACAO", campo::col("SITUACAO")},
-            {C, 30, "ART", campo::col("ART")},
-            {C, 120, "NOME_F1", campo::col("NOME_F1")},
-            {C, 15, "CREA_F1", campo::col("CREA_F1")},
-        };
+    // clang-format off
+    static const Layout l = {
+        {N,   6, "UNIDADE",      campo::col("UNIDADE")},
+        {S,  18, "PROCLIC",      campo::texto("PROCLIC")},
+        {C,  16, "CONTRATO",     campo::col("CONTRATO")},
+        {N,   2, "OBRA",         campo::col("OBRA")},
+        {C, 120, "DESCRICAO",    campo::col("DESCRICAO")},
+        {N,   2, "TIPO",         campo::col("TIPO")},
+        {N,   2, "CATEGORIA",    campo::col("CATEGORIA")},
+        {C,   2, "SITUACAO",     campo::col("SITUACAO")},
+        {C,  30, "ART",          campo::col("ART")},
+        {C, 120, "NOME_F1",      campo::col("NOME_F1")},
+        {C,  15, "CREA_F1",      campo::col("CREA_F1")},
         // room for four more inspectors; only the first is reported
-        for (int f = 2; f <= 5; ++f) {
-            r.push_back({C, 120, QStringLiteral("NOME_F%1").arg(f), campo::branco()});
-            r.push_back({C, 15, QStringLiteral("CREA_F%1").arg(f), campo::branco()});
-        }
-        r.insert(r.end(), {
-                              {N, 1, "ORIGEMFONTE", campo::col("ORIGEMFONTE")},
-                              {V, 16, "PERC", campo::col("PERC")},
-                              {V, 16, "VALOR", campo::col("VALOR")},
-                              {S, 20, "brancos", campo::branco()},
-                              {S, 4, "brancos", campo::branco()},
-                              {N, 14, "zeros", campo::branco()},
-                          });
-        return r;
-    }();
+        {C, 120, "NOME_F2",      campo::branco()},
+        {C,  15, "CREA_F2",      campo::branco()},
+        {C, 120, "NOME_F3",      campo::branco()},
+        {C,  15, "CREA_F3",      campo::branco()},
+        {C, 120, "NOME_F4",      campo::branco()},
+        {C,  15, "CREA_F4",      campo::branco()},
+        {C, 120, "NOME_F5",      campo::branco()},
+        {C,  15, "CREA_F5",      campo::branco()},
+        {N,   1, "ORIGEMFONTE",  campo::col("ORIGEMFONTE")},
+        {V,  16, "PERC",         campo::col("PERC")},
+        {V,  16, "VALOR",        campo::col("VALOR")},
+        {S,  20, "brancos (23)", campo::branco()},
+        {S,   4, "brancos (24)", campo::branco()},
+        {N,  14, "zeros",        campo::branco()},
+    };
+    // clang-format on
     return l;
 }
 
@@ -116,14 +117,22 @@ QString sqlOBRAMEDICAO(const TdmGerar& dm)
 
 const Layout& layoutOBRAMEDICAO()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},   {C, 16, "CONTRATO", campo::col("CONTRATO")},
-        {N, 2, "OBRA", campo::col("OBRA")},         {N, 2, "TIPOMED", campo::col("TIPOMED")},
-        {C, 2, "SITUACAO", campo::col("SITUACAO")}, {S, 200, "OBS", campo::texto("OBS")},
-        {D, 8, "DTINI", campo::col("DTINI")},       {D, 8, "DTFIM", campo::col("DTFIM")},
-        {D, 8, "DTMED", campo::col("DTMED")},       {V, 16, "VALOR", campo::col("VALOR")},
-        {S, 8, "NOTA", campo::texto("NOTA")},       {D, 8, "DTNOTA", campo::col("DTNOTA")},
+        {N,   6, "UNIDADE",  campo::col("UNIDADE")},
+        {C,  16, "CONTRATO", campo::col("CONTRATO")},
+        {N,   2, "OBRA",     campo::col("OBRA")},
+        {N,   2, "TIPOMED",  campo::col("TIPOMED")},
+        {C,   2, "SITUACAO", campo::col("SITUACAO")},
+        {S, 200, "OBS",      campo::texto("OBS")},
+        {D,   8, "DTINI",    campo::col("DTINI")},
+        {D,   8, "DTFIM",    campo::col("DTFIM")},
+        {D,   8, "DTMED",    campo::col("DTMED")},
+        {V,  16, "VALOR",    campo::col("VALOR")},
+        {S,   8, "NOTA",     campo::texto("NOTA")},
+        {D,   8, "DTNOTA",   campo::col("DTNOTA")},
     };
+    // clang-format on
     return l;
 }
 
@@ -147,17 +156,19 @@ QString sqlOBRALOCALIZACAO(const TdmGerar& dm)
 
 const Layout& layoutOBRALOCALIZACAO()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {C, 16, "CONTRATO", campo::col("CONTRATO")},
-        {N, 2, "OBRA", campo::col("OBRA")},
-        {S, 120, "ENDERECO", campo::texto("ENDERECO")},
-        {S, 30, "BAIRRO", campo::texto("BAIRRO")},
-        {S, 30, "CIDADE", campo::texto("CIDADE")},
-        {S, 15, "LATITUDE", campo::texto("LATITUDE")},
-        {S, 15, "LONGITUDE", campo::texto("LONGITUDE")},
+        {N,   6, "UNIDADE",                   campo::col("UNIDADE")},
+        {C,  16, "CONTRATO",                  campo::col("CONTRATO")},
+        {N,   2, "OBRA",                      campo::col("OBRA")},
+        {S, 120, "ENDERECO",                  campo::texto("ENDERECO")},
+        {S,  30, "BAIRRO",                    campo::texto("BAIRRO")},
+        {S,  30, "CIDADE",                    campo::texto("CIDADE")},
+        {S,  15, "LATITUDE",                  campo::texto("LATITUDE")},
+        {S,  15, "LONGITUDE",                 campo::texto("LONGITUDE")},
         {S, 250, "DESCRICAO_GEOREFERENCIADO", campo::texto("DESCRICAO_GEOREFERENCIADO")},
     };
+    // clang-format on
     return l;
 }
 

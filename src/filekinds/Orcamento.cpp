@@ -44,11 +44,16 @@ QString sqlACAOGOVERNO(const TdmGerar& dm)
 
 const Layout& layoutACAOGOVERNO()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")}, {N, 7, "PROJATIV", campo::col("PROJATIV")},
-        {S, 100, "DESCR", campo::texto("DESCR")}, {S, 240, "DESCR_DETAL", campo::texto("DESCR_DETAL")},
-        {S, 1, "TIPO", campo::col("TIPO")},       {Literal, 4, "Mexer", campo::mexer()},
+        {N,         6, "UNIDADE",     campo::col("UNIDADE")},
+        {N,         7, "PROJATIV",    campo::col("PROJATIV")},
+        {S,       100, "DESCR",       campo::texto("DESCR")},
+        {S,       240, "DESCR_DETAL", campo::texto("DESCR_DETAL")},
+        {S,         1, "TIPO",        campo::col("TIPO")},
+        {Literal,   4, "Mexer",       campo::mexer()},
     };
+    // clang-format on
     return l;
 }
 
@@ -78,11 +83,15 @@ QString sqlPROGRAMATRABALHO(const TdmGerar& dm)
 
 const Layout& layoutPROGRAMATRABALHO()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")}, {N, 4, "PROGRAMA", campo::col("PROGRAMA")},
-        {S, 100, "NOME", campo::texto("NOME")},   {S, 255, "OBJETIVO", campo::texto("OBJETIVO")},
-        {Literal, 4, "Mexer", campo::mexer()},
+        {N,         6, "UNIDADE",  campo::col("UNIDADE")},
+        {N,         4, "PROGRAMA", campo::col("PROGRAMA")},
+        {S,       100, "NOME",     campo::texto("NOME")},
+        {S,       255, "OBJETIVO", campo::texto("OBJETIVO")},
+        {Literal,   4, "Mexer",    campo::mexer()},
     };
+    // clang-format on
     return l;
 }
 
@@ -113,26 +122,28 @@ QString sqlDOTACAO(const TdmGerar& dm)
 
 const Layout& layoutDOTACAO()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 1, "CATEGORIA", campo::col("CATEGORIA")},
-        {N, 1, "GRUPO", campo::col("GRUPO")},
-        {N, 2, "MODALIDADE", campo::col("MODALIDADE")},
-        {N, 2, "ELEMENTO", campo::col("ELEMENTO")},
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {N, 10, "FONCODIGO", campo::col("FONCODIGO")},
-        {N, 7, "PROJATIV", campo::col("PROJATIV")},
-        {S, 3, "brancos", campo::branco()},
-        {N, 3, "SUBFUNCAO", campo::col("SUBFUNCAO")},
-        {V, 16, "DOTACAO", campo::col("DOTACAO")},
-        {N, 2, "FUNCAO", campo::col("FUNCAO")},
+        {N,        1, "CATEGORIA",  campo::col("CATEGORIA")},
+        {N,        1, "GRUPO",      campo::col("GRUPO")},
+        {N,        2, "MODALIDADE", campo::col("MODALIDADE")},
+        {N,        2, "ELEMENTO",   campo::col("ELEMENTO")},
+        {N,        6, "UNIDADE",    campo::col("UNIDADE")},
+        {N,       10, "FONCODIGO",  campo::col("FONCODIGO")},
+        {N,        7, "PROJATIV",   campo::col("PROJATIV")},
+        {S,        3, "brancos",    campo::branco()},
+        {N,        3, "SUBFUNCAO",  campo::col("SUBFUNCAO")},
+        {V,       16, "DOTACAO",    campo::col("DOTACAO")},
+        {N,        2, "FUNCAO",     campo::col("FUNCAO")},
         // the project type, "0" written as 9
-        {N, 1, "TIPO", campo::calc([](const Linha& l) {
-             return l.texto(QStringLiteral("TIPO")).replace(QLatin1Char('0'), QLatin1Char('9'));
-         })},
-        {N, 4, "PROGRAMA", campo::col("PROGRAMA")},
-        {S, 34, "CONTABIL", campo::col("CONTABIL")},
-        {Literal, 4, "Mexer", campo::mexer()},
+        {N,        1, "TIPO",       campo::calc([](const Linha& l) {
+            return l.texto(QStringLiteral("TIPO")).replace(QLatin1Char('0'), QLatin1Char('9'));
+        })},
+        {N,        4, "PROGRAMA",   campo::col("PROGRAMA")},
+        {S,       34, "CONTABIL",   campo::col("CONTABIL")},
+        {Literal,  4, "Mexer",      campo::mexer()},
     };
+    // clang-format on
     return l;
 }
 
@@ -191,32 +202,34 @@ QString sqlMOVDOTMENSAL(const TdmGerar& dm)
 
 const Layout& layoutMOVDOTMENSAL()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 1, "CATEGORIA", campo::col("CATEGORIA")},
-        {N, 1, "GRUPO", campo::col("GRUPO")},
-        {N, 2, "MODALIDADE", campo::col("MODALIDADE")},
-        {N, 2, "ELEMENTO", campo::col("ELEMENTO")},
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {N, 10, "FONCODIGO", campo::col("FONCODIGO")},
-        {N, 7, "PROJATIV", campo::col("PROJATIV")},
-        {C, 16, "DECRETO", campo::col("DECRETO")},
-        {N, 1, "TIPO_FUNDAMENTO", campo::col("TIPO_FUNDAMENTO")},
-        {V, 16, "VALOR", campo::col("VALOR")},
-        {N, 6, "TIPOEVENTODOTACAO", campo::col("TIPOEVENTODOTACAO")},
-        {S, 7, "brancos", campo::branco()},
-        {D, 8, "DTLAN", campo::col("DTLAN")},
-        {N, 2, "FUNCAO", campo::col("FUNCAO")},
-        {N, 3, "SUBFUNCAO", campo::col("SUBFUNCAO")},
-        {S, 1, "brancos", campo::branco()},
-        {N, 1, "TIPO_PROJATIV", campo::col("TIPO_PROJATIV")},
-        {N, 4, "PROGRAMA", campo::col("PROGRAMA")},
-        {N, 6, "EMPRESA", campo::col("EMPRESA")},
-        {S, 2, "TIPODOC", campo::col("TIPODOC")},
-        {N, 5, "NUMDOC", campo::col("NUMDOC")},
-        {S, 34, "CONTABIL", campo::col("CONTABIL")},
-        {N, 1, "TIPO_ALTER", campo::col("TIPO_ALTER")},
-        {V, 16, "VALOR_REDU", campo::col("VALOR_REDU")},
+        {N,  1, "CATEGORIA",         campo::col("CATEGORIA")},
+        {N,  1, "GRUPO",             campo::col("GRUPO")},
+        {N,  2, "MODALIDADE",        campo::col("MODALIDADE")},
+        {N,  2, "ELEMENTO",          campo::col("ELEMENTO")},
+        {N,  6, "UNIDADE",           campo::col("UNIDADE")},
+        {N, 10, "FONCODIGO",         campo::col("FONCODIGO")},
+        {N,  7, "PROJATIV",          campo::col("PROJATIV")},
+        {C, 16, "DECRETO",           campo::col("DECRETO")},
+        {N,  1, "TIPO_FUNDAMENTO",   campo::col("TIPO_FUNDAMENTO")},
+        {V, 16, "VALOR",             campo::col("VALOR")},
+        {N,  6, "TipoEventoDotacao", campo::col("TIPOEVENTODOTACAO")},
+        {S,  7, "brancos (12)",      campo::branco()},
+        {D,  8, "DTLAN",             campo::col("DTLAN")},
+        {N,  2, "FUNCAO",            campo::col("FUNCAO")},
+        {N,  3, "SUBFUNCAO",         campo::col("SUBFUNCAO")},
+        {S,  1, "brancos (16)",      campo::branco()},
+        {N,  1, "TIPO_PROJATIV",     campo::col("TIPO_PROJATIV")},
+        {N,  4, "PROGRAMA",          campo::col("PROGRAMA")},
+        {N,  6, "EMPRESA",           campo::col("EMPRESA")},
+        {S,  2, "TIPODOC",           campo::col("TIPODOC")},
+        {N,  5, "NUMDOC",            campo::col("NUMDOC")},
+        {S, 34, "CONTABIL",          campo::col("CONTABIL")},
+        {N,  1, "TIPO_ALTER",        campo::col("TIPO_ALTER")},
+        {V, 16, "VALOR_REDU",        campo::col("VALOR_REDU")},
     };
+    // clang-format on
     return l;
 }
 
@@ -330,12 +343,14 @@ QString sqlPREVISAORECEITA(const TdmGerar& dm)
 
 Layout layoutPREVISAORECEITA(const CorrelacaoReceita* correlacao)
 {
+    // clang-format off
     return {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {S, 15, "CODIGO", codigoMapeado(correlacao)},
-        {V, 16, "VALOR", campo::col("VALOR")},
-        {Literal, 4, "Mexer", campo::mexer()},
+        {N,        6, "UNIDADE", campo::col("UNIDADE")},
+        {S,       15, "CODIGO",  codigoMapeado(correlacao)},
+        {V,       16, "VALOR",   campo::col("VALOR")},
+        {Literal,  4, "Mexer",   campo::mexer()},
     };
+    // clang-format on
 }
 
 void PREVISAORECEITA(TdmGerar& dm, const Kind& k)
@@ -374,11 +389,15 @@ QString sqlRECEITALANCADA(const TdmGerar& dm)
 
 Layout layoutRECEITALANCADA(const CorrelacaoReceita* correlacao)
 {
+    // clang-format off
     return {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},     {N, 5, "TIPO", campo::col("TIPO")},
-        {N, 15, "CODIGO", codigoMapeado(correlacao)}, {V, 16, "VALOR", campo::col("VALOR")},
-        {N, 6, "ANO/MÊS", campo::anoMes()},
+        {N,  6, "UNIDADE",     campo::col("UNIDADE")},
+        {N,  5, "TIPO",        campo::col("TIPO")},
+        {N, 15, "CODIGO",      codigoMapeado(correlacao)},
+        {V, 16, "VALOR",       campo::col("VALOR")},
+        {N,  6, "competência", campo::anoMes()},
     };
+    // clang-format on
 }
 
 void RECEITALANCADA(TdmGerar& dm, const Kind& k)
@@ -419,19 +438,21 @@ QString sqlUNIDADE(const TdmGerar&)
 
 const Layout& layoutUNIDADE()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 6, "UNIDADE_ORCAMENTARIA", campo::col("UNIDADE_ORCAMENTARIA")},
-        {S, 10, "UNIDADE", campo::col("UNIDADE")},
-        {N, 1, "TIPO_UNIDADE", campo::col("TIPO_UNIDADE")},
-        {S, 120, "brancos", campo::branco()},
-        {S, 120, "brancos", campo::branco()},
-        {S, 30, "brancos", campo::branco()},
-        {S, 30, "brancos", campo::branco()},
-        {S, 15, "brancos", campo::branco()},
-        {S, 15, "brancos", campo::branco()},
-        {N, 11, "brancos", campo::branco()},
-        {S, 60, "brancos", campo::branco()},
+        {N,   6, "UNIDADE_ORCAMENTARIA", campo::col("UNIDADE_ORCAMENTARIA")},
+        {S,  10, "UNIDADE",              campo::col("UNIDADE")},
+        {N,   1, "TIPO_UNIDADE",         campo::col("TIPO_UNIDADE")},
+        {S, 120, "brancos (4)",          campo::branco()},
+        {S, 120, "brancos (5)",          campo::branco()},
+        {S,  30, "brancos (6)",          campo::branco()},
+        {S,  30, "brancos (7)",          campo::branco()},
+        {S,  15, "brancos (8)",          campo::branco()},
+        {S,  15, "brancos (9)",          campo::branco()},
+        {N,  11, "zeros",                campo::branco()},
+        {S,  60, "brancos (11)",         campo::branco()},
     };
+    // clang-format on
     return l;
 }
 

@@ -75,45 +75,49 @@ QString sqlTRANSFERENCIAVOLUNTARIA(const TdmGerar& dm)
 
 const Layout& layoutTRANSFERENCIAVOLUNTARIA()
 {
+    // clang-format off
     static const Layout l = {
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {Doc, 14, "CNPJ_CONVENENTE", campo::col("CNPJ_CONVENENTE")},
-        {S, 20, "CONVENIO", campo::texto("CONVENIO")},
-        {N, 3, "TIPO_TRANSF", campo::col("TIPO_TRANSF")},
-        {S, 20, "CONVENIO_SUPERIOR", campo::texto("CONVENIO_SUPERIOR")},
-        {N, 4, "ANO", campo::col("ANO")},
-        {D, 8, "DATA", campo::col("DATA")},
-        {D, 8, "DATA", campo::col("DATA")},
-        {D, 8, "DTVENC", campo::col("DTVENC")},
-        {D, 8, "DTPUB", campo::col("DTPUB")},
-        {N, 3, "constante", campo::fixo(QStringLiteral("0"))},
-        {C, 300, "ESPECIF",
-         campo::calc([](const Linha& l) { return TiraEnter(l.texto(QStringLiteral("ESPECIF")).trimmed()); })},
-        {N, 4, "BANCO", campo::col("BANCO")},
-        {N, 6, "AGENCIA", campo::col("AGENCIA")},
-        {C, 10, "CONTA", campo::col("CONTA")},
-        {V, 18, "VALOR", campo::col("VALOR")},
-        {N, 1, "TIPO_CONTRAPARTIDA", campo::col("TIPO_CONTRAPARTIDA")},
-        {C, 300, "brancos", campo::branco()},
+        {N,     6, "UNIDADE",                 campo::col("UNIDADE")},
+        {Doc,  14, "CNPJ_CONVENENTE",         campo::col("CNPJ_CONVENENTE")},
+        {S,    20, "CONVENIO",                campo::texto("CONVENIO")},
+        {N,     3, "TIPO_TRANSF",             campo::col("TIPO_TRANSF")},
+        {S,    20, "CONVENIO_SUPERIOR",       campo::texto("CONVENIO_SUPERIOR")},
+        {N,     4, "ANO",                     campo::col("ANO")},
+        {D,     8, "DATA",                    campo::col("DATA")},
+        {D,     8, "DATA (8)",                campo::col("DATA")},
+        {D,     8, "DTVENC",                  campo::col("DTVENC")},
+        {D,     8, "DTPUB",                   campo::col("DTPUB")},
+        {N,     3, "constante 0",             campo::fixo(QStringLiteral("0"))},
+        {C,   300, "ESPECIF",                 campo::calc([](const Linha& l) {
+            return TiraEnter(l.texto(QStringLiteral("ESPECIF")).trimmed());
+        })},
+        {N,     4, "BANCO",                   campo::col("BANCO")},
+        {N,     6, "AGENCIA",                 campo::col("AGENCIA")},
+        {C,    10, "CONTA",                   campo::col("CONTA")},
+        {V,    18, "VALOR",                   campo::col("VALOR")},
+        {N,     1, "TIPO_CONTRAPARTIDA",      campo::col("TIPO_CONTRAPARTIDA")},
+        {C,   300, "brancos (18)",            campo::branco()},
         // the amount's own text, as the dataset renders it: blanks when there is none
-        {C, 18, "VALORCONTRAPARTIDA", campo::col("VALORCONTRAPARTIDA")},
-        {C, 18, "VALORCONTRAPARTIDA", campo::col("VALORCONTRAPARTIDA")},
-        {C, 50, "brancos", campo::branco()},
-        {C, 60, "brancos", campo::branco()},
-        {C, 11, "brancos", campo::branco()},
-        {C, 50, "brancos", campo::branco()},
-        {C, 50, "brancos", campo::branco()},
-        {C, 60, "brancos", campo::branco()},
-        {C, 11, "brancos", campo::branco()},
-        {C, 50, "brancos", campo::branco()},
-        {C, 50, "RESP_CONCEDENTE", campo::col("RESP_CONCEDENTE")},
+        {C,    18, "VALORCONTRAPARTIDA",      campo::col("VALORCONTRAPARTIDA")},
+        {C,    18, "VALORCONTRAPARTIDA (20)", campo::col("VALORCONTRAPARTIDA")},
+        {C,    50, "brancos (21)",            campo::branco()},
+        {C,    60, "brancos (22)",            campo::branco()},
+        {C,    11, "brancos (23)",            campo::branco()},
+        {C,    50, "brancos (24)",            campo::branco()},
+        {C,    50, "brancos (25)",            campo::branco()},
+        {C,    60, "brancos (26)",            campo::branco()},
+        {C,    11, "brancos (27)",            campo::branco()},
+        {C,    50, "brancos (28)",            campo::branco()},
+        {C,    50, "RESP_CONCEDENTE",         campo::col("RESP_CONCEDENTE")},
         // the suite may keep the number with its punctuation: the identifier is written without it
-        {C, 11, "CPF_RESP_CONCEDENTE",
-         campo::calc([](const Linha& l) { return documentoLimpo(l.texto(QStringLiteral("CPF_RESP_CONCEDENTE"))); })},
-        {C, 50, "brancos", campo::branco()},
-        {C, 11, "brancos", campo::branco()},
-        {N, 6, "ANO/MÊS", campo::anoMes()},
+        {C,    11, "CPF_RESP_CONCEDENTE",     campo::calc([](const Linha& l) {
+            return documentoLimpo(l.texto(QStringLiteral("CPF_RESP_CONCEDENTE")));
+        })},
+        {C,    50, "brancos (31)",            campo::branco()},
+        {C,    11, "brancos (32)",            campo::branco()},
+        {N,     6, "competência",             campo::anoMes()},
     };
+    // clang-format on
     return l;
 }
 
@@ -146,14 +150,16 @@ QString sqlCONVENENTETV(const TdmGerar& dm)
 
 const Layout& layoutCONVENENTETV()
 {
+    // clang-format off
     static const Layout l = {
         {Doc, 14, "CNPJ_CONVENENTE", campo::col("CNPJ_CONVENENTE")},
-        {S, 50, "NOME", campo::texto("NOME")},
-        {S, 50, "NOME", campo::texto("NOME")},
-        {D, 8, "DTINICIO", campo::col("DTINICIO")},
-        {N, 7, "CNAE", campo::col("CNAE")},
-        {N, 1, "ESFERA", campo::col("ESFERA")},
+        {S,   50, "NOME",            campo::texto("NOME")},
+        {S,   50, "NOME (3)",        campo::texto("NOME")},
+        {D,    8, "DTINICIO",        campo::col("DTINICIO")},
+        {N,    7, "CNAE",            campo::col("CNAE")},
+        {N,    1, "ESFERA",          campo::col("ESFERA")},
     };
+    // clang-format on
     return l;
 }
 
@@ -192,16 +198,18 @@ QString sqlCERTIDAOTV(const TdmGerar& dm)
 
 const Layout& layoutCERTIDAOTV()
 {
+    // clang-format off
     static const Layout l = {
         {Doc, 14, "CNPJ_CONVENENTE", campo::col("CNPJ_CONVENENTE")},
-        {N, 3, "TIPO_TRANSF", campo::col("TIPO_TRANSF")},
-        {S, 20, "CONVENIO", campo::texto("CONVENIO")},
-        {N, 4, "ANO", campo::col("ANO")},
-        {N, 3, "TIPOCERT_TCE", campo::col("TIPOCERT_TCE")},
-        {S, 30, "DOCNUMCRC", campo::texto("DOCNUMCRC")},
-        {D, 8, "DATAEMICRC", campo::col("DATAEMICRC")},
-        {D, 8, "DATAFIM", campo::col("DATAFIM")},
+        {N,    3, "TIPO_TRANSF",     campo::col("TIPO_TRANSF")},
+        {S,   20, "CONVENIO",        campo::texto("CONVENIO")},
+        {N,    4, "ANO",             campo::col("ANO")},
+        {N,    3, "TIPOCERT_TCE",    campo::col("TIPOCERT_TCE")},
+        {S,   30, "DOCNUMCRC",       campo::texto("DOCNUMCRC")},
+        {D,    8, "DATAEMICRC",      campo::col("DATAEMICRC")},
+        {D,    8, "DATAFIM",         campo::col("DATAFIM")},
     };
+    // clang-format on
     return l;
 }
 
@@ -230,16 +238,18 @@ QString sqlTRANSFERENCIAVOLUNTARIAEMPENHO(const TdmGerar& dm)
 
 const Layout& layoutTRANSFERENCIAVOLUNTARIAEMPENHO()
 {
+    // clang-format off
     static const Layout l = {
-        {S, 20, "CONVENIO", campo::texto("CONVENIO")},
-        {S, 10, "NEMPG", campo::texto("NEMPG")},
-        {N, 4, "ANOEMPENHO", campo::col("ANOEMPENHO")},
-        {N, 6, "UNIDADE", campo::col("UNIDADE")},
-        {N, 1, "TIPO", campo::col("TIPO")},
-        {N, 3, "TIPO_TRANSF", campo::col("TIPO_TRANSF")},
-        {N, 4, "ANO_CONV", campo::col("ANO_CONV")},
+        {S,   20, "CONVENIO",        campo::texto("CONVENIO")},
+        {S,   10, "NEMPG",           campo::texto("NEMPG")},
+        {N,    4, "ANOEMPENHO",      campo::col("ANOEMPENHO")},
+        {N,    6, "UNIDADE",         campo::col("UNIDADE")},
+        {N,    1, "TIPO",            campo::col("TIPO")},
+        {N,    3, "TIPO_TRANSF",     campo::col("TIPO_TRANSF")},
+        {N,    4, "ANO_CONV",        campo::col("ANO_CONV")},
         {Doc, 14, "CNPJ_CONCEDENTE", campo::col("CNPJ_CONCEDENTE")},
     };
+    // clang-format on
     return l;
 }
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
@@ -62,17 +63,26 @@ bool campoSimNao(const QString& kind, const QString& nome)
            (nome == QLatin1String("PRESTACAO") || nome == QLatin1String("EMPENHO_FOLHA"));
 }
 
+// A name that the court's table gives to several fields of a layout carries the field's
+// number in the table ("Mexer (16)"); the field is what the name without it says.
+QString semNumeroDoCampo(const QString& nome)
+{
+    static const QRegularExpression numero(QStringLiteral(" \\(\\d+\\)$"));
+    return QString(nome).remove(numero);
+}
+
 Papel papelDoCampo(const QString& kind, const CampoLayout& c)
 {
-    if (campoSimNao(kind, c.nome) && c.tamanho == 1)
+    const QString nome = semNumeroDoCampo(c.nome);
+    if (campoSimNao(kind, nome) && c.tamanho == 1)
         return Papel::SimNao;
-    if (campoAno(c.nome) && c.tamanho == 4)
+    if (campoAno(nome) && c.tamanho == 4)
         return Papel::Ano;
-    if (campoAnoMes(c.nome) && c.tamanho == 6)
+    if (campoAnoMes(nome) && c.tamanho == 6)
         return Papel::AnoMes;
-    if (campoDocumento(c.nome) && c.tamanho == 11)
+    if (campoDocumento(nome) && c.tamanho == 11)
         return Papel::Cpf;
-    if (campoDocumento(c.nome) && c.tamanho == 14 && c.tipo != S && c.tipo != C)
+    if (campoDocumento(nome) && c.tamanho == 14 && c.tipo != S && c.tipo != C)
         return Papel::CpfOuCnpj;
     switch (c.tipo) {
     case N:

@@ -269,9 +269,9 @@ TEST_F(VerificarEstragos, EveryDamageIsFoundAndNamed)
         {"outra competência", "notafiscal.rem",
          [&](VerificarEstragos& t) {
              return mudarCampo(t, QStringLiteral("notafiscal.rem"), QStringLiteral("NOTAFISCAL"),
-                               QStringLiteral("ANO/MÊS"), [](QByteArray& v) { v = "201802"; });
+                               QStringLiteral("competência"), [](QByteArray& v) { v = "201802"; });
          },
-         "ANO/MÊS", "competência diferente da pasta (201803); encontrado: \"201802\""},
+         "competência", "competência diferente da pasta (201803); encontrado: \"201802\""},
     };
     for (const Estrago& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -374,6 +374,48 @@ TEST(VerificarVinculos, TheFieldsOfTheLinksAreInTheLayouts)
             nomes << c.nome;
         EXPECT_TRUE(nomes.contains(QStringLiteral("PROCLIC")));
     }
+}
+
+// A field whose name the court's table repeats carries its field number ("Mexer (16)" of the
+// chart of accounts, made up to 2015) and is checked as what the name says: the fiscal year.
+TEST(VerificarCamposNumerados, AYearInANumberedFieldIsCheckedAsTheYear)
+{
+    QTemporaryDir raiz;
+    const QString demo = raiz.filePath(QStringLiteral("demo"));
+    ASSERT_EQ(executarZomir({QStringLiteral("demo"), demo, QStringLiteral("--ano"), QStringLiteral("2014")}).codigo, 0);
+    const QString pasta = raiz.filePath(QStringLiteral("2014-03-1"));
+    QDir().mkpath(pasta);
+    ASSERT_LE(executarZomir({QStringLiteral("gerar"), QStringLiteral("--config"), demo, QStringLiteral("--entidade"),
+                             QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("03"),
+                             QStringLiteral("--pasta"), pasta, QStringLiteral("--log"), demo})
+                  .codigo,
+              1);
+    EXPECT_EQ(verificarPasta(pasta).erros(), 0) << linhasProblemas(verificarPasta(pasta)).join(u'\n').toStdString();
+
+    QFile f(QDir(pasta).filePath(QStringLiteral("contas.rem")));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QList<QByteArray> l = f.readAll().split('\n');
+    ASSERT_GE(l.size(), 3);
+    for (const char* campo : {"Mexer (2)", "Mexer (16)"}) {
+        const auto p = posicao(QStringLiteral("CONTAS"), QString::fromUtf8(campo));
+        ASSERT_EQ(l[0].mid(p.first, p.second), "2014") << campo;
+    }
+    // the second year of the first line, and the first of the second line
+    const auto ano16 = posicao(QStringLiteral("CONTAS"), QStringLiteral("Mexer (16)"));
+    const auto ano2 = posicao(QStringLiteral("CONTAS"), QStringLiteral("Mexer (2)"));
+    l[0].replace(ano16.first, ano16.second, "2013");
+    l[1].replace(ano2.first, ano2.second, "20X4");
+    f.resize(0);
+    f.write(l.join('\n'));
+    f.close();
+
+    const QStringList problemas = linhasProblemas(verificarPasta(pasta));
+    EXPECT_TRUE(problemas.contains(
+        QStringLiteral("contas.rem:1: Mexer (16): exercício diferente da pasta (2014); encontrado: \"2013\"")))
+        << problemas.join(u'\n').toStdString();
+    EXPECT_TRUE(problemas.contains(QStringLiteral("contas.rem:2: Mexer (2): exercício inválido; encontrado: \"20X4\"")))
+        << problemas.join(u'\n').toStdString();
+    EXPECT_EQ(verificarPasta(pasta).erros(), 2) << problemas.join(u'\n').toStdString();
 }
 
 TEST(VerificarComando, RefusesAMissingFolderAndListsUnknownFiles)

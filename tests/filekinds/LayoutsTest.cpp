@@ -4,6 +4,7 @@
 #include "filekinds/Geradores.h"
 #include "generation/TabelaExecucao.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -113,6 +114,30 @@ TEST(Layouts, FieldsStartWhereTheCourtTableSaysAndAddUpToTheLine)
             EXPECT_FALSE(layout[i].nome.isEmpty()) << "campo " << i + 1;
             EXPECT_TRUE(layout[i].valor) << "campo " << i + 1;
             inicio += layout[i].tamanho;
+        }
+    }
+}
+
+// Every field carries its name in the court's table, and no two fields of a layout share one:
+// where the table gives one name to several fields ("brancos", a column written twice), each
+// carries its field number, as the table numbers it: "DTLAN (19)".
+TEST(Layouts, EveryFieldHasItsOwnNameFromTheCourtTable)
+{
+    static const QRegularExpression numerado(QStringLiteral(" \\((\\d+)\\)$"));
+    for (const Kind* k : todosKinds()) {
+        SCOPED_TRACE(k->nome.toStdString());
+        const Layout layout = k->layout();
+        std::map<QString, size_t> nomes;
+        for (size_t i = 0; i < layout.size(); ++i) {
+            const QString& nome = layout[i].nome;
+            EXPECT_FALSE(nome.trimmed().isEmpty()) << "campo " << i + 1;
+            EXPECT_EQ(nome, nome.trimmed()) << "campo " << i + 1;
+            const auto [outro, novo] = nomes.emplace(nome, i + 1);
+            EXPECT_TRUE(novo) << "campos " << outro->second << " e " << i + 1 << ": " << nome.toStdString();
+            const QRegularExpressionMatch m = numerado.match(nome);
+            if (m.hasMatch()) {
+                EXPECT_EQ(m.captured(1).toULongLong(), i + 1) << nome.toStdString();
+            }
         }
     }
 }
