@@ -57,11 +57,6 @@ const Layout& layoutACAOGOVERNO()
     return l;
 }
 
-void ACAOGOVERNO(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlACAOGOVERNO(dm), RegrasLinha(layoutACAOGOVERNO()));
-}
-
 // ---------------------------------------------------------------- PROGRAMATRABALHO
 
 QString sqlPROGRAMATRABALHO(const TdmGerar& dm)
@@ -93,11 +88,6 @@ const Layout& layoutPROGRAMATRABALHO()
     };
     // clang-format on
     return l;
-}
-
-void PROGRAMATRABALHO(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlPROGRAMATRABALHO(dm), RegrasLinha(layoutPROGRAMATRABALHO()));
 }
 
 // ---------------------------------------------------------------- DOTACAO
@@ -147,11 +137,9 @@ const Layout& layoutDOTACAO()
     return l;
 }
 
-void DOTACAO(TdmGerar& dm, const Kind& k)
+void regrasDOTACAO(RegrasLinha& r)
 {
-    RegrasLinha r(layoutDOTACAO());
     r.antes = {{colunaVazia(QStringLiteral("FONCODIGO")), msgOrcamento::fonteVazia, msgOrcamento::resolverFichas}};
-    gerarArquivo(dm, k, sqlDOTACAO(dm), r);
 }
 
 // ---------------------------------------------------------------- MOVDOTMENSAL
@@ -233,15 +221,13 @@ const Layout& layoutMOVDOTMENSAL()
     return l;
 }
 
-void MOVDOTMENSAL(TdmGerar& dm, const Kind& k)
+void regrasMOVDOTMENSAL(RegrasLinha& r)
 {
-    RegrasLinha r(layoutMOVDOTMENSAL());
     r.antes = {
         {colunaVazia(QStringLiteral("FONCODIGO")), msgOrcamento::fonteVazia, msgOrcamento::resolverContas},
         {colunaVazia(QStringLiteral("DECRETO")), msgOrcamento::decretoVazio, msgOrcamento::resolverContas},
         {colunaVazia(QStringLiteral("TIPOEVENTODOTACAO")), msgOrcamento::eventoVazio, msgOrcamento::resolverEvento},
     };
-    gerarArquivo(dm, k, sqlMOVDOTMENSAL(dm), r);
 }
 
 // ---------------------------------------------------------------- revenue files
@@ -456,11 +442,6 @@ const Layout& layoutUNIDADE()
     return l;
 }
 
-void UNIDADE(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlUNIDADE(dm), RegrasLinha(layoutUNIDADE()));
-}
-
 // ---------------------------------------------------------------- tables
 
 const Kinds& kindsOrcamento()
@@ -472,29 +453,31 @@ const Kinds& kindsOrcamento()
          .lista = 1,
          .largura = 358,
          .layout = layoutACAOGOVERNO,
-         .gerar = ACAOGOVERNO},
+         .consulta = sqlACAOGOVERNO},
         {.nome = QStringLiteral("PROGRAMATRABALHO"),
          .grupo = Grupo::Orcamento,
          .ordem = 2,
          .lista = 2,
          .largura = 369,
          .layout = layoutPROGRAMATRABALHO,
-         .gerar = PROGRAMATRABALHO},
+         .consulta = sqlPROGRAMATRABALHO},
         {.nome = QStringLiteral("DOTACAO"),
          .grupo = Grupo::Orcamento,
          .ordem = 3,
          .lista = 3,
          .largura = 96,
          .layout = layoutDOTACAO,
-         .gerar = DOTACAO},
+         .consulta = sqlDOTACAO,
+         .regras = regrasDOTACAO},
         {.nome = QStringLiteral("MOVDOTMENSAL"),
          .grupo = Grupo::Orcamento,
          .ordem = 4,
          .lista = 4,
          .largura = 158,
          .layout = layoutMOVDOTMENSAL,
-         .gerar = MOVDOTMENSAL,
-         .leitura = Leitura::Sequencial},
+         .leitura = Leitura::Sequencial,
+         .consulta = sqlMOVDOTMENSAL,
+         .regras = regrasMOVDOTMENSAL},
         {.nome = QStringLiteral("PREVISAORECEITA"),
          .grupo = Grupo::Orcamento,
          .ordem = 5,
@@ -516,7 +499,7 @@ const Kinds& kindsOrcamento()
          .exercicios = {2019},
          .largura = 418,
          .layout = layoutUNIDADE,
-         .gerar = UNIDADE},
+         .consulta = sqlUNIDADE},
     };
     return t;
 }

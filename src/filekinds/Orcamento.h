@@ -6,14 +6,10 @@
 
 class TdmGerar;
 
-// The generators (also registered by kind name in the run table).
-void ACAOGOVERNO(TdmGerar& dm, const Kind& k);
-void PROGRAMATRABALHO(TdmGerar& dm, const Kind& k);
-void DOTACAO(TdmGerar& dm, const Kind& k);
-void MOVDOTMENSAL(TdmGerar& dm, const Kind& k);
+// The generators of the kinds with a preliminary step (the others are made by the default
+// generator from their query, layout and checks).
 void PREVISAORECEITA(TdmGerar& dm, const Kind& k);
 void RECEITALANCADA(TdmGerar& dm, const Kind& k);
-void UNIDADE(TdmGerar& dm, const Kind& k);
 
 // Their query texts, built from the run's values (MES, Mexer).
 QString sqlACAOGOVERNO(const TdmGerar& dm);
@@ -34,7 +30,11 @@ Layout layoutPREVISAORECEITA(const CorrelacaoReceita* correlacao = nullptr);
 Layout layoutRECEITALANCADA(const CorrelacaoReceita* correlacao = nullptr);
 const Layout& layoutUNIDADE();
 
-// The kinds of this group: name, line width, layout, generator.
+// The checks of their rows.
+void regrasDOTACAO(RegrasLinha& r);
+void regrasMOVDOTMENSAL(RegrasLinha& r);
+
+// The kinds of this group: one record each.
 const Kinds& kindsOrcamento();
 
 // Texts of the checks.

@@ -151,12 +151,13 @@ protected:
     }
 
     // A kind by its name in the groups' tables, run as above.
-    void rodarKind(const QString& kind, int ano, int mes, int empresa, const QString& tipoREM)
+    void rodarKind(const QString& kind, int ano, int mes, int empresa = 1,
+                   const QString& tipoREM = QStringLiteral("ORÇAMENTO"))
     {
         const Kind* k = kindPorNome(kind);
         ASSERT_NE(k, nullptr) << kind.toStdString();
         rodar(
-            kind, [k](TdmGerar& d) { k->gerar(d, *k); }, ano, mes, empresa, tipoREM);
+            kind, [k](TdmGerar& d) { k->executar(d); }, ano, mes, empresa, tipoREM);
     }
 
     // Demonstration scripts of db/demo, in the order given, as the demo installation loads

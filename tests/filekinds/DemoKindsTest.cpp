@@ -27,7 +27,6 @@ protected:
 
 struct Caso {
     const char* kind;
-    void (*gerador)(TdmGerar&, const Kind&);
     int ano;
     int largura;
     bool soJaneiro;
@@ -35,17 +34,12 @@ struct Caso {
 };
 
 const Caso kCasos[] = {
-    {"ACAOGOVERNO", ACAOGOVERNO, 2018, 358, true, "ORÇAMENTO"},
-    {"PROGRAMATRABALHO", PROGRAMATRABALHO, 2018, 369, true, "ORÇAMENTO"},
-    {"DOTACAO", DOTACAO, 2018, 96, true, "ORÇAMENTO"},
-    {"MOVDOTMENSAL", MOVDOTMENSAL, 2018, 158, false, "ORÇAMENTO"},
-    {"PREVISAORECEITA", PREVISAORECEITA, 2018, 41, true, "ORÇAMENTO"},
-    {"RECEITALANCADA", RECEITALANCADA, 2018, 48, false, "EXECUÇÃO ORÇAMENTÁRIA"},
-    {"UNIDADE", UNIDADE, 2019, 418, false, "OBRAS"},
-    {"CONTAS", CONTAS, 2015, 175, false, "CONTÁBEIS"},
-    {"MOVCONINICIAL", MOVCONINICIAL, 2018, 59, false, "CONTÁBEIS"},
-    {"MOVCONMENSAL", MOVCONMENSAL, 2018, 59, false, "CONTÁBEIS"},
-    {"MOVCONFINAL", MOVCONFINAL, 2018, 59, false, "CONTÁBEIS"},
+    {"ACAOGOVERNO", 2018, 358, true, "ORÇAMENTO"},    {"PROGRAMATRABALHO", 2018, 369, true, "ORÇAMENTO"},
+    {"DOTACAO", 2018, 96, true, "ORÇAMENTO"},         {"MOVDOTMENSAL", 2018, 158, false, "ORÇAMENTO"},
+    {"PREVISAORECEITA", 2018, 41, true, "ORÇAMENTO"}, {"RECEITALANCADA", 2018, 48, false, "EXECUÇÃO ORÇAMENTÁRIA"},
+    {"UNIDADE", 2019, 418, false, "OBRAS"},           {"CONTAS", 2015, 175, false, "CONTÁBEIS"},
+    {"MOVCONINICIAL", 2018, 59, false, "CONTÁBEIS"},  {"MOVCONMENSAL", 2018, 59, false, "CONTÁBEIS"},
+    {"MOVCONFINAL", 2018, 59, false, "CONTÁBEIS"},
 };
 
 }   // namespace
@@ -56,7 +50,7 @@ TEST_F(DemoKinds, TownHallGetsCleanLinesOfEveryKindInJanuaryAndMarch)
         const QString kind = QString::fromLatin1(c.kind);
         for (int mes : {1, 3}) {
             SCOPED_TRACE(std::string(c.kind) + " mes " + std::to_string(mes));
-            rodar(kind, c.gerador, c.ano, mes, 1, QString::fromUtf8(c.tipoREM));
+            rodarKind(kind, c.ano, mes, 1, QString::fromUtf8(c.tipoREM));
             const int n = linhas(kind, c.largura);
             if (mes == 3 && c.soJaneiro)
                 EXPECT_EQ(n, 0);
@@ -69,10 +63,10 @@ TEST_F(DemoKinds, TownHallGetsCleanLinesOfEveryKindInJanuaryAndMarch)
 
 TEST_F(DemoKinds, EveryDataCheckFiresOnSomeRow)
 {
-    rodar(QStringLiteral("DOTACAO"), DOTACAO, 2018, 1, 3);
+    rodarKind(QStringLiteral("DOTACAO"), 2018, 1, 3);
     EXPECT_EQ(mensagens(), QStringList{QStringLiteral("NÚMERO DA FONTE DE RECURSO NÃO PODE SER VAZIO")});
 
-    rodar(QStringLiteral("MOVDOTMENSAL"), MOVDOTMENSAL, 2018, 3, 3);
+    rodarKind(QStringLiteral("MOVDOTMENSAL"), 2018, 3, 3);
     EXPECT_TRUE(mensagens().contains(QStringLiteral("NÚMERO DA FONTE DE RECURSO NÃO PODE SER VAZIO")));
     EXPECT_TRUE(mensagens().contains(QStringLiteral("NÚMERO DO DECRETO NÃO PODE SER VAZIO")));
 

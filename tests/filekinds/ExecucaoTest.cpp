@@ -553,7 +553,7 @@ TEST_F(Execucao, PagamentoRetencaoEmpenhoIsNeverProduced)
             p.pasta = saida.path();
             p.arquivos = pedidoDaTela(tela, p.exercicio).arquivos;
             d.prepararPedido(p);
-            k->gerar(d, *k);
+            k->executar(d);
         },
         2014, 3, 1, kExecucaoREM);
     EXPECT_FALSE(existe(QStringLiteral("PAGAMENTORETENCAOEMPENHO")));

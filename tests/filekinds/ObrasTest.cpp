@@ -32,7 +32,7 @@ protected:
             kind,
             [this, k](TdmGerar& d) {
                 banco.executar(QStringLiteral("UPDATE CADCLI SET CID = 'IGARAPÉ DAS GARÇAS'"));
-                k->gerar(d, *k);
+                k->executar(d);
             },
             2018, mes, empresa, QStringLiteral("OBRAS"));
     }

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(Orcamento, AcaoGovernoInJanuaryAndEmptyInFebruary)
 {
-    rodar(QStringLiteral("ACAOGOVERNO"), ACAOGOVERNO, 2018, 1);
+    rodarKind(QStringLiteral("ACAOGOVERNO"), 2018, 1);
     const QString manut = QStringLiteral("Manutenção da Secretariade Educação");
     EXPECT_EQ(
         arquivo(QStringLiteral("ACAOGOVERNO")),
@@ -71,14 +71,14 @@ TEST_F(Orcamento, AcaoGovernoInJanuaryAndEmptyInFebruary)
     EXPECT_EQ(imagem(), 1);
     EXPECT_TRUE(dm->log().vazio());
 
-    rodar(QStringLiteral("ACAOGOVERNO"), ACAOGOVERNO, 2018, 2);
+    rodarKind(QStringLiteral("ACAOGOVERNO"), 2018, 2);
     EXPECT_EQ(arquivo(QStringLiteral("ACAOGOVERNO")), QByteArray());
     EXPECT_EQ(imagem(), 2);
 }
 
 TEST_F(Orcamento, ProgramaTrabalhoInJanuaryAndEmptyInFebruary)
 {
-    rodar(QStringLiteral("PROGRAMATRABALHO"), PROGRAMATRABALHO, 2018, 1);
+    rodarKind(QStringLiteral("PROGRAMATRABALHO"), 2018, 1);
     const QString gestao = esp(QStringLiteral("Gestão Administrativa"), 100) +
                            esp(QStringLiteral("Manter os serviçosda administração"), 255);
     const QString educ = esp(QStringLiteral("Educação Básica"), 100) + esp(QStringLiteral("Ampliar o ensino"), 255);
@@ -94,14 +94,14 @@ TEST_F(Orcamento, ProgramaTrabalhoInJanuaryAndEmptyInFebruary)
                                                                    educ + "2018",
                                                            }));
 
-    rodar(QStringLiteral("PROGRAMATRABALHO"), PROGRAMATRABALHO, 2018, 2);
+    rodarKind(QStringLiteral("PROGRAMATRABALHO"), 2018, 2);
     EXPECT_EQ(arquivo(QStringLiteral("PROGRAMATRABALHO")), QByteArray());
     EXPECT_EQ(imagem(), 2);
 }
 
 TEST_F(Orcamento, DotacaoSumsWritesType0As9AndLogsTheEmptyFundSource)
 {
-    rodar(QStringLiteral("DOTACAO"), DOTACAO, 2018, 1);
+    rodarKind(QStringLiteral("DOTACAO"), 2018, 1);
     const QString contabil = esp(QStringLiteral("522110100"), 34);
     EXPECT_EQ(arquivo(QStringLiteral("DOTACAO")), linhasArquivo({
                                                       "3"
@@ -152,7 +152,7 @@ TEST_F(Orcamento, DotacaoSumsWritesType0As9AndLogsTheEmptyFundSource)
                {{QStringLiteral("NÚMERO DA FONTE DE RECURSO NÃO PODE SER VAZIO"),
                  QStringLiteral("MÓDULO ORÇAMENTO - MANUTENÇÃO DAS FICHAS DE DESPESA/RECEITA"), 2}});
 
-    rodar(QStringLiteral("DOTACAO"), DOTACAO, 2018, 3);
+    rodarKind(QStringLiteral("DOTACAO"), 2018, 3);
     EXPECT_EQ(arquivo(QStringLiteral("DOTACAO")), QByteArray());
     EXPECT_TRUE(dm->log().vazio());
 }
@@ -162,7 +162,7 @@ TEST_F(Orcamento, DotacaoOf2014ComesFromTheApprovedBudget)
     banco.executar(QStringLiteral(
         "UPDATE DESORC SET CATEGORIA = '3', GRUPO = '3', MODALIDADE = '90', ELEMENTO = '39', FUNCAO = '04', "
         "SUBFUNCAO = '122', FONCODIGO = '1001000000' WHERE EMPRESA = 1;"));
-    rodar(QStringLiteral("DOTACAO"), DOTACAO, 2014, 1);
+    rodarKind(QStringLiteral("DOTACAO"), 2014, 1);
     const QString contabil = esp(QStringLiteral("232000000"), 34);
     EXPECT_EQ(arquivo(QStringLiteral("DOTACAO")), linhasArquivo({
                                                       "3"
@@ -201,7 +201,7 @@ TEST_F(Orcamento, DotacaoOf2014ComesFromTheApprovedBudget)
 TEST_F(Orcamento, MovDotMensalSumsTheMonthAndClassifiesTheEvent)
 {
     banco.executar(QString::fromUtf8(kAlteracoes));
-    rodar(QStringLiteral("MOVDOTMENSAL"), MOVDOTMENSAL, 2018, 3);
+    rodarKind(QStringLiteral("MOVDOTMENSAL"), 2018, 3);
     const QString tail = QStringLiteral("  "
                                         "00000");
     EXPECT_EQ(arquivo(QStringLiteral("MOVDOTMENSAL")),
@@ -299,7 +299,7 @@ TEST_F(Orcamento, MovDotMensalSumsTheMonthAndClassifiesTheEvent)
                {{QStringLiteral("NÚMERO DA FONTE DE RECURSO NÃO PODE SER VAZIO"), QStringLiteral("MÓDULO CONTAS"), 4},
                 {QStringLiteral("NÚMERO DO DECRETO NÃO PODE SER VAZIO"), QStringLiteral("MÓDULO CONTAS"), 4}});
 
-    rodar(QStringLiteral("MOVDOTMENSAL"), MOVDOTMENSAL, 2018, 2);
+    rodarKind(QStringLiteral("MOVDOTMENSAL"), 2018, 2);
     EXPECT_EQ(arquivo(QStringLiteral("MOVDOTMENSAL")), linhasArquivo({"3"
                                                                       "3"
                                                                       "90"
@@ -519,7 +519,7 @@ TEST_F(Orcamento, UnidadeTypesEachUnitByTheFunctionsOfItsAllocations)
     const QString resto = esp(120) + esp(120) + esp(30) + esp(30) + esp(15) + esp(15) + zeros(11) + esp(60);
     for (int mes : {1, 3}) {
         SCOPED_TRACE(mes);
-        rodar(QStringLiteral("UNIDADE"), UNIDADE, 2019, mes, 1, QStringLiteral("OBRAS"));
+        rodarKind(QStringLiteral("UNIDADE"), 2019, mes, 1, QStringLiteral("OBRAS"));
         EXPECT_EQ(arquivo(QStringLiteral("UNIDADE")), linhasArquivo({
                                                           "020100" + esp(QStringLiteral("U10"), 10) + "1" + resto,
                                                           "020100" + esp(QStringLiteral("U20"), 10) + "2" + resto,
@@ -535,7 +535,9 @@ TEST_F(Orcamento, UnidadeTypesEachUnitByTheFunctionsOfItsAllocations)
 
 TEST_F(Orcamento, AKindNotTickedProducesNothing)
 {
-    rodar(QStringLiteral("ACAOGOVERNO"), DOTACAO, 2018, 1);
+    rodar(
+        QStringLiteral("ACAOGOVERNO"), [](TdmGerar& d) { kindPorNome(QStringLiteral("DOTACAO"))->executar(d); }, 2018,
+        1);
     EXPECT_FALSE(existe(QStringLiteral("DOTACAO")));
     EXPECT_TRUE(tela.arquivos.empty());
 }
