@@ -2,27 +2,34 @@
 // What the kinds of every group share: pieces of query text built from the run's values, the
 // checks and the revenue-code correlation several kinds use. The record of a kind and the walk
 // over its rows are the engine's (generation/Percurso.h); a kind is one record in its group's
-// table (name, group, run position, fiscal years, line width, layout, generator):
+// table (name, group, run position, tick-list position, fiscal years, line width, layout,
+// reading, query and checks); a kind whose rows need nothing more is made by the engine's
+// default generator, so it is data only:
 //
-//     QString sqlDOTACAO(const TdmGerar& dm);          // text built from dm.mesLiteral() / dm.anoExercicio() only
-//     const Layout& layoutDOTACAO();                     // {kind, width, name, value} in court order
-//     void DOTACAO(TdmGerar& dm, const Kind& k)
+//     QString sqlDOTACAO(const TdmGerar& dm);   // text built from dm.mesLiteral() / dm.anoExercicio() only
+//     const Layout& layoutDOTACAO();              // {kind, width, court's name, value}, one field per line
+//     void regrasDOTACAO(RegrasLinha& r)
 //     {
-//         RegrasLinha r(layoutDOTACAO());
 //         r.antes = {{colunaVazia("FONCODIGO"), "MENSAGEM", "ONDE CORRIGIR"}};
-//         gerarArquivo(dm, k, sqlDOTACAO(dm), r);
 //     }
 //     const Kinds& kindsOrcamento()
 //     {
-//         static const Kinds t = {{"DOTACAO", 129, layoutDOTACAO, DOTACAO}, ...};
+//         static const Kinds t = {
+//             {.nome = "DOTACAO", .grupo = Grupo::Orcamento, .ordem = 3, .lista = 3, .largura = 96,
+//              .layout = layoutDOTACAO, .consulta = sqlDOTACAO, .regras = regrasDOTACAO},
+//             ...};
 //         return t;
 //     }
 //
-// A kind with a preliminary step calls iniciarArquivo, its step, consultar, gravarLinhas and
-// dm.Fechar_Arquivo itself (see the revenue kinds). A kind with an outer and an inner query
-// walks the inner dataset with gravarLinhas(dm, regras, ds), and its layout reads the outer
-// row with campo::de. Values read from the data that go into another statement are bound
-// parameters (gerarArquivo's `parametros`, ClientDataSet::open).
+// Adding a kind is adding its record (and its court table to the layout test): the run table,
+// the window's tick lists, `zomir tipos` and the folder check are built from the records.
+//
+// A kind with a preliminary step has a generator of its own (`.gerar`), which calls
+// iniciarArquivo, its step, consultar, gravarLinhas and dm.Fechar_Arquivo (see the revenue
+// kinds). A kind with an outer and an inner query walks the inner dataset with
+// gravarLinhas(dm, regras, ds), and its layout reads the outer row with campo::de. Values read
+// from the data that go into another statement are bound parameters (gerarArquivo's
+// `parametros`, ClientDataSet::open).
 
 #include "generation/DmGerar.h"
 #include "generation/Layout.h"
