@@ -59,9 +59,8 @@ const Layout& layoutADESAOATALICITACAO()
     return l;
 }
 
-void ADESAOATALICITACAO(TdmGerar& dm, const Kind& k)
+void regrasADESAOATALICITACAO(RegrasLinha& r)
 {
-    RegrasLinha r(layoutADESAOATALICITACAO());
     const auto publicacoes = [](const Linha& l) {
         return msgJuridico::resolverPublicacoes(l.texto(QStringLiteral("PROCLIC")));
     };
@@ -74,7 +73,6 @@ void ADESAOATALICITACAO(TdmGerar& dm, const Kind& k)
         {colunaVazia(QStringLiteral("NROPUBL")), msgAdesao::numeroPublicacaoVazio, publicacoes},
         {colunaVazia(QStringLiteral("DTADESAO")), msgAdesao::realizacaoVazia, cadastro},
     };
-    gerarArquivo(dm, k, sqlADESAOATALICITACAO(dm), r);
 }
 
 // ---------------------------------------------------------------- ITEMADESAOATA
@@ -112,11 +110,9 @@ const Layout& layoutITEMADESAOATA()
     return l;
 }
 
-void ITEMADESAOATA(TdmGerar& dm, const Kind& k)
+void regrasITEMADESAOATA(RegrasLinha& r)
 {
-    RegrasLinha r(layoutITEMADESAOATA());
     r.antes = {verificacaoUnidadeMedida()};
-    gerarArquivo(dm, k, sqlITEMADESAOATA(dm), r);
 }
 
 // ---------------------------------------------------------------- ADESAOATAEMPENHO
@@ -149,12 +145,6 @@ const Layout& layoutADESAOATAEMPENHO()
     return l;
 }
 
-void ADESAOATAEMPENHO(TdmGerar& dm, const Kind& k)
-{
-    RegrasLinha r(layoutADESAOATAEMPENHO());
-    gerarArquivo(dm, k, sqlADESAOATAEMPENHO(dm), r);
-}
-
 // ---------------------------------------------------------------- tables
 
 const Kinds& kindsAdesao()
@@ -166,21 +156,23 @@ const Kinds& kindsAdesao()
          .lista = 2,
          .largura = 433,
          .layout = layoutITEMADESAOATA,
-         .gerar = ITEMADESAOATA},
+         .consulta = sqlITEMADESAOATA,
+         .regras = regrasITEMADESAOATA},
         {.nome = QStringLiteral("ADESAOATALICITACAO"),
          .grupo = Grupo::Juridico,
          .ordem = 26,
          .lista = 4,
          .largura = 115,
          .layout = layoutADESAOATALICITACAO,
-         .gerar = ADESAOATALICITACAO},
+         .consulta = sqlADESAOATALICITACAO,
+         .regras = regrasADESAOATALICITACAO},
         {.nome = QStringLiteral("ADESAOATAEMPENHO"),
          .grupo = Grupo::Juridico,
          .ordem = 38,
          .lista = 3,
          .largura = 56,
          .layout = layoutADESAOATAEMPENHO,
-         .gerar = ADESAOATAEMPENHO},
+         .consulta = sqlADESAOATAEMPENHO},
     };
     return t;
 }

@@ -7,10 +7,6 @@
 
 class TdmGerar;
 
-void ADESAOATALICITACAO(TdmGerar& dm, const Kind& k);
-void ITEMADESAOATA(TdmGerar& dm, const Kind& k);
-void ADESAOATAEMPENHO(TdmGerar& dm, const Kind& k);
-
 QString sqlADESAOATALICITACAO(const TdmGerar& dm);
 QString sqlITEMADESAOATA(const TdmGerar& dm);
 QString sqlADESAOATAEMPENHO(const TdmGerar& dm);
@@ -19,7 +15,11 @@ const Layout& layoutADESAOATALICITACAO();
 const Layout& layoutITEMADESAOATA();
 const Layout& layoutADESAOATAEMPENHO();
 
-// The kinds of this group: name, line width, layout, generator.
+// The checks of their rows.
+void regrasADESAOATALICITACAO(RegrasLinha& r);
+void regrasITEMADESAOATA(RegrasLinha& r);
+
+// The kinds of this group: one record each.
 const Kinds& kindsAdesao();
 
 namespace msgAdesao {

@@ -135,31 +135,10 @@ const Layout& layoutMOVCON()
     return l;
 }
 
-namespace {
-
-void gerarMOVCON(TdmGerar& dm, const Kind& k, const QString& faixaIE, const QString& tipo)
+void regrasMOVCON(RegrasLinha& r)
 {
-    RegrasLinha r(layoutMOVCON());
     // Checked after the line is written: the line goes to the file either way.
     r.depois = {{colunaVazia(QStringLiteral("UNIDADE")), msgContabil::unidadeVazia, msgContabil::resolverUnidade}};
-    gerarArquivo(dm, k, sqlMOVCON(dm, faixaIE, tipo), r);
-}
-
-}   // namespace
-
-void MOVCONINICIAL(TdmGerar& dm, const Kind& k)
-{
-    gerarMOVCON(dm, k, QStringLiteral("A.IE IN (0,1)"), QStringLiteral("1"));
-}
-
-void MOVCONMENSAL(TdmGerar& dm, const Kind& k)
-{
-    gerarMOVCON(dm, k, QStringLiteral("(A.IE > 1 AND A.IE < 32)"), QStringLiteral("2"));
-}
-
-void MOVCONFINAL(TdmGerar& dm, const Kind& k)
-{
-    gerarMOVCON(dm, k, QStringLiteral("A.IE >= 32"), QStringLiteral("3"));
 }
 
 // ---------------------------------------------------------------- tables
@@ -181,21 +160,29 @@ const Kinds& kindsContabil()
          .lista = 2,
          .largura = 59,
          .layout = layoutMOVCON,
-         .gerar = MOVCONINICIAL},
+         .consulta =
+             [](const TdmGerar& dm) { return sqlMOVCON(dm, QStringLiteral("A.IE IN (0,1)"), QStringLiteral("1")); },
+         .regras = regrasMOVCON},
         {.nome = QStringLiteral("MOVCONMENSAL"),
          .grupo = Grupo::Contabil,
          .ordem = 8,
          .lista = 3,
          .largura = 59,
          .layout = layoutMOVCON,
-         .gerar = MOVCONMENSAL},
+         .consulta =
+             [](const TdmGerar& dm) {
+                 return sqlMOVCON(dm, QStringLiteral("(A.IE > 1 AND A.IE < 32)"), QStringLiteral("2"));
+             },
+         .regras = regrasMOVCON},
         {.nome = QStringLiteral("MOVCONFINAL"),
          .grupo = Grupo::Contabil,
          .ordem = 9,
          .lista = 4,
          .largura = 59,
          .layout = layoutMOVCON,
-         .gerar = MOVCONFINAL},
+         .consulta =
+             [](const TdmGerar& dm) { return sqlMOVCON(dm, QStringLiteral("A.IE >= 32"), QStringLiteral("3")); },
+         .regras = regrasMOVCON},
     };
     return t;
 }

@@ -5,10 +5,9 @@
 
 class TdmGerar;
 
+// The generator of CONTAS, which writes the whole chart whatever entity is chosen (the movement
+// kinds are made by the default generator from their query, layout and checks).
 void CONTAS(TdmGerar& dm, const Kind& k);
-void MOVCONINICIAL(TdmGerar& dm, const Kind& k);
-void MOVCONMENSAL(TdmGerar& dm, const Kind& k);
-void MOVCONFINAL(TdmGerar& dm, const Kind& k);
 
 QString sqlCONTAS(const TdmGerar& dm);
 // The level ("01" to "09") and the nearest superior account of a chart row (alias `a` of
@@ -20,12 +19,14 @@ QString sqlMOVCON(const TdmGerar& dm, const QString& faixaIE, const QString& tip
 
 const Layout& layoutCONTAS();
 const Layout& layoutMOVCON();   // shared by the three movement kinds
+// The check of a movement row, shared by the three movement kinds.
+void regrasMOVCON(RegrasLinha& r);
 
 // The row selection of CONTAS: an analytic account under "11111" without a bound bank
 // account gives no line.
 bool contaEntraNoArquivo(const QString& balco, const QString& conta, const QString& tipo);
 
-// The kinds of this group: name, line width, layout, generator.
+// The kinds of this group: one record each.
 const Kinds& kindsContabil();
 
 namespace msgContabil {

@@ -198,14 +198,12 @@ const Verificacoes& verificacoesAditivo()
 
 }   // namespace
 
-void CONTRATO(TdmGerar& dm, const Kind& k)
+void regrasCONTRATO(RegrasLinha& r)
 {
-    RegrasLinha r(layoutCONTRATO());
     r.escolherAntes = [](const Linha& l) {
         return l.texto(QStringLiteral("TIPOCONTRATO")).trimmed() == QLatin1String("1") ? &verificacoesContrato()
                                                                                        : &verificacoesAditivo();
     };
-    gerarArquivo(dm, k, sqlCONTRATO(dm), r);
 }
 
 // ---------------------------------------------------------------- CONTRATOEMPENHO
@@ -235,12 +233,6 @@ const Layout& layoutCONTRATOEMPENHO()
     return l;
 }
 
-void CONTRATOEMPENHO(TdmGerar& dm, const Kind& k)
-{
-    RegrasLinha r(layoutCONTRATOEMPENHO());
-    gerarArquivo(dm, k, sqlCONTRATOEMPENHO(dm), r);
-}
-
 // ---------------------------------------------------------------- PUBLICACAO
 
 QString sqlPUBLICACAO(const TdmGerar& dm)
@@ -265,12 +257,6 @@ const Layout& layoutPUBLICACAO()
     return l;
 }
 
-void PUBLICACAO(TdmGerar& dm, const Kind& k)
-{
-    RegrasLinha r(layoutPUBLICACAO());
-    gerarArquivo(dm, k, sqlPUBLICACAO(dm), r);
-}
-
 // ---------------------------------------------------------------- tables
 
 const Kinds& kindsContratos()
@@ -282,21 +268,22 @@ const Kinds& kindsContratos()
          .lista = 1,
          .largura = 1054,
          .layout = layoutCONTRATO,
-         .gerar = CONTRATO},
+         .consulta = sqlCONTRATO,
+         .regras = regrasCONTRATO},
         {.nome = QStringLiteral("CONTRATOEMPENHO"),
          .grupo = Grupo::Juridico,
          .ordem = 36,
          .lista = 16,
          .largura = 36,
          .layout = layoutCONTRATOEMPENHO,
-         .gerar = CONTRATOEMPENHO},
+         .consulta = sqlCONTRATOEMPENHO},
         {.nome = QStringLiteral("PUBLICACAO"),
          .grupo = Grupo::Juridico,
          .ordem = 37,
          .lista = 18,
          .largura = 76,
          .layout = layoutPUBLICACAO,
-         .gerar = PUBLICACAO},
+         .consulta = sqlPUBLICACAO},
     };
     return t;
 }

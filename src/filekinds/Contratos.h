@@ -6,10 +6,6 @@
 
 class TdmGerar;
 
-void CONTRATO(TdmGerar& dm, const Kind& k);
-void CONTRATOEMPENHO(TdmGerar& dm, const Kind& k);
-void PUBLICACAO(TdmGerar& dm, const Kind& k);
-
 QString sqlCONTRATO(const TdmGerar& dm);
 QString sqlCONTRATOEMPENHO(const TdmGerar& dm);
 QString sqlPUBLICACAO(const TdmGerar& dm);
@@ -18,7 +14,10 @@ const Layout& layoutCONTRATO();
 const Layout& layoutCONTRATOEMPENHO();
 const Layout& layoutPUBLICACAO();
 
-// The kinds of this group: name, line width, layout, generator.
+// The checks of their rows: a contract's and an amendment's.
+void regrasCONTRATO(RegrasLinha& r);
+
+// The kinds of this group: one record each.
 const Kinds& kindsContratos();
 
 namespace msgContratos {

@@ -58,9 +58,8 @@ const Layout& layoutLICITACAODISPENSA()
     return l;
 }
 
-void LICITACAODISPENSA(TdmGerar& dm, const Kind& k)
+void regrasLICITACAODISPENSA(RegrasLinha& r)
 {
-    RegrasLinha r(layoutLICITACAODISPENSA());
     const auto proclic = [](const Linha& l) { return l.texto(QStringLiteral("PROCLIC")); };
     const auto tribunal = [proclic](const Linha& l) { return msgDispensa::resolverTribunal(proclic(l)); };
     r.antes = {
@@ -69,7 +68,6 @@ void LICITACAODISPENSA(TdmGerar& dm, const Kind& k)
         {colunaVazia(QStringLiteral("JUSTIFICATIVA")), msgDispensa::justificativaVazia, tribunal},
         {colunaVazia(QStringLiteral("RAZAO")), msgDispensa::razaoVazia, tribunal},
     };
-    gerarArquivo(dm, k, sqlLICITACAODISPENSA(dm), r);
 }
 
 // ---------------------------------------------------------------- ITEMLICITACAODISPENSA
@@ -115,32 +113,18 @@ const Layout& layoutITEMLICITACAODISPENSA()
     return l;
 }
 
-void ITEMLICITACAODISPENSA(TdmGerar& dm, const Kind& k)
+void regrasITEMLICITACAODISPENSA(RegrasLinha& r)
 {
-    RegrasLinha r(layoutITEMLICITACAODISPENSA());
     r.antes = {
         verificacaoUnidadeMedida(),
         {colunaVazia(QStringLiteral("DOC")), msgDispensa::documentoVazio,
          [](const Linha& l) { return msgDispensa::resolverDocumento(l.texto(QStringLiteral("PROCLIC"))); }},
     };
-    gerarArquivo(dm, k, sqlITEMLICITACAODISPENSA(dm), r);
-}
-
-// ---------------------------------------------------------------- CERTIDAODISPENSA, DISPENSAEMPENHO
-
-void CERTIDAODISPENSA(TdmGerar& dm, const Kind& k)
-{
-    RegrasLinha r(layoutCertidoes());
-    gerarArquivo(dm, k, sqlCertidoes(dm, true), r);
-}
-
-void DISPENSAEMPENHO(TdmGerar& dm, const Kind& k)
-{
-    RegrasLinha r(layoutEmpenhosProcesso());
-    gerarArquivo(dm, k, sqlEmpenhosProcesso(dm, true), r);
 }
 
 // ---------------------------------------------------------------- tables
+// CERTIDAODISPENSA and DISPENSAEMPENHO are the certificates' and the commitments' queries of
+// Licitacao with the waiver modalities.
 
 const Kinds& kindsDispensa()
 {
@@ -151,28 +135,30 @@ const Kinds& kindsDispensa()
          .lista = 11,
          .largura = 915,
          .layout = layoutLICITACAODISPENSA,
-         .gerar = LICITACAODISPENSA},
+         .consulta = sqlLICITACAODISPENSA,
+         .regras = regrasLICITACAODISPENSA},
         {.nome = QStringLiteral("ITEMLICITACAODISPENSA"),
          .grupo = Grupo::Juridico,
          .ordem = 32,
          .lista = 12,
          .largura = 457,
          .layout = layoutITEMLICITACAODISPENSA,
-         .gerar = ITEMLICITACAODISPENSA},
+         .consulta = sqlITEMLICITACAODISPENSA,
+         .regras = regrasITEMLICITACAODISPENSA},
         {.nome = QStringLiteral("CERTIDAODISPENSA"),
          .grupo = Grupo::Juridico,
          .ordem = 34,
          .lista = 14,
          .largura = 112,
          .layout = layoutCertidoes,
-         .gerar = CERTIDAODISPENSA},
+         .consulta = [](const TdmGerar& dm) { return sqlCertidoes(dm, true); }},
         {.nome = QStringLiteral("DISPENSAEMPENHO"),
          .grupo = Grupo::Juridico,
          .ordem = 40,
          .lista = 8,
          .largura = 39,
          .layout = layoutEmpenhosProcesso,
-         .gerar = DISPENSAEMPENHO},
+         .consulta = [](const TdmGerar& dm) { return sqlEmpenhosProcesso(dm, true); }},
     };
     return t;
 }

@@ -8,18 +8,17 @@
 
 class TdmGerar;
 
-void LICITACAODISPENSA(TdmGerar& dm, const Kind& k);
-void ITEMLICITACAODISPENSA(TdmGerar& dm, const Kind& k);
-void CERTIDAODISPENSA(TdmGerar& dm, const Kind& k);
-void DISPENSAEMPENHO(TdmGerar& dm, const Kind& k);
-
 QString sqlLICITACAODISPENSA(const TdmGerar& dm);
 QString sqlITEMLICITACAODISPENSA(const TdmGerar& dm);
 
 const Layout& layoutLICITACAODISPENSA();
 const Layout& layoutITEMLICITACAODISPENSA();
 
-// The kinds of this group: name, line width, layout, generator.
+// The checks of their rows.
+void regrasLICITACAODISPENSA(RegrasLinha& r);
+void regrasITEMLICITACAODISPENSA(RegrasLinha& r);
+
+// The kinds of this group: one record each.
 const Kinds& kindsDispensa();
 
 namespace msgDispensa {

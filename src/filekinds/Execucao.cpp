@@ -119,11 +119,9 @@ const Layout& layoutEMPENHO()
     return l;
 }
 
-void EMPENHO(TdmGerar& dm, const Kind& k)
+void regrasEMPENHO(RegrasLinha& r)
 {
-    RegrasLinha r(layoutEMPENHO());
     r.antes = {{colunaVazia(QStringLiteral("FONCODIGO")), msgExecucao::fonteVazia, ondeEmpenho()}};
-    gerarArquivo(dm, k, sqlEMPENHO(dm), r);
 }
 
 // ---------------------------------------------------------------- ESTORNOEMPENHO
@@ -164,11 +162,6 @@ const Layout& layoutESTORNOEMPENHO()
     return l;
 }
 
-void ESTORNOEMPENHO(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlESTORNOEMPENHO(dm), RegrasLinha(layoutESTORNOEMPENHO()));
-}
-
 // ---------------------------------------------------------------- REFORCOEMPENHO
 
 QString sqlREFORCOEMPENHO(const TdmGerar& dm)
@@ -201,11 +194,6 @@ const Layout& layoutREFORCOEMPENHO()
     };
     // clang-format on
     return l;
-}
-
-void REFORCOEMPENHO(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlREFORCOEMPENHO(dm), RegrasLinha(layoutREFORCOEMPENHO()));
 }
 
 // ---------------------------------------------------------------- EMPENHOUNIDADE
@@ -247,11 +235,6 @@ const Layout& layoutEMPENHOUNIDADE()
     };
     // clang-format on
     return l;
-}
-
-void EMPENHOUNIDADE(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlEMPENHOUNIDADE(dm), RegrasLinha(layoutEMPENHOUNIDADE()));
 }
 
 // ================================================================ liquidations and invoices
@@ -319,11 +302,6 @@ const Layout& layoutLIQUIDACAO()
     return l;
 }
 
-void LIQUIDACAO(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlLIQUIDACAO(dm), RegrasLinha(layoutLIQUIDACAO()));
-}
-
 // ---------------------------------------------------------------- ANULACAOLIQUIDACAO
 
 QString sqlANULACAOLIQUIDACAO(const TdmGerar& dm)
@@ -355,11 +333,6 @@ const Layout& layoutANULACAOLIQUIDACAO()
     };
     // clang-format on
     return l;
-}
-
-void ANULACAOLIQUIDACAO(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlANULACAOLIQUIDACAO(dm), RegrasLinha(layoutANULACAOLIQUIDACAO()));
 }
 
 // ---------------------------------------------------------------- NOTAFISCAL
@@ -410,11 +383,6 @@ const Layout& layoutNOTAFISCAL()
     return l;
 }
 
-void NOTAFISCAL(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlNOTAFISCAL(dm), RegrasLinha(layoutNOTAFISCAL()));
-}
-
 // ---------------------------------------------------------------- CANCELAMENTONOTAFISCAL
 
 QString sqlCANCELAMENTONOTAFISCAL(const TdmGerar& dm)
@@ -445,11 +413,6 @@ const Layout& layoutCANCELAMENTONOTAFISCAL()
     };
     // clang-format on
     return l;
-}
-
-void CANCELAMENTONOTAFISCAL(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlCANCELAMENTONOTAFISCAL(dm), RegrasLinha(layoutCANCELAMENTONOTAFISCAL()));
 }
 
 // ---------------------------------------------------------------- LIQUIDACAONOTAFISCAL
@@ -483,11 +446,6 @@ const Layout& layoutLIQUIDACAONOTAFISCAL()
     };
     // clang-format on
     return l;
-}
-
-void LIQUIDACAONOTAFISCAL(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlLIQUIDACAONOTAFISCAL(dm), RegrasLinha(layoutLIQUIDACAONOTAFISCAL()));
 }
 
 // ================================================================ payments and withholdings
@@ -548,11 +506,6 @@ const Layout& layoutPAGAMENTOMENSAL()
     return l;
 }
 
-void PAGAMENTOMENSAL(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlPAGAMENTOMENSAL(dm), RegrasLinha(layoutPAGAMENTOMENSAL()));
-}
-
 // ---------------------------------------------------------------- ANULACAOPAGAMENTOMENSAL
 
 QString sqlANULACAOPAGAMENTOMENSAL(const TdmGerar& dm)
@@ -587,11 +540,6 @@ const Layout& layoutANULACAOPAGAMENTOMENSAL()
     };
     // clang-format on
     return l;
-}
-
-void ANULACAOPAGAMENTOMENSAL(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlANULACAOPAGAMENTOMENSAL(dm), RegrasLinha(layoutANULACAOPAGAMENTOMENSAL()));
 }
 
 // ---------------------------------------------------------------- RETENCAOEMPENHO
@@ -702,11 +650,6 @@ const Layout& layoutRETENCAOEMPENHO()
     return l;
 }
 
-void RETENCAOEMPENHO(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlRETENCAOEMPENHO(dm), RegrasLinha(layoutRETENCAOEMPENHO()));
-}
-
 // ---------------------------------------------------------------- PAGAMENTORETENCAOEMPENHO
 
 const Layout& layoutPAGAMENTORETENCAOEMPENHO()
@@ -734,24 +677,25 @@ const Kinds& kindsExecucao()
          .lista = 1,
          .largura = 1095,
          .layout = layoutEMPENHO,
-         .gerar = EMPENHO,
-         .leitura = Leitura::Sequencial},
+         .leitura = Leitura::Sequencial,
+         .consulta = sqlEMPENHO,
+         .regras = regrasEMPENHO},
         {.nome = QStringLiteral("ESTORNOEMPENHO"),
          .grupo = Grupo::Execucao,
          .ordem = 11,
          .lista = 2,
          .largura = 176,
          .layout = layoutESTORNOEMPENHO,
-         .gerar = ESTORNOEMPENHO,
-         .leitura = Leitura::Sequencial},
+         .leitura = Leitura::Sequencial,
+         .consulta = sqlESTORNOEMPENHO},
         {.nome = QStringLiteral("REFORCOEMPENHO"),
          .grupo = Grupo::Execucao,
          .ordem = 12,
          .lista = 3,
          .largura = 64,
          .layout = layoutREFORCOEMPENHO,
-         .gerar = REFORCOEMPENHO,
-         .leitura = Leitura::Sequencial},
+         .leitura = Leitura::Sequencial,
+         .consulta = sqlREFORCOEMPENHO},
         {.nome = QStringLiteral("EMPENHOUNIDADE"),
          .grupo = Grupo::Execucao,
          .ordem = 21,
@@ -759,72 +703,72 @@ const Kinds& kindsExecucao()
          .exercicios = {2019},
          .largura = 46,
          .layout = layoutEMPENHOUNIDADE,
-         .gerar = EMPENHOUNIDADE,
-         .leitura = Leitura::Sequencial},
+         .leitura = Leitura::Sequencial,
+         .consulta = sqlEMPENHOUNIDADE},
         {.nome = QStringLiteral("LIQUIDACAO"),
          .grupo = Grupo::Execucao,
          .ordem = 13,
          .lista = 4,
          .largura = 63,
          .layout = layoutLIQUIDACAO,
-         .gerar = LIQUIDACAO,
-         .leitura = Leitura::Sequencial},
+         .leitura = Leitura::Sequencial,
+         .consulta = sqlLIQUIDACAO},
         {.nome = QStringLiteral("ANULACAOLIQUIDACAO"),
          .grupo = Grupo::Execucao,
          .ordem = 14,
          .lista = 5,
          .largura = 54,
          .layout = layoutANULACAOLIQUIDACAO,
-         .gerar = ANULACAOLIQUIDACAO,
-         .leitura = Leitura::Sequencial},
+         .leitura = Leitura::Sequencial,
+         .consulta = sqlANULACAOLIQUIDACAO},
         {.nome = QStringLiteral("NOTAFISCAL"),
          .grupo = Grupo::Execucao,
          .ordem = 15,
          .lista = 11,
          .largura = 433,
          .layout = layoutNOTAFISCAL,
-         .gerar = NOTAFISCAL,
-         .leitura = Leitura::Sequencial},
+         .leitura = Leitura::Sequencial,
+         .consulta = sqlNOTAFISCAL},
         {.nome = QStringLiteral("CANCELAMENTONOTAFISCAL"),
          .grupo = Grupo::Execucao,
          .ordem = 16,
          .lista = 12,
          .largura = 194,
          .layout = layoutCANCELAMENTONOTAFISCAL,
-         .gerar = CANCELAMENTONOTAFISCAL,
-         .leitura = Leitura::Sequencial},
+         .leitura = Leitura::Sequencial,
+         .consulta = sqlCANCELAMENTONOTAFISCAL},
         {.nome = QStringLiteral("LIQUIDACAONOTAFISCAL"),
          .grupo = Grupo::Execucao,
          .ordem = 17,
          .lista = 13,
          .largura = 85,
          .layout = layoutLIQUIDACAONOTAFISCAL,
-         .gerar = LIQUIDACAONOTAFISCAL,
-         .leitura = Leitura::Sequencial},
+         .leitura = Leitura::Sequencial,
+         .consulta = sqlLIQUIDACAONOTAFISCAL},
         {.nome = QStringLiteral("PAGAMENTOMENSAL"),
          .grupo = Grupo::Execucao,
          .ordem = 18,
          .lista = 6,
          .largura = 155,
          .layout = layoutPAGAMENTOMENSAL,
-         .gerar = PAGAMENTOMENSAL,
-         .leitura = Leitura::Sequencial},
+         .leitura = Leitura::Sequencial,
+         .consulta = sqlPAGAMENTOMENSAL},
         {.nome = QStringLiteral("ANULACAOPAGAMENTOMENSAL"),
          .grupo = Grupo::Execucao,
          .ordem = 19,
          .lista = 7,
          .largura = 61,
          .layout = layoutANULACAOPAGAMENTOMENSAL,
-         .gerar = ANULACAOPAGAMENTOMENSAL,
-         .leitura = Leitura::Sequencial},
+         .leitura = Leitura::Sequencial,
+         .consulta = sqlANULACAOPAGAMENTOMENSAL},
         {.nome = QStringLiteral("RETENCAOEMPENHO"),
          .grupo = Grupo::Execucao,
          .ordem = 20,
          .lista = 8,
          .largura = 97,
          .layout = layoutRETENCAOEMPENHO,
-         .gerar = RETENCAOEMPENHO,
-         .leitura = Leitura::Sequencial},
+         .leitura = Leitura::Sequencial,
+         .consulta = sqlRETENCAOEMPENHO},
         {.nome = QStringLiteral("PAGAMENTORETENCAOEMPENHO"),
          .grupo = Grupo::Execucao,
          .ordem = 22,

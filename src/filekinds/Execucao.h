@@ -14,21 +14,8 @@
 
 class TdmGerar;
 
-// Commitments.
-void EMPENHO(TdmGerar& dm, const Kind& k);
-void ESTORNOEMPENHO(TdmGerar& dm, const Kind& k);
-void REFORCOEMPENHO(TdmGerar& dm, const Kind& k);
-void EMPENHOUNIDADE(TdmGerar& dm, const Kind& k);
-// Liquidations and invoices.
-void LIQUIDACAO(TdmGerar& dm, const Kind& k);
-void ANULACAOLIQUIDACAO(TdmGerar& dm, const Kind& k);
-void NOTAFISCAL(TdmGerar& dm, const Kind& k);
-void CANCELAMENTONOTAFISCAL(TdmGerar& dm, const Kind& k);
-void LIQUIDACAONOTAFISCAL(TdmGerar& dm, const Kind& k);
-// Payments and withholdings.
-void PAGAMENTOMENSAL(TdmGerar& dm, const Kind& k);
-void ANULACAOPAGAMENTOMENSAL(TdmGerar& dm, const Kind& k);
-void RETENCAOEMPENHO(TdmGerar& dm, const Kind& k);
+// The generator of the vetoed kind, which has no query (the others are made by the default
+// generator from their query, layout and checks).
 void PAGAMENTORETENCAOEMPENHO(TdmGerar& dm, const Kind& k);
 
 // Their query texts, built from the run's values (MES, Mexer, EMPRESA).
@@ -60,7 +47,10 @@ const Layout& layoutANULACAOPAGAMENTOMENSAL();
 const Layout& layoutRETENCAOEMPENHO();
 const Layout& layoutPAGAMENTORETENCAOEMPENHO();   // none: the kind is vetoed by the court
 
-// The kinds of this group: name, line width, layout, generator.
+// The checks of their rows.
+void regrasEMPENHO(RegrasLinha& r);
+
+// The kinds of this group: one record each.
 const Kinds& kindsExecucao();
 
 // Texts of the checks.

@@ -79,15 +79,13 @@ const Layout& layoutLICITACAO()
     return l;
 }
 
-void LICITACAO(TdmGerar& dm, const Kind& k)
+void regrasLICITACAO(RegrasLinha& r)
 {
-    RegrasLinha r(layoutLICITACAO());
     r.antes = {
         {[](const Linha& l) {
              return naturezaObjeto(l).trimmed() == QLatin1String("01") && texto(l, "REGEXEC").trimmed().isEmpty();
          },
          msgLicitacao::regimeVazio, [](const Linha& l) { return msgLicitacao::resolverRegime(texto(l, "PROCLIC")); }}};
-    gerarArquivo(dm, k, sqlLICITACAO(dm), r);
 }
 
 // ---------------------------------------------------------------- LICITACAOHISTORICO
@@ -122,15 +120,13 @@ const Layout& layoutLICITACAOHISTORICO()
     return l;
 }
 
-void LICITACAOHISTORICO(TdmGerar& dm, const Kind& k)
+void regrasLICITACAOHISTORICO(RegrasLinha& r)
 {
-    RegrasLinha r(layoutLICITACAOHISTORICO());
     const auto onde = [](const Linha& l) { return msgJuridico::resolverPublicacoes(texto(l, "PROCLIC")); };
     r.antes = {
         {colunaVazia(QStringLiteral("NRODIARIO")), msgLicitacao::diarioVazio, onde},
         {colunaVazia(QStringLiteral("DTEDITAL")), msgLicitacao::editalVazio, onde},
     };
-    gerarArquivo(dm, k, sqlLICITACAOHISTORICO(dm), r);
 }
 
 // ---------------------------------------------------------------- ITEMLICITACAO
@@ -202,9 +198,8 @@ const Layout& layoutITEMLICITACAO()
     return l;
 }
 
-void ITEMLICITACAO(TdmGerar& dm, const Kind& k)
+void regrasITEMLICITACAO(RegrasLinha& r)
 {
-    RegrasLinha r(layoutITEMLICITACAO());
     const auto vazia = [](const char* coluna) {
         return [c = QString::fromLatin1(coluna)](const Linha& l) {
             return itemAdjudicado(l) && l.texto(c).trimmed().isEmpty();
@@ -217,7 +212,6 @@ void ITEMLICITACAO(TdmGerar& dm, const Kind& k)
         {vazia("DTPUB"), msgJuridico::dataPublicacaoVazia,
          [](const Linha& l) { return msgJuridico::resolverPublicacoes(texto(l, "PROCLIC")); }},
     };
-    gerarArquivo(dm, k, sqlITEMLICITACAO(dm), r);
 }
 
 // ---------------------------------------------------------------- COTACAO
@@ -262,12 +256,6 @@ const Layout& layoutCOTACAO()
     return l;
 }
 
-void COTACAO(TdmGerar& dm, const Kind& k)
-{
-    RegrasLinha r(layoutCOTACAO());
-    gerarArquivo(dm, k, sqlCOTACAO(dm), r);
-}
-
 // ---------------------------------------------------------------- PARTICIPANTELICITACAO
 
 QString sqlPARTICIPANTELICITACAO(const TdmGerar& dm)
@@ -297,12 +285,6 @@ const Layout& layoutPARTICIPANTELICITACAO()
     };
     // clang-format on
     return l;
-}
-
-void PARTICIPANTELICITACAO(TdmGerar& dm, const Kind& k)
-{
-    RegrasLinha r(layoutPARTICIPANTELICITACAO());
-    gerarArquivo(dm, k, sqlPARTICIPANTELICITACAO(dm), r);
 }
 
 // ---------------------------------------------------------------- certificates
@@ -340,12 +322,6 @@ const Layout& layoutCertidoes()
     return l;
 }
 
-void CERTIDAOLICITACAO(TdmGerar& dm, const Kind& k)
-{
-    RegrasLinha r(layoutCertidoes());
-    gerarArquivo(dm, k, sqlCertidoes(dm, false), r);
-}
-
 // ---------------------------------------------------------------- commitments
 
 QString sqlEmpenhosProcesso(const TdmGerar& dm, bool dispensa)
@@ -377,12 +353,6 @@ const Layout& layoutEmpenhosProcesso()
     return l;
 }
 
-void LICITACAOEMPENHO(TdmGerar& dm, const Kind& k)
-{
-    RegrasLinha r(layoutEmpenhosProcesso());
-    gerarArquivo(dm, k, sqlEmpenhosProcesso(dm, false), r);
-}
-
 // ---------------------------------------------------------------- tables
 
 const Kinds& kindsLicitacao()
@@ -394,49 +364,52 @@ const Kinds& kindsLicitacao()
          .lista = 5,
          .largura = 354,
          .layout = layoutLICITACAO,
-         .gerar = LICITACAO},
+         .consulta = sqlLICITACAO,
+         .regras = regrasLICITACAO},
         {.nome = QStringLiteral("ITEMLICITACAO"),
          .grupo = Grupo::Juridico,
          .ordem = 28,
          .lista = 9,
          .largura = 421,
          .layout = layoutITEMLICITACAO,
-         .gerar = ITEMLICITACAO},
+         .consulta = sqlITEMLICITACAO,
+         .regras = regrasITEMLICITACAO},
         {.nome = QStringLiteral("LICITACAOHISTORICO"),
          .grupo = Grupo::Juridico,
          .ordem = 29,
          .lista = 6,
          .largura = 62,
          .layout = layoutLICITACAOHISTORICO,
-         .gerar = LICITACAOHISTORICO},
+         .consulta = sqlLICITACAOHISTORICO,
+         .regras = regrasLICITACAOHISTORICO},
         {.nome = QStringLiteral("COTACAO"),
          .grupo = Grupo::Juridico,
          .ordem = 30,
          .lista = 10,
          .largura = 106,
          .layout = layoutCOTACAO,
-         .gerar = COTACAO},
+         .consulta = sqlCOTACAO},
         {.nome = QStringLiteral("PARTICIPANTELICITACAO"),
          .grupo = Grupo::Juridico,
          .ordem = 35,
          .lista = 15,
          .largura = 99,
          .layout = layoutPARTICIPANTELICITACAO,
-         .gerar = PARTICIPANTELICITACAO},
+         .consulta = sqlPARTICIPANTELICITACAO},
         {.nome = QStringLiteral("CERTIDAOLICITACAO"),
          .grupo = Grupo::Juridico,
          .ordem = 33,
          .lista = 13,
          .largura = 112,
          .layout = layoutCertidoes,
-         .gerar = CERTIDAOLICITACAO},
+         .consulta = [](const TdmGerar& dm) { return sqlCertidoes(dm, false); }},
         {.nome = QStringLiteral("LICITACAOEMPENHO"),
          .grupo = Grupo::Juridico,
          .ordem = 39,
          .lista = 7,
          .largura = 39,
          .layout = layoutEmpenhosProcesso,
-         .gerar = LICITACAOEMPENHO},
+         .consulta = [](const TdmGerar& dm) { return sqlEmpenhosProcesso(dm, false); }},
     };
     return t;
 }

@@ -9,14 +9,6 @@
 
 class TdmGerar;
 
-void LICITACAO(TdmGerar& dm, const Kind& k);
-void LICITACAOHISTORICO(TdmGerar& dm, const Kind& k);
-void ITEMLICITACAO(TdmGerar& dm, const Kind& k);
-void COTACAO(TdmGerar& dm, const Kind& k);
-void PARTICIPANTELICITACAO(TdmGerar& dm, const Kind& k);
-void CERTIDAOLICITACAO(TdmGerar& dm, const Kind& k);
-void LICITACAOEMPENHO(TdmGerar& dm, const Kind& k);
-
 QString sqlLICITACAO(const TdmGerar& dm);
 QString sqlLICITACAOHISTORICO(const TdmGerar& dm);
 QString sqlITEMLICITACAO(const TdmGerar& dm);
@@ -35,7 +27,12 @@ const Layout& layoutPARTICIPANTELICITACAO();
 const Layout& layoutCertidoes();          // CERTIDAOLICITACAO and CERTIDAODISPENSA
 const Layout& layoutEmpenhosProcesso();   // LICITACAOEMPENHO and DISPENSAEMPENHO
 
-// The kinds of this group: name, line width, layout, generator.
+// The checks of their rows.
+void regrasLICITACAO(RegrasLinha& r);
+void regrasLICITACAOHISTORICO(RegrasLinha& r);
+void regrasITEMLICITACAO(RegrasLinha& r);
+
+// The kinds of this group: one record each.
 const Kinds& kindsLicitacao();
 
 namespace msgLicitacao {

@@ -96,11 +96,6 @@ const Layout& layoutOBRA()
     return l;
 }
 
-void OBRA(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlOBRA(dm), RegrasLinha(layoutOBRA()));
-}
-
 // ---------------------------------------------------------------- OBRAMEDICAO
 
 QString sqlOBRAMEDICAO(const TdmGerar& dm)
@@ -136,11 +131,6 @@ const Layout& layoutOBRAMEDICAO()
     return l;
 }
 
-void OBRAMEDICAO(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlOBRAMEDICAO(dm), RegrasLinha(layoutOBRAMEDICAO()));
-}
-
 // ---------------------------------------------------------------- OBRALOCALIZACAO
 
 QString sqlOBRALOCALIZACAO(const TdmGerar& dm)
@@ -172,11 +162,6 @@ const Layout& layoutOBRALOCALIZACAO()
     return l;
 }
 
-void OBRALOCALIZACAO(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlOBRALOCALIZACAO(dm), RegrasLinha(layoutOBRALOCALIZACAO()));
-}
-
 // ---------------------------------------------------------------- table
 
 const Kinds& kindsObras()
@@ -188,24 +173,24 @@ const Kinds& kindsObras()
          .lista = 1,
          .largura = 944,
          .layout = layoutOBRA,
-         .gerar = OBRA,
-         .leitura = Leitura::Sequencial},
+         .leitura = Leitura::Sequencial,
+         .consulta = sqlOBRA},
         {.nome = QStringLiteral("OBRAMEDICAO"),
          .grupo = Grupo::Obras,
          .ordem = 46,
          .lista = 3,
          .largura = 284,
          .layout = layoutOBRAMEDICAO,
-         .gerar = OBRAMEDICAO,
-         .leitura = Leitura::Sequencial},
+         .leitura = Leitura::Sequencial,
+         .consulta = sqlOBRAMEDICAO},
         {.nome = QStringLiteral("OBRALOCALIZACAO"),
          .grupo = Grupo::Obras,
          .ordem = 47,
          .lista = 2,
          .largura = 484,
          .layout = layoutOBRALOCALIZACAO,
-         .gerar = OBRALOCALIZACAO,
-         .leitura = Leitura::Sequencial},
+         .leitura = Leitura::Sequencial,
+         .consulta = sqlOBRALOCALIZACAO},
     };
     return t;
 }

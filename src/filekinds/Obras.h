@@ -7,10 +7,6 @@
 
 class TdmGerar;
 
-void OBRA(TdmGerar& dm, const Kind& k);
-void OBRAMEDICAO(TdmGerar& dm, const Kind& k);
-void OBRALOCALIZACAO(TdmGerar& dm, const Kind& k);
-
 // Their query texts, built from the run's values (MES, Mexer, EMPRESA).
 QString sqlOBRA(const TdmGerar& dm);
 QString sqlOBRAMEDICAO(const TdmGerar& dm);
@@ -24,5 +20,5 @@ const Layout& layoutOBRA();
 const Layout& layoutOBRAMEDICAO();
 const Layout& layoutOBRALOCALIZACAO();
 
-// The kinds of this group: name, line width, layout, generator.
+// The kinds of this group: one record each.
 const Kinds& kindsObras();

@@ -121,11 +121,6 @@ const Layout& layoutTRANSFERENCIAVOLUNTARIA()
     return l;
 }
 
-void TRANSFERENCIAVOLUNTARIA(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlTRANSFERENCIAVOLUNTARIA(dm), RegrasLinha(layoutTRANSFERENCIAVOLUNTARIA()));
-}
-
 // ---------------------------------------------------------------- CONVENENTETV
 
 QString sqlCONVENENTETV(const TdmGerar& dm)
@@ -161,11 +156,6 @@ const Layout& layoutCONVENENTETV()
     };
     // clang-format on
     return l;
-}
-
-void CONVENENTETV(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlCONVENENTETV(dm), RegrasLinha(layoutCONVENENTETV()));
 }
 
 // ---------------------------------------------------------------- CERTIDAOTV
@@ -213,11 +203,6 @@ const Layout& layoutCERTIDAOTV()
     return l;
 }
 
-void CERTIDAOTV(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlCERTIDAOTV(dm), RegrasLinha(layoutCERTIDAOTV()));
-}
-
 // ---------------------------------------------------------------- TRANSFERENCIAVOLUNTARIAEMPENHO
 
 QString sqlTRANSFERENCIAVOLUNTARIAEMPENHO(const TdmGerar& dm)
@@ -253,11 +238,6 @@ const Layout& layoutTRANSFERENCIAVOLUNTARIAEMPENHO()
     return l;
 }
 
-void TRANSFERENCIAVOLUNTARIAEMPENHO(TdmGerar& dm, const Kind& k)
-{
-    gerarArquivo(dm, k, sqlTRANSFERENCIAVOLUNTARIAEMPENHO(dm), RegrasLinha(layoutTRANSFERENCIAVOLUNTARIAEMPENHO()));
-}
-
 // ---------------------------------------------------------------- table
 
 const Kinds& kindsTransferencias()
@@ -269,28 +249,28 @@ const Kinds& kindsTransferencias()
          .lista = 19,
          .largura = 1247,
          .layout = layoutTRANSFERENCIAVOLUNTARIA,
-         .gerar = TRANSFERENCIAVOLUNTARIA},
+         .consulta = sqlTRANSFERENCIAVOLUNTARIA},
         {.nome = QStringLiteral("CONVENENTETV"),
          .grupo = Grupo::Juridico,
          .ordem = 42,
          .lista = 20,
          .largura = 130,
          .layout = layoutCONVENENTETV,
-         .gerar = CONVENENTETV},
+         .consulta = sqlCONVENENTETV},
         {.nome = QStringLiteral("CERTIDAOTV"),
          .grupo = Grupo::Juridico,
          .ordem = 43,
          .lista = 21,
          .largura = 90,
          .layout = layoutCERTIDAOTV,
-         .gerar = CERTIDAOTV},
+         .consulta = sqlCERTIDAOTV},
         {.nome = QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"),
          .grupo = Grupo::Juridico,
          .ordem = 44,
          .lista = 22,
          .largura = 62,
          .layout = layoutTRANSFERENCIAVOLUNTARIAEMPENHO,
-         .gerar = TRANSFERENCIAVOLUNTARIAEMPENHO},
+         .consulta = sqlTRANSFERENCIAVOLUNTARIAEMPENHO},
     };
     return t;
 }

@@ -8,11 +8,6 @@
 
 class TdmGerar;
 
-void TRANSFERENCIAVOLUNTARIA(TdmGerar& dm, const Kind& k);
-void CONVENENTETV(TdmGerar& dm, const Kind& k);
-void CERTIDAOTV(TdmGerar& dm, const Kind& k);
-void TRANSFERENCIAVOLUNTARIAEMPENHO(TdmGerar& dm, const Kind& k);
-
 // Their query texts, built from the run's values (MES, Mexer, EMPRESA).
 QString sqlTRANSFERENCIAVOLUNTARIA(const TdmGerar& dm);
 QString sqlCONVENENTETV(const TdmGerar& dm);
@@ -28,5 +23,5 @@ const Layout& layoutCONVENENTETV();
 const Layout& layoutCERTIDAOTV();
 const Layout& layoutTRANSFERENCIAVOLUNTARIAEMPENHO();
 
-// The kinds of this group: name, line width, layout, generator.
+// The kinds of this group: one record each.
 const Kinds& kindsTransferencias();

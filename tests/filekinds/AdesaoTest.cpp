@@ -25,7 +25,7 @@ protected:
 
 TEST_F(Adesao, AdesaoAtaLicitacaoGivesOneLinePerAdhesion)
 {
-    gerar(QStringLiteral("ADESAOATALICITACAO"), ADESAOATALICITACAO);
+    gerar(QStringLiteral("ADESAOATALICITACAO"));
     EXPECT_EQ(arquivo(QStringLiteral("ADESAOATALICITACAO")),
               linhasArquivo({
                   // joining another body's record wins over a participating entity
@@ -45,13 +45,13 @@ TEST_F(Adesao, AdesaoAtaLicitacaoGivesOneLinePerAdhesion)
                                   ondeLicitacao("202/2018") + " | 2",
                           }));
 
-    gerar(QStringLiteral("ADESAOATALICITACAO"), ADESAOATALICITACAO, 4);
+    gerar(QStringLiteral("ADESAOATALICITACAO"), 4);
     EXPECT_EQ(arquivo(QStringLiteral("ADESAOATALICITACAO")), QByteArray());
 }
 
 TEST_F(Adesao, ItemAdesaoAtaRepeatsItemsPerParticipatingEntity)
 {
-    gerar(QStringLiteral("ITEMADESAOATA"), ITEMADESAOATA);
+    gerar(QStringLiteral("ITEMADESAOATA"));
     const QString cimento = QStringLiteral("CIMENTO PORTLAND CP-II SACO DE 50 KG");
     const QString areia = QStringLiteral("020100") + esp("202/2018", 18) + esp("0302/2018", 18) + "0000000000020.00" +
                           "00001" + "0000000000085.00" + esp(30) + esp("AREIA LAVADA", 300) + esp("LOTE 2", 10) +
@@ -71,7 +71,7 @@ TEST_F(Adesao, ItemAdesaoAtaRepeatsItemsPerParticipatingEntity)
 
 TEST_F(Adesao, AdesaoAtaEmpenhoRepeatsCommitmentsPerParticipatingEntity)
 {
-    gerar(QStringLiteral("ADESAOATAEMPENHO"), ADESAOATAEMPENHO);
+    gerar(QStringLiteral("ADESAOATAEMPENHO"));
     const QString segundo = esp("202/2018", 18) + esp("0302/2018", 18) + esp("00151/18", 10) + "2018" + "020102";
     EXPECT_EQ(arquivo(QStringLiteral("ADESAOATAEMPENHO")),
               linhasArquivo({

@@ -15,9 +15,9 @@ protected:
         AmbienteKinds::SetUp();
         banco.executar(QString::fromUtf8(kCadastrosCompras));
     }
-    void gerar(const QString& kind, void (*gerador)(TdmGerar&, const Kind&), int mes = 3, int empresa = 1)
+    void gerar(const QString& kind, int mes = 3, int empresa = 1)
     {
-        rodar(kind, gerador, 2018, mes, empresa, QStringLiteral("ATOS JURÍDICOS"));
+        rodarKind(kind, 2018, mes, empresa, QStringLiteral("ATOS JURÍDICOS"));
     }
     // The log entries as "message | where to fix | record".
     QStringList entradas() const

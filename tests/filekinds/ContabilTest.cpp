@@ -28,9 +28,9 @@ protected:
         banco.executar(QString::fromUtf8(kLancamentos));
     }
 
-    void movimento(const QString& kind, void (*gerador)(TdmGerar&, const Kind&), int mes, int empresa = 1)
+    void movimento(const QString& kind, int mes, int empresa = 1)
     {
-        rodar(kind, gerador, 2018, mes, empresa, QStringLiteral("CONTÁBEIS"));
+        rodarKind(kind, 2018, mes, empresa, QStringLiteral("CONTÁBEIS"));
     }
 };
 
@@ -83,7 +83,7 @@ TEST(ContasSelecao, LeavesOutOnlyAnalyticCashAccountsWithoutBankAccount)
 
 TEST_F(Contabil, MovConSplitsTheMonthByEntryType)
 {
-    movimento(QStringLiteral("MOVCONINICIAL"), MOVCONINICIAL, 3);
+    movimento(QStringLiteral("MOVCONINICIAL"), 3);
     EXPECT_EQ(arquivo(QStringLiteral("MOVCONINICIAL")), linhasArquivo({"020101"
                                                                        "2018"
                                                                        "111110202"
@@ -93,7 +93,7 @@ TEST_F(Contabil, MovConSplitsTheMonthByEntryType)
                                                                        "201803"
                                                                        "F"}));
 
-    movimento(QStringLiteral("MOVCONINICIAL"), MOVCONINICIAL, 1);
+    movimento(QStringLiteral("MOVCONINICIAL"), 1);
     EXPECT_EQ(arquivo(QStringLiteral("MOVCONINICIAL")), linhasArquivo({"020101"
                                                                        "2018"
                                                                        "111110202"
@@ -105,7 +105,7 @@ TEST_F(Contabil, MovConSplitsTheMonthByEntryType)
 
     // the unit falls back to the entity's court unit; the indicator to the account's; a
     // negative sum takes the sign; a group that sums to zero on both sides gives no line
-    movimento(QStringLiteral("MOVCONMENSAL"), MOVCONMENSAL, 3);
+    movimento(QStringLiteral("MOVCONMENSAL"), 3);
     EXPECT_EQ(arquivo(QStringLiteral("MOVCONMENSAL")), linhasArquivo({
                                                            "020100"
                                                            "2018"
@@ -134,7 +134,7 @@ TEST_F(Contabil, MovConSplitsTheMonthByEntryType)
                                                        }));
     EXPECT_TRUE(dm->log().vazio());
 
-    movimento(QStringLiteral("MOVCONMENSAL"), MOVCONMENSAL, 2);
+    movimento(QStringLiteral("MOVCONMENSAL"), 2);
     EXPECT_EQ(arquivo(QStringLiteral("MOVCONMENSAL")), linhasArquivo({"020101"
                                                                       "2018"
                                                                       "311110000"
@@ -144,7 +144,7 @@ TEST_F(Contabil, MovConSplitsTheMonthByEntryType)
                                                                       "201802"
                                                                       "P"}));
 
-    movimento(QStringLiteral("MOVCONFINAL"), MOVCONFINAL, 3);
+    movimento(QStringLiteral("MOVCONFINAL"), 3);
     EXPECT_EQ(arquivo(QStringLiteral("MOVCONFINAL")), linhasArquivo({"020101"
                                                                      "2018"
                                                                      "311110000"
@@ -154,7 +154,7 @@ TEST_F(Contabil, MovConSplitsTheMonthByEntryType)
                                                                      "201803"
                                                                      "P"}));
 
-    movimento(QStringLiteral("MOVCONFINAL"), MOVCONFINAL, 2);
+    movimento(QStringLiteral("MOVCONFINAL"), 2);
     EXPECT_EQ(arquivo(QStringLiteral("MOVCONFINAL")), QByteArray());
     EXPECT_EQ(imagem(), 2);
 }
@@ -162,7 +162,7 @@ TEST_F(Contabil, MovConSplitsTheMonthByEntryType)
 TEST_F(Contabil, MovConWritesTheLineAndLogsAnEmptyUnit)
 {
     // the municipal fund has no court unit of its own
-    movimento(QStringLiteral("MOVCONMENSAL"), MOVCONMENSAL, 3, 3);
+    movimento(QStringLiteral("MOVCONMENSAL"), 3, 3);
     EXPECT_EQ(arquivo(QStringLiteral("MOVCONMENSAL")), linhasArquivo({
                                                            "000000"
                                                            "2018"

@@ -25,9 +25,9 @@ protected:
         AmbienteKinds::SetUp();
         banco.executar(QString::fromUtf8(kContratos));
     }
-    void gerar(const QString& kind, void (*gerador)(TdmGerar&, const Kind&), int mes = 3, int empresa = 1)
+    void gerar(const QString& kind, int mes = 3, int empresa = 1)
     {
-        rodar(kind, gerador, 2018, mes, empresa, QStringLiteral("ATOS JURÍDICOS"));
+        rodarKind(kind, 2018, mes, empresa, QStringLiteral("ATOS JURÍDICOS"));
     }
 };
 
@@ -68,7 +68,7 @@ QString ondeProcesso(const QString& c)
 
 TEST_F(Contratos, ContratoWritesContractsAndAmendmentsOfTheMonth)
 {
-    gerar(QStringLiteral("CONTRATO"), CONTRATO);
+    gerar(QStringLiteral("CONTRATO"));
     EXPECT_EQ(arquivo(QStringLiteral("CONTRATO")),
               linhasArquivo({
                   // the unit of the first allocation; line breaks out of the object; a legal
@@ -224,7 +224,7 @@ TEST_F(Contratos, ContratoWritesContractsAndAmendmentsOfTheMonth)
 TEST_F(Contratos, EmptyUnitSendsTheClerkToTheAllocationOrToTheEntity)
 {
     banco.executar(QStringLiteral("UPDATE TABEMPRESA SET CODLO_TCE = NULL WHERE EMPRESA = 1;"));
-    gerar(QStringLiteral("CONTRATO"), CONTRATO);
+    gerar(QStringLiteral("CONTRATO"));
     QStringList unidades;
     for (const EntradaLog& e : dm->log().entradas())
         if (e.DESCRICAO == kUnidade)
@@ -243,7 +243,7 @@ TEST_F(Contratos, EmptyUnitSendsTheClerkToTheAllocationOrToTheEntity)
 
 TEST_F(Contratos, ContratoOfAnotherMonthOrEntityIsEmpty)
 {
-    gerar(QStringLiteral("CONTRATO"), CONTRATO, 5);
+    gerar(QStringLiteral("CONTRATO"), 5);
     EXPECT_EQ(arquivo(QStringLiteral("CONTRATO")), QByteArray());
     EXPECT_EQ(imagem(), 2);
 }
@@ -251,7 +251,7 @@ TEST_F(Contratos, ContratoOfAnotherMonthOrEntityIsEmpty)
 TEST_F(Contratos, ContratoEmpenhoListsBudgetCommitmentsOfExistingContracts)
 {
     banco.executar(QString::fromUtf8(kEmpenhos));
-    gerar(QStringLiteral("CONTRATOEMPENHO"), CONTRATOEMPENHO);
+    gerar(QStringLiteral("CONTRATOEMPENHO"));
     EXPECT_EQ(arquivo(QStringLiteral("CONTRATOEMPENHO")),
               linhasArquivo({
                   esp("0010/2018", 16) + esp("122", 10) + "2018" + "020201",
@@ -260,7 +260,7 @@ TEST_F(Contratos, ContratoEmpenhoListsBudgetCommitmentsOfExistingContracts)
               }));
     EXPECT_TRUE(dm->log().vazio());
 
-    gerar(QStringLiteral("CONTRATOEMPENHO"), CONTRATOEMPENHO, 3, 2);
+    gerar(QStringLiteral("CONTRATOEMPENHO"), 3, 2);
     EXPECT_EQ(arquivo(QStringLiteral("CONTRATOEMPENHO")),
               linhasArquivo({esp("0001/2018-CM", 16) + esp("7", 10) + "2018" + "010101"}));
 }
@@ -268,7 +268,7 @@ TEST_F(Contratos, ContratoEmpenhoListsBudgetCommitmentsOfExistingContracts)
 TEST_F(Contratos, PublicacaoListsDistinctPublicationsOfCompetitiveProcesses)
 {
     banco.executar(QString::fromUtf8(kPublicacoes));
-    gerar(QStringLiteral("PUBLICACAO"), PUBLICACAO);
+    gerar(QStringLiteral("PUBLICACAO"));
     EXPECT_EQ(arquivo(QStringLiteral("PUBLICACAO")),
               linhasArquivo({
                   esp("001/2018", 18) + "20180303" + "DIARIO OFICIAL DOS MUNICIPIOS DO ESTADO DO AMAZONA",
@@ -282,7 +282,7 @@ TEST_F(Contratos, PublicacaoListsDistinctPublicationsOfCompetitiveProcesses)
 // two digits is one error of its record (the amendment 0002/2018, record 5).
 TEST_F(Contratos, AnAmendmentSequenceThatDoesNotFitIsOneErrorOfItsRecord)
 {
-    gerar(QStringLiteral("CONTRATO"), CONTRATO);
+    gerar(QStringLiteral("CONTRATO"));
     const QList<QByteArray> antes = arquivo(QStringLiteral("CONTRATO")).split('\n');
     ASSERT_EQ(antes.size(), 7);   // six lines and the empty text after the last line end
     const auto logAntes = dm->log().entradas();
@@ -300,7 +300,7 @@ TEST_F(Contratos, AnAmendmentSequenceThatDoesNotFitIsOneErrorOfItsRecord)
                           Caso{"0", "00", true}, Caso{"99", "99", true}, Caso{"NULL", "00", true}}) {
         SCOPED_TRACE(c.seq);
         banco.executar(QStringLiteral("UPDATE CONTRATOSADITAMENTO SET SEQ_TERMO = %1 WHERE ID = 2;").arg(c.seq));
-        gerar(QStringLiteral("CONTRATO"), CONTRATO);
+        gerar(QStringLiteral("CONTRATO"));
         const QList<QByteArray> depois = arquivo(QStringLiteral("CONTRATO")).split('\n');
         ASSERT_EQ(depois.size(), antes.size());
         for (int i = 0; i < antes.size(); ++i) {

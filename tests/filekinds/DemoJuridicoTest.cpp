@@ -28,28 +28,16 @@ protected:
 
 struct Caso {
     const char* kind;
-    void (*gerador)(TdmGerar&, const Kind&);
     int largura;
 };
 
 const Caso kCasos[] = {
-    {"CONTRATO", CONTRATO, 1054},
-    {"ITEMADESAOATA", ITEMADESAOATA, 433},
-    {"ADESAOATALICITACAO", ADESAOATALICITACAO, 115},
-    {"LICITACAO", LICITACAO, 354},
-    {"ITEMLICITACAO", ITEMLICITACAO, 421},
-    {"LICITACAOHISTORICO", LICITACAOHISTORICO, 62},
-    {"COTACAO", COTACAO, 106},
-    {"LICITACAODISPENSA", LICITACAODISPENSA, 915},
-    {"ITEMLICITACAODISPENSA", ITEMLICITACAODISPENSA, 457},
-    {"CERTIDAOLICITACAO", CERTIDAOLICITACAO, 112},
-    {"CERTIDAODISPENSA", CERTIDAODISPENSA, 112},
-    {"PARTICIPANTELICITACAO", PARTICIPANTELICITACAO, 99},
-    {"CONTRATOEMPENHO", CONTRATOEMPENHO, 36},
-    {"PUBLICACAO", PUBLICACAO, 76},
-    {"ADESAOATAEMPENHO", ADESAOATAEMPENHO, 56},
-    {"LICITACAOEMPENHO", LICITACAOEMPENHO, 39},
-    {"DISPENSAEMPENHO", DISPENSAEMPENHO, 39},
+    {"CONTRATO", 1054},         {"ITEMADESAOATA", 433},     {"ADESAOATALICITACAO", 115},
+    {"LICITACAO", 354},         {"ITEMLICITACAO", 421},     {"LICITACAOHISTORICO", 62},
+    {"COTACAO", 106},           {"LICITACAODISPENSA", 915}, {"ITEMLICITACAODISPENSA", 457},
+    {"CERTIDAOLICITACAO", 112}, {"CERTIDAODISPENSA", 112},  {"PARTICIPANTELICITACAO", 99},
+    {"CONTRATOEMPENHO", 36},    {"PUBLICACAO", 76},         {"ADESAOATAEMPENHO", 56},
+    {"LICITACAOEMPENHO", 39},   {"DISPENSAEMPENHO", 39},
 };
 
 }   // namespace
@@ -59,7 +47,7 @@ TEST_F(DemoJuridico, TownHallGetsCleanLinesOfEveryKindInMarch)
     for (const Caso& c : kCasos) {
         const QString kind = QString::fromLatin1(c.kind);
         SCOPED_TRACE(c.kind);
-        rodar(kind, c.gerador, 2018, 3, 1, QStringLiteral("ATOS JURÍDICOS"));
+        rodarKind(kind, 2018, 3, 1, QStringLiteral("ATOS JURÍDICOS"));
         EXPECT_GT(linhas(kind, c.largura), 0);
         QStringList msgs;
         for (const auto& e : dm->log().entradas())
@@ -74,7 +62,7 @@ TEST_F(DemoJuridico, HealthFundFiresEveryDataCheck)
 {
     std::set<QString> vistas;
     for (const Caso& c : kCasos) {
-        rodar(QString::fromLatin1(c.kind), c.gerador, 2018, 3, 3, QStringLiteral("ATOS JURÍDICOS"));
+        rodarKind(QString::fromLatin1(c.kind), 2018, 3, 3, QStringLiteral("ATOS JURÍDICOS"));
         for (const auto& e : dm->log().entradas())
             vistas.insert(e.DESCRICAO);
     }

@@ -75,7 +75,7 @@ TEST_F(DemoKinds, EveryDataCheckFiresOnSomeRow)
               QStringList{QStringLiteral("CÓDIGO DE RECEITA TCE NÃO PODE SER VAZIO. (RECEITA TAVO N° 1321.00.11)")});
     EXPECT_EQ(arquivo(QStringLiteral("RECEITALANCADA")), QByteArray());
 
-    rodar(QStringLiteral("MOVCONMENSAL"), MOVCONMENSAL, 2018, 3, 3, QStringLiteral("CONTÁBEIS"));
+    rodarKind(QStringLiteral("MOVCONMENSAL"), 2018, 3, 3, QStringLiteral("CONTÁBEIS"));
     EXPECT_TRUE(mensagens().contains(QStringLiteral("CÓD. UNIDADE ORÇAMENTÁRIA VAZIO.")));
     EXPECT_GT(linhas(QStringLiteral("MOVCONMENSAL"), 59), 0);
 }

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(Dispensa, LicitacaoDispensaListsAdjudicatedWaiversOnce)
 {
-    gerar(QStringLiteral("LICITACAODISPENSA"), LICITACAODISPENSA);
+    gerar(QStringLiteral("LICITACAODISPENSA"));
     const QString justificativa = QStringLiteral("JUSTIFICATIVA DA CONTRATACAO") + QStringLiteral("ACAO ").repeated(60);
     EXPECT_EQ(arquivo(QStringLiteral("LICITACAODISPENSA")),
               linhasArquivo({
@@ -51,7 +51,7 @@ TEST_F(Dispensa, LicitacaoDispensaListsAdjudicatedWaiversOnce)
 
 TEST_F(Dispensa, ItemLicitacaoDispensaReportsItemsOfEveryWaiver)
 {
-    gerar(QStringLiteral("ITEMLICITACAODISPENSA"), ITEMLICITACAODISPENSA);
+    gerar(QStringLiteral("ITEMLICITACAODISPENSA"));
     const QString cimento = QStringLiteral("CIMENTO PORTLAND CP-II SACO DE 50 KG");
     EXPECT_EQ(
         arquivo(QStringLiteral("ITEMLICITACAODISPENSA")),
@@ -82,11 +82,11 @@ TEST_F(Dispensa, ItemLicitacaoDispensaReportsItemsOfEveryWaiver)
 
 TEST_F(Dispensa, CertidaoDispensaAndDispensaEmpenhoTakeOnlyWaivers)
 {
-    gerar(QStringLiteral("CERTIDAODISPENSA"), CERTIDAODISPENSA);
+    gerar(QStringLiteral("CERTIDAODISPENSA"));
     EXPECT_EQ(arquivo(QStringLiteral("CERTIDAODISPENSA")),
               linhasArquivo({esp("103/2018", 18) + "2" + "11111111111111" + "04" + "2" +
                              esp(QStringLiteral("CERTIDAO FGTS 88"), 60) + "20180301" + "20180331"}));
-    gerar(QStringLiteral("DISPENSAEMPENHO"), DISPENSAEMPENHO);
+    gerar(QStringLiteral("DISPENSAEMPENHO"));
     EXPECT_EQ(arquivo(QStringLiteral("DISPENSAEMPENHO")),
               linhasArquivo({esp("103/2018", 18) + esp("140", 10) + "2018" + "020201" + "2"}));
     EXPECT_TRUE(dm->log().vazio());

@@ -42,9 +42,9 @@ protected:
         banco.executar(texto);
     }
 
-    void gerar(const char* kind, void (*gerador)(TdmGerar&, const Kind&), int empresa = 1)
+    void gerar(const char* kind, int empresa = 1)
     {
-        rodar(QString::fromLatin1(kind), gerador, ano, 3, empresa, kExecucaoREM);
+        rodarKind(QString::fromLatin1(kind), ano, 3, empresa, kExecucaoREM);
     }
 
     QString a() const { return QString::number(ano); }
@@ -57,7 +57,7 @@ protected:
 TEST_F(Execucao, EmpenhoWritesTheMonthsBudgetCommitmentsWithTheirDerivedColumns)
 {
     carregar(2018);
-    gerar("EMPENHO", EMPENHO);
+    gerar("EMPENHO");
 
     const QString historico =
         QStringLiteral("Aquisicao de material   servicos  para a Escola Municipal") + QString(197, QLatin1Char('X'));
@@ -177,7 +177,7 @@ TEST_F(Execucao, EmpenhoWritesTheMonthsBudgetCommitmentsWithTheirDerivedColumns)
 TEST_F(Execucao, EstornoEmpenhoWritesAnnulmentsOfOtherMonthsWithTheirLiquidatedFlag)
 {
     carregar(2018);
-    gerar("ESTORNOEMPENHO", ESTORNOEMPENHO);
+    gerar("ESTORNOEMPENHO");
     EXPECT_EQ(arquivo(QStringLiteral("ESTORNOEMPENHO")),
               linhasArquivo({
                   "00000"
@@ -201,7 +201,7 @@ TEST_F(Execucao, EstornoEmpenhoWritesAnnulmentsOfOtherMonthsWithTheirLiquidatedF
 TEST_F(Execucao, ReforcoEmpenhoAddsUpReinforcementsOfTheSameDayAndTakesTheReinforcedYear)
 {
     carregar(2018);
-    gerar("REFORCOEMPENHO", REFORCOEMPENHO);
+    gerar("REFORCOEMPENHO");
     EXPECT_EQ(arquivo(QStringLiteral("REFORCOEMPENHO")),
               linhasArquivo({
                   "020101" + esp(QStringLiteral("2018NE0010"), 10) + "2018" + esp(QStringLiteral("15"), 10) +
@@ -218,7 +218,7 @@ TEST_F(Execucao, ReforcoEmpenhoAddsUpReinforcementsOfTheSameDayAndTakesTheReinfo
 TEST_F(Execucao, EmpenhoUnidadeKeepsEducationOnlyWhereAUnitHasOneOfItsTwoSubfunctions)
 {
     carregar(2019, kClassificacoes);
-    gerar("EMPENHOUNIDADE", EMPENHOUNIDADE);
+    gerar("EMPENHOUNIDADE");
     const auto linha = [](const char* unidade, const char* empenho, const char* valor) {
         return QString::fromLatin1(unidade) + esp(QString::fromLatin1(empenho), 10) + "2019" +
                esp(QString::fromLatin1(unidade), 10) + v(valor);
@@ -238,7 +238,7 @@ TEST_F(Execucao, EmpenhoUnidadeKeepsEducationOnlyWhereAUnitHasOneOfItsTwoSubfunc
 TEST_F(Execucao, LiquidacaoTakesExtraBudgetary3211AndTheFormerUnit)
 {
     carregar(2018);
-    gerar("LIQUIDACAO", LIQUIDACAO);
+    gerar("LIQUIDACAO");
     EXPECT_EQ(arquivo(QStringLiteral("LIQUIDACAO")),
               linhasArquivo({
                   "00000"
@@ -263,7 +263,7 @@ TEST_F(Execucao, LiquidacaoTakesExtraBudgetary3211AndTheFormerUnit)
 TEST_F(Execucao, AnulacaoLiquidacaoNamesTheAnnulledLiquidationOrZeros)
 {
     carregar(2018);
-    gerar("ANULACAOLIQUIDACAO", ANULACAOLIQUIDACAO);
+    gerar("ANULACAOLIQUIDACAO");
     EXPECT_EQ(arquivo(QStringLiteral("ANULACAOLIQUIDACAO")), linhasArquivo({
                                                                  "2018"
                                                                  "020101" +
@@ -283,7 +283,7 @@ TEST_F(Execucao, AnulacaoLiquidacaoNamesTheAnnulledLiquidationOrZeros)
 TEST_F(Execucao, NotaFiscalWritesTheInvoicesOfTheMonthsLiquidationsWithKeyAndInvoiceTypes)
 {
     carregar(2018);
-    gerar("NOTAFISCAL", NOTAFISCAL);
+    gerar("NOTAFISCAL");
     const QString fornecedor1 = "2"
                                 "12345678000190" +
                                 esp(QStringLiteral("Construtora Águia Ltda"), 120) +
@@ -322,7 +322,7 @@ TEST_F(Execucao, NotaFiscalWritesTheInvoicesOfTheMonthsLiquidationsWithKeyAndInv
 TEST_F(Execucao, CancelamentoNotaFiscalWritesTheNegativeInvoicesWithTheAnnulmentsReason)
 {
     carregar(2018);
-    gerar("CANCELAMENTONOTAFISCAL", CANCELAMENTONOTAFISCAL);
+    gerar("CANCELAMENTONOTAFISCAL");
     EXPECT_EQ(arquivo(QStringLiteral("CANCELAMENTONOTAFISCAL")),
               linhasArquivo({
                   "020101" + zeros(17) + "456" + zeros(8) +
@@ -338,7 +338,7 @@ TEST_F(Execucao, CancelamentoNotaFiscalWritesTheNegativeInvoicesWithTheAnnulment
 TEST_F(Execucao, LiquidacaoNotaFiscalLinksEveryInvoiceOfTheMonthToItsLiquidation)
 {
     carregar(2018);
-    gerar("LIQUIDACAONOTAFISCAL", LIQUIDACAONOTAFISCAL);
+    gerar("LIQUIDACAONOTAFISCAL");
     const QString f1 = QStringLiteral("2"
                                       "12345678000190");
     EXPECT_EQ(arquivo(QStringLiteral("LIQUIDACAONOTAFISCAL")),
@@ -402,7 +402,7 @@ TEST_F(Execucao, LiquidacaoNotaFiscalLinksEveryInvoiceOfTheMonthToItsLiquidation
 TEST_F(Execucao, PagamentoMensalGivesOneLinePerPayingBankAccount)
 {
     carregar(2018);
-    gerar("PAGAMENTOMENSAL", PAGAMENTOMENSAL);
+    gerar("PAGAMENTOMENSAL");
     const QString outrosBancos = QStringLiteral("0000"
                                                 "000000") +
                                  esp(10) +
@@ -455,7 +455,7 @@ TEST_F(Execucao, PagamentoMensalGivesOneLinePerPayingBankAccount)
 TEST_F(Execucao, AnulacaoPagamentoMensalWithoutLiquidationNumberWritesZeros)
 {
     carregar(2018);
-    gerar("ANULACAOPAGAMENTOMENSAL", ANULACAOPAGAMENTOMENSAL);
+    gerar("ANULACAOPAGAMENTOMENSAL");
     EXPECT_EQ(arquivo(QStringLiteral("ANULACAOPAGAMENTOMENSAL")), linhasArquivo({
                                                                       "2018"
                                                                       "020101" +
@@ -472,7 +472,7 @@ TEST_F(Execucao, AnulacaoPagamentoMensalWithoutLiquidationNumberWritesZeros)
 TEST_F(Execucao, RetencaoEmpenhoNetsAnnulmentsAndNamesTheWithheldAccount)
 {
     carregar(2018);
-    gerar("RETENCAOEMPENHO", RETENCAOEMPENHO);
+    gerar("RETENCAOEMPENHO");
     EXPECT_EQ(
         arquivo(QStringLiteral("RETENCAOEMPENHO")),
         linhasArquivo({
@@ -507,7 +507,7 @@ TEST_F(Execucao, RetencaoEmpenhoNetsAnnulmentsAndNamesTheWithheldAccount)
 TEST_F(Execucao, RetencaoEmpenhoOf2014CountsASplitPaymentsWithholdingOnce)
 {
     carregar(2014);
-    gerar("RETENCAOEMPENHO", RETENCAOEMPENHO);
+    gerar("RETENCAOEMPENHO");
     EXPECT_EQ(
         arquivo(QStringLiteral("RETENCAOEMPENHO")),
         linhasArquivo({
@@ -563,15 +563,15 @@ TEST_F(Execucao, PagamentoRetencaoEmpenhoIsNeverProduced)
 TEST_F(Execucao, TheCouncilGetsOnlyItsOwnRows)
 {
     carregar(2018);
-    gerar("EMPENHO", EMPENHO, 2);
+    gerar("EMPENHO", 2);
     EXPECT_TRUE(arquivo(QStringLiteral("EMPENHO"))
                     .startsWith("301"
                                 "2018"
                                 "010101"
                                 "19        "));
     EXPECT_EQ(arquivo(QStringLiteral("EMPENHO")).count('\n'), 1);
-    gerar("LIQUIDACAO", LIQUIDACAO, 2);
+    gerar("LIQUIDACAO", 2);
     EXPECT_EQ(arquivo(QStringLiteral("LIQUIDACAO")).count('\n'), 1);
-    gerar("PAGAMENTOMENSAL", PAGAMENTOMENSAL, 2);
+    gerar("PAGAMENTOMENSAL", 2);
     EXPECT_EQ(arquivo(QStringLiteral("PAGAMENTOMENSAL")), QByteArray());
 }

@@ -35,7 +35,7 @@ QString linhaLicitacao(const QString& unidade, const QString& proclic, const QSt
 
 TEST_F(Licitacao, LicitacaoWritesOneLinePerProcessAndRegime)
 {
-    gerar(QStringLiteral("LICITACAO"), LICITACAO);
+    gerar(QStringLiteral("LICITACAO"));
     EXPECT_EQ(arquivo(QStringLiteral("LICITACAO")),
               linhasArquivo({
                   // no cost centre: no unit; "menor preço" with the cedilla is none of the criteria
@@ -57,7 +57,7 @@ TEST_F(Licitacao, LicitacaoWritesOneLinePerProcessAndRegime)
 
 TEST_F(Licitacao, LicitacaoHistoricoTakesTheGazetteAndTheNotice)
 {
-    gerar(QStringLiteral("LICITACAOHISTORICO"), LICITACAOHISTORICO);
+    gerar(QStringLiteral("LICITACAOHISTORICO"));
     EXPECT_EQ(
         arquivo(QStringLiteral("LICITACAOHISTORICO")),
         linhasArquivo({
@@ -77,7 +77,7 @@ TEST_F(Licitacao, LicitacaoHistoricoTakesTheGazetteAndTheNotice)
 
 TEST_F(Licitacao, ItemLicitacaoGivesResultsAndDatesOfAdjudicatedItems)
 {
-    gerar(QStringLiteral("ITEMLICITACAO"), ITEMLICITACAO);
+    gerar(QStringLiteral("ITEMLICITACAO"));
     const QString cimento = QStringLiteral("CIMENTO PORTLAND CP-II SACO DE 50 KG");
     EXPECT_EQ(
         arquivo(QStringLiteral("ITEMLICITACAO")),
@@ -115,14 +115,14 @@ TEST_F(Licitacao, ItemSequenceFollowsThePurchasingSetting)
                           Caso{"INSERT INTO PARAMCOPRAS (ID, AGRUPACAO) VALUES (2, '1');", "00002"}}) {
         SCOPED_TRACE(c.linha);
         banco.executar(QStringLiteral("DELETE FROM PARAMCOPRAS;") + QString::fromLatin1(c.linha));
-        gerar(QStringLiteral("ITEMLICITACAO"), ITEMLICITACAO);
+        gerar(QStringLiteral("ITEMLICITACAO"));
         EXPECT_EQ(arquivo(QStringLiteral("ITEMLICITACAO")).mid(18 + 16 + 8, 5), QByteArray(c.seq));
     }
 }
 
 TEST_F(Licitacao, CotacaoListsPricesOfBiddersOfTheLastSession)
 {
-    gerar(QStringLiteral("COTACAO"), COTACAO);
+    gerar(QStringLiteral("COTACAO"));
     const QString inicio = QStringLiteral("E") + esp("001/2018", 18) + esp("15/2018", 16) + "20180302";
     EXPECT_EQ(arquivo(QStringLiteral("COTACAO")), linhasArquivo({
                                                       // the bidder of the first session only is left out
@@ -138,7 +138,7 @@ TEST_F(Licitacao, CotacaoListsPricesOfBiddersOfTheLastSession)
 
 TEST_F(Licitacao, ParticipanteLicitacaoListsTheLastSession)
 {
-    gerar(QStringLiteral("PARTICIPANTELICITACAO"), PARTICIPANTELICITACAO);
+    gerar(QStringLiteral("PARTICIPANTELICITACAO"));
     EXPECT_EQ(arquivo(QStringLiteral("PARTICIPANTELICITACAO")),
               linhasArquivo({
                   // an invalid CNPJ is written as it stands; the court's check rejects it
@@ -155,7 +155,7 @@ TEST_F(Licitacao, ParticipanteLicitacaoListsTheLastSession)
 
 TEST_F(Licitacao, CertidaoLicitacaoListsCertificatesOfTheMonthsProcesses)
 {
-    gerar(QStringLiteral("CERTIDAOLICITACAO"), CERTIDAOLICITACAO);
+    gerar(QStringLiteral("CERTIDAOLICITACAO"));
     EXPECT_EQ(arquivo(QStringLiteral("CERTIDAOLICITACAO")),
               linhasArquivo({
                   esp("001/2018", 18) + "1" + "12345678000190" + "01" + "2" + esp("CND 123/2018", 60) + "20180110" +
@@ -167,12 +167,12 @@ TEST_F(Licitacao, CertidaoLicitacaoListsCertificatesOfTheMonthsProcesses)
 
 TEST_F(Licitacao, LicitacaoEmpenhoListsCommitmentsOfTheProcessesOfTheMonth)
 {
-    gerar(QStringLiteral("LICITACAOEMPENHO"), LICITACAOEMPENHO);
+    gerar(QStringLiteral("LICITACAOEMPENHO"));
     EXPECT_EQ(arquivo(QStringLiteral("LICITACAOEMPENHO")),
               linhasArquivo({
                   esp("001/2018", 18) + esp("130", 10) + "2018" + "020201" + "1",
                   esp("001/2018", 18) + esp("00131/18", 10) + "2018" + "020102" + "1",
               }));
-    gerar(QStringLiteral("LICITACAOEMPENHO"), LICITACAOEMPENHO, 2);
+    gerar(QStringLiteral("LICITACAOEMPENHO"), 2);
     EXPECT_EQ(arquivo(QStringLiteral("LICITACAOEMPENHO")), QByteArray());
 }
