@@ -67,15 +67,19 @@ static int exibir(QWidget* pai, const Mensagem& m)
     case TipoMensagem::Informacao: caixa.setIcon(QMessageBox::Information); break;
     case TipoMensagem::Confirmacao: caixa.setIcon(QMessageBox::Question); break;
     }
+    // The box is modal: a cursor left busy by a long operation would hide that it waits.
+    const auto executar = [&caixa] {
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        caixa.exec();
+        QApplication::restoreOverrideCursor();
+    };
     if (m.pendentes) {
         QPushButton* salvar = caixa.addButton(QStringLiteral("&Salvar"), QMessageBox::AcceptRole);
         QPushButton* descartar = caixa.addButton(QStringLiteral("&Descartar"), QMessageBox::DestructiveRole);
         QPushButton* voltar = caixa.addButton(QStringLiteral("&Voltar"), QMessageBox::RejectRole);
         caixa.setDefaultButton(voltar);
         caixa.setEscapeButton(voltar);
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-        caixa.exec();
-        QApplication::restoreOverrideCursor();
+        executar();
         return caixa.clickedButton() == salvar ? Sim : caixa.clickedButton() == descartar ? Nao : Cancelar;
     }
     if (m.simNao) {
@@ -83,16 +87,11 @@ static int exibir(QWidget* pai, const Mensagem& m)
         QPushButton* nao = caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
         caixa.setDefaultButton(nao);
         caixa.setEscapeButton(nao);
-        // The box is modal: a cursor left busy by a long operation would hide that it waits.
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-        caixa.exec();
-        QApplication::restoreOverrideCursor();
+        executar();
         return caixa.clickedButton() == sim ? Sim : Nao;
     }
     caixa.setStandardButtons(QMessageBox::Ok);
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    caixa.exec();
-    QApplication::restoreOverrideCursor();
+    executar();
     return Ok;
 }
 

@@ -6,7 +6,6 @@
 #include "comum/Funcoes.h"
 #include "database/AppException.h"
 #include "database/Conexao.h"
-#include "database/IndicesRecomendados.h"
 #include "filekinds/Geradores.h"
 #include "generation/DmGerar.h"
 #include "generation/TabelaExecucao.h"
@@ -18,22 +17,16 @@
 
 const QStringList& nomesGrupos()
 {
-    static const QStringList g = {QStringLiteral("ORCAMENTO"), QStringLiteral("CONTABIL"), QStringLiteral("EXECUCAO"),
-                                  QStringLiteral("JURIDICO"), QStringLiteral("OBRAS")};
+    static const QStringList g = [] {
+        QStringList r;
+        for (const DefinicaoGrupo& d : gruposExecucao())
+            r << nomeGrupo(d.grupo);
+        return r;
+    }();
     return g;
 }
 
 namespace {
-
-Grupo grupoDoNome(const QString& nome)
-{
-    static const QMap<QString, Grupo> m = {{QStringLiteral("ORCAMENTO"), Grupo::Orcamento},
-                                           {QStringLiteral("CONTABIL"), Grupo::Contabil},
-                                           {QStringLiteral("EXECUCAO"), Grupo::Execucao},
-                                           {QStringLiteral("JURIDICO"), Grupo::Juridico},
-                                           {QStringLiteral("OBRAS"), Grupo::Obras}};
-    return m.value(nome);
-}
 
 QString textoTipo(TipoMensagem t)
 {
@@ -137,13 +130,6 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
             << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
         return SaidaRecusada;
     }
-    // an index of the yearly schema that the installation lacks: the run goes on, slower
-    try {
-        for (const IndiceRecomendado& i : indicesAusentes(anual))
-            err << textoTerminal(avisoIndiceAusente(i)) << Qt::endl;
-    } catch (const ErroZomir&) {
-        // without the catalogue's answer nothing is said; the run itself reports real faults
-    }
     if (exercicio.toInt() < 1900) {
         err << "O registro da instalação (tabela CADCLI) está vazio ou sem o exercício (MEXER): "
                "não é possível saber o ano dos arquivos. Verifique a instalação do TAVO."
@@ -172,9 +158,9 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     pedido.mes = p.mes;
     pedido.exercicio = exercicio;
     pedido.pasta = p.pasta;
-    for (const QString& g : nomesGrupos())
-        if (p.grupos.isEmpty() || p.grupos.contains(g))
-            pedido.grupos << grupoDoNome(g);
+    for (const DefinicaoGrupo& g : gruposExecucao())
+        if (p.grupos.isEmpty() || p.grupos.contains(nomeGrupo(g.grupo)))
+            pedido.grupos << g.grupo;
 
     // the kinds: every selectable one of the groups, or those asked for
     QStringList naoEncontrados = p.arquivos;

@@ -7,6 +7,7 @@
 #include "database/Avisos.h"
 #include "database/BaseDados.h"
 #include "database/Configuracao.h"
+#include "database/IndicesRecomendados.h"
 #include "database/ReceitasReferencia.h"
 #include "pcasp/PCASPDataTAVO.h"
 
@@ -94,6 +95,14 @@ std::optional<int> prepararGeracao(TDM& tdm, PedidoGeracao& p, QTextStream& err)
         err << "Atualize os arquivos auxiliares do Tabdef. \"TAVO - Auxiliares (Tabdef)\"" << Qt::endl
             << "Arquivo não encontrado: " << QDir::toNativeSeparators(receitas) << Qt::endl;
         return int(SaidaRecusada);
+    }
+    // an index of the yearly schema that the installation lacks: said once per installation,
+    // however many entities run; the run goes on, slower
+    try {
+        for (const IndiceRecomendado& i : indicesAusentes(tdm.Conexao))
+            err << textoTerminal(avisoIndiceAusente(i)) << Qt::endl;
+    } catch (const ErroZomir&) {
+        // without the catalogue's answer nothing is said; the run itself reports real faults
     }
     return std::nullopt;
 }

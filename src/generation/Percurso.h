@@ -82,22 +82,13 @@ struct RegrasLinha {
 class LayoutKind {
 public:
     LayoutKind() = default;
-    LayoutKind(const Layout& (*fixo)()) : m_fixo(fixo) {}
-    LayoutKind(Layout (*fixo)()) : m_copia(fixo) {}
+    LayoutKind(const Layout& (*fixo)()) : m_doExercicio([fixo](int) { return fixo(); }) {}
+    LayoutKind(Layout (*fixo)()) : m_doExercicio([fixo](int) { return fixo(); }) {}
     LayoutKind(std::function<Layout(int exercicio)> doExercicio) : m_doExercicio(std::move(doExercicio)) {}
     // The layout of the fiscal year (0: the layout of a kind the same in every year).
-    Layout operator()(int exercicio = 0) const
-    {
-        if (m_fixo)
-            return m_fixo();
-        if (m_copia)
-            return m_copia();
-        return m_doExercicio ? m_doExercicio(exercicio) : Layout();
-    }
+    Layout operator()(int exercicio = 0) const { return m_doExercicio ? m_doExercicio(exercicio) : Layout(); }
 
 private:
-    const Layout& (*m_fixo)() = nullptr;
-    Layout (*m_copia)() = nullptr;
     std::function<Layout(int)> m_doExercicio;
 };
 
@@ -106,15 +97,15 @@ private:
 // the records to the engine. A kind without a generator of its own is made by the default one,
 // `gerarPadrao`: its query, its layout of the fiscal year and its checks, walked row by row.
 struct Kind {
-    QString nome;             // kind name in upper case: "DOTACAO" (file DOTACAO.REM)
-    Grupo grupo;              // the group whose box ticks it
-    int ordem;                // its position in the run
-    int lista;                // its position in its group's tick list (1 first)
-    Exercicios exercicios;    // the fiscal years it is produced in ({}: every year)
-    bool vetado = false;      // vetoed by the court: listed "(Vetado)", never ticked nor produced
-    int largura;              // line length of the court's table
-    LayoutKind layout;        // the layout the court's table describes
-    GeradorKind gerar = {};   // its own generator; empty: gerarPadrao
+    QString nome;                 // kind name in upper case: "DOTACAO" (file DOTACAO.REM)
+    Grupo grupo;                  // the group whose box ticks it
+    int ordem;                    // its position in the run
+    int lista;                    // its position in its group's tick list (1 first)
+    Exercicios exercicios = {};   // the fiscal years it is produced in ({}: every year)
+    bool vetado = false;          // vetoed by the court: listed "(Vetado)", never ticked nor produced
+    int largura;                  // line length of the court's table
+    LayoutKind layout;            // the layout the court's table describes
+    GeradorKind gerar = {};       // its own generator; empty: gerarPadrao
     Leitura leitura = Leitura::Inteira;
     // For the default generator: the main query (text built from the run's values only) and the
     // checks of its rows (RegrasLinha's `antes`, `depois`, ...).
