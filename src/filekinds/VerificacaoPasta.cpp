@@ -3,6 +3,7 @@
 #include "comum/Excecoes.h"
 #include "filekinds/Geradores.h"
 #include "generation/ArquivoRemessa.h"
+#include "generation/Documento.h"
 #include "generation/LogErros.h"
 
 #include <QDate>
@@ -129,15 +130,6 @@ bool soZeros(QStringView v)
 bool documentoConfere(const QString& numero, bool cnpj)
 {
     return documentoValido(numero, cnpj ? QStringLiteral("1") : QStringLiteral("2"));
-}
-
-// The alphanumeric form of the CNPJ: twelve letters (A to Z) or digits, then two check digits.
-bool formaCnpj(QStringView v)
-{
-    if (v.size() != 14 || !soDigitos(v.mid(12)))
-        return false;
-    return std::all_of(v.begin(), v.begin() + 12,
-                       [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z'); });
 }
 
 bool dataValida(QStringView v)
@@ -400,7 +392,7 @@ private:
                 problema(QStringLiteral("dígito verificador do CPF não confere"));
             return;
         case Papel::CpfOuCnpj:
-            if (!formaCnpj(v))
+            if (!cnpjBemFormado(v))
                 problema(QStringLiteral("campo numérico com caractere que não é dígito"));
             else if (soZeros(v))
                 return;

@@ -444,11 +444,7 @@ int digitoCnpj(const QString& base, const int* pesos)
 
 bool cnpjValido(const QString& cnpj)
 {
-    // twelve digits or upper-case letters, then two numeric check digits
-    for (qsizetype i = 0; i < 12; ++i)
-        if (!ehDigito(cnpj.at(i)) && !ehLetra(cnpj.at(i)))
-            return false;
-    if (!ehDigito(cnpj.at(12)) || !ehDigito(cnpj.at(13)))
+    if (!cnpjBemFormado(cnpj))
         return false;
     static const int pesos1[12] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
     static const int pesos2[13] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
