@@ -8,7 +8,7 @@
 #include "app/ModeloLog.h"
 #include "comum/Funcoes.h"
 #include "generation/DmGerar.h"
-#include "generation/TelaOuvinte.h"
+#include "app/tela/TelaOuvinte.h"
 
 #include <QApplication>
 #include <QCheckBox>

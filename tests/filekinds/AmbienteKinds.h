@@ -10,7 +10,7 @@
 #include "database/Demo.h"
 #include "filekinds/Geradores.h"
 #include "generation/DmGerar.h"
-#include "generation/TelaMemoria.h"
+#include "TelaMemoria.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,7 +11,7 @@
 #include "generation/Formatacao.h"
 #include "generation/Layout.h"
 #include "generation/TabelaExecucao.h"
-#include "generation/TelaMemoria.h"
+#include "TelaMemoria.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -9,7 +9,7 @@
 #include "filekinds/Geradores.h"
 #include "generation/LogErros.h"
 #include "generation/TabelaExecucao.h"
-#include "generation/TelaMemoria.h"
+#include "TelaMemoria.h"
 
 #include <QCheckBox>
 #include <QComboBox>

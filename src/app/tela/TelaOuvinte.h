@@ -6,7 +6,7 @@
 
 #include "generation/OuvinteExecucao.h"
 #include "generation/PedidoExecucao.h"
-#include "generation/Tela.h"
+#include "app/tela/Tela.h"
 
 #include <functional>
 
