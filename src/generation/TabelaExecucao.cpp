@@ -20,15 +20,9 @@ QString Exercicios::texto() const
 const std::vector<DefinicaoGrupo>& gruposExecucao()
 {
     static const std::vector<DefinicaoGrupo> g = {
-        {Grupo::Orcamento,
-         QStringLiteral("ORÇAMENTO"),
-         QStringLiteral("ORÇAMENTO"), {}},
-        {Grupo::Contabil,
-         QStringLiteral("CONTÁBIL"),
-         QStringLiteral("CONTÁBEIS"), {}},
-        {Grupo::Execucao,
-         QStringLiteral("EXECUÇÃO ORÇAMENTÁRIA"),
-         QStringLiteral("EXECUÇÃO ORÇAMENTÁRIA"), {}},
+        {Grupo::Orcamento, QStringLiteral("ORÇAMENTO"), QStringLiteral("ORÇAMENTO"), {}},
+        {Grupo::Contabil, QStringLiteral("CONTÁBIL"), QStringLiteral("CONTÁBEIS"), {}},
+        {Grupo::Execucao, QStringLiteral("EXECUÇÃO ORÇAMENTÁRIA"), QStringLiteral("EXECUÇÃO ORÇAMENTÁRIA"), {}},
         {Grupo::Juridico,
          QStringLiteral("ATOS JURÍDICOS"),
          QStringLiteral("ATOS JURÍDICOS"),

@@ -5,6 +5,7 @@
 // run of the capital stops within its next rows.
 
 #include "Modelos.h"
+#include "TelaMemoria.h"
 #include "database/Conexao.h"
 #include "database/Configuracao.h"
 #include "database/Dataset.h"
@@ -14,7 +15,6 @@
 #include "generation/ArquivoRemessa.h"
 #include "generation/DmGerar.h"
 #include "generation/TabelaExecucao.h"
-#include "TelaMemoria.h"
 
 #include <QDir>
 #include <QDirIterator>

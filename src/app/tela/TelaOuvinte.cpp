@@ -27,7 +27,8 @@ void PreencheEscolheArq(ITela& tela, int ano, const TabelaExecucao& tabela)
             continue;
         const int n = tela.gerenciaCheckList(Op::CONTAGEM, controlesGrupo(g->grupo).listaOculta).toInt();
         for (int i = 0; i < n; ++i) {
-            const QString item = tela.gerenciaCheckList(Op::PEGA_ITEM, controlesGrupo(g->grupo).listaOculta, i).toString();
+            const QString item =
+                tela.gerenciaCheckList(Op::PEGA_ITEM, controlesGrupo(g->grupo).listaOculta, i).toString();
             if (!entradaOferecida(item, ano, tabela))
                 continue;
             tela.gerenciaCheckList(Op::ADD_ITEM, Controle::CheckREM, item);
