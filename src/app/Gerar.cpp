@@ -10,6 +10,7 @@
 #include "app/RelatorioLog.h"
 #include "comum/Excecoes.h"
 #include "database/Conexao.h"
+#include "database/Entidades.h"
 #include "generation/DmGerar.h"
 #include "generation/TabelaExecucao.h"
 
@@ -96,8 +97,8 @@ void TFrmGerar::abrir()
     if (m_amb.modoDesign)
         pageGeral->setTabVisible(pageGeral->indexOf(tabSQL), true);
 
-    m_exercicio = TdmGerar::lerExercicio(*m_amb.conexao);
-    preencherEntidades(*this, TdmGerar::lerEntidades(*m_amb.conexao));
+    m_exercicio = lerExercicio(*m_amb.conexao);
+    preencherEntidades(*this, lerEntidades(*m_amb.conexao));
     CbEnt->setCurrentIndex(CbEnt->count() > 0 ? 0 : -1);
     CbMes->setCurrentIndex(0);
 
@@ -184,7 +185,7 @@ void TFrmGerar::gerar()
         ~FimDoProgresso() { f->mostrarProgressoGeral(true); }
     } fimDoProgresso{this};
     try {
-        m_exercicio = TdmGerar::lerExercicio(*m_amb.conexao);
+        m_exercicio = lerExercicio(*m_amb.conexao);
         m_dm->gerar(pedidoDaTela(*this, m_exercicio));
     } catch (...) {
         m_gerando = false;

@@ -6,7 +6,9 @@
 #include "comum/Funcoes.h"
 #include "database/AppException.h"
 #include "database/Conexao.h"
+#include "database/Entidades.h"
 #include "filekinds/Geradores.h"
+#include "generation/CicloArquivo.h"
 #include "generation/DmGerar.h"
 #include "generation/TabelaExecucao.h"
 
@@ -123,8 +125,8 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     QString exercicio;
     QStringList entidades;
     try {
-        exercicio = TdmGerar::lerExercicio(anual);
-        entidades = TdmGerar::lerEntidades(anual);
+        exercicio = lerExercicio(anual);
+        entidades = lerEntidades(anual);
     } catch (const ErroZomir& e) {
         err << "Não foi possível ler a instalação no banco de dados:\n"
             << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
@@ -140,7 +142,7 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     // the entity by its code, whatever its length
     int indice = -1;
     for (int i = 0; i < entidades.size(); ++i) {
-        const QString codigo = TdmGerar::codigoEntidade(entidades.at(i));
+        const QString codigo = codigoEntidade(entidades.at(i));
         if (!codigo.isEmpty() && codigo.toLongLong() == p.entidade.toLongLong()) {
             indice = i;
             break;
@@ -153,7 +155,7 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         return SaidaRecusada;
     }
     PedidoExecucao pedido;
-    pedido.entidade = TdmGerar::codigoEntidade(entidades.at(indice));
+    pedido.entidade = codigoEntidade(entidades.at(indice));
     pedido.entidadeNome = entidades.at(indice).trimmed();
     pedido.mes = p.mes;
     pedido.exercicio = exercicio;
@@ -186,8 +188,8 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         dm.encerrarAposErro(texto.section(QLatin1Char('\n'), 0, 0));
         listarArquivos();
         err << "A geração foi interrompida por um erro";
-        if (!dm.arquivoAtual().isEmpty())
-            err << " em " << dm.arquivoAtual();
+        if (!dm.arquivo().arquivoAtual().isEmpty())
+            err << " em " << dm.arquivo().arquivoAtual();
         err << ":\n" << texto << Qt::endl;
         err << "O arquivo que estava sendo gerado foi descartado; corrija o problema e gere novamente." << Qt::endl;
         if (QFileInfo::exists(dm.arquivoLogXML()))

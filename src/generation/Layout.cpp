@@ -43,19 +43,20 @@ QString montarLinha(const Layout& layout, const Linha& linha, int registro, std:
             if (naoCabe)
                 naoCabem->push_back({v, c.tamanho});
         } catch (const ErroConversao& e) {
-            throw ErroConversao(e, QStringLiteral("%1, registro %2, campo %3")
-                                       .arg(linha.dm.arquivoAtual(), QString::number(registro), c.nome));
+            throw ErroConversao(
+                e,
+                QStringLiteral("%1, registro %2, campo %3").arg(linha.ex.arquivo, QString::number(registro), c.nome));
         }
     }
     return r;
 }
 
-QString montarLinha(const Layout& layout, TdmGerar& dm)
+QString montarLinha(const Layout& layout, GeracaoKind& ger)
 {
     std::vector<ValorNaoCabe> naoCabem;
-    const QString linha = montarLinha(layout, Linha{dm, dm.consulta()}, dm.consulta().recNo(), &naoCabem);
+    const QString linha = montarLinha(layout, Linha{ger.visao(), ger.consulta()}, ger.consulta().recNo(), &naoCabem);
     for (const ValorNaoCabe& v : naoCabem)
-        dm.valorNaoCabe(v.valor, v.tamanho);
+        ger.valorNaoCabe(v.valor, v.tamanho);
     return linha;
 }
 
@@ -75,6 +76,6 @@ ValorCampo texto(const QString& nome)
 
 ValorCampo anoMes()
 {
-    return [](const Linha& l) { return l.dm.anoExercicio() + OnlyDigit(l.dm.mesLiteral()); };
+    return [](const Linha& l) { return l.ex.anoExercicio + OnlyDigit(l.ex.mesLiteral); };
 }
 }   // namespace campo
