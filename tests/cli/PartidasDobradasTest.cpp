@@ -2,9 +2,9 @@
 // an account-movement file whose debits exceed its credits (or the other way) is an error that
 // names the file and the amount.
 
+#include "filekinds/PartidasDobradas.h"
 #include "ComandoZomir.h"
 #include "filekinds/Geradores.h"
-#include "filekinds/PartidasDobradas.h"
 #include "filekinds/VerificacaoPasta.h"
 
 #include <QDir>

@@ -14,7 +14,7 @@ QStringList mesesDesequilibrados(Conexao& c)
     QStringList r;
     for (ds.first(); !ds.eof(); ds.next())
         r << QStringLiteral("entidade %1, mês %2, %3: débitos - créditos = %4")
-                 .arg(ds.texto(QStringLiteral("UG")), ds.texto(QStringLiteral("MES")), ds.texto(QStringLiteral("ARQUIVO")),
-                      ds.texto(QStringLiteral("DIFERENCA")));
+                 .arg(ds.texto(QStringLiteral("UG")), ds.texto(QStringLiteral("MES")),
+                      ds.texto(QStringLiteral("ARQUIVO")), ds.texto(QStringLiteral("DIFERENCA")));
     return r;
 }
