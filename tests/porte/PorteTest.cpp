@@ -6,6 +6,7 @@
 
 #include "Modelos.h"
 #include "PartidasDemo.h"
+#include "TelaMemoria.h"
 #include "database/Conexao.h"
 #include "database/Configuracao.h"
 #include "database/Dataset.h"
@@ -15,7 +16,6 @@
 #include "generation/ArquivoRemessa.h"
 #include "generation/DmGerar.h"
 #include "generation/TabelaExecucao.h"
-#include "generation/TelaMemoria.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -253,7 +253,7 @@ TEST_F(Capital, CancelledRunStopsWithinItsNextRows)
     tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbMes, 2);
     tela.setPasta(saida.path());
     for (const DefinicaoGrupo* g : gruposEscolha())
-        tela.checkboxes[g->checkbox] = true;
+        tela.checkboxes[controlesGrupo(g->grupo).checkbox] = true;
     PreencheEscolheArq(tela, exercicio.toInt(), tabelaExecucao());
 
     constexpr int kLinhas = 100;
