@@ -24,7 +24,8 @@ protected:
                       QStringLiteral("20_contabil.sql"), QStringLiteral("22_contabil_detalhe.sql"),
                       QStringLiteral("25_contabil_mov.sql"), QStringLiteral("27_contabil_detalhe_mov.sql")},
                      2018, 2);
-        banco.executar(QStringLiteral("DELETE FROM CADCLI; INSERT INTO CADCLI (ID, MEXER, EST) VALUES (1, 2018, 'AM');"));
+        banco.executar(
+            QStringLiteral("DELETE FROM CADCLI; INSERT INTO CADCLI (ID, MEXER, EST) VALUES (1, 2018, 'AM');"));
         dm = std::make_unique<TdmGerar>(tela.ouvinte, amb);
         PedidoExecucao pedido;
         pedido.exercicio = QStringLiteral("2018");
@@ -52,7 +53,8 @@ protected:
     {
         QStringList r = {sqlMOVCONDETALHE(*dm)};
         const QStringList colunas = colunasLancamentos(banco.conexao());
-        const QString restricao = QStringLiteral("AND ") + filtroEmpresa(semIndice(QStringLiteral("CONDIA_TCE.UG")), *dm);
+        const QString restricao =
+            QStringLiteral("AND ") + filtroEmpresa(semIndice(QStringLiteral("CONDIA_TCE.UG")), *dm);
         for (int tipo = 1; tipo <= 33; ++tipo) {
             CamposDetalhe c;
             c.select = camposContaCorrente(QStringLiteral("AM"), tipo, QStringLiteral("S")).toString();
