@@ -41,10 +41,16 @@ QString periodoMes(const QString& coluna, const VisaoExecucao& ex)
         .arg(coluna, inicio.toString(Qt::ISODate), fim.toString(Qt::ISODate));
 }
 
-QString filtroEmpresa(const QString& coluna, const VisaoExecucao& ex)
+QString codigoEmpresa(const VisaoExecucao& ex)
 {
     const QString codigo = OnlyDigit(ex.entidade);
-    if (codigo.isEmpty() || codigo != ex.entidade)
+    return codigo == ex.entidade ? codigo : QString();
+}
+
+QString filtroEmpresa(const QString& coluna, const VisaoExecucao& ex)
+{
+    const QString codigo = codigoEmpresa(ex);
+    if (codigo.isEmpty())
         return QStringLiteral("1 = 1 ");
     return coluna + QStringLiteral(" = ") + codigo + QStringLiteral(" ");
 }

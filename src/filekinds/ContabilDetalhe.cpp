@@ -16,6 +16,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -56,27 +57,55 @@ namespace msg = msgContabilDetalhe;
 
 // ---------------------------------------------------------------- queries
 
-QString filtroIEDetalhe(const VisaoExecucao& ex, const QString& alias)
+namespace {
+
+QString filtroIE(const VisaoExecucao& ex, const QString& ie)
 {
-    const QString ie = alias + QStringLiteral(".IE");
     if (mesDigitos(ex) == QLatin1String("01"))
         return QStringLiteral(" AND %1 >= 0 AND %1 < 30 ").arg(ie);
     return QStringLiteral(" AND %1 > 2 AND %1 < 30 ").arg(ie);
 }
 
+}   // namespace
+
+QString filtroIEDetalhe(const VisaoExecucao& ex, const QString& alias)
+{
+    return filtroIE(ex, alias + QStringLiteral(".IE"));
+}
+
+QString semIndice(const QString& coluna)
+{
+    return coluna + QStringLiteral(" + 0");
+}
+
 QString sqlMOVCONDETALHE(const VisaoExecucao& ex)
 {
-    // The accounts with movement first, then their chart data: the level and the superior
-    // account are worked out once per account, not once per entry.
-    return QStringLiteral("SELECT X.EMPRESA, X.BALCO, B.TITCO AS BALCO_NOME, "
-                          "COALESCE(SUBSTRING(B.ESPECIFIC FROM 1 FOR 4),'(00)') AS CC, ") +
-           sqlNivelConta(QStringLiteral("B")) + QStringLiteral(" AS NIVEL, ") + sqlContaSuperior(QStringLiteral("B")) +
-           QStringLiteral(" AS BALCO_SUPERIOR "
-                          "FROM (SELECT DISTINCT A.UG AS EMPRESA, A.BALCO FROM CONDIA_TCE A "
+    // The level and the superior account are worked out once per account, not once per entry.
+    const QString conta = QStringLiteral("B.TITCO AS BALCO_NOME, "
+                                         "COALESCE(SUBSTRING(B.ESPECIFIC FROM 1 FOR 4),'(00)') AS CC, ") +
+                          sqlNivelConta(QStringLiteral("B")) + QStringLiteral(" AS NIVEL, ") +
+                          sqlContaSuperior(QStringLiteral("B")) + QStringLiteral(" AS BALCO_SUPERIOR ");
+    const QString movimento = QStringLiteral("AND (COALESCE(A.DEBIT,0) <> 0 OR COALESCE(A.CREDI,0) <> 0) AND ");
+    const QString empresa = codigoEmpresa(ex);
+    if (!empresa.isEmpty()) {
+        // One entity: each account of the chart with a detail is asked whether it has one entry
+        // of the month, through the index on the account (the date, the entry type and the
+        // entity are written so that no index of theirs can lead, whatever statistics the
+        // indexes have):
+        // a handful of entries read per account instead of the whole month. The same accounts,
+        // as the chart spells them, in the same order.
+        return QStringLiteral("SELECT ") + empresa + QStringLiteral(" AS EMPRESA, B.BALCO, ") + conta +
+               QStringLiteral("FROM CONPLA_TCE B WHERE B.ESPECIFIC IS NOT NULL AND TRIM(B.ESPECIFIC) <> '' AND "
+                              "EXISTS (SELECT 1 FROM CONDIA_TCE A WHERE A.BALCO = B.BALCO AND ") +
+               periodoMes(semIndice(QStringLiteral("A.DATAE")), ex) + filtroIE(ex, semIndice(QStringLiteral("A.IE"))) +
+               movimento + filtroEmpresa(semIndice(QStringLiteral("A.UG")), ex) + QStringLiteral(") ORDER BY 1,2");
+    }
+    // Every entity: the accounts with movement first, then their chart data.
+    return QStringLiteral("SELECT X.EMPRESA, X.BALCO, ") + conta +
+           QStringLiteral("FROM (SELECT DISTINCT A.UG AS EMPRESA, A.BALCO FROM CONDIA_TCE A "
                           "LEFT JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
                           "WHERE B.ESPECIFIC IS NOT NULL AND TRIM(B.ESPECIFIC) <> '' AND ") +
-           periodoMes(QStringLiteral("A.DATAE"), ex) + filtroIEDetalhe(ex, QStringLiteral("A")) +
-           QStringLiteral("AND (COALESCE(A.DEBIT,0) <> 0 OR COALESCE(A.CREDI,0) <> 0) AND ") +
+           periodoMes(QStringLiteral("A.DATAE"), ex) + filtroIEDetalhe(ex, QStringLiteral("A")) + movimento +
            filtroEmpresa(QStringLiteral("A.UG"), ex) +
            QStringLiteral(") X INNER JOIN CONPLA_TCE B ON B.BALCO = X.BALCO ORDER BY 1,2");
 }
@@ -154,13 +183,16 @@ QString sqlContaCorrente(const VisaoExecucao& ex, int tipo, const CamposDetalhe&
            colunas +
            QStringLiteral(", SUM(CONDIA_TCE.DEBIT) AS DEBIT, SUM(CONDIA_TCE.CREDI) AS CREDI "
                           // The chart first: the type's accounts lead to their entries through the
-                          // index on the account, and the month's through the one on the date (an
-                          // entry without a chart row has no type, so the inner join keeps the same
-                          // entries).
+                          // index on the account, and only through it: the date and the entry type
+                          // are written so that no index of theirs can lead, whatever statistics
+                          // the indexes have (led by the date, the month's every entry would meet
+                          // the chart). An entry without a chart row has no type, so the inner
+                          // join keeps the same entries.
                           "FROM CONPLA_TCE INNER JOIN CONDIA_TCE ON CONDIA_TCE.BALCO = CONPLA_TCE.BALCO WHERE ") +
-           periodoMes(QStringLiteral("CONDIA_TCE.DATAE"), ex) +
+           periodoMes(semIndice(QStringLiteral("CONDIA_TCE.DATAE")), ex) +
            QStringLiteral("AND COALESCE(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4),'(00)') = '(%1)' ").arg(tipo) +
-           restricao + filtroIEDetalhe(ex) + QStringLiteral("GROUP BY ") + colunas +
+           restricao + filtroIE(ex, semIndice(QStringLiteral("CONDIA_TCE.IE"))) + QStringLiteral("GROUP BY ") +
+           colunas +
            QStringLiteral(") CONDIA_TCE "
                           // the account is the chart's key: one row, as in the sums above
                           "INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO "
@@ -566,17 +598,6 @@ private:
     std::map<std::pair<int, int>, Verificacoes> m_verificacoes;
 };
 
-// The characters of a tax number that the check reads: digits and letters (a CNPJ registered
-// since July 2026 has letters); whatever else the suite keeps around the number is left out.
-QString caracteresDocumento(const QString& documento)
-{
-    QString r;
-    for (const QChar c : documento)
-        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
-            r += c;
-    return r;
-}
-
 // One record: the checks of its type, the line, the document check, the line written.
 void gravarRegistro(GeracaoKind& ger, RegrasDetalhe& regras, const ClientDataSet& ds, int tipoConta, int registro)
 {
@@ -586,19 +607,20 @@ void gravarRegistro(GeracaoKind& ger, RegrasDetalhe& regras, const ClientDataSet
     verificar(ger, regras.verificacoes(tipo, tipoConta), linha, registro);
     std::vector<ValorNaoCabe> naoCabem;
     const QString texto = montarLinha(regras.layout(tipo, outro), linha, registro, &naoCabem);
-    for (const ValorNaoCabe& v : naoCabem)
-        ger.valorNaoCabe(v.valor, v.tamanho);
-    if (kTiposCredor.contains(tipo)) {
+    registrarNaoCabem(ger, naoCabem, registro);
+    // a document the field cannot carry whole is one error already: its check digits are not read
+    const bool documentoNaoCabe =
+        std::any_of(naoCabem.begin(), naoCabem.end(), [](const ValorNaoCabe& v) { return v.documento; });
+    if (kTiposCredor.contains(tipo) && !documentoNaoCabe) {
         const QString documento = linha.texto(QStringLiteral("FORN_IDENT")).trimmed();
         const QString fornTipo = linha.texto(QStringLiteral("FORN_TIPO")).trimmed();
         QString erro;
-        if (!documento.isEmpty() && fornTipo != QLatin1String("3") &&
-            !documentoValido(caracteresDocumento(documento), fornTipo, &erro)) {
+        if (!documento.isEmpty() && fornTipo != QLatin1String("3") && !documentoValido(documento, fornTipo, &erro)) {
             ger.setAdvertencia(false);
             ger.Log(erro + msg::invalido,
-                    msg::resolverDocumento(erro, documento, linha.texto(QStringLiteral("BALCO")),
-                                           StrZero(QString::number(tipoConta), 2)),
-                    registro);
+                   msg::resolverDocumento(erro, documento, linha.texto(QStringLiteral("BALCO")),
+                                          StrZero(QString::number(tipoConta), 2)),
+                   registro);
         }
     }
     ger.GravaLinha(texto);
@@ -642,7 +664,8 @@ void MOVCONDETALHE(GeracaoKind& ger, const Kind& k)
     std::shared_ptr<IPCASP> pcasp;
     RegrasDetalhe regras(ger);
     std::map<int, std::unique_ptr<MovimentoTipo>> movimentos;
-    const QString entidade = QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("CONDIA_TCE.UG"), ger.visao());
+    // the entity as no index of it can lead: the account's index does
+    const QString entidade = QStringLiteral("AND ") + filtroEmpresa(semIndice(QStringLiteral("CONDIA_TCE.UG")), ger.visao());
     std::optional<QStringList> colunas;
 
     while (!ger.consulta().eof()) {

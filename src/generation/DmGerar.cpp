@@ -5,6 +5,7 @@
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
 #include "database/Conexao.h"
+#include "database/Entidades.h"
 #include "generation/CicloArquivo.h"
 #include "generation/Documento.h"
 #include "generation/LogErros.h"
@@ -53,6 +54,7 @@ public:
         m_visao.arquivo = arquivo;
     }
     bool Cria_Arquivo() override;
+    bool arquivoAberto() const override { return m_ciclo.aberto(); }
     void GravaLinha(const QString& Linha) override { m_ciclo.GravaLinha(Linha); }
     using GeracaoKind::Incrementa;
     void Incrementa(ClientDataSet& ds) override { m_ciclo.Incrementa(ds); }
@@ -490,7 +492,10 @@ bool TdmGerar::Private::gerar(const PedidoExecucao& pedido)
     resetarLog();
 
     if (pedido.entidade.isEmpty()) {
-        m_ouvinte.mensagem(QStringLiteral("Selecione uma Entidade."), TipoMensagem::Informacao);
+        if (!pedido.entidadeNome.trimmed().isEmpty())
+            m_ouvinte.mensagem(entidadeSemCodigo(pedido.entidadeNome), TipoMensagem::Erro);
+        else
+            m_ouvinte.mensagem(QStringLiteral("Selecione uma Entidade."), TipoMensagem::Informacao);
         return false;
     }
     if (!pastaDeSaidaPronta())

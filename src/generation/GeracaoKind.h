@@ -24,6 +24,8 @@ public:
     virtual void setArquivoAtual(const QString& arquivo) = 0;
     // Creates the current file when its kind is requested (false: not requested, or cancelled).
     virtual bool Cria_Arquivo() = 0;
+    // Whether the current file is open (created and not yet closed).
+    virtual bool arquivoAberto() const = 0;
     virtual void GravaLinha(const QString& Linha) = 0;
     // Moves the walked dataset to its next row (the file's bar too); without one, the main query.
     virtual void Incrementa(ClientDataSet& ds) = 0;

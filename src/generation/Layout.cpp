@@ -35,6 +35,8 @@ QString montarLinha(const Layout& layout, const Linha& linha, int registro, std:
         }
         if (c.tipo == TipoRet::Doc) {
             r += RetDocumento(v, c.tamanho);
+            if (naoCabem && falhaDocumento(v, c.tamanho) != FalhaDocumento::Nenhuma)
+                naoCabem->push_back({v, c.tamanho, c.nome, true});
             continue;
         }
         try {
@@ -55,9 +57,39 @@ QString montarLinha(const Layout& layout, GeracaoKind& ger)
 {
     std::vector<ValorNaoCabe> naoCabem;
     const QString linha = montarLinha(layout, Linha{ger.visao(), ger.consulta()}, ger.consulta().recNo(), &naoCabem);
-    for (const ValorNaoCabe& v : naoCabem)
-        ger.valorNaoCabe(v.valor, v.tamanho);
+    registrarNaoCabem(ger, naoCabem, ger.consulta().recNo());
     return linha;
+}
+
+namespace {
+
+// Where the suite keeps the tax number of a field.
+QString ondeCorrigirDocumento(const QString& campo)
+{
+    if (campo.startsWith(QLatin1String("CNPJ_GERENCIADOR")) || campo.startsWith(QLatin1String("CNPJ_CONCEDENTE")) ||
+        campo.startsWith(QLatin1String("CPF_RESP_CONCEDENTE")))
+        return QStringLiteral("NO CADASTRO DA ENTIDADE (TABEMPRESA)");
+    if (campo.contains(QLatin1String("credor"), Qt::CaseInsensitive) && !campo.startsWith(QLatin1String("CNPJ")))
+        return QStringLiteral("NO LANÇAMENTO CONTÁBIL (MÓDULO DIÁRIO RAZÃO >> LANÇAMENTO ROTINA >> MANUTENÇÃO) E NO "
+                              "CADASTRO DE FORNECEDORES E CREDORES (DESFOR)");
+    return QStringLiteral("NO CADASTRO DE FORNECEDORES E CREDORES (DESFOR)");
+}
+
+}   // namespace
+
+void registrarNaoCabem(GeracaoKind& ger, const std::vector<ValorNaoCabe>& naoCabem, int registro)
+{
+    for (const ValorNaoCabe& v : naoCabem) {
+        if (!v.documento) {
+            ger.valorNaoCabe(v.valor, v.tamanho);
+            continue;
+        }
+        if (!ger.arquivoAberto())
+            continue;
+        ger.setAdvertencia(false);
+        ger.Log(descricaoFalhaDocumento(falhaDocumento(v.valor, v.tamanho), v.valor, v.campo, v.tamanho),
+               resolverFalhaDocumento(v.valor, ondeCorrigirDocumento(v.campo)), registro);
+    }
 }
 
 int larguraLayout(const Layout& layout)

@@ -36,8 +36,7 @@ std::optional<QString> linhaFormatada(GeracaoKind& ger, const Layout& layout, co
     try {
         std::vector<ValorNaoCabe> naoCabem;
         const QString texto = montarLinha(layout, linha, registro, &naoCabem);
-        for (const ValorNaoCabe& v : naoCabem)
-            ger.valorNaoCabe(v.valor, v.tamanho);
+        registrarNaoCabem(ger, naoCabem, registro);
         return texto;
     } catch (const ErroConversao& e) {
         ger.setAdvertencia(false);
