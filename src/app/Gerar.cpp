@@ -208,8 +208,8 @@ void TFrmGerar::gerar()
     }
     m_gerando = false;
     // the folder just written can be compared with the version sent
-    if (!m_dm->cancelado() && QFileInfo(m_dm->getCaminho()).isDir()) {
-        m_pastaGerada = m_dm->getCaminho();
+    if (!m_dm->cancelado() && QFileInfo(m_dm->arquivo().getCaminho()).isDir()) {
+        m_pastaGerada = m_dm->arquivo().getCaminho();
         btnComparar->setEnabled(true);
     }
 }

@@ -618,9 +618,9 @@ void gravarRegistro(GeracaoKind& ger, RegrasDetalhe& regras, const ClientDataSet
         if (!documento.isEmpty() && fornTipo != QLatin1String("3") && !documentoValido(documento, fornTipo, &erro)) {
             ger.setAdvertencia(false);
             ger.Log(erro + msg::invalido,
-                   msg::resolverDocumento(erro, documento, linha.texto(QStringLiteral("BALCO")),
-                                          StrZero(QString::number(tipoConta), 2)),
-                   registro);
+                    msg::resolverDocumento(erro, documento, linha.texto(QStringLiteral("BALCO")),
+                                           StrZero(QString::number(tipoConta), 2)),
+                    registro);
         }
     }
     ger.GravaLinha(texto);
@@ -665,7 +665,8 @@ void MOVCONDETALHE(GeracaoKind& ger, const Kind& k)
     RegrasDetalhe regras(ger);
     std::map<int, std::unique_ptr<MovimentoTipo>> movimentos;
     // the entity as no index of it can lead: the account's index does
-    const QString entidade = QStringLiteral("AND ") + filtroEmpresa(semIndice(QStringLiteral("CONDIA_TCE.UG")), ger.visao());
+    const QString entidade =
+        QStringLiteral("AND ") + filtroEmpresa(semIndice(QStringLiteral("CONDIA_TCE.UG")), ger.visao());
     std::optional<QStringList> colunas;
 
     while (!ger.consulta().eof()) {

@@ -88,7 +88,7 @@ void registrarNaoCabem(GeracaoKind& ger, const std::vector<ValorNaoCabe>& naoCab
             continue;
         ger.setAdvertencia(false);
         ger.Log(descricaoFalhaDocumento(falhaDocumento(v.valor, v.tamanho), v.valor, v.campo, v.tamanho),
-               resolverFalhaDocumento(v.valor, ondeCorrigirDocumento(v.campo)), registro);
+                resolverFalhaDocumento(v.valor, ondeCorrigirDocumento(v.campo)), registro);
     }
 }
 

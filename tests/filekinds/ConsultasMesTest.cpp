@@ -294,7 +294,8 @@ TEST_F(ConsultasMes, MovementKindsGiveTheSameRowsInTheSameOrder)
                                 r.end());
                     return r;
                 };
-                const QStringList antes = filtradas(movconAntigo(dm->geracao().visao(), QLatin1String(faixa), QLatin1String(tipo)));
+                const QStringList antes =
+                    filtradas(movconAntigo(dm->geracao().visao(), QLatin1String(faixa), QLatin1String(tipo)));
                 EXPECT_EQ(filtradas(consultaDoKind(kind)(dm->geracao().visao())), antes);
                 comLinhas += antes.size() > 1;
             }
