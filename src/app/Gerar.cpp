@@ -39,7 +39,7 @@ TFrmGerar::TFrmGerar(const Ambiente& ambiente, QWidget* parent) : QWidget(parent
     setAttribute(Qt::WA_DeleteOnClose);
 
     for (const DefinicaoGrupo& g : gruposExecucao())
-        m_listasOcultas[g.listaOculta] = entradasDoGrupo(g.grupo, tabelaExecucao());
+        m_listasOcultas[controlesGrupo(g.grupo).listaOculta] = entradasDoGrupo(g.grupo, tabelaExecucao());
 
     pageGeral = new QTabWidget(this);
     pageGeral->setObjectName(QStringLiteral("pageGeral"));

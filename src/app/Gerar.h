@@ -5,8 +5,8 @@
 // back to the window's listener, which shows it through the window's own screen operations.
 
 #include "app/ParametrosGerar.h"
-#include "generation/Tela.h"
-#include "generation/TelaOuvinte.h"
+#include "app/tela/Tela.h"
+#include "app/tela/TelaOuvinte.h"
 
 #include <QElapsedTimer>
 #include <QHash>

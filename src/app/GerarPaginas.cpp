@@ -2,7 +2,7 @@
 // "Escolha os Arquivos" and "SQL dos Arquivos", with their controls and connections.
 
 #include "app/Gerar.h"
-#include "generation/TelaOuvinte.h"
+#include "app/tela/TelaOuvinte.h"
 
 #include "app/Imagens.h"
 #include "app/ModeloLog.h"
@@ -131,7 +131,7 @@ void TFrmGerar::montarPaginaGerar()
     auto novaCaixa = [&](Controle c, const char* nome) {
         auto* cb = new QCheckBox(definicaoGrupo([c] {
                                      for (const DefinicaoGrupo& g : gruposExecucao())
-                                         if (g.checkbox == c)
+                                         if (controlesGrupo(g.grupo).checkbox == c)
                                              return g.grupo;
                                      return Grupo::Obras;
                                  }())

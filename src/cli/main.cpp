@@ -3,8 +3,10 @@
 //   zomir demo ...    creates a demonstration installation
 //   zomir tipos       lists the file kinds
 //   zomir verificar   checks a folder of remittance files before the upload
+//   zomir comparar    compares two folders of remittance files record by record
 
 #include "cli/Argumentos.h"
+#include "cli/Comparar.h"
 #include "cli/Gerar.h"
 #include "cli/GerarTodas.h"
 #include "cli/Instalacao.h"
@@ -39,10 +41,11 @@ const char* kAjuda = "zomir - gerador das remessas mensais (arquivos .REM) para 
                      "  zomir demo PASTA [--ano AAAA] [--vazia] [--escala N | --porte cidade|capital]\n"
                      "  zomir tipos\n"
                      "  zomir verificar PASTA\n"
+                     "  zomir comparar PASTA_A PASTA_B\n"
                      "  zomir receitas --config PASTA [--importar ARQ] [--automatico] [--exportar ARQ] [--gravar]\n"
                      "  zomir entidades --config PASTA [--unidade EMPRESA=CODIGO ...] [--gravar]\n"
                      "  zomir -h | --help | --version\n"
-                     "  zomir gerar --help | zomir demo --help | zomir verificar --help\n"
+                     "  zomir gerar --help | zomir demo --help | zomir verificar --help | zomir comparar --help\n"
                      "\n"
                      "Comandos:\n"
                      "  gerar   gera os arquivos de remessa de uma entidade e de um mês de referência\n"
@@ -52,7 +55,9 @@ const char* kAjuda = "zomir - gerador das remessas mensais (arquivos .REM) para 
                      "  entidades  unidade orçamentária padrão de cada entidade (zomir entidades --help)\n"
                      "  verificar  confere uma pasta de arquivos de remessa antes do envio: larguras, CR LF,\n"
                      "             Windows-1252, campos, datas, valores, CPF/CNPJ, competência e empenhos\n"
-                     "             (zomir verificar --help)\n";
+                     "             (zomir verificar --help)\n"
+                     "  comparar   compara duas pastas de remessa registro a registro, antes de reenviar um\n"
+                     "             mês (zomir comparar --help)\n";
 
 const char* kAjudaGerar =
     "Uso: zomir gerar --entidade N --mes MM --pasta SAIDA [opções]\n"
@@ -375,6 +380,8 @@ int executar(QCoreApplication& app)
         return comandoEntidades(args, out, err);
     if (comando == QLatin1String("verificar"))
         return comandoVerificar(args, out, err);
+    if (comando == QLatin1String("comparar"))
+        return comandoComparar(args, out, err);
     err << (comando.startsWith(QLatin1Char('-')) ? "Opção desconhecida: " : "Comando desconhecido: ") << comando
         << " (veja: zomir --help)" << Qt::endl;
     return SaidaRecusada;

@@ -157,7 +157,8 @@ const Kinds& kindsAdesao()
          .largura = 433,
          .layout = layoutITEMADESAOATA,
          .consulta = sqlITEMADESAOATA,
-         .regras = regrasITEMADESAOATA},
+         .regras = regrasITEMADESAOATA,
+         .chave = {"UNIDADE", "PROCLIC", "LOTELIC", "SEQITEM"}},
         {.nome = QStringLiteral("ADESAOATALICITACAO"),
          .grupo = Grupo::Juridico,
          .ordem = 26,
@@ -165,14 +166,16 @@ const Kinds& kindsAdesao()
          .largura = 115,
          .layout = layoutADESAOATALICITACAO,
          .consulta = sqlADESAOATALICITACAO,
-         .regras = regrasADESAOATALICITACAO},
+         .regras = regrasADESAOATALICITACAO,
+         .chave = {"UNIDADE", "PROCLIC"}},
         {.nome = QStringLiteral("ADESAOATAEMPENHO"),
          .grupo = Grupo::Juridico,
          .ordem = 38,
          .lista = 3,
          .largura = 56,
          .layout = layoutADESAOATAEMPENHO,
-         .consulta = sqlADESAOATAEMPENHO},
+         .consulta = sqlADESAOATAEMPENHO,
+         .chave = {"PROCLIC", "UNIDADE", "EMPENHO", "ANO_EMPENHO"}},
     };
     return t;
 }

@@ -153,7 +153,8 @@ const Kinds& kindsContabil()
          .exercicios = {0, 2015},
          .largura = 175,
          .layout = layoutCONTAS,
-         .gerar = CONTAS},
+         .gerar = CONTAS,
+         .chave = {"BALCO", "BANCO", "AGENCIA", "CONTA"}},
         {.nome = QStringLiteral("MOVCONINICIAL"),
          .grupo = Grupo::Contabil,
          .ordem = 7,
@@ -162,7 +163,8 @@ const Kinds& kindsContabil()
          .layout = layoutMOVCON,
          .consulta =
              [](const TdmGerar& dm) { return sqlMOVCON(dm, QStringLiteral("A.IE IN (0,1)"), QStringLiteral("1")); },
-         .regras = regrasMOVCON},
+         .regras = regrasMOVCON,
+         .chave = {"UNIDADE", "BALCO", "TIPO"}},
         {.nome = QStringLiteral("MOVCONMENSAL"),
          .grupo = Grupo::Contabil,
          .ordem = 8,
@@ -173,7 +175,8 @@ const Kinds& kindsContabil()
              [](const TdmGerar& dm) {
                  return sqlMOVCON(dm, QStringLiteral("(A.IE > 1 AND A.IE < 32)"), QStringLiteral("2"));
              },
-         .regras = regrasMOVCON},
+         .regras = regrasMOVCON,
+         .chave = {"UNIDADE", "BALCO", "TIPO"}},
         {.nome = QStringLiteral("MOVCONFINAL"),
          .grupo = Grupo::Contabil,
          .ordem = 9,
@@ -182,7 +185,8 @@ const Kinds& kindsContabil()
          .layout = layoutMOVCON,
          .consulta =
              [](const TdmGerar& dm) { return sqlMOVCON(dm, QStringLiteral("A.IE >= 32"), QStringLiteral("3")); },
-         .regras = regrasMOVCON},
+         .regras = regrasMOVCON,
+         .chave = {"UNIDADE", "BALCO", "TIPO"}},
     };
     return t;
 }

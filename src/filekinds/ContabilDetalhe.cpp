@@ -695,6 +695,25 @@ void MOVCONDETALHE(TdmGerar& dm, const Kind& k)
     dm.Fechar_Arquivo();
 }
 
+// The key of a record: the detail type, the unit, the account and every detail field that is a
+// code; the account's title, level and superior account, the amounts and the names (which go
+// with their codes) are what may change in a record.
+QStringList chaveMOVCONDETALHE()
+{
+    static const QSet<QString> naoChave = {QStringLiteral("credor é unidade gestora"),
+                                           QStringLiteral("nome do credor"),
+                                           QStringLiteral("brancos"),
+                                           QStringLiteral("nome da receita"),
+                                           QStringLiteral("nome da receita (tipo 30)"),
+                                           QStringLiteral("nome da receita (tipo 31)"),
+                                           QStringLiteral("nome da receita (tipo 32)")};
+    QStringList r = {QStringLiteral("tipo do detalhamento"), QStringLiteral("CODLO"), QStringLiteral("BALCO")};
+    for (const CampoDetalhe& c : kBloco)
+        if (!naoChave.contains(QString::fromUtf8(c.nome)))
+            r << QString::fromUtf8(c.nome);
+    return r;
+}
+
 const Kinds& kindsContabilDetalhe()
 {
     static const Kinds t = {
@@ -705,7 +724,8 @@ const Kinds& kindsContabilDetalhe()
          .exercicios = {2016},
          .largura = 623,
          .layout = layoutMOVCONDETALHE,
-         .gerar = MOVCONDETALHE},
+         .gerar = MOVCONDETALHE,
+         .chave = chaveMOVCONDETALHE()},
     };
     return t;
 }

@@ -45,6 +45,8 @@ QString sqlContaCorrente(const TdmGerar& dm, int tipo, const CamposDetalhe& camp
 
 // The 39 fields of the record, every detail field blank (the widths of the court's table).
 const Layout& layoutMOVCONDETALHE();
+// The fields that tell one record of the file from another (the kind's key).
+QStringList chaveMOVCONDETALHE();
 
 // The kinds of this group: name, line width, layout, generator.
 const Kinds& kindsContabilDetalhe();

@@ -136,7 +136,8 @@ const Kinds& kindsDispensa()
          .largura = 915,
          .layout = layoutLICITACAODISPENSA,
          .consulta = sqlLICITACAODISPENSA,
-         .regras = regrasLICITACAODISPENSA},
+         .regras = regrasLICITACAODISPENSA,
+         .chave = {"UNIDADE", "PROCLIC"}},
         {.nome = QStringLiteral("ITEMLICITACAODISPENSA"),
          .grupo = Grupo::Juridico,
          .ordem = 32,
@@ -151,14 +152,16 @@ const Kinds& kindsDispensa()
          .lista = 14,
          .largura = 112,
          .layout = layoutCertidoes,
-         .consulta = [](const TdmGerar& dm) { return sqlCertidoes(dm, true); }},
+         .consulta = [](const TdmGerar& dm) { return sqlCertidoes(dm, true); },
+         .chave = {"PROCLIC", "CNPJCREDOR", "TIPOCERT_TCE", "DOCNUMCRC"}},
         {.nome = QStringLiteral("DISPENSAEMPENHO"),
          .grupo = Grupo::Juridico,
          .ordem = 40,
          .lista = 8,
          .largura = 39,
          .layout = layoutEmpenhosProcesso,
-         .consulta = [](const TdmGerar& dm) { return sqlEmpenhosProcesso(dm, true); }},
+         .consulta = [](const TdmGerar& dm) { return sqlEmpenhosProcesso(dm, true); },
+         .chave = {"PROCLIC", "UNIDADE", "EMPENHO", "ANO_EMPENHO"}},
     };
     return t;
 }

@@ -14,7 +14,6 @@
 #include "generation/Formatacao.h"
 #include "generation/Layout.h"
 #include "generation/LogErros.h"
-#include "generation/TelaMemoria.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -106,9 +105,11 @@ inline QString pacote(const QByteArray& bytes, const QString& pasta)
 // CR or LF), one byte per character in the file.
 inline QString linha(const Layout& layout, const QStringList& valores)
 {
-    TelaMemoria tela{tabelaExecucao()};
+    struct : OuvinteExecucao {
+        int mensagem(const QString&, TipoMensagem) override { return 1; }
+    } ouvinte;
     TdmGerar::Ambiente amb;
-    TdmGerar dm(tela.ouvinte, amb);
+    TdmGerar dm(ouvinte, amb);
     PedidoExecucao pedido;
     pedido.exercicio = QStringLiteral("2018");
     dm.prepararPedido(pedido);

@@ -4,6 +4,7 @@
 
 #include "BancoTeste.h"
 #include "ConsultaLonga.h"
+#include "TelaMemoria.h"
 #include "comum/Excecoes.h"
 #include "filekinds/Geradores.h"
 #include "generation/ArquivoRemessa.h"
@@ -11,7 +12,6 @@
 #include "generation/Formatacao.h"
 #include "generation/Layout.h"
 #include "generation/TabelaExecucao.h"
-#include "generation/TelaMemoria.h"
 
 #include <QDate>
 #include <QDateTime>

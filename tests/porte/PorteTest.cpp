@@ -5,6 +5,7 @@
 // run of the capital stops within its next rows.
 
 #include "Modelos.h"
+#include "TelaMemoria.h"
 #include "database/Conexao.h"
 #include "database/Configuracao.h"
 #include "database/Dataset.h"
@@ -14,7 +15,6 @@
 #include "generation/ArquivoRemessa.h"
 #include "generation/DmGerar.h"
 #include "generation/TabelaExecucao.h"
-#include "generation/TelaMemoria.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -250,7 +250,7 @@ TEST_F(Capital, CancelledRunStopsWithinItsNextRows)
     tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbMes, 2);
     tela.setPasta(saida.path());
     for (const DefinicaoGrupo* g : gruposEscolha())
-        tela.checkboxes[g->checkbox] = true;
+        tela.checkboxes[controlesGrupo(g->grupo).checkbox] = true;
     PreencheEscolheArq(tela, exercicio.toInt(), tabelaExecucao());
 
     constexpr int kLinhas = 100;
