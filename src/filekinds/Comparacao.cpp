@@ -40,7 +40,8 @@ LeiauteLido leiauteDo(const Kind& k, int exercicio)
         r.largura += c.tamanho;
     }
     for (const QString& nome : k.chave) {
-        const auto it = std::find_if(r.campos.begin(), r.campos.end(), [&](const CampoLido& c) { return c.nome == nome; });
+        const auto it =
+            std::find_if(r.campos.begin(), r.campos.end(), [&](const CampoLido& c) { return c.nome == nome; });
         if (it == r.campos.end()) {
             // a key that names no field of the layout cannot tell records apart
             r.chave.clear();
@@ -206,9 +207,9 @@ private:
             return false;
         c.leitura >> c.atual.chave >> c.atual.linha >> c.atual.texto;
         if (c.leitura.status() != QDataStream::Ok)
-            throw ErroES(QStringLiteral("Arquivo temporário ilegível: %1")
-                             .arg(QDir::toNativeSeparators(c.arquivo.fileName())),
-                         c.arquivo.fileName());
+            throw ErroES(
+                QStringLiteral("Arquivo temporário ilegível: %1").arg(QDir::toNativeSeparators(c.arquivo.fileName())),
+                c.arquivo.fileName());
         return true;
     }
 
@@ -525,7 +526,8 @@ QStringList diferencasDasPastas(const QDir& a, const QDir& b, const std::map<QSt
     exercicioB = cb.left(4).toInt();
     if (!ca.isEmpty() && !cb.isEmpty()) {
         if (ca.left(4) != cb.left(4))
-            r << QStringLiteral("Exercício diferente: %1 na primeira pasta, %2 na segunda.").arg(ca.left(4), cb.left(4));
+            r << QStringLiteral("Exercício diferente: %1 na primeira pasta, %2 na segunda.")
+                     .arg(ca.left(4), cb.left(4));
         if (ca.size() == 6 && cb.size() == 6 && ca != cb)
             r << QStringLiteral("Competência diferente: %1 na primeira pasta, %2 na segunda.")
                      .arg(mostrarCompetencia(ca), mostrarCompetencia(cb));
@@ -559,8 +561,7 @@ std::map<QString, QString> arquivosDaPasta(const QString& pasta, QStringList& ou
         }
         if (r.count(k->nome))
             throw ErroES(QStringLiteral("A pasta %1 tem dois arquivos do tipo %2 (%3 e %4): deixe só um.")
-                             .arg(QDir::toNativeSeparators(pasta), k->nome,
-                                  QFileInfo(r[k->nome]).fileName(), nome),
+                             .arg(QDir::toNativeSeparators(pasta), k->nome, QFileInfo(r[k->nome]).fileName(), nome),
                          pasta);
         // every file must be readable before anything is reported
         QFile f(info.absoluteFilePath());

@@ -24,10 +24,10 @@ struct CampoAlterado {
 struct DiferencaRegistro {
     enum class Tipo { Incluido, Excluido, Alterado };
     Tipo tipo = Tipo::Alterado;
-    QString kind;       // "EMPENHO"
-    qint64 linhaA = 0;  // the record's line in the first folder's file (0: not there)
-    qint64 linhaB = 0;  // the record's line in the second folder's file (0: not there)
-    QString chave;      // the key fields and their values, or the line of a kind without a key
+    QString kind;                        // "EMPENHO"
+    qint64 linhaA = 0;                   // the record's line in the first folder's file (0: not there)
+    qint64 linhaB = 0;                   // the record's line in the second folder's file (0: not there)
+    QString chave;                       // the key fields and their values, or the line of a kind without a key
     std::vector<CampoAlterado> campos;   // the fields that changed (Alterado)
 };
 

@@ -2,6 +2,7 @@
 
 #include "comum/Excecoes.h"
 #include "filekinds/Geradores.h"
+#include "filekinds/PartidasDobradas.h"
 #include "generation/ArquivoRemessa.h"
 #include "generation/Documento.h"
 #include "generation/LogErros.h"
@@ -449,6 +450,10 @@ ResultadoVerificacao verificarPasta(const QString& pasta)
     r.competencia = competenciaDaPasta(ctx.competencias);
     verificarCompetencias(ctx, r.competencia);
     verificarVinculos(ctx, r.competencia);
+    for (const ProblemaPartidas& p : verificarPartidasDobradas(pasta))
+        for (std::size_t i = 0; i < ctx.arquivos.size(); ++i)
+            if (ctx.arquivos[i].arquivo == p.arquivo)
+                ctx.problema(int(i), 0, {}, p.problema, p.encontrado);
     for (std::size_t i = 0; i < ctx.arquivos.size(); ++i) {
         auto& ps = ctx.problemas[i];
         std::stable_sort(ps.begin(), ps.end(), [](const auto& a, const auto& b) { return a.linha < b.linha; });

@@ -150,7 +150,8 @@ TEST_F(Comparar, EveryChangeOfTheTableIsFoundAndNothingElse)
         {"um campo",
          [&](Comparar& t) {
              QList<QByteArray> l = t.linhas(QStringLiteral("empenho.rem"));
-             trocarCampo(l[0], EMPENHO, QStringLiteral("VADEM"), mais100(valorDe(l[0], EMPENHO, QStringLiteral("VADEM"))));
+             trocarCampo(l[0], EMPENHO, QStringLiteral("VADEM"),
+                         mais100(valorDe(l[0], EMPENHO, QStringLiteral("VADEM"))));
              t.gravar(QStringLiteral("empenho.rem"), l);
          },
          "EMPENHO", 0, 0, 1},
@@ -197,8 +198,8 @@ TEST_F(Comparar, EveryChangeOfTheTableIsFoundAndNothingElse)
         {"arquivo vazio contra ausente",
          [&](Comparar& t) {
              // the first empty file of the folder is left out of the new copy
-             for (const QFileInfo& f : QDir(t.nova.path()).entryInfoList({QStringLiteral("*.rem")}, QDir::Files,
-                                                                         QDir::Name)) {
+             for (const QFileInfo& f :
+                  QDir(t.nova.path()).entryInfoList({QStringLiteral("*.rem")}, QDir::Files, QDir::Name)) {
                  if (f.size() == 0) {
                      ASSERT_TRUE(QFile::remove(f.absoluteFilePath()));
                      return;
@@ -263,7 +264,8 @@ TEST_F(Comparar, ACorrectedMonthIsReportedFieldByField)
         QStringLiteral("excluído (linha %1): UNIDADE %2, NEMPG %3")
             .arg(l.size() + 1)
             .arg(QString::fromLatin1(valorDe(liquidacao, QStringLiteral("LIQUIDACAO"), QStringLiteral("UNIDADE"))),
-                 QString::fromLatin1(valorDe(liquidacao, QStringLiteral("LIQUIDACAO"), QStringLiteral("NEMPG")).trimmed()));
+                 QString::fromLatin1(
+                     valorDe(liquidacao, QStringLiteral("LIQUIDACAO"), QStringLiteral("NEMPG")).trimmed()));
     EXPECT_TRUE(s.contains(chaveLiquidacao)) << chaveLiquidacao.toStdString() << "\n" << s.toStdString();
     // only the two kinds that changed are named
     static const QRegularExpression nomeArquivo(QStringLiteral("\\b([A-Z]+)\\.REM\\b"));
@@ -302,7 +304,8 @@ TEST_F(Comparar, FoldersOfAnotherMonthAreSaidFirstAndBadArgumentsAreRefused)
     EXPECT_EQ(z.codigo, 1);
     const QStringList linhas = z.saida.split(u'\n');
     ASSERT_GE(linhas.size(), 4);
-    EXPECT_EQ(linhas[2], QStringLiteral("As pastas não são do mesmo mês ou da mesma entidade:")) << z.saida.toStdString();
+    EXPECT_EQ(linhas[2], QStringLiteral("As pastas não são do mesmo mês ou da mesma entidade:"))
+        << z.saida.toStdString();
     EXPECT_EQ(linhas[3], QStringLiteral("  Competência diferente: 03/2018 na primeira pasta, 04/2018 na segunda."));
 
     EXPECT_EQ(executarZomir({QStringLiteral("comparar"), enviada()}).codigo, 2);
@@ -310,9 +313,11 @@ TEST_F(Comparar, FoldersOfAnotherMonthAreSaidFirstAndBadArgumentsAreRefused)
     // an unreadable file refuses the comparison before anything is reported
     QFile::setPermissions(nova.filePath(QStringLiteral("empenho.rem")), QFileDevice::WriteOwner);
     const ResultadoZomir ilegivel = executarZomir({QStringLiteral("comparar"), enviada(), nova.path()});
-    QFile::setPermissions(nova.filePath(QStringLiteral("empenho.rem")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(nova.filePath(QStringLiteral("empenho.rem")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (geteuid() != 0) {
         EXPECT_EQ(ilegivel.codigo, 2) << ilegivel.saida.toStdString();
-        EXPECT_TRUE(ilegivel.erros.contains(QStringLiteral("Não foi possível ler o arquivo"))) << ilegivel.erros.toStdString();
+        EXPECT_TRUE(ilegivel.erros.contains(QStringLiteral("Não foi possível ler o arquivo")))
+            << ilegivel.erros.toStdString();
     }
 }

@@ -5,6 +5,7 @@
 // run of the capital stops within its next rows.
 
 #include "Modelos.h"
+#include "PartidasDemo.h"
 #include "TelaMemoria.h"
 #include "database/Conexao.h"
 #include "database/Configuracao.h"
@@ -81,6 +82,8 @@ bool temScript(const MetaPorte& m)
 void verificarVolumes(const QString& porte, const ResultadoDemo& r)
 {
     auto c = abrir(r.bancoAnual, QStringLiteral("porte-volumes"));
+    // every month of every entity balances, as in the demo itself
+    EXPECT_EQ(mesesDesequilibrados(*c), QStringList());
     std::vector<const MetaPorte*> medidas;
     for (const MetaPorte& m : metasPorte()) {
         const bool repetida =
