@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
@@ -205,6 +206,11 @@ void TFrmGerar::gerar()
         return;
     }
     m_gerando = false;
+    // the folder just written can be compared with the version sent
+    if (!m_dm->cancelado() && QFileInfo(m_dm->getCaminho()).isDir()) {
+        m_pastaGerada = m_dm->getCaminho();
+        btnComparar->setEnabled(true);
+    }
 }
 
 void TFrmGerar::cancelar()

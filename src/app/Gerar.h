@@ -75,6 +75,7 @@ public:
     void cancelar();                // "Cancela&r"
     void imprimirLOG();             // "Imprimir"
     void verificarPasta();          // "&Verificar Pasta": checks the remittance files of EdPasta
+    void compararCom();             // "Comparar com…": the folder just written against a chosen one
     void abrirArquivo(int linha);   // double click on the file list
     void ordenarLog(int coluna);    // title click on the log grid
 
@@ -91,6 +92,10 @@ public:
 
     // The folder dialog (replaceable: tests, the screenshot mode); returns "" when cancelled.
     std::function<QString(const QString& inicial)> escolherDiretorio;
+    // The dialogs of "Comparar com…" (replaceable: tests; empty: the desktop's): the folder of the
+    // version sent, and the file the report is saved to; each returns "" when cancelled.
+    std::function<QString(const QString& inicial)> escolherPastaEnviada;
+    std::function<QString(const QString& sugerido)> escolherArquivoRelatorio;
 
     // --- controls (the screen record) ---
     QTabWidget* pageGeral = nullptr;
@@ -125,6 +130,11 @@ public:
     QDialog* dlgVerificacao = nullptr;           // the report of the last folder check
     QPlainTextEdit* memoVerificacao = nullptr;   // its text
     QLabel* LabVerificacao = nullptr;            // its outcome
+    QPushButton* btnComparar = nullptr;          // enabled once a run has written its folder
+    QDialog* dlgComparacao = nullptr;            // the report of the last comparison
+    QPlainTextEdit* memoComparacao = nullptr;    // its text
+    QLabel* LabComparacao = nullptr;             // its outcome
+    QPushButton* btnSalvarComparacao = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     // the log tab
     QComboBox* comboFiltro = nullptr;
@@ -184,7 +194,11 @@ private:
     // The output folder of the folder field, ending in a separator.
     QString pastaSaida() const;
 
+    // Saves the report of the last comparison to a file the user names.
+    void salvarComparacao();
+
     Ambiente m_amb;
+    QString m_pastaGerada;   // the folder the last run wrote, for "Comparar com…"
     TelaOuvinte m_ouvinte{*this};
     QString m_exercicio;   // the installation's fiscal year (MEXER), read at opening and at each run
     std::unique_ptr<TdmGerar> m_dm;

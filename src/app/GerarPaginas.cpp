@@ -236,6 +236,13 @@ void TFrmGerar::montarPaginaGerar()
     btnVerificar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     btnVerificar->setMinimumHeight(32);
     connect(btnVerificar, &QPushButton::clicked, this, [this]() { protegido([this] { verificarPasta(); }); });
+    btnComparar = new QPushButton(QStringLiteral("Comparar com…"));
+    btnComparar->setObjectName(QStringLiteral("btnComparar"));
+    btnComparar->setToolTip(QStringLiteral("Compara os arquivos que acabaram de ser gerados com os de outra pasta (a "
+                                           "remessa enviada): registros incluídos, excluídos e alterados"));
+    btnComparar->setMinimumHeight(32);
+    btnComparar->setEnabled(false);
+    connect(btnComparar, &QPushButton::clicked, this, [this]() { protegido([this] { compararCom(); }); });
     connect(btnGerar, &QPushButton::clicked, this, [this]() { gerar(); });
     connect(btnCancelar, &QPushButton::clicked, this, [this]() { cancelar(); });
     connect(btnAbre, &QToolButton::clicked, this, [this]() { protegido([this] { escolherPasta(); }); });
@@ -244,6 +251,7 @@ void TFrmGerar::montarPaginaGerar()
     barra->addWidget(LabProgressoGeral);
     barra->addStretch(p1->isVisible() ? 0 : 1);
     barra->addWidget(btnVerificar);
+    barra->addWidget(btnComparar);
     barra->addWidget(btnGerar);
     barra->addWidget(btnCancelar);
 
