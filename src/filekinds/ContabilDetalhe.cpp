@@ -15,6 +15,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -567,17 +568,6 @@ private:
     std::map<std::pair<int, int>, Verificacoes> m_verificacoes;
 };
 
-// The characters of a tax number that the check reads: digits and letters (a CNPJ registered
-// since July 2026 has letters); whatever else the suite keeps around the number is left out.
-QString caracteresDocumento(const QString& documento)
-{
-    QString r;
-    for (const QChar c : documento)
-        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
-            r += c;
-    return r;
-}
-
 // One record: the checks of its type, the line, the document check, the line written.
 void gravarRegistro(TdmGerar& dm, RegrasDetalhe& regras, const ClientDataSet& ds, int tipoConta, int registro)
 {
@@ -587,13 +577,14 @@ void gravarRegistro(TdmGerar& dm, RegrasDetalhe& regras, const ClientDataSet& ds
     verificar(dm, regras.verificacoes(tipo, tipoConta), linha, registro);
     std::vector<ValorNaoCabe> naoCabem;
     const QString texto = montarLinha(regras.layout(tipo, outro), linha, registro, &naoCabem);
-    for (const ValorNaoCabe& v : naoCabem)
-        dm.valorNaoCabe(v.valor, v.tamanho);
-    if (kTiposCredor.contains(tipo)) {
+    registrarNaoCabem(dm, naoCabem, registro);
+    // a document the field cannot carry whole is one error already: its check digits are not read
+    const bool documentoNaoCabe =
+        std::any_of(naoCabem.begin(), naoCabem.end(), [](const ValorNaoCabe& v) { return v.documento; });
+    if (kTiposCredor.contains(tipo) && !documentoNaoCabe) {
         const QString documento = linha.texto(QStringLiteral("FORN_IDENT")).trimmed();
         const QString fornTipo = linha.texto(QStringLiteral("FORN_TIPO")).trimmed();
-        if (!documento.isEmpty() && fornTipo != QLatin1String("3") &&
-            !dm.documentoValido(caracteresDocumento(documento), fornTipo)) {
+        if (!documento.isEmpty() && fornTipo != QLatin1String("3") && !dm.documentoValido(documento, fornTipo)) {
             dm.setAdvertencia(false);
             dm.Log(dm.erroDocumento() + msg::invalido,
                    msg::resolverDocumento(dm.erroDocumento(), documento, linha.texto(QStringLiteral("BALCO")),

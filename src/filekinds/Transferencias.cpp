@@ -121,6 +121,22 @@ const Layout& layoutTRANSFERENCIAVOLUNTARIA()
     return l;
 }
 
+// The grantor's CPF is written in a text field: it is checked as every tax number field is.
+void regrasTRANSFERENCIAVOLUNTARIA(RegrasLinha& r)
+{
+    const auto cpf = [](const Linha& l) { return l.texto(QStringLiteral("CPF_RESP_CONCEDENTE")); };
+    r.antes = {
+        {[cpf](const Linha& l) { return falhaDocumento(cpf(l), 11) != FalhaDocumento::Nenhuma; },
+         [cpf](const Linha& l) {
+             return descricaoFalhaDocumento(falhaDocumento(cpf(l), 11), cpf(l), QStringLiteral("CPF_RESP_CONCEDENTE"),
+                                            11);
+         },
+         [cpf](const Linha& l) {
+             return resolverFalhaDocumento(cpf(l), QStringLiteral("NO CADASTRO DA ENTIDADE (TABEMPRESA)"));
+         }},
+    };
+}
+
 // ---------------------------------------------------------------- CONVENENTETV
 
 QString sqlCONVENENTETV(const TdmGerar& dm)
@@ -250,6 +266,7 @@ const Kinds& kindsTransferencias()
          .largura = 1247,
          .layout = layoutTRANSFERENCIAVOLUNTARIA,
          .consulta = sqlTRANSFERENCIAVOLUNTARIA,
+         .regras = regrasTRANSFERENCIAVOLUNTARIA,
          .chave = {"UNIDADE", "CONVENIO", "ANO", "TIPO_TRANSF"}},
         {.nome = QStringLiteral("CONVENENTETV"),
          .grupo = Grupo::Juridico,

@@ -87,15 +87,22 @@ struct CampoLayout {
 
 using Layout = std::vector<CampoLayout>;
 
-// An amount that did not fit its field (it was cut as the formatter's rule says).
+// An amount that did not fit its field (it was cut as the formatter's rule says), or a tax
+// number the field cannot carry whole (falhaDocumento, Documento.h).
 struct ValorNaoCabe {
     QString valor;
     int tamanho;
+    QString campo = {};       // the field's name in the court's table
+    bool documento = false;   // a tax number
 };
+
+// Logs each value that did not fit as one error of the record.
+void registrarNaoCabem(TdmGerar& dm, const std::vector<ValorNaoCabe>& naoCabem, int registro);
 
 // Formats every field of the current row and joins them. A value the formatter cannot convert
 // throws ErroConversao naming the file (dm.arquivoAtual()), the record and the field. The
-// amounts that do not fit their fields are appended to `naoCabem` when given.
+// amounts that do not fit their fields, and the tax numbers that cannot be written whole, are
+// appended to `naoCabem` when given.
 QString montarLinha(const Layout& layout, const Linha& linha, int registro,
                     std::vector<ValorNaoCabe>* naoCabem = nullptr);
 // Over dm.consulta(), logging each amount that does not fit its field as an error of the row.
