@@ -688,7 +688,7 @@ QStringList linhasResumoComparacao(const ResultadoComparacao& r)
             continue;
         }
         if (!cabecalho) {
-            l << formato.arg(QStringLiteral("ARQUIVO"), -34)
+            l << formato.arg(QStringLiteral("ARQUIVO"), -42)
                      .arg(QStringLiteral("ANTES"), 8)
                      .arg(QStringLiteral("DEPOIS"), 8)
                      .arg(QStringLiteral("INCLUÍDOS"), 10)
@@ -703,7 +703,7 @@ QStringList linhasResumoComparacao(const ResultadoComparacao& r)
             nome += QStringLiteral(" (só na 1ª)");
         else if (k.porLinha)
             nome += QStringLiteral(" (por linha)");
-        l << formato.arg(nome, -34)
+        l << formato.arg(nome, -42)
                  .arg(k.registrosA, 8)
                  .arg(k.registrosB, 8)
                  .arg(k.incluidos, 10)

@@ -100,7 +100,9 @@ QString sqlMOVCON(const TdmGerar& dm, const QString& faixaIE, const QString& tip
 {
     // The month's entries of the entity are summed by entity, unit, indicator and account first
     // (through the date index), and only these sums meet the chart and the entity: the same
-    // groups, the same totals and, the grouping being the same, the same order.
+    // groups, the same totals and, the grouping being the same, the same order. The entry types
+    // are a range (0 to 1 for the opening, not a list of two), which an index beginning with the
+    // entry type and the date, where there is one, serves beside the date's own.
     return QStringLiteral("SELECT A.UG AS EMPRESA, COALESCE(A.CODLO,ENT.CODLO_TCE) AS UNIDADE, "
                           "COALESCE(A.isf, B.identificador_sup_finan) AS ISF, "
                           "(SELECT MEXER FROM CADCLI) AS ANO_CONTA, A.BALCO, '%1' AS TIPO, "
@@ -162,7 +164,9 @@ const Kinds& kindsContabil()
          .largura = 59,
          .layout = layoutMOVCON,
          .consulta =
-             [](const TdmGerar& dm) { return sqlMOVCON(dm, QStringLiteral("A.IE IN (0,1)"), QStringLiteral("1")); },
+             [](const TdmGerar& dm) {
+                 return sqlMOVCON(dm, QStringLiteral("A.IE >= 0 AND A.IE <= 1"), QStringLiteral("1"));
+             },
          .regras = regrasMOVCON,
          .chave = {"UNIDADE", "BALCO", "TIPO"}},
         {.nome = QStringLiteral("MOVCONMENSAL"),

@@ -56,27 +56,55 @@ namespace msg = msgContabilDetalhe;
 
 // ---------------------------------------------------------------- queries
 
-QString filtroIEDetalhe(const TdmGerar& dm, const QString& alias)
+namespace {
+
+QString filtroIE(const TdmGerar& dm, const QString& ie)
 {
-    const QString ie = alias + QStringLiteral(".IE");
     if (mesDigitos(dm) == QLatin1String("01"))
         return QStringLiteral(" AND %1 >= 0 AND %1 < 30 ").arg(ie);
     return QStringLiteral(" AND %1 > 2 AND %1 < 30 ").arg(ie);
 }
 
+}   // namespace
+
+QString filtroIEDetalhe(const TdmGerar& dm, const QString& alias)
+{
+    return filtroIE(dm, alias + QStringLiteral(".IE"));
+}
+
+QString semIndice(const QString& coluna)
+{
+    return coluna + QStringLiteral(" + 0");
+}
+
 QString sqlMOVCONDETALHE(const TdmGerar& dm)
 {
-    // The accounts with movement first, then their chart data: the level and the superior
-    // account are worked out once per account, not once per entry.
-    return QStringLiteral("SELECT X.EMPRESA, X.BALCO, B.TITCO AS BALCO_NOME, "
-                          "COALESCE(SUBSTRING(B.ESPECIFIC FROM 1 FOR 4),'(00)') AS CC, ") +
-           sqlNivelConta(QStringLiteral("B")) + QStringLiteral(" AS NIVEL, ") + sqlContaSuperior(QStringLiteral("B")) +
-           QStringLiteral(" AS BALCO_SUPERIOR "
-                          "FROM (SELECT DISTINCT A.UG AS EMPRESA, A.BALCO FROM CONDIA_TCE A "
+    // The level and the superior account are worked out once per account, not once per entry.
+    const QString conta = QStringLiteral("B.TITCO AS BALCO_NOME, "
+                                         "COALESCE(SUBSTRING(B.ESPECIFIC FROM 1 FOR 4),'(00)') AS CC, ") +
+                          sqlNivelConta(QStringLiteral("B")) + QStringLiteral(" AS NIVEL, ") +
+                          sqlContaSuperior(QStringLiteral("B")) + QStringLiteral(" AS BALCO_SUPERIOR ");
+    const QString movimento = QStringLiteral("AND (COALESCE(A.DEBIT,0) <> 0 OR COALESCE(A.CREDI,0) <> 0) AND ");
+    const QString empresa = codigoEmpresa(dm);
+    if (!empresa.isEmpty()) {
+        // One entity: each account of the chart with a detail is asked whether it has one entry
+        // of the month, through the index on the account (the date, the entry type and the
+        // entity are written so that no index of theirs can lead, whatever statistics the
+        // indexes have):
+        // a handful of entries read per account instead of the whole month. The same accounts,
+        // as the chart spells them, in the same order.
+        return QStringLiteral("SELECT ") + empresa + QStringLiteral(" AS EMPRESA, B.BALCO, ") + conta +
+               QStringLiteral("FROM CONPLA_TCE B WHERE B.ESPECIFIC IS NOT NULL AND TRIM(B.ESPECIFIC) <> '' AND "
+                              "EXISTS (SELECT 1 FROM CONDIA_TCE A WHERE A.BALCO = B.BALCO AND ") +
+               periodoMes(semIndice(QStringLiteral("A.DATAE")), dm) + filtroIE(dm, semIndice(QStringLiteral("A.IE"))) +
+               movimento + filtroEmpresa(semIndice(QStringLiteral("A.UG")), dm) + QStringLiteral(") ORDER BY 1,2");
+    }
+    // Every entity: the accounts with movement first, then their chart data.
+    return QStringLiteral("SELECT X.EMPRESA, X.BALCO, ") + conta +
+           QStringLiteral("FROM (SELECT DISTINCT A.UG AS EMPRESA, A.BALCO FROM CONDIA_TCE A "
                           "LEFT JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
                           "WHERE B.ESPECIFIC IS NOT NULL AND TRIM(B.ESPECIFIC) <> '' AND ") +
-           periodoMes(QStringLiteral("A.DATAE"), dm) + filtroIEDetalhe(dm, QStringLiteral("A")) +
-           QStringLiteral("AND (COALESCE(A.DEBIT,0) <> 0 OR COALESCE(A.CREDI,0) <> 0) AND ") +
+           periodoMes(QStringLiteral("A.DATAE"), dm) + filtroIEDetalhe(dm, QStringLiteral("A")) + movimento +
            filtroEmpresa(QStringLiteral("A.UG"), dm) +
            QStringLiteral(") X INNER JOIN CONPLA_TCE B ON B.BALCO = X.BALCO ORDER BY 1,2");
 }
@@ -154,13 +182,16 @@ QString sqlContaCorrente(const TdmGerar& dm, int tipo, const CamposDetalhe& camp
            colunas +
            QStringLiteral(", SUM(CONDIA_TCE.DEBIT) AS DEBIT, SUM(CONDIA_TCE.CREDI) AS CREDI "
                           // The chart first: the type's accounts lead to their entries through the
-                          // index on the account, and the month's through the one on the date (an
-                          // entry without a chart row has no type, so the inner join keeps the same
-                          // entries).
+                          // index on the account, and only through it: the date and the entry type
+                          // are written so that no index of theirs can lead, whatever statistics
+                          // the indexes have (led by the date, the month's every entry would meet
+                          // the chart). An entry without a chart row has no type, so the inner
+                          // join keeps the same entries.
                           "FROM CONPLA_TCE INNER JOIN CONDIA_TCE ON CONDIA_TCE.BALCO = CONPLA_TCE.BALCO WHERE ") +
-           periodoMes(QStringLiteral("CONDIA_TCE.DATAE"), dm) +
+           periodoMes(semIndice(QStringLiteral("CONDIA_TCE.DATAE")), dm) +
            QStringLiteral("AND COALESCE(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4),'(00)') = '(%1)' ").arg(tipo) +
-           restricao + filtroIEDetalhe(dm) + QStringLiteral("GROUP BY ") + colunas +
+           restricao + filtroIE(dm, semIndice(QStringLiteral("CONDIA_TCE.IE"))) + QStringLiteral("GROUP BY ") +
+           colunas +
            QStringLiteral(") CONDIA_TCE "
                           // the account is the chart's key: one row, as in the sums above
                           "INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO "
@@ -631,7 +662,8 @@ void MOVCONDETALHE(TdmGerar& dm, const Kind& k)
     std::shared_ptr<IPCASP> pcasp;
     RegrasDetalhe regras(dm);
     std::map<int, std::unique_ptr<MovimentoTipo>> movimentos;
-    const QString entidade = QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("CONDIA_TCE.UG"), dm);
+    // the entity as no index of it can lead: the account's index does
+    const QString entidade = QStringLiteral("AND ") + filtroEmpresa(semIndice(QStringLiteral("CONDIA_TCE.UG")), dm);
     std::optional<QStringList> colunas;
 
     while (!dm.consulta().eof()) {
