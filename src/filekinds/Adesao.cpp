@@ -50,7 +50,7 @@ const Layout& layoutADESAOATALICITACAO()
         {N,    6, "NROPUBL",                 campo::col("NROPUBL")},
         {D,    8, "DTADESAO",                campo::col("DTADESAO")},
         {N,    2, "TIPOADESAO",              campo::col("TIPOADESAO")},
-        {Doc, 14, "CNPJ_GERENCIADOR",        campo::col("CNPJ_GERENCIADOR")},
+        {Doc, 14, "CNPJ_GERENCIADOR",        campo::col("CNPJ_GERENCIADOR"), PapelCampo::Cnpj},
         {N,    1, "constante 3",             campo::fixo(QStringLiteral("3"))},
         {S,    2, "UF do órgão gerenciador", campo::fixo(QStringLiteral("AM"))},
         {N,    6, "competência",             campo::anoMes()},

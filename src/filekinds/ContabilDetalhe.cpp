@@ -214,43 +214,45 @@ QString sqlContaCorrente(const TdmGerar& dm, int tipo, const CamposDetalhe& camp
 
 namespace {
 
-// Fields 9 to 39: the detail block, in the court's order (width, name).
+// Fields 9 to 39: the detail block, in the court's order (width, name, and the role where a
+// check of the written line needs it).
 struct CampoDetalhe {
     int largura;
     const char* nome;
+    PapelCampo papel = PapelCampo::DoTipo;
 };
 const CampoDetalhe kBloco[] = {
-    {10, "fonte de recursos"},               // 9
-    {4, "banco"},                            // 10
-    {6, "agência"},                          // 11
-    {10, "conta bancária"},                  // 12
-    {6, "natureza da despesa"},              // 13
-    {8, "código da receita (14)"},           // 14
-    {1, "tipo do credor"},                   // 15
-    {14, "CPF ou CNPJ do credor"},           // 16
-    {15, "outra identificação do credor"},   // 17
-    {1, "credor é unidade gestora"},         // 18
-    {50, "nome do credor"},                  // 19
-    {2, "modalidade da licitação"},          // 20
-    {8, "data do documento"},                // 21
-    {4, "ano do documento"},                 // 22
-    {10, "número do documento"},             // 23
-    {16, "contrato ou aditivo"},             // 24
-    {20, "brancos"},                         // 25
-    {15, "código da receita (26)"},          // 26
-    {50, "nome da receita"},                 // 27
-    {20, "código do credor"},                // 28
-    {6, "tipo do recurso e ano"},            // 29
-    {6, "função e subfunção"},               // 30
-    {1, "grupo da despesa"},                 // 31
-    {20, "convênio (tipos 20 e 23)"},        // 32
-    {20, "convênio (tipos 21 e 24)"},        // 33
-    {20, "convênio (tipos 22 e 25)"},        // 34
-    {50, "nome da receita (tipo 30)"},       // 35
-    {50, "nome da receita (tipo 31)"},       // 36
-    {50, "nome da receita (tipo 32)"},       // 37
-    {4, "programa"},                         // 38
-    {7, "projeto ou atividade"},             // 39
+    {10, "fonte de recursos"},                              // 9
+    {4, "banco"},                                           // 10
+    {6, "agência"},                                         // 11
+    {10, "conta bancária"},                                 // 12
+    {6, "natureza da despesa"},                             // 13
+    {8, "código da receita (14)"},                          // 14
+    {1, "tipo do credor", PapelCampo::TipoPessoa},          // 15
+    {14, "CPF ou CNPJ do credor", PapelCampo::CpfOuCnpj},   // 16
+    {15, "outra identificação do credor"},                  // 17
+    {1, "credor é unidade gestora"},                        // 18
+    {50, "nome do credor"},                                 // 19
+    {2, "modalidade da licitação"},                         // 20
+    {8, "data do documento"},                               // 21
+    {4, "ano do documento"},                                // 22
+    {10, "número do documento"},                            // 23
+    {16, "contrato ou aditivo"},                            // 24
+    {20, "brancos"},                                        // 25
+    {15, "código da receita (26)"},                         // 26
+    {50, "nome da receita"},                                // 27
+    {20, "código do credor"},                               // 28
+    {6, "tipo do recurso e ano"},                           // 29
+    {6, "função e subfunção"},                              // 30
+    {1, "grupo da despesa"},                                // 31
+    {20, "convênio (tipos 20 e 23)"},                       // 32
+    {20, "convênio (tipos 21 e 24)"},                       // 33
+    {20, "convênio (tipos 22 e 25)"},                       // 34
+    {50, "nome da receita (tipo 30)"},                      // 35
+    {50, "nome da receita (tipo 31)"},                      // 36
+    {50, "nome da receita (tipo 32)"},                      // 37
+    {4, "programa"},                                        // 38
+    {7, "projeto ou atividade"},                            // 39
 };
 constexpr int kPrimeiroBloco = 9;
 constexpr int kUltimoBloco = 39;
@@ -503,7 +505,7 @@ Layout layoutDoTipo(int tipo, bool outro, Consultas* consultas)
         bloco = blocoDoTipo(tipo, outro, *consultas);
     for (int seq = kPrimeiroBloco; seq <= kUltimoBloco; ++seq) {
         const CampoDetalhe& c = kBloco[seq - kPrimeiroBloco];
-        CampoLayout f{S, c.largura, QString::fromUtf8(c.nome), campo::branco()};
+        CampoLayout f{S, c.largura, QString::fromUtf8(c.nome), campo::branco(), c.papel};
         for (const CampoBloco& b : bloco)
             if (b.seq == seq) {
                 f.tipo = b.tipo;

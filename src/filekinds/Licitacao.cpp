@@ -244,8 +244,8 @@ const Layout& layoutCOTACAO()
         {S,   18, "PROCLIC",       campo::col("PROCLIC")},
         {C,   16, "NROPUBLEDITAL", campo::col("NROPUBLEDITAL")},
         {D,    8, "DTPUBEDITAL",   campo::col("DTPUBEDITAL")},
-        {N,    1, "TIPO_FORNEC",   campo::col("TIPO_FORNEC")},
-        {Doc, 14, "DOC",           campo::col("DOC")},
+        {N,    1, "TIPO_FORNEC",   campo::col("TIPO_FORNEC"), PapelCampo::TipoPessoa},
+        {Doc, 14, "DOC",           campo::col("DOC"), PapelCampo::CpfOuCnpj},
         {N,    5, "SEQITEM",       campo::col("SEQITEM")},
         {V,   16, "VALORCOTADO",   campo::col("VALORCOTADO")},
         {S,    1, "SITUPART",      campo::col("SITUPART")},
@@ -276,8 +276,8 @@ const Layout& layoutPARTICIPANTELICITACAO()
     // clang-format off
     static const Layout l = {
         {S,   18, "PROCLIC",      campo::col("PROCLIC")},
-        {Doc, 14, "CNPJCREDOR",   campo::col("CNPJCREDOR")},
-        {N,    1, "TIPO_FORNEC",  campo::col("TIPO_FORNEC")},
+        {Doc, 14, "CNPJCREDOR",   campo::col("CNPJCREDOR"), PapelCampo::CpfOuCnpj},
+        {N,    1, "TIPO_FORNEC",  campo::col("TIPO_FORNEC"), PapelCampo::TipoPessoa},
         {C,   50, "NOME",         campo::col("NOME")},
         {N,    1, "PARTICIPANTE", campo::col("PARTICIPANTE")},
         {N,   14, "zeros",        campo::branco()},
@@ -311,9 +311,9 @@ const Layout& layoutCertidoes()
     static const Layout l = {
         {S,   18, "PROCLIC",      campo::col("PROCLIC")},
         {N,    1, "TIPO_PROC",    campo::col("TIPO_PROC")},
-        {Doc, 14, "CNPJCREDOR",   campo::col("CNPJCREDOR")},
+        {Doc, 14, "CNPJCREDOR",   campo::col("CNPJCREDOR"), PapelCampo::CpfOuCnpj},
         {N,    2, "TIPOCERT_TCE", campo::col("TIPOCERT_TCE")},
-        {N,    1, "TIPO_FORNEC",  campo::col("TIPO_FORNEC")},
+        {N,    1, "TIPO_FORNEC",  campo::col("TIPO_FORNEC"), PapelCampo::TipoPessoa},
         {C,   60, "DOCNUMCRC",    campo::col("DOCNUMCRC")},
         {D,    8, "DATAEMICRC",   campo::col("DATAEMICRC")},
         {D,    8, "DATAFIM",      campo::col("DATAFIM")},

@@ -78,7 +78,7 @@ const Layout& layoutTRANSFERENCIAVOLUNTARIA()
     // clang-format off
     static const Layout l = {
         {N,     6, "UNIDADE",                 campo::col("UNIDADE")},
-        {Doc,  14, "CNPJ_CONVENENTE",         campo::col("CNPJ_CONVENENTE")},
+        {Doc,  14, "CNPJ_CONVENENTE",         campo::col("CNPJ_CONVENENTE"), PapelCampo::CpfOuCnpj},
         {S,    20, "CONVENIO",                campo::texto("CONVENIO")},
         {N,     3, "TIPO_TRANSF",             campo::col("TIPO_TRANSF")},
         {S,    20, "CONVENIO_SUPERIOR",       campo::texto("CONVENIO_SUPERIOR")},
@@ -112,7 +112,7 @@ const Layout& layoutTRANSFERENCIAVOLUNTARIA()
         // the suite may keep the number with its punctuation: the identifier is written without it
         {C,    11, "CPF_RESP_CONCEDENTE",     campo::calc([](const Linha& l) {
             return documentoLimpo(l.texto(QStringLiteral("CPF_RESP_CONCEDENTE")));
-        })},
+        }), PapelCampo::Cpf},
         {C,    50, "brancos (31)",            campo::branco()},
         {C,    11, "brancos (32)",            campo::branco()},
         {N,     6, "competência",             campo::anoMes()},
@@ -163,7 +163,7 @@ const Layout& layoutCONVENENTETV()
 {
     // clang-format off
     static const Layout l = {
-        {Doc, 14, "CNPJ_CONVENENTE", campo::col("CNPJ_CONVENENTE")},
+        {Doc, 14, "CNPJ_CONVENENTE", campo::col("CNPJ_CONVENENTE"), PapelCampo::CpfOuCnpj},
         {S,   50, "NOME",            campo::texto("NOME")},
         {S,   50, "NOME (3)",        campo::texto("NOME")},
         {D,    8, "DTINICIO",        campo::col("DTINICIO")},
@@ -206,7 +206,7 @@ const Layout& layoutCERTIDAOTV()
 {
     // clang-format off
     static const Layout l = {
-        {Doc, 14, "CNPJ_CONVENENTE", campo::col("CNPJ_CONVENENTE")},
+        {Doc, 14, "CNPJ_CONVENENTE", campo::col("CNPJ_CONVENENTE"), PapelCampo::CpfOuCnpj},
         {N,    3, "TIPO_TRANSF",     campo::col("TIPO_TRANSF")},
         {S,   20, "CONVENIO",        campo::texto("CONVENIO")},
         {N,    4, "ANO",             campo::col("ANO")},
@@ -248,7 +248,7 @@ const Layout& layoutTRANSFERENCIAVOLUNTARIAEMPENHO()
         {N,    1, "TIPO",            campo::col("TIPO")},
         {N,    3, "TIPO_TRANSF",     campo::col("TIPO_TRANSF")},
         {N,    4, "ANO_CONV",        campo::col("ANO_CONV")},
-        {Doc, 14, "CNPJ_CONCEDENTE", campo::col("CNPJ_CONCEDENTE")},
+        {Doc, 14, "CNPJ_CONCEDENTE", campo::col("CNPJ_CONCEDENTE"), PapelCampo::Cnpj},
     };
     // clang-format on
     return l;

@@ -60,6 +60,19 @@ QString montarLinha(const Layout& layout, TdmGerar& dm)
     return linha;
 }
 
+PapelCampo CampoLayout::papelLido() const
+{
+    if (papel != PapelCampo::DoTipo)
+        return papel;
+    switch (tipo) {
+    case TipoRet::N:
+    case TipoRet::I: return PapelCampo::Codigo;
+    case TipoRet::D: return PapelCampo::Data;
+    case TipoRet::V: return PapelCampo::Valor;
+    default: return PapelCampo::Texto;
+    }
+}
+
 namespace {
 
 // Where the suite keeps the tax number of a field.
@@ -105,8 +118,8 @@ ValorCampo texto(const QString& nome)
     return [nome](const Linha& l) { return TiraEnter(l.ds.texto(nome)); };
 }
 
-ValorCampo anoMes()
+ValorComPapel anoMes()
 {
-    return [](const Linha& l) { return l.dm.anoExercicio() + OnlyDigit(l.dm.mesLiteral()); };
+    return {[](const Linha& l) { return l.dm.anoExercicio() + OnlyDigit(l.dm.mesLiteral()); }, PapelCampo::Competencia};
 }
 }   // namespace campo

@@ -70,7 +70,9 @@ TEST_F(PartidasDobradas, TheDemosMarchBalancesAndAHundredMoreIsAnError)
         SCOPED_TRACE(ent);
         EXPECT_TRUE(verificarPartidasDobradas(pastaDo(ent)).empty());
         const ResultadoZomir limpa = executarZomir({QStringLiteral("verificar"), pastaDo(ent)});
-        EXPECT_EQ(limpa.codigo, 0) << limpa.saida.toStdString();
+        // the health fund's March has creditors whose documents have wrong check digits: the
+        // generation logs them and the check finds them
+        EXPECT_EQ(limpa.codigo, QByteArray(ent) == "1" ? 0 : 1) << limpa.saida.toStdString();
         EXPECT_FALSE(limpa.saida.contains(QStringLiteral("partidas dobradas"))) << limpa.saida.toStdString();
     }
 
