@@ -1,5 +1,7 @@
 #include "cli/Gerar.h"
 
+#include "filekinds/VerificacaoPasta.h"
+
 #include "cli/TelaTerminal.h"
 #include "comum/Arquivos.h"
 #include "comum/Excecoes.h"
@@ -263,5 +265,15 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         return TelaTerminal::sinalRecebido() == SIGTERM ? SaidaTerminada : SaidaCancelada;
     }
     out << "LOG de erros gravado em " << QDir::toNativeSeparators(dm.arquivoLogXML()) << Qt::endl;
+    // the folder check of the files just written, under the run's own result (which it does not
+    // change: the log, the files' statuses and the exit status are the run's)
+    try {
+        const ResultadoVerificacao v = verificarPasta(p.pasta);
+        out << Qt::endl;
+        for (const QString& l : resumoAposGeracao(v, dm.errosDaExecucao()))
+            out << l << Qt::endl;
+    } catch (const ErroZomir& e) {
+        out << Qt::endl << "Verificação dos arquivos gravados não foi feita: " << e.mensagem() << Qt::endl;
+    }
     return dm.errosDaExecucao() > 0 ? SaidaComErros : SaidaLimpa;
 }
