@@ -207,6 +207,7 @@ void TFrmGerar::gerar()
         return;
     }
     m_gerando = false;
+    protegido([this] { mostrarVerificacaoDaGeracao(); });
     // the folder just written can be compared with the version sent
     if (!m_dm->cancelado() && QFileInfo(m_dm->arquivo().getCaminho()).isDir()) {
         m_pastaGerada = m_dm->arquivo().getCaminho();

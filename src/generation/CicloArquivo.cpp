@@ -50,6 +50,11 @@ bool CicloArquivo::aberto() const
     return m_arquivo->aberto();
 }
 
+QString CicloArquivo::parcialRestante() const
+{
+    return m_arquivo->sobra();
+}
+
 bool CicloArquivo::VerificaSeFazREM()
 {
     if (m_cancelado)
@@ -77,6 +82,7 @@ bool CicloArquivo::Cria_Arquivo()
             QStringLiteral("Não foi possível substituir o arquivo %1: ele está em uso ou protegido.").arg(caminho),
             caminho);
     m_arquivo->criar(caminho);
+    m_pendente = true;
 
     // the row is whole before messages run: a Cancel pressed now completes it
     m_ouvinte.arquivoIniciado(arquivo, m_grupo);
@@ -131,16 +137,20 @@ void CicloArquivo::Fechar_Arquivo()
     } else {
         a.estado = m_temRegistro ? EstadoArquivo::Gerado : EstadoArquivo::SemRegistros;
     }
+    m_pendente = false;
     m_ouvinte.arquivoConcluido(a);
     esquecerContagem();
 }
 
 void CicloArquivo::interromper(const QString& situacao, const std::function<void()>& descartado)
 {
-    if (!m_arquivo->aberto())
+    // a file still open, or one whose closing failed (its row is not complete)
+    if (!m_pendente)
         return;
+    m_pendente = false;
     const QString arquivo = QFileInfo(m_arquivo->caminho()).fileName();
-    m_arquivo->descartar();
+    if (m_arquivo->aberto())
+        m_arquivo->descartar();
     if (descartado)
         descartado();
     ArquivoConcluido a;
@@ -150,6 +160,9 @@ void CicloArquivo::interromper(const QString& situacao, const std::function<void
     a.data = QDate::currentDate();
     a.tamanho = QStringLiteral("0 Kb");
     a.situacao = situacao;
+    if (!m_arquivo->sobra().isEmpty())
+        a.situacao += QStringLiteral(" (o arquivo parcial %1 não pôde ser apagado)")
+                          .arg(QFileInfo(m_arquivo->sobra()).fileName());
     m_ouvinte.arquivoConcluido(a);
     esquecerContagem();
 }

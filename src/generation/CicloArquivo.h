@@ -42,12 +42,15 @@ public:
     void Incrementa(ClientDataSet& ds);
     // Closes the file and reports it (lines, size, errors or warnings, no records).
     void Fechar_Arquivo();
-    // Removes the file being written and ends its row with `situacao` ("Cancelado", an error);
-    // `descartado` runs between the two (the run forgets the file's log entries). Nothing
-    // happens when no file is open.
+    // Removes the file being written (still open, or one whose closing failed) and ends its row
+    // with `situacao` ("Cancelado", an error); `descartado`, when given, runs between the two
+    // (the run forgets the file's log entries). Nothing happens when no file's row is pending.
     void interromper(const QString& situacao, const std::function<void()>& descartado);
 
     bool aberto() const;
+    // The temporary file of the file being written when the run ended, when it could not be
+    // removed (a folder turned read-only); empty when nothing was left.
+    QString parcialRestante() const;
     int linhasGravadas() const { return m_linhasGravadas; }
     // An entry of the validation log was made for the current file.
     void entradaRegistrada(bool advertencia);
@@ -67,6 +70,7 @@ private:
     QString m_grupo;
     QString m_arquivoAtual;   // upper case with ".REM"
     std::unique_ptr<ArquivoRemessa> m_arquivo;
+    bool m_pendente = false;   // a file was created and its row is not complete
     int m_linhasGravadas = 0;
     int m_errosDoArquivo = 0;
     bool m_arquivoComAdvertencia = false;   // the file's last entry was a warning

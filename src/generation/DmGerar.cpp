@@ -84,7 +84,11 @@ public:
     void registrarGeracaoNoLog();
     // A discarded file was not sent: its entries leave the log and the counters.
     void esquecerEntradasDoArquivo();
-    void resetarLog();
+    // Empties the log and its file; false (told) when the file cannot be written.
+    bool resetarLog();
+    // An error ended the run while it held the folder: the file being written is removed, and
+    // the entries found so far are saved, marked as those of an interrupted run.
+    void interromperExecucao(const QString& erro);
     // Saves the log at the end of a run; when that fails, in the alternative folder, and
     // tells the user where the entries went.
     void salvarLogDaExecucao();
@@ -102,6 +106,7 @@ public:
     PedidoExecucao m_pedido;
     VisaoExecucao m_visao;
     bool m_cancelado = false;
+    bool m_interrompida = false;
     int m_errosDaExecucao = 0;
     ClientDataSet m_consulta;
 
@@ -155,6 +160,11 @@ bool TdmGerar::emExecucao() const
 bool TdmGerar::cancelado() const
 {
     return d->m_cancelado;
+}
+
+bool TdmGerar::interrompida() const
+{
+    return d->m_interrompida;
 }
 
 void TdmGerar::encerrarAposErro(const QString& erro)
@@ -318,16 +328,52 @@ QString TdmGerar::Private::getCaminhoLogXML() const
     return p;
 }
 
-void TdmGerar::Private::resetarLog()
+bool TdmGerar::Private::resetarLog()
 {
     const QString arquivo = arquivoLogXML();
-    // only a validation log is removed; anything else at that path refuses the save below
-    if (QFileInfo::exists(arquivo) && !gravacaoRecusada(arquivo, TipoArquivo::LogErros))
-        QFile::remove(arquivo);
     m_log.definir();
-    m_log.salvarXML(arquivo);
+    try {
+        // only a validation log is removed; anything else at that path refuses the save below
+        if (QFileInfo::exists(arquivo) && !gravacaoRecusada(arquivo, TipoArquivo::LogErros))
+            QFile::remove(arquivo);
+        m_log.salvarXML(arquivo);
+    } catch (const ErroES& e) {
+        // the run has not begun: nothing was written, and the user learns why
+        m_ouvinte.mensagem(e.mensagem() + QChar(13) +
+                               QStringLiteral("A geração não foi iniciada: escolha outra pasta para o log de erros "
+                                              "ou verifique as permissões dela."),
+                           TipoMensagem::Erro);
+        return false;
+    }
     m_log.limpar();
     m_ouvinte.logAlterado();
+    return true;
+}
+
+void TdmGerar::Private::interromperExecucao(const QString& erro)
+{
+    const QString motivo = erro.simplified();
+    const QString arquivo = m_ciclo.arquivoAtual();
+    m_ciclo.interromper(erro.trimmed().isEmpty() ? QStringLiteral("Interrompido por erro") : erro.trimmed(), {});
+    // the entries found so far are kept, under a mark that says the run did not end
+    m_cancelado = false;
+    m_advertencia = false;
+    try {
+        QString texto = TextoVisivel(motivo);
+        while (texto.endsWith(QLatin1Char('.')))
+            texto.chop(1);
+        Log(QStringLiteral("GERAÇÃO INTERROMPIDA POR UM ERRO EM %1: %2. O ARQUIVO QUE ESTAVA SENDO GERADO FOI "
+                           "DESCARTADO E OS SEGUINTES NÃO FORAM GERADOS; AS DEMAIS ENTRADAS DESTE LOG SÃO AS "
+                           "ENCONTRADAS ATÉ A INTERRUPÇÃO.")
+                .arg(arquivo, texto),
+            QStringLiteral("CORRIJA O PROBLEMA (ESPAÇO EM DISCO, PERMISSÃO DA PASTA, BANCO DE DADOS) E GERE OS "
+                           "ARQUIVOS NOVAMENTE."),
+            0);
+        salvarLogDaExecucao();
+    } catch (...) {
+        // the run's own error is the one reported; the entries stay on the screen
+    }
+    m_interrompida = true;
 }
 
 void TdmGerar::Private::salvarLogDaExecucao()
@@ -488,8 +534,12 @@ bool TdmGerar::Private::gerar(const PedidoExecucao& pedido)
     m_ouvinte.execucaoPreparada();
     m_consulta.setOrdem(QString());
     m_errosDaExecucao = 0;
+    m_interrompida = false;
 
-    resetarLog();
+    // The log on screen starts afresh; its file is touched only by a run that has taken the
+    // folder (a refused run changes nothing there).
+    m_log.definir();
+    m_ouvinte.logAlterado();
 
     if (pedido.entidade.isEmpty()) {
         if (!pedido.entidadeNome.trimmed().isEmpty())
@@ -531,6 +581,8 @@ bool TdmGerar::Private::gerar(const PedidoExecucao& pedido)
     } liberarTrava{m_travaPasta};
     m_falhaLog.clear();
     m_logAlternativo.clear();
+    if (!resetarLog())
+        return false;
 
     m_arquivosVistos.clear();
     m_ouvinte.execucaoAceita();
@@ -563,7 +615,13 @@ bool TdmGerar::Private::gerar(const PedidoExecucao& pedido)
         vigias.conexoes.push_back(c);
     }
 
-    gerarGrupos();
+    try {
+        gerarGrupos();
+    } catch (const ErroZomir& e) {
+        // still holding the folder: the file being written goes, what the run found stays
+        interromperExecucao(e.mensagem());
+        throw;
+    }
 
     if (m_cancelado) {
         // cancelled: Cancel already gave the request back; no summary, no lock, no saved log
@@ -691,7 +749,8 @@ void TdmGerar::Private::Cancelar()
 
 void TdmGerar::Private::encerrarAposErro(const QString& erro)
 {
-    // the file being written when the error came is removed; its row names the error
+    // the file being written when the error came was removed by the run itself, while it still
+    // held the folder (and here, when the error came from outside a run); its row names the error
     m_ciclo.interromper(erro.isEmpty() ? QStringLiteral("Interrompido por erro") : erro,
                         [this] { esquecerEntradasDoArquivo(); });
     m_cancelado = false;

@@ -57,6 +57,9 @@ public:
     // Leaves the running state after an error ended the run: removes the file being
     // written (its row shows `erro`) and hands the request back to the user.
     void encerrarAposErro(const QString& erro = {});
+    // The last run was ended by an error after it began writing: its log was saved with the
+    // entries found until then and the mark of the interruption.
+    bool interrompida() const;
     // Takes the run values of `pedido` without running, for a generator called on its own
     // through geracao(); `grupo` is the caption its log entries carry.
     void prepararPedido(const PedidoExecucao& pedido, const QString& grupo = {});
