@@ -863,7 +863,7 @@ TEST_F(Motor, AnErrorMidRunKeepsWhatTheRunFoundInItsSavedLog)
 {
     itens(QStringLiteral("INSERT INTO ITENS VALUES (1, 1, 'ERRO um', 1, NULL);"
                          "INSERT INTO ITENS VALUES (1, 2, 'ERRO dois', 1, NULL);"));
-    kind(QStringLiteral("MOVDOTMENSAL"), [](TdmGerar& dm) {
+    kind(QStringLiteral("MOVDOTMENSAL"), [](GeracaoKind& dm) {
         dm.setArquivoAtual(QStringLiteral("MOVDOTMENSAL.REM"));
         if (!dm.Cria_Arquivo())
             return;
