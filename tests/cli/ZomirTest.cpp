@@ -729,13 +729,14 @@ TEST_F(Zomir, ASignalDuringAFileLeavesNothingThatLooksComplete)
     }
 }
 
-// A database server that does not answer, whether it takes no connection or takes it and never
-// speaks: the run gives up after the time of the setting with status 2, and Ctrl+C ends the wait
-// at once.
+// A database server that does not answer, whether it takes no connection, takes it and never
+// speaks, or answers half a packet (or accepts the protocol) and stalls: the run gives up after the
+// time of the setting with status 2, and Ctrl+C ends the wait at once.
 TEST(ZomirServidor, AServerThatDoesNotAnswerIsGivenUpAndCtrlCEndsTheWait)
 {
-    for (const ServidorMudo::Modo modo : {ServidorMudo::Modo::FilaCheia, ServidorMudo::Modo::AceitaECala}) {
-        SCOPED_TRACE(modo == ServidorMudo::Modo::FilaCheia ? "takes no connection" : "takes it and never speaks");
+    for (const ServidorMudo::Modo modo : {ServidorMudo::Modo::FilaCheia, ServidorMudo::Modo::AceitaECala,
+                                          ServidorMudo::Modo::MeioPacote, ServidorMudo::Modo::AceitaEPara}) {
+        SCOPED_TRACE(int(modo));
         ServidorMudo mudo(modo);
         QTemporaryDir config, saida;
         {

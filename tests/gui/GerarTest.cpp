@@ -943,10 +943,44 @@ TEST_F(JanelaGerar, CheckFolderButtonReportsTheFolderOfTheField)
     emp.write(bytes);
     emp.close();
     f->btnVerificar->click();
-    EXPECT_TRUE(f->memoVerificacao->toPlainText().contains(
-        QStringLiteral("empenho.rem:1: linha curta (o leiaute pede 1095 caracteres); encontrado: 1094 caracteres")))
-        << f->memoVerificacao->toPlainText().toStdString();
     EXPECT_TRUE(f->LabVerificacao->text().startsWith(QStringLiteral("1 erro(s)")));
+    // the grid: the error's rule first, with its count, and the line beneath it with the value
+    // found whole
+    QTreeWidget* grade = f->gradeVerificacao;
+    ASSERT_NE(grade, nullptr);
+    ASSERT_GE(grade->topLevelItemCount(), 1);
+    const QTreeWidgetItem* erro = grade->topLevelItem(0);
+    EXPECT_EQ(erro->text(0), QStringLiteral("ERRO"));
+    EXPECT_EQ(erro->text(1), QStringLiteral("empenho.rem"));
+    EXPECT_EQ(erro->text(3), QStringLiteral("linha curta (o leiaute pede 1095 caracteres)"));
+    EXPECT_EQ(erro->text(4), QStringLiteral("1"));
+    ASSERT_EQ(erro->childCount(), 1);
+    EXPECT_EQ(erro->child(0)->text(5), QStringLiteral("1"));
+    EXPECT_EQ(erro->child(0)->text(6), QStringLiteral("1094 caracteres"));
+    for (int i = 1; i < grade->topLevelItemCount(); ++i)
+        EXPECT_EQ(grade->topLevelItem(i)->text(0), QStringLiteral("ADVERTÊNCIA"));   // errors before warnings
+    // filtered: warnings only hides the error; a text no row holds hides every row
+    f->CbFiltroVerificacao->setCurrentIndex(2);
+    EXPECT_TRUE(erro->isHidden());
+    f->CbFiltroVerificacao->setCurrentIndex(1);
+    EXPECT_FALSE(erro->isHidden());
+    f->EdFiltroVerificacao->setText(QStringLiteral("1094"));
+    EXPECT_FALSE(erro->isHidden());
+    f->EdFiltroVerificacao->setText(QStringLiteral("nada assim"));
+    EXPECT_TRUE(erro->isHidden());
+    f->EdFiltroVerificacao->clear();
+    // saved as a spreadsheet, the rows shown
+    QTemporaryDir destino;
+    const QString csv = destino.filePath(QStringLiteral("verificacao.csv"));
+    f->escolherArquivoRelatorio = [&](const QString&) { return csv; };
+    f->btnSalvarVerificacao->click();
+    QFile salvo(csv);
+    ASSERT_TRUE(salvo.open(QIODevice::ReadOnly));
+    const QStringList linhasCsv = QString::fromUtf8(salvo.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(linhasCsv.size(), 2) << linhasCsv.join(u'\n').toStdString();
+    EXPECT_EQ(linhasCsv[1], QStringLiteral("\"ERRO\";\"empenho.rem\";\"\";\"linha curta (o leiaute pede 1095 "
+                                           "caracteres)\";1;1;\"1094 caracteres\""));
+    f->CbFiltroVerificacao->setCurrentIndex(0);
 
     // a folder that does not exist
     caixas.caixas.clear();
