@@ -17,6 +17,7 @@
 #include <memory>
 
 class Conexao;
+class GeracaoKind;
 class TdmGerar;
 class ModeloLog;
 class FiltroLog;
@@ -54,7 +55,7 @@ public:
         bool modoDesign = false;               // shows the "SQL dos Arquivos" page
         std::function<void(bool)> navegacao;   // enables/disables the main window's navigation bar
         // The generators by kind name; empty means the ones of this build (tests plug their own).
-        QHash<QString, std::function<void(TdmGerar&)>> geradores;
+        QHash<QString, std::function<void(GeracaoKind&)>> geradores;
     };
 
     explicit TFrmGerar(const Ambiente& ambiente, QWidget* parent = nullptr);

@@ -164,7 +164,7 @@ void TFrmGerar::verificarPasta()
 
 void TFrmGerar::mostrarVerificacaoDaGeracao()
 {
-    if (!m_dm || m_dm->cancelado() || !QFileInfo(m_dm->getCaminho()).isDir())
+    if (!m_dm || m_dm->cancelado() || !QFileInfo(m_dm->arquivo().getCaminho()).isDir())
         return;
     if (!LabVerificacaoGeracao) {
         LabVerificacaoGeracao = new QLabel;
@@ -175,7 +175,7 @@ void TFrmGerar::mostrarVerificacaoDaGeracao()
         if (auto* l = qobject_cast<QVBoxLayout*>(tabGerar->layout()))
             l->insertWidget(l->count() - 1, LabVerificacaoGeracao);
     }
-    const ResultadoVerificacao r = ::verificarPasta(m_dm->getCaminho());
+    const ResultadoVerificacao r = ::verificarPasta(m_dm->arquivo().getCaminho());
     LabVerificacaoGeracao->setText(resumoAposGeracao(r, m_dm->errosDaExecucao()).join(u'\n'));
     LabVerificacaoGeracao->setStyleSheet(r.limpo() ? QString() : QStringLiteral("color: red;"));
     LabVerificacaoGeracao->setVisible(true);

@@ -39,7 +39,7 @@
 
 namespace {
 
-using Geradores = QHash<QString, std::function<void(TdmGerar&)>>;
+using Geradores = QHash<QString, std::function<void(GeracaoKind&)>>;
 
 class JanelaGerar : public ::testing::Test {
 protected:
@@ -117,10 +117,10 @@ protected:
 
 // A generator over a query of `linhas` rows that writes one line per row; `aCada` runs after
 // each line with the line's number.
-std::function<void(TdmGerar&)> geradorDeTeste(const QString& kind, int linhas,
-                                              std::function<void(TdmGerar&, int)> aCada = {})
+std::function<void(GeracaoKind&)> geradorDeTeste(const QString& kind, int linhas,
+                                                 std::function<void(GeracaoKind&, int)> aCada = {})
 {
-    return [=](TdmGerar& dm) {
+    return [=](GeracaoKind& dm) {
         dm.setArquivoAtual(kind + QStringLiteral(".REM"));
         if (!dm.Cria_Arquivo())
             return;
@@ -399,7 +399,7 @@ TEST_F(JanelaGerar, CancelInTheMiddleOfTheCommitments)
 {
     TFrmGerar* janela = nullptr;
     Geradores g;
-    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 20, [&](TdmGerar&, int n) {
+    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 20, [&](GeracaoKind&, int n) {
         if (n == 3)   // the user presses Cancel while the third line is being written
             QMetaObject::invokeMethod(janela->btnCancelar, &QPushButton::click, Qt::QueuedConnection);
     });
@@ -438,7 +438,7 @@ TEST_F(JanelaGerar, TheWindowStaysResponsiveThroughALongQueryAndCancelStopsIt)
 {
     Geradores g;
     // a query that keeps the engine busy for minutes
-    g[QStringLiteral("EMPENHO")] = [](TdmGerar& dm) {
+    g[QStringLiteral("EMPENHO")] = [](GeracaoKind& dm) {
         dm.setArquivoAtual(QStringLiteral("EMPENHO.REM"));
         if (!dm.Cria_Arquivo())
             return;
@@ -482,9 +482,9 @@ TEST_F(JanelaGerar, SecondClickOnGenerateDuringARunStartsNothing)
     TFrmGerar* janela = nullptr;
     int execucoes = 0;
     Geradores g;
-    g[QStringLiteral("EMPENHO")] = [&](TdmGerar& dm) {
+    g[QStringLiteral("EMPENHO")] = [&](GeracaoKind& dm) {
         ++execucoes;
-        geradorDeTeste(QStringLiteral("EMPENHO"), 4, [&](TdmGerar&, int n) {
+        geradorDeTeste(QStringLiteral("EMPENHO"), 4, [&](GeracaoKind&, int n) {
             if (n == 2)
                 janela->btnGerar->click();
         })(dm);
@@ -505,7 +505,7 @@ TEST_F(JanelaGerar, ClosingDuringARunIsRefusedWithAMessage)
     TFrmGerar* janela = nullptr;
     bool fechou = true;
     Geradores g;
-    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 4, [&](TdmGerar&, int n) {
+    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 4, [&](GeracaoKind&, int n) {
         if (n == 2)
             fechou = janela->close();
     });
@@ -527,7 +527,7 @@ TEST_F(JanelaGerar, ErrorMidRunIsShownAndTheWindowGoesBackToIdle)
 {
     bool falhar = true;
     Geradores g;
-    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 6, [&](TdmGerar&, int n) {
+    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 6, [&](GeracaoKind&, int n) {
         if (falhar && n == 2)
             throw ErroBanco(QStringLiteral("Dynamic SQL Error\nSQL error code = -206\nColumn unknown\nX.Y"),
                             QStringLiteral("-206"));
@@ -580,7 +580,7 @@ TEST_F(JanelaGerar, FailingToSaveTheSettingsPreventsTheRun)
 TEST_F(JanelaGerar, LogGridSortsFiltersAndShowsTheCell)
 {
     Geradores g;
-    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 8, [](TdmGerar& dm, int n) {
+    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 8, [](GeracaoKind& dm, int n) {
         if (n == 3 || n == 7 || n == 5)
             dm.Log(QStringLiteral("CREDOR SEM CPF NA LINHA %1").arg(n), QStringLiteral("Cadastro de credores"), n);
         if (n == 6) {
@@ -654,7 +654,7 @@ TEST_F(JanelaGerar, LogGridSortsFiltersAndShowsTheCell)
 TEST_F(JanelaGerar, PrintWithAnEmptyLogWarnsAndWithEntriesOpensThePreview)
 {
     Geradores g;
-    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 3, [](TdmGerar& dm, int n) {
+    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 3, [](GeracaoKind& dm, int n) {
         if (n == 2)
             dm.Log(QStringLiteral("PROBLEMA"), QStringLiteral("SOLUÇÃO"), n);
     });
@@ -837,7 +837,7 @@ TEST_F(JanelaGerar, WholeRunProgressShowsKindsDoneAndTheTime)
 {
     QStringList durante;
     std::unique_ptr<TFrmGerar> f;
-    auto anotar = [&](TdmGerar&, int n) {
+    auto anotar = [&](GeracaoKind&, int n) {
         if (n == 1)
             durante << f->LabProgressoGeral->text();
     };
