@@ -218,7 +218,7 @@ void TFrmGerar::gerar()
 void TFrmGerar::cancelar()
 {
     if (m_dm && m_dm->emExecucao()) {
-        protegido([this] { m_dm->Cancelar(); });
+        protegido([this] { m_dm->cancelar(); });
         return;
     }
     if (!m_gerando)

@@ -102,7 +102,7 @@ void TelaTerminal::processarEventos()
         desenhar(false);
     if (g_sinal.load() != 0 && m_dm && m_dm->emExecucao() && !m_dm->cancelado()) {
         limparProgresso();
-        m_dm->Cancelar();
+        m_dm->cancelar();
     }
 }
 

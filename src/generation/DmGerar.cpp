@@ -70,7 +70,7 @@ public:
 
     // --- the run ---
     bool gerar(const PedidoExecucao& pedido);
-    void Cancelar();
+    void cancelar();
     void encerrarAposErro(const QString& erro);
     void prepararPedido(const PedidoExecucao& pedido, const QString& grupo);
     QString TravaDiario(const QString& Mes, const QString& cod);
@@ -147,9 +147,9 @@ bool TdmGerar::gerar(const PedidoExecucao& pedido)
     return d->gerar(pedido);
 }
 
-void TdmGerar::Cancelar()
+void TdmGerar::cancelar()
 {
-    d->Cancelar();
+    d->cancelar();
 }
 
 bool TdmGerar::emExecucao() const
@@ -730,7 +730,7 @@ QString TdmGerar::Private::TravaDiario(const QString& Mes, const QString& cod)
     return {};
 }
 
-void TdmGerar::Private::Cancelar()
+void TdmGerar::Private::cancelar()
 {
     m_cancelado = true;
     // a query running now is stopped by the engine, before the message waits for the user

@@ -51,7 +51,7 @@ public:
     // which then calls encerrarAposErro.
     bool gerar(const PedidoExecucao& pedido);
     // Cancel while a run is in progress (the front end calls it from processarEventos).
-    void Cancelar();
+    void cancelar();
     bool emExecucao() const;
     bool cancelado() const;
     // Leaves the running state after an error ended the run: removes the file being

@@ -607,7 +607,7 @@ TEST_F(Motor, CancelInTheMiddleOfAKindRemovesItsFileAndSkipsTheRest)
         if (dm->cancelado())
             ++pausasDepois;
         else if (dm->arquivo().arquivoAtual() == QLatin1String("DOTACAO.REM") && dm->arquivo().linhasGravadas() == 4)
-            dm->Cancelar();
+            dm->cancelar();
     };
     ASSERT_TRUE(gerar());
     tela.aoProcessar = nullptr;
@@ -666,7 +666,7 @@ TEST_F(Motor, CancelForgetsOnlyTheProblemsOfTheRemovedFile)
     tela.aoProcessar = [&] {
         if (!dm->cancelado() && dm->arquivo().arquivoAtual() == QLatin1String("MOVDOTMENSAL.REM") &&
             dm->arquivo().linhasGravadas() == 3)
-            dm->Cancelar();
+            dm->cancelar();
     };
     ASSERT_TRUE(gerar());
     tela.aoProcessar = nullptr;
@@ -779,7 +779,7 @@ TEST_F(Motor, CancelDuringALongQueryStopsTheQueryItself)
             return;
         if (++visitasNaConsulta == 5) {
             relogio.start();
-            dm->Cancelar();
+            dm->cancelar();
         }
     };
     ASSERT_TRUE(gerar());

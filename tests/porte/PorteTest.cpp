@@ -270,7 +270,7 @@ TEST_F(Capital, CancelledRunStopsWithinItsNextRows)
             cancelado = dm.arquivo().arquivoAtual().toLower();
             arquivosAntes = QDir(saida.path()).entryList(QDir::Files, QDir::Name);
             voltasDepois = 0;
-            dm.Cancelar();
+            dm.cancelar();
         }
     };
     ASSERT_TRUE(dm.gerar(pedidoDaTela(tela, lerExercicio(*anual))));
