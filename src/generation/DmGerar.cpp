@@ -296,13 +296,30 @@ void TdmGerar::prepararPedido(const PedidoExecucao& pedido)
 
 QString TdmGerar::getCaminhoLogXML() const
 {
-    QString p = m_amb.pastaLog;
+    // no folder of its own: the log goes next to the run's files
+    QString p = m_amb.pastaLog.isEmpty() ? m_pedido.pasta : m_amb.pastaLog;
     if (!p.endsWith(QLatin1Char('/')) && !p.endsWith(QLatin1Char('\\')))
         p += QDir::separator();
     return p;
 }
 
 void TdmGerar::resetarLog()
+{
+    m_log.definir();
+    // A log kept next to the files is replaced only once the run holds its folder
+    // (resetarLogNaPasta): a run refused before that leaves the folder as it was.
+    if (!m_amb.pastaLog.isEmpty())
+        substituirLogSalvo();
+    m_ouvinte.logAlterado();
+}
+
+void TdmGerar::resetarLogNaPasta()
+{
+    if (m_amb.pastaLog.isEmpty())
+        substituirLogSalvo();
+}
+
+void TdmGerar::substituirLogSalvo()
 {
     const QString arquivo = arquivoLogXML();
     // only a validation log is removed; anything else at that path refuses the save below
@@ -311,7 +328,6 @@ void TdmGerar::resetarLog()
     m_log.definir();
     m_log.salvarXML(arquivo);
     m_log.limpar();
-    m_ouvinte.logAlterado();
 }
 
 void TdmGerar::salvarLogDaExecucao()
@@ -508,6 +524,7 @@ bool TdmGerar::gerar(const PedidoExecucao& pedido)
         std::unique_ptr<QLockFile>& trava;
         ~LiberarTrava() { trava.reset(); }
     } liberarTrava{m_travaPasta};
+    resetarLogNaPasta();
     m_falhaLog.clear();
     m_logAlternativo.clear();
 

@@ -26,7 +26,7 @@ public:
         Conexao* conexao = nullptr;        // the yearly database (required)
         Conexao* conexaoPCASP = nullptr;   // the chart-of-accounts database
         QString pastaTabDef;               // table-definition folder of the suite (reference files)
-        QString pastaLog;                  // where LOG_ERROS.XML goes (the program folder)
+        QString pastaLog;                  // where LOG_ERROS.XML goes; empty: each run's output folder
         QString nomeArquivoLog = QStringLiteral("LOG_ERROS.XML");
         // Where the log goes when it cannot be saved in pastaLog (full disk, no permission);
         // empty: the user's data folder of the program.
@@ -153,6 +153,10 @@ private:
     void interromperArquivo(const QString& situacao);
     void esquecerEntradasDoArquivo();
     void resetarLog();
+    // The saved log replaced by an empty one: at the start of a run, or, for a log kept next
+    // to the files, once the run holds the folder.
+    void resetarLogNaPasta();
+    void substituirLogSalvo();
     // Saves the log at the end of a run; when that fails, in the alternative folder, and
     // tells the user where the entries went.
     void salvarLogDaExecucao();
