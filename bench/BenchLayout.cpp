@@ -7,7 +7,6 @@
 #include "database/Dataset.h"
 #include "generation/DmGerar.h"
 #include "generation/Layout.h"
-#include "generation/TelaMemoria.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -57,7 +56,10 @@ struct Ambiente {
     QTemporaryDir dir;
     std::unique_ptr<Conexao> conexao;
     ClientDataSet ds;
-    TelaMemoria tela{TabelaExecucao{}};
+    // nobody watches the run: every message is answered OK
+    struct : OuvinteExecucao {
+        int mensagem(const QString&, TipoMensagem) override { return 1; }
+    } ouvinte;
     std::unique_ptr<TdmGerar> dm;
 
     Ambiente()
@@ -74,7 +76,7 @@ struct Ambiente {
         ds.open(consulta());
         TdmGerar::Ambiente a;
         a.conexao = conexao.get();
-        dm = std::make_unique<TdmGerar>(tela.ouvinte, a);
+        dm = std::make_unique<TdmGerar>(ouvinte, a);
         PedidoExecucao pedido;
         pedido.exercicio = QStringLiteral("2018");
         dm->prepararPedido(pedido);

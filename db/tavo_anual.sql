@@ -385,6 +385,10 @@ CREATE TABLE CONDIA_TCE (
 
 CREATE INDEX IDX_CONDIA_TCE_DATAE ON CONDIA_TCE (DATAE);
 CREATE INDEX IDX_CONDIA_TCE_BALCO ON CONDIA_TCE (BALCO);
+-- The opening and closing balances of the month (MOVCONINICIAL, MOVCONFINAL) read a few entry
+-- types of the month ("A.IE >= 0 AND A.IE <= 1", "A.IE >= 32"): this index finds them without
+-- reading the month's every entry.
+CREATE INDEX IDX_CONDIA_TCE_IE_DATAE ON CONDIA_TCE (IE, DATAE);
 
 /* ------------------------------------------------------------------------------------------ */
 /* Suppliers and creditors                                                                     */

@@ -2,7 +2,9 @@
 -- onwards): the town hall (1) has clean entries of every detail type in January and in March;
 -- the health fund (3) has, in March, entries whose detail is missing or wrong, one or more for
 -- each problem the detailed movement file reports. Documents are numbered by lot, so each lot
--- adds lines of types 7 (without bidding), 12, 19 and 28.
+-- adds lines of types 7 (without bidding), 12, 19 and 28. Each month's entries of an entity
+-- are balanced by one entry on the control account without detail (799000000), so that the
+-- month's debits equal its credits in the account-movement files.
 
 INSERT INTO CONDIA_TCE (ID, DATAE, IE, UG, CODLO, BALCO, DEBIT, CREDI, FONCODIGO, HISTORICO)
 VALUES ({LOTE} * 100000 + 9001, '{ANO}-01-20', 5, 1, '020101', '890100000', 1037.07, 0, '1001000000', 'MOVIMENTO DEMONSTRATIVO - FONTE DE RECURSOS');
@@ -188,3 +190,10 @@ INSERT INTO CONDIA_TCE (ID, DATAE, IE, UG, CODLO, BALCO, DEBIT, CREDI, CODIF, FO
 VALUES ({LOTE} * 100000 + 9091, '{ANO}-03-22', 5, 3, NULL, '891300000', 250.00, 0, 905, '1', '07251934000145', 'CONTRATO NÃO INFORMADO');
 INSERT INTO CONDIA_TCE (ID, DATAE, IE, UG, CODLO, BALCO, DEBIT, CREDI, ANO_CONV, HISTORICO)
 VALUES ({LOTE} * 100000 + 9092, '{ANO}-03-22', 5, 3, NULL, '892200000', 0, 250.00, 2018, 'CONVÊNIO NÃO INFORMADO');
+-- The other side of each entity's entries of the month (debits and credits of the month equal).
+INSERT INTO CONDIA_TCE (ID, DATAE, IE, UG, CODLO, BALCO, DEBIT, CREDI, HISTORICO)
+VALUES ({LOTE} * 100000 + 9093, '{ANO}-01-20', 5, 1, '020101', '799000000', 0, 4820.40, 'CONTRAPARTIDA DOS CONTROLES DO DETALHAMENTO');
+INSERT INTO CONDIA_TCE (ID, DATAE, IE, UG, CODLO, BALCO, DEBIT, CREDI, HISTORICO)
+VALUES ({LOTE} * 100000 + 9094, '{ANO}-03-20', 5, 1, '020101', '799000000', 0, 4820.40, 'CONTRAPARTIDA DOS CONTROLES DO DETALHAMENTO');
+INSERT INTO CONDIA_TCE (ID, DATAE, IE, UG, CODLO, BALCO, DEBIT, CREDI, HISTORICO)
+VALUES ({LOTE} * 100000 + 9095, '{ANO}-03-22', 5, 3, NULL, '799000000', 1000.00, 0, 'CONTRAPARTIDA DOS CONTROLES DO DETALHAMENTO');

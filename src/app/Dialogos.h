@@ -3,7 +3,7 @@
 // the texts keep their line breaks (a carriage return starts a new line) and so that the
 // tests can answer the boxes without a person in front of the screen.
 
-#include "generation/Tela.h"
+#include "app/tela/Tela.h"
 
 #include <QString>
 #include <functional>

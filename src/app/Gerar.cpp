@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
@@ -39,7 +40,7 @@ TFrmGerar::TFrmGerar(const Ambiente& ambiente, QWidget* parent) : QWidget(parent
     setAttribute(Qt::WA_DeleteOnClose);
 
     for (const DefinicaoGrupo& g : gruposExecucao())
-        m_listasOcultas[g.listaOculta] = entradasDoGrupo(g.grupo, tabelaExecucao());
+        m_listasOcultas[controlesGrupo(g.grupo).listaOculta] = entradasDoGrupo(g.grupo, tabelaExecucao());
 
     pageGeral = new QTabWidget(this);
     pageGeral->setObjectName(QStringLiteral("pageGeral"));
@@ -231,6 +232,11 @@ bool TFrmGerar::executar(const PedidoExecucao& pedido)
         return false;
     }
     m_gerando = false;
+    // the folder just written can be compared with the version sent
+    if (!m_dm->cancelado() && QFileInfo(m_dm->getCaminho()).isDir()) {
+        m_pastaGerada = m_dm->getCaminho();
+        btnComparar->setEnabled(true);
+    }
     return iniciou;
 }
 

@@ -6,8 +6,8 @@
 
 #include "app/OuvinteJanela.h"
 #include "app/ParametrosGerar.h"
-#include "generation/Tela.h"
-#include "generation/TelaOuvinte.h"
+#include "app/tela/Tela.h"
+#include "app/tela/TelaOuvinte.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -76,6 +76,7 @@ public:
     void cancelar();                // "Cancela&r"
     void imprimirLOG();             // "Imprimir"
     void verificarPasta();          // "&Verificar Pasta": checks the remittance files of EdPasta
+    void compararCom();             // "Comparar com…": the folder just written against a chosen one
     void abrirArquivo(int linha);   // double click on the file list
     void abrirPasta();              // "Abrir pasta": the folder of the last run
     void ordenarLog(int coluna);    // title click on the log grid
@@ -103,6 +104,10 @@ public:
 
     // The folder dialog (replaceable: tests, the screenshot mode); returns "" when cancelled.
     std::function<QString(const QString& inicial)> escolherDiretorio;
+    // The dialogs of "Comparar com…" (replaceable: tests; empty: the desktop's): the folder of the
+    // version sent, and the file the report is saved to; each returns "" when cancelled.
+    std::function<QString(const QString& inicial)> escolherPastaEnviada;
+    std::function<QString(const QString& sugerido)> escolherArquivoRelatorio;
 
     // --- controls (the screen record) ---
     QTabWidget* pageGeral = nullptr;
@@ -138,6 +143,11 @@ public:
     QDialog* dlgVerificacao = nullptr;           // the report of the last folder check
     QPlainTextEdit* memoVerificacao = nullptr;   // its text
     QLabel* LabVerificacao = nullptr;            // its outcome
+    QPushButton* btnComparar = nullptr;          // enabled once a run has written its folder
+    QDialog* dlgComparacao = nullptr;            // the report of the last comparison
+    QPlainTextEdit* memoComparacao = nullptr;    // its text
+    QLabel* LabComparacao = nullptr;             // its outcome
+    QPushButton* btnSalvarComparacao = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     // the log tab
     QComboBox* comboFiltro = nullptr;
@@ -209,7 +219,11 @@ private:
     void depoisDaExecucao(const PedidoExecucao& pedido);
     void sugerirMes();
 
+    // Saves the report of the last comparison to a file the user names.
+    void salvarComparacao();
+
     Ambiente m_amb;
+    QString m_pastaGerada;   // the folder the last run wrote, for "Comparar com…"
     OuvinteJanela m_ouvinte{*this};
     QString m_ultimaPasta;
     QStringList m_resumoTodas;

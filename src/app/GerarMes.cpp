@@ -134,7 +134,7 @@ void TFrmGerar::gerarTodas(const PedidoExecucao& base)
         m_resumoTodas << QStringLiteral("%1: não gerada (cancelada)").arg(pedidos.at(i).entidadeNome);
     m_ultimaPasta = pastaRaiz;
     btnAbrirPasta->setEnabled(true);
-    const TipoMensagem tipo = falhas > 0 ? TipoMensagem::Erro
+    const TipoMensagem tipo = falhas > 0                  ? TipoMensagem::Erro
                               : comErros > 0 || cancelada ? TipoMensagem::Advertencia
                                                           : TipoMensagem::Informacao;
     mensagem(QStringLiteral("Resumo por entidade:\r\r") + m_resumoTodas.join(QStringLiteral("\r")) +
@@ -195,7 +195,8 @@ void TFrmGerar::sugerirMes()
 void TFrmGerar::abrirPasta()
 {
     if (m_ultimaPasta.isEmpty() || !QFileInfo(m_ultimaPasta).isDir()) {
-        mensagem(QStringLiteral("A pasta da última geração não existe mais: %1").arg(QDir::toNativeSeparators(m_ultimaPasta)),
+        mensagem(QStringLiteral("A pasta da última geração não existe mais: %1")
+                     .arg(QDir::toNativeSeparators(m_ultimaPasta)),
                  TipoMensagem::Advertencia, QStringLiteral("Abrir pasta"));
         return;
     }

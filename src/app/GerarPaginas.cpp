@@ -2,7 +2,7 @@
 // "Escolha os Arquivos" and "SQL dos Arquivos", with their controls and connections.
 
 #include "app/Gerar.h"
-#include "generation/TelaOuvinte.h"
+#include "app/tela/TelaOuvinte.h"
 
 #include "app/Imagens.h"
 #include "app/ModeloLog.h"
@@ -131,7 +131,7 @@ void TFrmGerar::montarPaginaGerar()
     auto novaCaixa = [&](Controle c, const char* nome) {
         auto* cb = new QCheckBox(definicaoGrupo([c] {
                                      for (const DefinicaoGrupo& g : gruposExecucao())
-                                         if (g.checkbox == c)
+                                         if (controlesGrupo(g.grupo).checkbox == c)
                                              return g.grupo;
                                      return Grupo::Obras;
                                  }())
@@ -243,6 +243,13 @@ void TFrmGerar::montarPaginaGerar()
     btnAbrirPasta->setEnabled(false);   // until a run has written a folder
     connect(btnAbrirPasta, &QPushButton::clicked, this, [this]() { protegido([this] { abrirPasta(); }); });
     connect(btnVerificar, &QPushButton::clicked, this, [this]() { protegido([this] { verificarPasta(); }); });
+    btnComparar = new QPushButton(QStringLiteral("Comparar com…"));
+    btnComparar->setObjectName(QStringLiteral("btnComparar"));
+    btnComparar->setToolTip(QStringLiteral("Compara os arquivos que acabaram de ser gerados com os de outra pasta (a "
+                                           "remessa enviada): registros incluídos, excluídos e alterados"));
+    btnComparar->setMinimumHeight(32);
+    btnComparar->setEnabled(false);
+    connect(btnComparar, &QPushButton::clicked, this, [this]() { protegido([this] { compararCom(); }); });
     connect(btnGerar, &QPushButton::clicked, this, [this]() { gerar(); });
     connect(btnCancelar, &QPushButton::clicked, this, [this]() { cancelar(); });
     connect(btnAbre, &QToolButton::clicked, this, [this]() { protegido([this] { escolherPasta(); }); });
@@ -252,6 +259,7 @@ void TFrmGerar::montarPaginaGerar()
     barra->addStretch(p1->isVisible() ? 0 : 1);
     barra->addWidget(btnAbrirPasta);
     barra->addWidget(btnVerificar);
+    barra->addWidget(btnComparar);
     barra->addWidget(btnGerar);
     barra->addWidget(btnCancelar);
 

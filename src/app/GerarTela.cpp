@@ -6,9 +6,9 @@
 #include "app/Dialogos.h"
 #include "app/Imagens.h"
 #include "app/ModeloLog.h"
+#include "app/tela/TelaOuvinte.h"
 #include "comum/Funcoes.h"
 #include "generation/DmGerar.h"
-#include "generation/TelaOuvinte.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // The generation window's listener: the screen's listener, which also counts the files and
 // lines of the run and names the output folder in the run's closing message.
 
-#include "generation/TelaOuvinte.h"
+#include "app/tela/TelaOuvinte.h"
 
 #include <QString>
 #include <optional>

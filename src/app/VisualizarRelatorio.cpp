@@ -65,10 +65,9 @@ QString RelatorioLog::pdfSugerido() const
 bool RelatorioLog::salvarPdf(QWidget* pai) const
 {
     const QString sugerido = pdfSugerido();
-    QString arquivo = escolherPdfGlobal()
-                          ? escolherPdfGlobal()(pai, sugerido)
-                          : QFileDialog::getSaveFileName(pai, QStringLiteral("Salvar PDF"), sugerido,
-                                                         QStringLiteral("Arquivos PDF (*.pdf)"));
+    QString arquivo = escolherPdfGlobal() ? escolherPdfGlobal()(pai, sugerido)
+                                          : QFileDialog::getSaveFileName(pai, QStringLiteral("Salvar PDF"), sugerido,
+                                                                         QStringLiteral("Arquivos PDF (*.pdf)"));
     if (arquivo.isEmpty())
         return false;
     if (!arquivo.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))

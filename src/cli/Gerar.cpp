@@ -148,6 +148,12 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         }
     }
     if (indice < 0) {
+        for (const QString& e : entidades)
+            if (e.section(QStringLiteral(" - "), 0, 0).trimmed().toLongLong() == p.entidade.toLongLong() &&
+                TdmGerar::codigoEntidade(e).isEmpty()) {
+                err << textoTerminal(TdmGerar::entidadeSemCodigo(e)) << Qt::endl;
+                return SaidaRecusada;
+            }
         err << "Entidade " << p.entidade << " não encontrada. Entidades cadastradas:" << Qt::endl;
         for (const QString& e : entidades)
             err << "  " << e << Qt::endl;

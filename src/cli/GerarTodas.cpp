@@ -116,17 +116,23 @@ int gerarTodasComInstalacao(const QString& pastaConfig, PedidoGeracao p, QTextSt
             return int(SaidaRecusada);
         }
         std::vector<Trabalho> trabalhos;
+        int semCodigo = 0;   // entities left out: their code is not the court's
         for (const QString& e : entidades) {
             Trabalho t;
             t.entrada = e;
             t.codigo = TdmGerar::codigoEntidade(e);
-            if (t.codigo.isEmpty())
+            if (t.codigo.isEmpty()) {
+                err << textoTerminal(TdmGerar::entidadeSemCodigo(e)) << Qt::endl;
+                ++semCodigo;
                 continue;
+            }
             t.pasta = QDir(p.pasta).filePath(pastaDaEntidade(e));
             trabalhos.push_back(std::move(t));
         }
         if (trabalhos.empty()) {
-            err << "Nenhuma entidade cadastrada (tabela TABEMPRESA): não há o que gerar." << Qt::endl;
+            err << (semCodigo > 0 ? "Nenhuma entidade com código válido (tabela TABEMPRESA): não há o que gerar."
+                                  : "Nenhuma entidade cadastrada (tabela TABEMPRESA): não há o que gerar.")
+                << Qt::endl;
             return int(SaidaRecusada);
         }
         for (const Trabalho& t : trabalhos) {
@@ -254,6 +260,14 @@ int gerarTodasComInstalacao(const QString& pastaConfig, PedidoGeracao p, QTextSt
                        .arg(t.iniciado ? segundos(t.ms) : QStringLiteral("-"), 9)
                        .arg(t.iniciado ? situacaoDoStatus(t.status) : QStringLiteral("não gerada (cancelada)"))
                 << Qt::endl;
+        }
+        if (semCodigo > 0) {
+            out << QStringLiteral("%1 %2  %3")
+                       .arg(QStringLiteral("Entidades com código inválido"), -40)
+                       .arg(semCodigo, 36)
+                       .arg(QStringLiteral("não geradas (recusadas)"))
+                << Qt::endl;
+            pior = qMax(pior, int(SaidaRecusada));
         }
         if (TelaTerminal::sinalRecebido() != 0)
             pior = qMax(pior, TelaTerminal::sinalRecebido() == SIGTERM ? int(SaidaTerminada) : int(SaidaCancelada));

@@ -50,8 +50,8 @@ int comandoRelatorio(const QStringList& args, QTextStream& out, QTextStream& err
         return 0;
     }
     Argumentos a;
-    if (auto erro = Argumentos::ler(args, {QStringLiteral("pdf"), QStringLiteral("config")}, {QStringLiteral("help")},
-                                    a)) {
+    if (auto erro =
+            Argumentos::ler(args, {QStringLiteral("pdf"), QStringLiteral("config")}, {QStringLiteral("help")}, a)) {
         err << *erro << " (veja: zomir relatorio --help)" << Qt::endl;
         return SaidaRecusada;
     }
@@ -74,7 +74,8 @@ int comandoRelatorio(const QStringList& args, QTextStream& out, QTextStream& err
         const QDir pasta(alvo.absoluteFilePath());
         arquivoLog = pasta.filePath(QStringLiteral("LOG_ERROS.XML"));
         if (!QFileInfo(arquivoLog).isFile()) {
-            err << "A pasta " << QDir::toNativeSeparators(pasta.absolutePath()) << " não tem LOG_ERROS.XML." << Qt::endl;
+            err << "A pasta " << QDir::toNativeSeparators(pasta.absolutePath()) << " não tem LOG_ERROS.XML."
+                << Qt::endl;
             // the parent folder of an every-entity run: each entity has its own log
             QStringList subpastas;
             for (const QFileInfo& sub : pasta.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
@@ -91,8 +92,7 @@ int comandoRelatorio(const QStringList& args, QTextStream& out, QTextStream& err
     } else if (alvo.isFile()) {
         arquivoLog = alvo.absoluteFilePath();
     } else {
-        err << "Pasta ou arquivo de log inexistente: " << QDir::toNativeSeparators(alvo.absoluteFilePath())
-            << Qt::endl;
+        err << "Pasta ou arquivo de log inexistente: " << QDir::toNativeSeparators(alvo.absoluteFilePath()) << Qt::endl;
         return SaidaRecusada;
     }
     LogErros log;
@@ -113,8 +113,8 @@ int comandoRelatorio(const QStringList& args, QTextStream& out, QTextStream& err
             return SaidaRecusada;
         }
         const QFileInfo destino(valor);
-        pdf = destino.isDir() ? QDir(destino.absoluteFilePath()).filePath(nomePdfDoLog(log))
-                              : destino.absoluteFilePath();
+        pdf =
+            destino.isDir() ? QDir(destino.absoluteFilePath()).filePath(nomePdfDoLog(log)) : destino.absoluteFilePath();
     } else {
         pdf = QFileInfo(arquivoLog).absoluteDir().filePath(nomePdfDoLog(log));
     }
@@ -132,19 +132,19 @@ int comandoRelatorio(const QStringList& args, QTextStream& out, QTextStream& err
     if (pedida || !qEnvironmentVariableIsEmpty("ZOMIR_CONFIG")) {
         QString avisos;
         QTextStream errInstalacao(&avisos);
-        const int status = comInstalacao(
-            pastaConfiguracao(pedida ? std::optional(a.valor(QStringLiteral("config"))) : std::nullopt),
-            errInstalacao, [&](TDM& tdm) {
-                try {
-                    const QString geracao = dados.geracao;
-                    dados = lerDadosEntidade(tdm.Conexao);
-                    dados.geracao = geracao;
-                } catch (const ErroZomir& e) {
-                    errInstalacao << e.mensagem() << Qt::endl;
-                    return int(SaidaRecusada);
-                }
-                return int(SaidaLimpa);
-            });
+        const int status =
+            comInstalacao(pastaConfiguracao(pedida ? std::optional(a.valor(QStringLiteral("config"))) : std::nullopt),
+                          errInstalacao, [&](TDM& tdm) {
+                              try {
+                                  const QString geracao = dados.geracao;
+                                  dados = lerDadosEntidade(tdm.Conexao);
+                                  dados.geracao = geracao;
+                              } catch (const ErroZomir& e) {
+                                  errInstalacao << e.mensagem() << Qt::endl;
+                                  return int(SaidaRecusada);
+                              }
+                              return int(SaidaLimpa);
+                          });
         errInstalacao.flush();
         if (status != SaidaLimpa) {
             if (pedida) {

@@ -4,8 +4,10 @@
 //   zomir tipos       lists the file kinds
 //   zomir verificar   checks a folder of remittance files before the upload
 //   zomir relatorio   the printed report of a run's validation log, as a PDF
+//   zomir comparar    compares two folders of remittance files record by record
 
 #include "cli/Argumentos.h"
+#include "cli/Comparar.h"
 #include "cli/Gerar.h"
 #include "cli/GerarTodas.h"
 #include "cli/Instalacao.h"
@@ -46,10 +48,12 @@ const char* kAjuda = "zomir - gerador das remessas mensais (arquivos .REM) para 
                      "  zomir tipos\n"
                      "  zomir verificar PASTA\n"
                      "  zomir relatorio PASTA|ARQUIVO_LOG [--pdf ARQUIVO]\n"
+                     "  zomir comparar PASTA_A PASTA_B\n"
                      "  zomir receitas --config PASTA [--importar ARQ] [--automatico] [--exportar ARQ] [--gravar]\n"
                      "  zomir entidades --config PASTA [--unidade EMPRESA=CODIGO ...] [--gravar]\n"
                      "  zomir -h | --help | --version\n"
-                     "  zomir gerar --help | zomir demo --help | zomir verificar --help\n"
+                     "  zomir gerar --help | zomir demo --help | zomir verificar --help | zomir comparar --help\n"
+                     "  zomir relatorio --help\n"
                      "\n"
                      "Comandos:\n"
                      "  gerar   gera os arquivos de remessa de uma entidade e de um mês de referência\n"
@@ -61,7 +65,9 @@ const char* kAjuda = "zomir - gerador das remessas mensais (arquivos .REM) para 
                      "             Windows-1252, campos, datas, valores, CPF/CNPJ, competência e empenhos\n"
                      "             (zomir verificar --help)\n"
                      "  relatorio  grava em PDF o relatório do LOG de erros de uma geração, sem precisar de tela\n"
-                     "             (zomir relatorio --help)\n";
+                     "             (zomir relatorio --help)\n"
+                     "  comparar   compara duas pastas de remessa registro a registro, antes de reenviar um\n"
+                     "             mês (zomir comparar --help)\n";
 
 const char* kAjudaGerar =
     "Uso: zomir gerar --entidade N --mes MM --pasta SAIDA [opções]\n"
@@ -408,6 +414,8 @@ int executar(QCoreApplication& app)
         return comandoVerificar(args, out, err);
     if (comando == QLatin1String("relatorio"))
         return comandoRelatorio(args, out, err);
+    if (comando == QLatin1String("comparar"))
+        return comandoComparar(args, out, err);
     err << (comando.startsWith(QLatin1Char('-')) ? "Opção desconhecida: " : "Comando desconhecido: ") << comando
         << " (veja: zomir --help)" << Qt::endl;
     return SaidaRecusada;

@@ -90,6 +90,35 @@ std::vector<Conexao::ColunaDescrita> Conexao::descreverColunas(const QString& sq
     return colunas;
 }
 
+QString Conexao::plano(const QString& sql) const
+{
+    isc_db_handle db = handleDoBanco(banco());
+    if (!db)
+        return {};
+    ISC_STATUS_ARRAY status;
+    isc_tr_handle tr = 0;
+    static char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
+    if (isc_start_transaction(status, &tr, 1, &db, short(sizeof tpb), tpb))
+        return {};
+    QString r;
+    isc_stmt_handle st = 0;
+    const QByteArray texto = sql.toUtf8();
+    if (!isc_dsql_allocate_statement(status, &db, &st) &&
+        !isc_dsql_prepare(status, &tr, &st, 0, texto.constData(), 3, nullptr)) {
+        static char pedido[] = {isc_info_sql_get_plan};
+        std::vector<char> resposta(32000);
+        if (!isc_dsql_sql_info(status, &st, short(sizeof pedido), pedido, short(resposta.size()), resposta.data()) &&
+            resposta[0] == isc_info_sql_get_plan) {
+            const int tamanho = int(isc_vax_integer(resposta.data() + 1, 2));
+            r = QString::fromUtf8(resposta.data() + 3, std::min(tamanho, int(resposta.size()) - 3)).trimmed();
+        }
+    }
+    if (st)
+        isc_dsql_free_statement(status, &st, DSQL_drop);
+    isc_commit_transaction(status, &tr);
+    return r;
+}
+
 // One thread per connection for its watched statements: it waits for a task, runs it and says
 // it is done. A task is always awaited by the thread that handed it in.
 struct Conexao::Trabalhador {

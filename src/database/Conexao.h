@@ -113,6 +113,9 @@ public:
     };
     // Throws nothing.
     std::vector<ColunaDescrita> descreverColunas(const QString& sql) const;
+    // The engine's plan for a query, prepared without running it ("PLAN SORT (A INDEX (...))"):
+    // which indexes would lead it. Empty when it cannot be prepared here. Throws nothing.
+    QString plano(const QString& sql) const;
 
     // Turns a driver error into the exception the program handles: always throws ErroBanco.
     [[noreturn]] static void lancar(const QSqlError& erro, const QString& sql = {});

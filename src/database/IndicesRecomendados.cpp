@@ -12,6 +12,11 @@ const std::vector<IndiceRecomendado>& indicesRecomendados()
          {QStringLiteral("NUMCONV"), QStringLiteral("ANO")},
          QStringLiteral("a consulta do movimento contábil detalhado (MOVCONDETALHE), que liga cada lançamento ao "
                         "seu convênio pelo número e pelo ano")},
+        {QStringLiteral("IDX_CONDIA_TCE_IE_DATAE"),
+         QStringLiteral("CONDIA_TCE"),
+         {QStringLiteral("IE"), QStringLiteral("DATAE")},
+         QStringLiteral("as consultas dos saldos inicial e final do mês (MOVCONINICIAL e MOVCONFINAL), que leem "
+                        "só os lançamentos de abertura e de encerramento do mês")},
     };
     return t;
 }

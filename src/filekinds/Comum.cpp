@@ -41,10 +41,16 @@ QString periodoMes(const QString& coluna, const TdmGerar& dm)
         .arg(coluna, inicio.toString(Qt::ISODate), fim.toString(Qt::ISODate));
 }
 
-QString filtroEmpresa(const QString& coluna, const TdmGerar& dm)
+QString codigoEmpresa(const TdmGerar& dm)
 {
     const QString codigo = OnlyDigit(dm.entidade());
-    if (codigo.isEmpty() || codigo != dm.entidade())
+    return codigo == dm.entidade() ? codigo : QString();
+}
+
+QString filtroEmpresa(const QString& coluna, const TdmGerar& dm)
+{
+    const QString codigo = codigoEmpresa(dm);
+    if (codigo.isEmpty())
         return QStringLiteral("1 = 1 ");
     return coluna + QStringLiteral(" = ") + codigo + QStringLiteral(" ");
 }

@@ -53,6 +53,9 @@ QString mesAno(const QString& coluna, const TdmGerar& dm);
 // "col >= DATE '2018-05-01' AND col < DATE '2018-06-01' " (mesAno's text when the month or the
 // year is not a plain number).
 QString periodoMes(const QString& coluna, const TdmGerar& dm);
+// The chosen entity's code as the entity condition writes it ("5"), or empty when no entity is
+// chosen (or its code is not made of digits only).
+QString codigoEmpresa(const TdmGerar& dm);
 // The entity condition for queries that can filter inside the database with the same rows in
 // the same order as the workstation's filter: "col = 5 " (EMPRESA holds digits only), or
 // "1 = 1 " when no entity is chosen.

@@ -100,7 +100,9 @@ QString sqlMOVCON(const TdmGerar& dm, const QString& faixaIE, const QString& tip
 {
     // The month's entries of the entity are summed by entity, unit, indicator and account first
     // (through the date index), and only these sums meet the chart and the entity: the same
-    // groups, the same totals and, the grouping being the same, the same order.
+    // groups, the same totals and, the grouping being the same, the same order. The entry types
+    // are a range (0 to 1 for the opening, not a list of two), which an index beginning with the
+    // entry type and the date, where there is one, serves beside the date's own.
     return QStringLiteral("SELECT A.UG AS EMPRESA, COALESCE(A.CODLO,ENT.CODLO_TCE) AS UNIDADE, "
                           "COALESCE(A.isf, B.identificador_sup_finan) AS ISF, "
                           "(SELECT MEXER FROM CADCLI) AS ANO_CONTA, A.BALCO, '%1' AS TIPO, "
@@ -153,7 +155,8 @@ const Kinds& kindsContabil()
          .exercicios = {0, 2015},
          .largura = 175,
          .layout = layoutCONTAS,
-         .gerar = CONTAS},
+         .gerar = CONTAS,
+         .chave = {"BALCO", "BANCO", "AGENCIA", "CONTA"}},
         {.nome = QStringLiteral("MOVCONINICIAL"),
          .grupo = Grupo::Contabil,
          .ordem = 7,
@@ -161,8 +164,11 @@ const Kinds& kindsContabil()
          .largura = 59,
          .layout = layoutMOVCON,
          .consulta =
-             [](const TdmGerar& dm) { return sqlMOVCON(dm, QStringLiteral("A.IE IN (0,1)"), QStringLiteral("1")); },
-         .regras = regrasMOVCON},
+             [](const TdmGerar& dm) {
+                 return sqlMOVCON(dm, QStringLiteral("A.IE >= 0 AND A.IE <= 1"), QStringLiteral("1"));
+             },
+         .regras = regrasMOVCON,
+         .chave = {"UNIDADE", "BALCO", "TIPO"}},
         {.nome = QStringLiteral("MOVCONMENSAL"),
          .grupo = Grupo::Contabil,
          .ordem = 8,
@@ -173,7 +179,8 @@ const Kinds& kindsContabil()
              [](const TdmGerar& dm) {
                  return sqlMOVCON(dm, QStringLiteral("(A.IE > 1 AND A.IE < 32)"), QStringLiteral("2"));
              },
-         .regras = regrasMOVCON},
+         .regras = regrasMOVCON,
+         .chave = {"UNIDADE", "BALCO", "TIPO"}},
         {.nome = QStringLiteral("MOVCONFINAL"),
          .grupo = Grupo::Contabil,
          .ordem = 9,
@@ -182,7 +189,8 @@ const Kinds& kindsContabil()
          .layout = layoutMOVCON,
          .consulta =
              [](const TdmGerar& dm) { return sqlMOVCON(dm, QStringLiteral("A.IE >= 32"), QStringLiteral("3")); },
-         .regras = regrasMOVCON},
+         .regras = regrasMOVCON,
+         .chave = {"UNIDADE", "BALCO", "TIPO"}},
     };
     return t;
 }

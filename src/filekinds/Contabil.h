@@ -14,7 +14,7 @@ QString sqlCONTAS(const TdmGerar& dm);
 // CONPLA_TCE), as CASE expressions without a name.
 QString sqlNivelConta(const QString& a);
 QString sqlContaSuperior(const QString& a);
-// The movement query of one entry-type range ("A.IE IN (0,1)", ...) and its TIPO ("1", ...).
+// The movement query of one entry-type range ("A.IE >= 0 AND A.IE <= 1", ...) and its TIPO ("1", ...).
 QString sqlMOVCON(const TdmGerar& dm, const QString& faixaIE, const QString& tipo);
 
 const Layout& layoutCONTAS();

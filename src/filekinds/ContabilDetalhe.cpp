@@ -15,6 +15,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -55,27 +56,55 @@ namespace msg = msgContabilDetalhe;
 
 // ---------------------------------------------------------------- queries
 
-QString filtroIEDetalhe(const TdmGerar& dm, const QString& alias)
+namespace {
+
+QString filtroIE(const TdmGerar& dm, const QString& ie)
 {
-    const QString ie = alias + QStringLiteral(".IE");
     if (mesDigitos(dm) == QLatin1String("01"))
         return QStringLiteral(" AND %1 >= 0 AND %1 < 30 ").arg(ie);
     return QStringLiteral(" AND %1 > 2 AND %1 < 30 ").arg(ie);
 }
 
+}   // namespace
+
+QString filtroIEDetalhe(const TdmGerar& dm, const QString& alias)
+{
+    return filtroIE(dm, alias + QStringLiteral(".IE"));
+}
+
+QString semIndice(const QString& coluna)
+{
+    return coluna + QStringLiteral(" + 0");
+}
+
 QString sqlMOVCONDETALHE(const TdmGerar& dm)
 {
-    // The accounts with movement first, then their chart data: the level and the superior
-    // account are worked out once per account, not once per entry.
-    return QStringLiteral("SELECT X.EMPRESA, X.BALCO, B.TITCO AS BALCO_NOME, "
-                          "COALESCE(SUBSTRING(B.ESPECIFIC FROM 1 FOR 4),'(00)') AS CC, ") +
-           sqlNivelConta(QStringLiteral("B")) + QStringLiteral(" AS NIVEL, ") + sqlContaSuperior(QStringLiteral("B")) +
-           QStringLiteral(" AS BALCO_SUPERIOR "
-                          "FROM (SELECT DISTINCT A.UG AS EMPRESA, A.BALCO FROM CONDIA_TCE A "
+    // The level and the superior account are worked out once per account, not once per entry.
+    const QString conta = QStringLiteral("B.TITCO AS BALCO_NOME, "
+                                         "COALESCE(SUBSTRING(B.ESPECIFIC FROM 1 FOR 4),'(00)') AS CC, ") +
+                          sqlNivelConta(QStringLiteral("B")) + QStringLiteral(" AS NIVEL, ") +
+                          sqlContaSuperior(QStringLiteral("B")) + QStringLiteral(" AS BALCO_SUPERIOR ");
+    const QString movimento = QStringLiteral("AND (COALESCE(A.DEBIT,0) <> 0 OR COALESCE(A.CREDI,0) <> 0) AND ");
+    const QString empresa = codigoEmpresa(dm);
+    if (!empresa.isEmpty()) {
+        // One entity: each account of the chart with a detail is asked whether it has one entry
+        // of the month, through the index on the account (the date, the entry type and the
+        // entity are written so that no index of theirs can lead, whatever statistics the
+        // indexes have):
+        // a handful of entries read per account instead of the whole month. The same accounts,
+        // as the chart spells them, in the same order.
+        return QStringLiteral("SELECT ") + empresa + QStringLiteral(" AS EMPRESA, B.BALCO, ") + conta +
+               QStringLiteral("FROM CONPLA_TCE B WHERE B.ESPECIFIC IS NOT NULL AND TRIM(B.ESPECIFIC) <> '' AND "
+                              "EXISTS (SELECT 1 FROM CONDIA_TCE A WHERE A.BALCO = B.BALCO AND ") +
+               periodoMes(semIndice(QStringLiteral("A.DATAE")), dm) + filtroIE(dm, semIndice(QStringLiteral("A.IE"))) +
+               movimento + filtroEmpresa(semIndice(QStringLiteral("A.UG")), dm) + QStringLiteral(") ORDER BY 1,2");
+    }
+    // Every entity: the accounts with movement first, then their chart data.
+    return QStringLiteral("SELECT X.EMPRESA, X.BALCO, ") + conta +
+           QStringLiteral("FROM (SELECT DISTINCT A.UG AS EMPRESA, A.BALCO FROM CONDIA_TCE A "
                           "LEFT JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
                           "WHERE B.ESPECIFIC IS NOT NULL AND TRIM(B.ESPECIFIC) <> '' AND ") +
-           periodoMes(QStringLiteral("A.DATAE"), dm) + filtroIEDetalhe(dm, QStringLiteral("A")) +
-           QStringLiteral("AND (COALESCE(A.DEBIT,0) <> 0 OR COALESCE(A.CREDI,0) <> 0) AND ") +
+           periodoMes(QStringLiteral("A.DATAE"), dm) + filtroIEDetalhe(dm, QStringLiteral("A")) + movimento +
            filtroEmpresa(QStringLiteral("A.UG"), dm) +
            QStringLiteral(") X INNER JOIN CONPLA_TCE B ON B.BALCO = X.BALCO ORDER BY 1,2");
 }
@@ -153,13 +182,16 @@ QString sqlContaCorrente(const TdmGerar& dm, int tipo, const CamposDetalhe& camp
            colunas +
            QStringLiteral(", SUM(CONDIA_TCE.DEBIT) AS DEBIT, SUM(CONDIA_TCE.CREDI) AS CREDI "
                           // The chart first: the type's accounts lead to their entries through the
-                          // index on the account, and the month's through the one on the date (an
-                          // entry without a chart row has no type, so the inner join keeps the same
-                          // entries).
+                          // index on the account, and only through it: the date and the entry type
+                          // are written so that no index of theirs can lead, whatever statistics
+                          // the indexes have (led by the date, the month's every entry would meet
+                          // the chart). An entry without a chart row has no type, so the inner
+                          // join keeps the same entries.
                           "FROM CONPLA_TCE INNER JOIN CONDIA_TCE ON CONDIA_TCE.BALCO = CONPLA_TCE.BALCO WHERE ") +
-           periodoMes(QStringLiteral("CONDIA_TCE.DATAE"), dm) +
+           periodoMes(semIndice(QStringLiteral("CONDIA_TCE.DATAE")), dm) +
            QStringLiteral("AND COALESCE(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4),'(00)') = '(%1)' ").arg(tipo) +
-           restricao + filtroIEDetalhe(dm) + QStringLiteral("GROUP BY ") + colunas +
+           restricao + filtroIE(dm, semIndice(QStringLiteral("CONDIA_TCE.IE"))) + QStringLiteral("GROUP BY ") +
+           colunas +
            QStringLiteral(") CONDIA_TCE "
                           // the account is the chart's key: one row, as in the sums above
                           "INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO "
@@ -182,43 +214,45 @@ QString sqlContaCorrente(const TdmGerar& dm, int tipo, const CamposDetalhe& camp
 
 namespace {
 
-// Fields 9 to 39: the detail block, in the court's order (width, name).
+// Fields 9 to 39: the detail block, in the court's order (width, name, and the role where a
+// check of the written line needs it).
 struct CampoDetalhe {
     int largura;
     const char* nome;
+    PapelCampo papel = PapelCampo::DoTipo;
 };
 const CampoDetalhe kBloco[] = {
-    {10, "fonte de recursos"},               // 9
-    {4, "banco"},                            // 10
-    {6, "agência"},                          // 11
-    {10, "conta bancária"},                  // 12
-    {6, "natureza da despesa"},              // 13
-    {8, "código da receita (14)"},           // 14
-    {1, "tipo do credor"},                   // 15
-    {14, "CPF ou CNPJ do credor"},           // 16
-    {15, "outra identificação do credor"},   // 17
-    {1, "credor é unidade gestora"},         // 18
-    {50, "nome do credor"},                  // 19
-    {2, "modalidade da licitação"},          // 20
-    {8, "data do documento"},                // 21
-    {4, "ano do documento"},                 // 22
-    {10, "número do documento"},             // 23
-    {16, "contrato ou aditivo"},             // 24
-    {20, "brancos"},                         // 25
-    {15, "código da receita (26)"},          // 26
-    {50, "nome da receita"},                 // 27
-    {20, "código do credor"},                // 28
-    {6, "tipo do recurso e ano"},            // 29
-    {6, "função e subfunção"},               // 30
-    {1, "grupo da despesa"},                 // 31
-    {20, "convênio (tipos 20 e 23)"},        // 32
-    {20, "convênio (tipos 21 e 24)"},        // 33
-    {20, "convênio (tipos 22 e 25)"},        // 34
-    {50, "nome da receita (tipo 30)"},       // 35
-    {50, "nome da receita (tipo 31)"},       // 36
-    {50, "nome da receita (tipo 32)"},       // 37
-    {4, "programa"},                         // 38
-    {7, "projeto ou atividade"},             // 39
+    {10, "fonte de recursos"},                              // 9
+    {4, "banco"},                                           // 10
+    {6, "agência"},                                         // 11
+    {10, "conta bancária"},                                 // 12
+    {6, "natureza da despesa"},                             // 13
+    {8, "código da receita (14)"},                          // 14
+    {1, "tipo do credor", PapelCampo::TipoPessoa},          // 15
+    {14, "CPF ou CNPJ do credor", PapelCampo::CpfOuCnpj},   // 16
+    {15, "outra identificação do credor"},                  // 17
+    {1, "credor é unidade gestora"},                        // 18
+    {50, "nome do credor"},                                 // 19
+    {2, "modalidade da licitação"},                         // 20
+    {8, "data do documento"},                               // 21
+    {4, "ano do documento"},                                // 22
+    {10, "número do documento"},                            // 23
+    {16, "contrato ou aditivo"},                            // 24
+    {20, "brancos"},                                        // 25
+    {15, "código da receita (26)"},                         // 26
+    {50, "nome da receita"},                                // 27
+    {20, "código do credor"},                               // 28
+    {6, "tipo do recurso e ano"},                           // 29
+    {6, "função e subfunção"},                              // 30
+    {1, "grupo da despesa"},                                // 31
+    {20, "convênio (tipos 20 e 23)"},                       // 32
+    {20, "convênio (tipos 21 e 24)"},                       // 33
+    {20, "convênio (tipos 22 e 25)"},                       // 34
+    {50, "nome da receita (tipo 30)"},                      // 35
+    {50, "nome da receita (tipo 31)"},                      // 36
+    {50, "nome da receita (tipo 32)"},                      // 37
+    {4, "programa"},                                        // 38
+    {7, "projeto ou atividade"},                            // 39
 };
 constexpr int kPrimeiroBloco = 9;
 constexpr int kUltimoBloco = 39;
@@ -471,7 +505,7 @@ Layout layoutDoTipo(int tipo, bool outro, Consultas* consultas)
         bloco = blocoDoTipo(tipo, outro, *consultas);
     for (int seq = kPrimeiroBloco; seq <= kUltimoBloco; ++seq) {
         const CampoDetalhe& c = kBloco[seq - kPrimeiroBloco];
-        CampoLayout f{S, c.largura, QString::fromUtf8(c.nome), campo::branco()};
+        CampoLayout f{S, c.largura, QString::fromUtf8(c.nome), campo::branco(), c.papel};
         for (const CampoBloco& b : bloco)
             if (b.seq == seq) {
                 f.tipo = b.tipo;
@@ -565,17 +599,6 @@ private:
     std::map<std::pair<int, int>, Verificacoes> m_verificacoes;
 };
 
-// The characters of a tax number that the check reads: digits and letters (a CNPJ registered
-// since July 2026 has letters); whatever else the suite keeps around the number is left out.
-QString caracteresDocumento(const QString& documento)
-{
-    QString r;
-    for (const QChar c : documento)
-        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
-            r += c;
-    return r;
-}
-
 // One record: the checks of its type, the line, the document check, the line written.
 void gravarRegistro(TdmGerar& dm, RegrasDetalhe& regras, const ClientDataSet& ds, int tipoConta, int registro)
 {
@@ -585,13 +608,14 @@ void gravarRegistro(TdmGerar& dm, RegrasDetalhe& regras, const ClientDataSet& ds
     verificar(dm, regras.verificacoes(tipo, tipoConta), linha, registro);
     std::vector<ValorNaoCabe> naoCabem;
     const QString texto = montarLinha(regras.layout(tipo, outro), linha, registro, &naoCabem);
-    for (const ValorNaoCabe& v : naoCabem)
-        dm.valorNaoCabe(v.valor, v.tamanho);
-    if (kTiposCredor.contains(tipo)) {
+    registrarNaoCabem(dm, naoCabem, registro);
+    // a document the field cannot carry whole is one error already: its check digits are not read
+    const bool documentoNaoCabe =
+        std::any_of(naoCabem.begin(), naoCabem.end(), [](const ValorNaoCabe& v) { return v.documento; });
+    if (kTiposCredor.contains(tipo) && !documentoNaoCabe) {
         const QString documento = linha.texto(QStringLiteral("FORN_IDENT")).trimmed();
         const QString fornTipo = linha.texto(QStringLiteral("FORN_TIPO")).trimmed();
-        if (!documento.isEmpty() && fornTipo != QLatin1String("3") &&
-            !dm.documentoValido(caracteresDocumento(documento), fornTipo)) {
+        if (!documento.isEmpty() && fornTipo != QLatin1String("3") && !dm.documentoValido(documento, fornTipo)) {
             dm.setAdvertencia(false);
             dm.Log(dm.erroDocumento() + msg::invalido,
                    msg::resolverDocumento(dm.erroDocumento(), documento, linha.texto(QStringLiteral("BALCO")),
@@ -640,7 +664,8 @@ void MOVCONDETALHE(TdmGerar& dm, const Kind& k)
     std::shared_ptr<IPCASP> pcasp;
     RegrasDetalhe regras(dm);
     std::map<int, std::unique_ptr<MovimentoTipo>> movimentos;
-    const QString entidade = QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("CONDIA_TCE.UG"), dm);
+    // the entity as no index of it can lead: the account's index does
+    const QString entidade = QStringLiteral("AND ") + filtroEmpresa(semIndice(QStringLiteral("CONDIA_TCE.UG")), dm);
     std::optional<QStringList> colunas;
 
     while (!dm.consulta().eof()) {
@@ -693,6 +718,25 @@ void MOVCONDETALHE(TdmGerar& dm, const Kind& k)
     dm.Fechar_Arquivo();
 }
 
+// The key of a record: the detail type, the unit, the account and every detail field that is a
+// code; the account's title, level and superior account, the amounts and the names (which go
+// with their codes) are what may change in a record.
+QStringList chaveMOVCONDETALHE()
+{
+    static const QSet<QString> naoChave = {QStringLiteral("credor é unidade gestora"),
+                                           QStringLiteral("nome do credor"),
+                                           QStringLiteral("brancos"),
+                                           QStringLiteral("nome da receita"),
+                                           QStringLiteral("nome da receita (tipo 30)"),
+                                           QStringLiteral("nome da receita (tipo 31)"),
+                                           QStringLiteral("nome da receita (tipo 32)")};
+    QStringList r = {QStringLiteral("tipo do detalhamento"), QStringLiteral("CODLO"), QStringLiteral("BALCO")};
+    for (const CampoDetalhe& c : kBloco)
+        if (!naoChave.contains(QString::fromUtf8(c.nome)))
+            r << QString::fromUtf8(c.nome);
+    return r;
+}
+
 const Kinds& kindsContabilDetalhe()
 {
     static const Kinds t = {
@@ -703,7 +747,8 @@ const Kinds& kindsContabilDetalhe()
          .exercicios = {2016},
          .largura = 623,
          .layout = layoutMOVCONDETALHE,
-         .gerar = MOVCONDETALHE},
+         .gerar = MOVCONDETALHE,
+         .chave = chaveMOVCONDETALHE()},
     };
     return t;
 }

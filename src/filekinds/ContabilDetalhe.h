@@ -14,6 +14,9 @@ void MOVCONDETALHE(TdmGerar& dm, const Kind& k);
 // The entry-type filter of the month on CONDIA_TCE (`alias` "CONDIA_TCE" or "A"): January takes
 // entry types 0 to 29, every other month 3 to 29.
 QString filtroIEDetalhe(const TdmGerar& dm, const QString& alias = QStringLiteral("CONDIA_TCE"));
+// A ledger column as a condition names it when no index of the column may serve the condition
+// ("A.DATAE" gives "A.DATAE + 0"): the same values, compared the same way.
+QString semIndice(const QString& coluna);
 // The outer query: one row per entity and account with movement, ordered by both.
 QString sqlMOVCONDETALHE(const TdmGerar& dm);
 
@@ -45,6 +48,8 @@ QString sqlContaCorrente(const TdmGerar& dm, int tipo, const CamposDetalhe& camp
 
 // The 39 fields of the record, every detail field blank (the widths of the court's table).
 const Layout& layoutMOVCONDETALHE();
+// The fields that tell one record of the file from another (the kind's key).
+QStringList chaveMOVCONDETALHE();
 
 // The kinds of this group: name, line width, layout, generator.
 const Kinds& kindsContabilDetalhe();

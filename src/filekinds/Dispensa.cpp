@@ -52,7 +52,7 @@ const Layout& layoutLICITACAODISPENSA()
         {C,  50, "VEIC_PUBL",       campo::col("VEIC_PUBL")},
         {V,  16, "VALOR",           campo::col("VALOR")},
         {S,   1, "TIPOLIC",         campo::col("TIPOLIC")},
-        {N,   6, "ANOMES",          campo::col("ANOMES")},
+        {N,   6, "ANOMES",          campo::col("ANOMES"), PapelCampo::Competencia},
     };
     // clang-format on
     return l;
@@ -99,8 +99,8 @@ const Layout& layoutITEMLICITACAODISPENSA()
     // clang-format off
     static const Layout l = {
         {S,    18, "PROCLIC",     campo::col("PROCLIC")},
-        {N,     1, "TIPO_FORNEC", campo::col("TIPO_FORNEC")},
-        {Doc,  14, "DOC",         campo::col("DOC")},
+        {N,     1, "TIPO_FORNEC", campo::col("TIPO_FORNEC"), PapelCampo::TipoPessoa},
+        {Doc,  14, "DOC",         campo::col("DOC"), PapelCampo::CpfOuCnpj},
         {C,    50, "NOME",        campo::col("NOME")},
         {C,   300, "PRODUTO",     campo::texto("PRODUTO")},
         {V,    16, "QTDE",        campo::col("QTDE")},
@@ -136,7 +136,8 @@ const Kinds& kindsDispensa()
          .largura = 915,
          .layout = layoutLICITACAODISPENSA,
          .consulta = sqlLICITACAODISPENSA,
-         .regras = regrasLICITACAODISPENSA},
+         .regras = regrasLICITACAODISPENSA,
+         .chave = {"UNIDADE", "PROCLIC"}},
         {.nome = QStringLiteral("ITEMLICITACAODISPENSA"),
          .grupo = Grupo::Juridico,
          .ordem = 32,
@@ -151,14 +152,16 @@ const Kinds& kindsDispensa()
          .lista = 14,
          .largura = 112,
          .layout = layoutCertidoes,
-         .consulta = [](const TdmGerar& dm) { return sqlCertidoes(dm, true); }},
+         .consulta = [](const TdmGerar& dm) { return sqlCertidoes(dm, true); },
+         .chave = {"PROCLIC", "CNPJCREDOR", "TIPOCERT_TCE", "DOCNUMCRC"}},
         {.nome = QStringLiteral("DISPENSAEMPENHO"),
          .grupo = Grupo::Juridico,
          .ordem = 40,
          .lista = 8,
          .largura = 39,
          .layout = layoutEmpenhosProcesso,
-         .consulta = [](const TdmGerar& dm) { return sqlEmpenhosProcesso(dm, true); }},
+         .consulta = [](const TdmGerar& dm) { return sqlEmpenhosProcesso(dm, true); },
+         .chave = {"PROCLIC", "UNIDADE", "EMPENHO", "ANO_EMPENHO"}},
     };
     return t;
 }

@@ -174,7 +174,8 @@ const Kinds& kindsObras()
          .largura = 944,
          .layout = layoutOBRA,
          .leitura = Leitura::Sequencial,
-         .consulta = sqlOBRA},
+         .consulta = sqlOBRA,
+         .chave = {"UNIDADE", "OBRA"}},
         {.nome = QStringLiteral("OBRAMEDICAO"),
          .grupo = Grupo::Obras,
          .ordem = 46,
@@ -182,7 +183,8 @@ const Kinds& kindsObras()
          .largura = 284,
          .layout = layoutOBRAMEDICAO,
          .leitura = Leitura::Sequencial,
-         .consulta = sqlOBRAMEDICAO},
+         .consulta = sqlOBRAMEDICAO,
+         .chave = {"UNIDADE", "OBRA", "DTMED"}},
         {.nome = QStringLiteral("OBRALOCALIZACAO"),
          .grupo = Grupo::Obras,
          .ordem = 47,
@@ -190,7 +192,8 @@ const Kinds& kindsObras()
          .largura = 484,
          .layout = layoutOBRALOCALIZACAO,
          .leitura = Leitura::Sequencial,
-         .consulta = sqlOBRALOCALIZACAO},
+         .consulta = sqlOBRALOCALIZACAO,
+         .chave = {"UNIDADE", "OBRA"}},
     };
     return t;
 }

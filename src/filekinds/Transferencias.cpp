@@ -78,7 +78,7 @@ const Layout& layoutTRANSFERENCIAVOLUNTARIA()
     // clang-format off
     static const Layout l = {
         {N,     6, "UNIDADE",                 campo::col("UNIDADE")},
-        {Doc,  14, "CNPJ_CONVENENTE",         campo::col("CNPJ_CONVENENTE")},
+        {Doc,  14, "CNPJ_CONVENENTE",         campo::col("CNPJ_CONVENENTE"), PapelCampo::CpfOuCnpj},
         {S,    20, "CONVENIO",                campo::texto("CONVENIO")},
         {N,     3, "TIPO_TRANSF",             campo::col("TIPO_TRANSF")},
         {S,    20, "CONVENIO_SUPERIOR",       campo::texto("CONVENIO_SUPERIOR")},
@@ -112,13 +112,29 @@ const Layout& layoutTRANSFERENCIAVOLUNTARIA()
         // the suite may keep the number with its punctuation: the identifier is written without it
         {C,    11, "CPF_RESP_CONCEDENTE",     campo::calc([](const Linha& l) {
             return documentoLimpo(l.texto(QStringLiteral("CPF_RESP_CONCEDENTE")));
-        })},
+        }), PapelCampo::Cpf},
         {C,    50, "brancos (31)",            campo::branco()},
         {C,    11, "brancos (32)",            campo::branco()},
         {N,     6, "competência",             campo::anoMes()},
     };
     // clang-format on
     return l;
+}
+
+// The grantor's CPF is written in a text field: it is checked as every tax number field is.
+void regrasTRANSFERENCIAVOLUNTARIA(RegrasLinha& r)
+{
+    const auto cpf = [](const Linha& l) { return l.texto(QStringLiteral("CPF_RESP_CONCEDENTE")); };
+    r.antes = {
+        {[cpf](const Linha& l) { return falhaDocumento(cpf(l), 11) != FalhaDocumento::Nenhuma; },
+         [cpf](const Linha& l) {
+             return descricaoFalhaDocumento(falhaDocumento(cpf(l), 11), cpf(l), QStringLiteral("CPF_RESP_CONCEDENTE"),
+                                            11);
+         },
+         [cpf](const Linha& l) {
+             return resolverFalhaDocumento(cpf(l), QStringLiteral("NO CADASTRO DA ENTIDADE (TABEMPRESA)"));
+         }},
+    };
 }
 
 // ---------------------------------------------------------------- CONVENENTETV
@@ -147,7 +163,7 @@ const Layout& layoutCONVENENTETV()
 {
     // clang-format off
     static const Layout l = {
-        {Doc, 14, "CNPJ_CONVENENTE", campo::col("CNPJ_CONVENENTE")},
+        {Doc, 14, "CNPJ_CONVENENTE", campo::col("CNPJ_CONVENENTE"), PapelCampo::CpfOuCnpj},
         {S,   50, "NOME",            campo::texto("NOME")},
         {S,   50, "NOME (3)",        campo::texto("NOME")},
         {D,    8, "DTINICIO",        campo::col("DTINICIO")},
@@ -190,7 +206,7 @@ const Layout& layoutCERTIDAOTV()
 {
     // clang-format off
     static const Layout l = {
-        {Doc, 14, "CNPJ_CONVENENTE", campo::col("CNPJ_CONVENENTE")},
+        {Doc, 14, "CNPJ_CONVENENTE", campo::col("CNPJ_CONVENENTE"), PapelCampo::CpfOuCnpj},
         {N,    3, "TIPO_TRANSF",     campo::col("TIPO_TRANSF")},
         {S,   20, "CONVENIO",        campo::texto("CONVENIO")},
         {N,    4, "ANO",             campo::col("ANO")},
@@ -232,7 +248,7 @@ const Layout& layoutTRANSFERENCIAVOLUNTARIAEMPENHO()
         {N,    1, "TIPO",            campo::col("TIPO")},
         {N,    3, "TIPO_TRANSF",     campo::col("TIPO_TRANSF")},
         {N,    4, "ANO_CONV",        campo::col("ANO_CONV")},
-        {Doc, 14, "CNPJ_CONCEDENTE", campo::col("CNPJ_CONCEDENTE")},
+        {Doc, 14, "CNPJ_CONCEDENTE", campo::col("CNPJ_CONCEDENTE"), PapelCampo::Cnpj},
     };
     // clang-format on
     return l;
@@ -249,28 +265,33 @@ const Kinds& kindsTransferencias()
          .lista = 19,
          .largura = 1247,
          .layout = layoutTRANSFERENCIAVOLUNTARIA,
-         .consulta = sqlTRANSFERENCIAVOLUNTARIA},
+         .consulta = sqlTRANSFERENCIAVOLUNTARIA,
+         .regras = regrasTRANSFERENCIAVOLUNTARIA,
+         .chave = {"UNIDADE", "CONVENIO", "ANO", "TIPO_TRANSF"}},
         {.nome = QStringLiteral("CONVENENTETV"),
          .grupo = Grupo::Juridico,
          .ordem = 42,
          .lista = 20,
          .largura = 130,
          .layout = layoutCONVENENTETV,
-         .consulta = sqlCONVENENTETV},
+         .consulta = sqlCONVENENTETV,
+         .chave = {"CNPJ_CONVENENTE"}},
         {.nome = QStringLiteral("CERTIDAOTV"),
          .grupo = Grupo::Juridico,
          .ordem = 43,
          .lista = 21,
          .largura = 90,
          .layout = layoutCERTIDAOTV,
-         .consulta = sqlCERTIDAOTV},
+         .consulta = sqlCERTIDAOTV,
+         .chave = {"CNPJ_CONVENENTE", "CONVENIO", "ANO", "TIPOCERT_TCE", "DOCNUMCRC"}},
         {.nome = QStringLiteral("TRANSFERENCIAVOLUNTARIAEMPENHO"),
          .grupo = Grupo::Juridico,
          .ordem = 44,
          .lista = 22,
          .largura = 62,
          .layout = layoutTRANSFERENCIAVOLUNTARIAEMPENHO,
-         .consulta = sqlTRANSFERENCIAVOLUNTARIAEMPENHO},
+         .consulta = sqlTRANSFERENCIAVOLUNTARIAEMPENHO,
+         .chave = {"CONVENIO", "ANO_CONV", "UNIDADE", "NEMPG", "ANOEMPENHO"}},
     };
     return t;
 }

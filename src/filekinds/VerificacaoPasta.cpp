@@ -2,9 +2,11 @@
 
 #include "comum/Excecoes.h"
 #include "filekinds/Geradores.h"
+#include "filekinds/PartidasDobradas.h"
 #include "generation/ArquivoRemessa.h"
 #include "generation/Documento.h"
 #include "generation/LogErros.h"
+#include "generation/RegrasCampo.h"
 
 #include <QDate>
 #include <QDir>
@@ -19,136 +21,25 @@
 
 namespace {
 
-using enum TipoRet;
-
 // ---------------------------------------------------------------- the fields of a layout
 
-// What the check reads in a field.
-enum class Papel {
-    Livre,       // free text, or a constant of the layout
-    Numero,      // digits only
-    SimNao,      // "S" or "N"
-    Cpf,         // a CPF: 11 digits (a text field may be blank: no document)
-    CpfOuCnpj,   // a CNPJ (digits or the alphanumeric form), or a CPF with zeros in front
-    Data,        // AAAAMMDD or zeros
-    Valor,       // an amount as the formatter writes it
-    Ano,         // the fiscal year being reported
-    AnoMes,      // the year and month being reported
-};
-
-// The fields that carry the competence: the fiscal year (campo::mexer) and the year and month
-// (campo::anoMes, or the kind's own column of the same value).
-bool campoAno(const QString& nome)
-{
-    return nome == QLatin1String("Mexer");
-}
-
-bool campoAnoMes(const QString& nome)
-{
-    return nome == QStringLiteral("ANO/MÊS") || nome == QStringLiteral("competência") ||
-           nome == QLatin1String("ANOMES");
-}
-
-// Fields that carry a tax number, by their names in the court's tables.
-bool campoDocumento(const QString& nome)
-{
-    const QString n = nome.toUpper();
-    return n.contains(QLatin1String("CPF")) || n.contains(QLatin1String("CNPJ")) || n == QLatin1String("DOC") ||
-           n == QLatin1String("INSMF");
-}
-
-// Fields that the court's tables mark numeric and define as the flags "S" or "N".
-bool campoSimNao(const QString& kind, const QString& nome)
-{
-    return kind == QLatin1String("EMPENHO") &&
-           (nome == QLatin1String("PRESTACAO") || nome == QLatin1String("EMPENHO_FOLHA"));
-}
-
-// A name that the court's table gives to several fields of a layout carries the field's
-// number in the table ("Mexer (16)"); the field is what the name without it says.
-QString semNumeroDoCampo(const QString& nome)
-{
-    static const QRegularExpression numero(QStringLiteral(" \\(\\d+\\)$"));
-    return QString(nome).remove(numero);
-}
-
-Papel papelDoCampo(const QString& kind, const CampoLayout& c)
-{
-    const QString nome = semNumeroDoCampo(c.nome);
-    if (campoSimNao(kind, nome) && c.tamanho == 1)
-        return Papel::SimNao;
-    if (campoAno(nome) && c.tamanho == 4)
-        return Papel::Ano;
-    if (campoAnoMes(nome) && c.tamanho == 6)
-        return Papel::AnoMes;
-    if (campoDocumento(nome) && c.tamanho == 11)
-        return Papel::Cpf;
-    if (campoDocumento(nome) && c.tamanho == 14 && c.tipo != S && c.tipo != C)
-        return Papel::CpfOuCnpj;
-    switch (c.tipo) {
-    case N:
-    case I: return Papel::Numero;
-    case D: return Papel::Data;
-    case V: return Papel::Valor;
-    default: return Papel::Livre;
-    }
-}
-
 struct CampoLido {
-    QString nome;
+    const CampoLayout* layout;
     int inicio = 0;   // 0-based column
     int tamanho = 0;
-    Papel papel = Papel::Livre;
-    bool texto = false;   // a field of kind S or C
+    PapelCampo papel = PapelCampo::Texto;
+    QString nome() const { return layout->nome; }
 };
 
-std::vector<CampoLido> camposDoKind(const Kind& k)
+std::vector<CampoLido> camposDoKind(const Layout& layout)
 {
     std::vector<CampoLido> r;
     int inicio = 0;
-    for (const CampoLayout& c : k.layout()) {
-        r.push_back({c.nome, inicio, c.tamanho, papelDoCampo(k.nome, c), c.tipo == S || c.tipo == C});
+    for (const CampoLayout& c : layout) {
+        r.push_back({&c, inicio, c.tamanho, c.papelLido()});
         inicio += c.tamanho;
     }
     return r;
-}
-
-// ---------------------------------------------------------------- field checks
-
-bool soDigitos(QStringView v)
-{
-    return std::all_of(v.begin(), v.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-bool soZeros(QStringView v)
-{
-    return std::all_of(v.begin(), v.end(), [](QChar c) { return c == u'0'; });
-}
-
-// The check digits of a tax number, by the same check the generation uses (CNPJ: tipo "1",
-// CPF: tipo "2").
-bool documentoConfere(const QString& numero, bool cnpj)
-{
-    return documentoValido(numero, cnpj ? QStringLiteral("1") : QStringLiteral("2"));
-}
-
-bool dataValida(QStringView v)
-{
-    if (!soDigitos(v) || v.size() != 8)
-        return false;
-    if (soZeros(v))
-        return true;
-    return QDate(v.mid(0, 4).toInt(), v.mid(4, 2).toInt(), v.mid(6, 2).toInt()).isValid();
-}
-
-// An amount as the formatter writes it: the field's width, the first column a sign or a digit,
-// then digits, a point and two decimals.
-bool valorValido(QStringView v)
-{
-    const qsizetype n = v.size();
-    if (n < 4 || v[n - 3] != u'.' || !soDigitos(v.mid(n - 2)) || !soDigitos(v.mid(1, n - 4)))
-        return false;
-    return v[0] == u'-' || (v[0] >= u'0' && v[0] <= u'9');
 }
 
 QString aspas(QStringView v)
@@ -205,7 +96,7 @@ std::vector<const CampoLido*> camposChave(const std::vector<CampoLido>& campos, 
     for (const QString& alternativas : chave) {
         const QStringList nomes = alternativas.split(u'|');
         const auto it =
-            std::find_if(campos.begin(), campos.end(), [&](const CampoLido& c) { return nomes.contains(c.nome); });
+            std::find_if(campos.begin(), campos.end(), [&](const CampoLido& c) { return nomes.contains(c.nome()); });
         if (it == campos.end())
             return {};
         r.push_back(&*it);
@@ -227,7 +118,9 @@ struct ValorCompetencia {
     int arquivo;
     int linha;
     QString campo;
-    QString valor;
+    PapelCampo papel;
+    QString competencia;   // regras::competenciaDoCampo
+    QString valor;         // the field as written
 };
 
 struct Contexto {
@@ -258,8 +151,11 @@ QString hexa(QByteArrayView bytes)
 class LeitorArquivo {
 public:
     LeitorArquivo(Contexto& ctx, int indice, const Kind& kind)
-        : m_ctx(ctx), m_indice(indice), m_kind(kind), m_campos(camposDoKind(kind))
+        : m_ctx(ctx), m_indice(indice), m_kind(kind), m_layout(kind.layout()), m_campos(camposDoKind(m_layout))
     {
+        const auto tipo = std::find_if(m_campos.begin(), m_campos.end(),
+                                       [](const CampoLido& c) { return c.papel == PapelCampo::TipoPessoa; });
+        m_tipoPessoa = tipo == m_campos.end() ? nullptr : &*tipo;
         for (const Vinculo& v : vinculos()) {
             if (v.mestre == kind.nome) {
                 m_chaveMestre = camposChave(m_campos, v.chave);
@@ -269,7 +165,7 @@ public:
                 m_mestre = v.mestre;
                 m_chaveReferente = camposChave(m_campos, v.chave);
                 const auto ano = std::find_if(m_campos.begin(), m_campos.end(),
-                                              [&](const CampoLido& c) { return c.nome == v.campoAnoAnterior; });
+                                              [&](const CampoLido& c) { return c.nome() == v.campoAnoAnterior; });
                 m_campoAno = ano == m_campos.end() || v.campoAnoAnterior.isEmpty() ? nullptr : &*ano;
             }
         }
@@ -315,10 +211,6 @@ private:
         const QString linha = decodificar(numero, bruta);
         if (m_kind.largura == 0)
             return;
-        const int cr = linha.indexOf(u'\r');
-        if (cr >= 0)
-            m_ctx.problema(m_indice, numero, {}, QStringLiteral("CR no meio da linha"),
-                           QStringLiteral("CR na coluna %1").arg(cr + 1));
         if (linha.size() != m_kind.largura) {
             // the fields are not where the layout puts them: they are not read
             m_ctx.problema(m_indice, numero, {},
@@ -329,13 +221,16 @@ private:
                            QStringLiteral("%1 caracteres").arg(linha.size()));
             return;
         }
+        const QStringView tipoPessoa =
+            m_tipoPessoa ? QStringView(linha).mid(m_tipoPessoa->inicio, m_tipoPessoa->tamanho) : QStringView();
         for (const CampoLido& c : m_campos)
-            verificarCampo(numero, c, QStringView(linha).mid(c.inicio, c.tamanho));
+            verificarCampo(numero, c, QStringView(linha).mid(c.inicio, c.tamanho),
+                           m_tipoPessoa ? &tipoPessoa : nullptr);
         if (!m_chaveMestre.empty())
             m_ctx.chaves[m_kind.nome].insert(chave(linha, m_chaveMestre));
         if (!m_chaveReferente.empty())
             m_ctx.referencias[m_mestre].push_back(
-                {m_indice, numero, chave(linha, m_chaveReferente), m_chaveReferente.back()->nome,
+                {m_indice, numero, chave(linha, m_chaveReferente), m_chaveReferente.back()->nome(),
                  m_campoAno ? linha.mid(m_campoAno->inicio, m_campoAno->tamanho) : QString()});
     }
 
@@ -370,57 +265,16 @@ private:
         return ArquivoRemessa::deWindows1252(bruta);
     }
 
-    void verificarCampo(int numero, const CampoLido& c, QStringView v)
+    void verificarCampo(int numero, const CampoLido& c, QStringView v, const QStringView* tipoPessoa)
     {
-        auto problema = [&](const QString& texto) { m_ctx.problema(m_indice, numero, c.nome, texto, aspas(v)); };
-        switch (c.papel) {
-        case Papel::Livre: return;
-        case Papel::Numero:
-            if (!soDigitos(v))
-                problema(QStringLiteral("campo numérico com caractere que não é dígito"));
-            return;
-        case Papel::SimNao:
-            if (v != u"S" && v != u"N")
-                problema(QStringLiteral("campo de S ou N com outro valor"));
-            return;
-        case Papel::Cpf:
-            if (c.texto && v.trimmed().isEmpty())
-                return;
-            if (!soDigitos(v))
-                problema(QStringLiteral("campo numérico com caractere que não é dígito"));
-            else if (!soZeros(v) && !documentoConfere(v.toString(), false))
-                problema(QStringLiteral("dígito verificador do CPF não confere"));
-            return;
-        case Papel::CpfOuCnpj:
-            if (!cnpjBemFormado(v))
-                problema(QStringLiteral("campo numérico com caractere que não é dígito"));
-            else if (soZeros(v))
-                return;
-            else if (!documentoConfere(v.toString(), true) &&
-                     !(v.startsWith(u"000") && soDigitos(v) && documentoConfere(v.mid(3).toString(), false)))
-                problema(QStringLiteral("dígito verificador do CPF ou CNPJ não confere"));
-            return;
-        case Papel::Data:
-            if (!dataValida(v))
-                problema(QStringLiteral("data inválida (use AAAAMMDD, ou zeros sem data)"));
-            return;
-        case Papel::Valor:
-            if (!valorValido(v))
-                problema(QStringLiteral("valor mal formado (sinal ou dígito, dígitos, ponto e dois decimais)"));
-            return;
-        case Papel::Ano:
-            if (!soDigitos(v) || soZeros(v))
-                problema(QStringLiteral("exercício inválido"));
-            else
-                m_ctx.competencias.push_back({m_indice, numero, c.nome, v.toString()});
-            return;
-        case Papel::AnoMes:
-            if (!soDigitos(v) || v.mid(4).toInt() < 1 || v.mid(4).toInt() > 12)
-                problema(QStringLiteral("competência inválida (use AAAAMM)"));
-            else
-                m_ctx.competencias.push_back({m_indice, numero, c.nome, v.toString()});
+        const QString problema = regras::problemaCampo(*c.layout, v, tipoPessoa);
+        if (!problema.isEmpty()) {
+            m_ctx.problema(m_indice, numero, c.nome(), problema, aspas(v));
             return;
         }
+        const QString competencia = regras::competenciaDoCampo(c.papel, v);
+        if (!competencia.isEmpty())
+            m_ctx.competencias.push_back({m_indice, numero, c.nome(), c.papel, competencia, v.toString()});
     }
 
     static QString chave(const QString& linha, const std::vector<const CampoLido*>& campos)
@@ -434,7 +288,9 @@ private:
     Contexto& m_ctx;
     int m_indice;
     const Kind& m_kind;
+    const Layout m_layout;
     std::vector<CampoLido> m_campos;
+    const CampoLido* m_tipoPessoa = nullptr;
     std::vector<const CampoLido*> m_chaveMestre;
     std::vector<const CampoLido*> m_chaveReferente;
     const CampoLido* m_campoAno = nullptr;
@@ -445,36 +301,30 @@ private:
     QString m_bytesUtf8;
 };
 
-// The competence most lines carry: the most frequent year and month, or the most frequent year
-// when no line carries a month.
+// The competence most lines carry: the most frequent year and month of the competence fields,
+// or the most frequent fiscal year when no line carries a month; the dates of the month only
+// when no line carries either.
 QString competenciaDaPasta(const std::vector<ValorCompetencia>& valores)
 {
-    std::map<QString, int> anoMes, ano;
+    std::map<QString, int> anoMes, ano, datas;
     for (const ValorCompetencia& v : valores)
-        ++(v.valor.size() == 6 ? anoMes : ano)[v.valor];
+        ++(v.papel == PapelCampo::DataDoMes ? datas : v.competencia.size() == 6 ? anoMes : ano)[v.competencia];
     auto maisFrequente = [](const std::map<QString, int>& m) {
         return std::max_element(m.begin(), m.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
             ->first;
     };
-    if (!anoMes.empty())
-        return maisFrequente(anoMes);
-    if (!ano.empty())
-        return maisFrequente(ano);
+    for (const auto* m : {&anoMes, &ano, &datas})
+        if (!m->empty())
+            return maisFrequente(*m);
     return {};
 }
 
 void verificarCompetencias(Contexto& ctx, const QString& competencia)
 {
-    if (competencia.isEmpty())
-        return;
-    const QString anoPasta = competencia.left(4);
     for (const ValorCompetencia& v : ctx.competencias) {
-        if (v.valor.size() == 6 && competencia.size() == 6 && v.valor != competencia)
-            ctx.problema(v.arquivo, v.linha, v.campo,
-                         QStringLiteral("competência diferente da pasta (%1)").arg(competencia), aspas(v.valor));
-        else if (v.valor.left(4) != anoPasta)
-            ctx.problema(v.arquivo, v.linha, v.campo, QStringLiteral("exercício diferente da pasta (%1)").arg(anoPasta),
-                         aspas(v.valor));
+        const QString problema = regras::problemaCompetencia(v.papel, v.competencia, competencia);
+        if (!problema.isEmpty())
+            ctx.problema(v.arquivo, v.linha, v.campo, problema, aspas(v.valor));
     }
 }
 
@@ -600,6 +450,10 @@ ResultadoVerificacao verificarPasta(const QString& pasta)
     r.competencia = competenciaDaPasta(ctx.competencias);
     verificarCompetencias(ctx, r.competencia);
     verificarVinculos(ctx, r.competencia);
+    for (const ProblemaPartidas& p : verificarPartidasDobradas(pasta))
+        for (std::size_t i = 0; i < ctx.arquivos.size(); ++i)
+            if (ctx.arquivos[i].arquivo == p.arquivo)
+                ctx.problema(int(i), 0, {}, p.problema, p.encontrado);
     for (std::size_t i = 0; i < ctx.arquivos.size(); ++i) {
         auto& ps = ctx.problemas[i];
         std::stable_sort(ps.begin(), ps.end(), [](const auto& a, const auto& b) { return a.linha < b.linha; });

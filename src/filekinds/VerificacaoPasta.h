@@ -9,7 +9,8 @@
 //   - fields of kind V hold an amount as the formatter writes it (sign or digit, digits, point,
 //     two decimals, the field's width);
 //   - CPF and CNPJ fields have matching check digits (zeros: no document);
-//   - the competence fields (fiscal year, year and month) agree on every line of every file.
+//   - the competence fields (fiscal year, year and month) agree on every line of every file;
+//   - the debits of each account-movement file equal its credits (PartidasDobradas.h).
 // Across files: the commitments of the liquidation, payment and invoice files are looked up in
 // the commitment file of the folder, and the processes of the item and participant files in
 // their process files; one that is missing may belong to an earlier month, so it is a warning.

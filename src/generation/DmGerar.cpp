@@ -59,12 +59,25 @@ TdmGerar::~TdmGerar() = default;
 
 QString TdmGerar::codigoEntidade(const QString& entrada)
 {
-    // "005 - NOME" gives "5": the code is read up to the separator, whatever its length
+    // "005 - NOME" gives "5": the code is read up to the separator. Only a code the court's
+    // three-digit field carries is a code: a sign, a letter or a value over 999 would be
+    // another entity's number in the files, so it gives none.
     const int sep = entrada.indexOf(QStringLiteral(" - "));
-    const QString codigo = OnlyDigit(sep >= 0 ? entrada.left(sep) : entrada.left(3));
+    const QString codigo = (sep >= 0 ? entrada.left(sep) : entrada.left(3)).trimmed();
+    if (codigo.isEmpty() || OnlyDigit(codigo) != codigo)
+        return {};
     bool ok = false;
     const qlonglong n = codigo.toLongLong(&ok);
-    return ok ? QString::number(n) : QString();
+    return ok && n <= 999 ? QString::number(n) : QString();
+}
+
+QString TdmGerar::entidadeSemCodigo(const QString& entrada)
+{
+    const int sep = entrada.indexOf(QStringLiteral(" - "));
+    return QStringLiteral("A entidade \"%1\" tem o código %2, que não cabe no código de entidade de três dígitos "
+                          "do tribunal (000 a 999): ela não é gerada. Corrija o código da entidade (tabela "
+                          "TABEMPRESA).")
+        .arg(TextoVisivel(entrada.trimmed()), TextoVisivel((sep >= 0 ? entrada.left(sep) : entrada).trimmed()));
 }
 
 // ---------------------------------------------------------------- remittance files
@@ -279,7 +292,8 @@ QStringList TdmGerar::lerEntidades(Conexao& conexao)
     emp.open(QStringLiteral("SELECT * FROM TABEMPRESA"));
     for (emp.first(); !emp.eof(); emp.next()) {
         QString codigo = emp.texto(QStringLiteral("EMPRESA")).trimmed();
-        if (codigo.size() < 3)
+        // only a number is padded: "-1" stays "-1", never "0-1"
+        if (codigo.size() < 3 && !codigo.isEmpty() && OnlyDigit(codigo) == codigo)
             codigo = ZeroEsquerda(codigo, 3);
         r << (codigo + QStringLiteral(" - ") + emp.texto(QStringLiteral("NOME"))).toUpper();
     }
@@ -490,7 +504,10 @@ bool TdmGerar::gerar(const PedidoExecucao& pedido)
     resetarLog();
 
     if (pedido.entidade.isEmpty()) {
-        m_ouvinte.mensagem(QStringLiteral("Selecione uma Entidade."), TipoMensagem::Informacao);
+        if (!pedido.entidadeNome.trimmed().isEmpty())
+            m_ouvinte.mensagem(entidadeSemCodigo(pedido.entidadeNome), TipoMensagem::Erro);
+        else
+            m_ouvinte.mensagem(QStringLiteral("Selecione uma Entidade."), TipoMensagem::Informacao);
         return false;
     }
     if (!pastaDeSaidaPronta())

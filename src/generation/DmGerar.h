@@ -132,8 +132,11 @@ public:
     static QString lerExercicio(Conexao& conexao);
     // The entity list from TABEMPRESA: "005 - NOME", in the table's order.
     static QStringList lerEntidades(Conexao& conexao);
-    // The entity code of an entry of the entity list ("005 - NOME" gives "5").
+    // The entity code of an entry of the entity list ("005 - NOME" gives "5"); empty for a code
+    // the court's three-digit field cannot carry (negative, over 999, not digits).
     static QString codigoEntidade(const QString& entrada);
+    // The message that names such an entity and says it is not generated.
+    static QString entidadeSemCodigo(const QString& entrada);
 
     // --- access for the generators ---
     Conexao& conexao() { return *m_amb.conexao; }

@@ -6,6 +6,7 @@
 #include "generation/Decimal.h"
 
 #include <QDate>
+#include <QStringList>
 #include <cstdio>
 
 namespace {
@@ -160,14 +161,29 @@ QString formataV5(const QString& campo)
     return ZeroEsquerda(s, 10) + QStringLiteral(".00000");
 }
 
+// Text fields keep the tab (one column, as any character); every other control character
+// stays out of the line.
+QString semControlesMenosTab(const QString& texto)
+{
+    if (!texto.contains(QLatin1Char('\t')))
+        return SemControles(texto);
+    QStringList partes = texto.split(QLatin1Char('\t'));
+    for (QString& p : partes)
+        p = SemControles(p);
+    return partes.join(QLatin1Char('\t'));
+}
+
 }   // namespace
 
 QString Ret(const QString& Tipo, const QString& CampoRecebido, int Tamanho, bool* naoCabe)
 {
     if (naoCabe)
         *naoCabe = false;
-    // Every field is one line's worth of columns: no control character, one column per character.
-    const QString Campo = Tipo == QLatin1String("C") ? CampoRecebido : SemControles(CampoRecebido);
+    // Every field is one line's worth of columns: no control character (text fields keep the tab),
+    // one column per character.
+    const QString Campo = Tipo == QLatin1String("C")   ? CampoRecebido
+                          : Tipo == QLatin1String("S") ? semControlesMenosTab(CampoRecebido)
+                                                       : SemControles(CampoRecebido);
     if (Tipo == QLatin1String("N") || Tipo == QLatin1String("I"))
         return formataNumero(Campo, Tamanho);
     if (Tipo == QLatin1String("S"))
@@ -176,7 +192,7 @@ QString Ret(const QString& Tipo, const QString& CampoRecebido, int Tamanho, bool
         QString s = Campo;
         for (QChar& c : s)
             c = semAcento(c);   // line breaks become spaces first
-        return formataTexto(SemControles(s), Tamanho);
+        return formataTexto(semControlesMenosTab(s), Tamanho);
     }
     if (Tipo == QLatin1String("D"))
         return formataData(Campo);

@@ -35,6 +35,8 @@ QString montarLinha(const Layout& layout, const Linha& linha, int registro, std:
         }
         if (c.tipo == TipoRet::Doc) {
             r += RetDocumento(v, c.tamanho);
+            if (naoCabem && falhaDocumento(v, c.tamanho) != FalhaDocumento::Nenhuma)
+                naoCabem->push_back({v, c.tamanho, c.nome, true});
             continue;
         }
         try {
@@ -54,9 +56,52 @@ QString montarLinha(const Layout& layout, TdmGerar& dm)
 {
     std::vector<ValorNaoCabe> naoCabem;
     const QString linha = montarLinha(layout, Linha{dm, dm.consulta()}, dm.consulta().recNo(), &naoCabem);
-    for (const ValorNaoCabe& v : naoCabem)
-        dm.valorNaoCabe(v.valor, v.tamanho);
+    registrarNaoCabem(dm, naoCabem, dm.consulta().recNo());
     return linha;
+}
+
+PapelCampo CampoLayout::papelLido() const
+{
+    if (papel != PapelCampo::DoTipo)
+        return papel;
+    switch (tipo) {
+    case TipoRet::N:
+    case TipoRet::I: return PapelCampo::Codigo;
+    case TipoRet::D: return PapelCampo::Data;
+    case TipoRet::V: return PapelCampo::Valor;
+    default: return PapelCampo::Texto;
+    }
+}
+
+namespace {
+
+// Where the suite keeps the tax number of a field.
+QString ondeCorrigirDocumento(const QString& campo)
+{
+    if (campo.startsWith(QLatin1String("CNPJ_GERENCIADOR")) || campo.startsWith(QLatin1String("CNPJ_CONCEDENTE")) ||
+        campo.startsWith(QLatin1String("CPF_RESP_CONCEDENTE")))
+        return QStringLiteral("NO CADASTRO DA ENTIDADE (TABEMPRESA)");
+    if (campo.contains(QLatin1String("credor"), Qt::CaseInsensitive) && !campo.startsWith(QLatin1String("CNPJ")))
+        return QStringLiteral("NO LANÇAMENTO CONTÁBIL (MÓDULO DIÁRIO RAZÃO >> LANÇAMENTO ROTINA >> MANUTENÇÃO) E NO "
+                              "CADASTRO DE FORNECEDORES E CREDORES (DESFOR)");
+    return QStringLiteral("NO CADASTRO DE FORNECEDORES E CREDORES (DESFOR)");
+}
+
+}   // namespace
+
+void registrarNaoCabem(TdmGerar& dm, const std::vector<ValorNaoCabe>& naoCabem, int registro)
+{
+    for (const ValorNaoCabe& v : naoCabem) {
+        if (!v.documento) {
+            dm.valorNaoCabe(v.valor, v.tamanho);
+            continue;
+        }
+        if (!dm.arquivoAberto())
+            continue;
+        dm.setAdvertencia(false);
+        dm.Log(descricaoFalhaDocumento(falhaDocumento(v.valor, v.tamanho), v.valor, v.campo, v.tamanho),
+               resolverFalhaDocumento(v.valor, ondeCorrigirDocumento(v.campo)), registro);
+    }
 }
 
 int larguraLayout(const Layout& layout)
@@ -73,8 +118,8 @@ ValorCampo texto(const QString& nome)
     return [nome](const Linha& l) { return TiraEnter(l.ds.texto(nome)); };
 }
 
-ValorCampo anoMes()
+ValorComPapel anoMes()
 {
-    return [](const Linha& l) { return l.dm.anoExercicio() + OnlyDigit(l.dm.mesLiteral()); };
+    return {[](const Linha& l) { return l.dm.anoExercicio() + OnlyDigit(l.dm.mesLiteral()); }, PapelCampo::Competencia};
 }
 }   // namespace campo

@@ -1,13 +1,17 @@
 #pragma once
 // A record layout as data: one entry per field, in the order of the court's layout table,
-// with the field's width, its kind, its name in the table and where its value comes from.
-// A generator formats a row by walking its layout; a test checks every layout against its
-// table. With `using enum TipoRet;` a layout reads like the table it comes from:
+// with the field's width, its kind, its name in the table, where its value comes from and,
+// where a check of the written line needs it, what the field is (its role). A generator formats
+// a row by walking its layout; a test checks every layout against its table; the rules a
+// written line must satisfy (RegrasCampo.h) read each field by its role, never by its name.
+// With `using enum TipoRet;` a layout reads like the table it comes from:
 //
 //     static const Layout l = {
 //         {N, 6, "UNIDADE", campo::col("UNIDADE")},
 //         {S, 100, "DESCR", campo::texto("DESCR")},
-//         {Literal, 4, "Mexer", campo::mexer()},
+//         {N, 1, "TIPO_FORNEC", campo::col("TIPO_FORNEC"), PapelCampo::TipoPessoa},
+//         {Doc, 14, "DOC", campo::col("DOC"), PapelCampo::CpfOuCnpj},
+//         {Literal, 4, "Mexer", campo::mexer()},   // the helper gives the role: the fiscal year
 //     };
 
 #include "database/Dataset.h"
@@ -35,24 +39,70 @@ struct Linha {
 
 using ValorCampo = std::function<QString(const Linha&)>;
 
+// What a field is, where that matters to the check of a written line. A field left at DoTipo is
+// what its kind says: N and I a code, S and C text, D a date, V an amount (V5, NDIR, Doc and
+// Literal: text).
+enum class PapelCampo {
+    DoTipo,
+    Codigo,        // digits (and what the numeric kind keeps: letters other than "x")
+    Texto,         // free text
+    Data,          // AAAAMMDD, or zeros without a date
+    Valor,         // an amount as the formatter writes it
+    SimNao,        // "S" or "N"
+    Exercicio,     // the fiscal year being reported, AAAA
+    Competencia,   // the year and month being reported, AAAAMM
+    DataDoMes,     // a date that falls in the month being reported (a commitment's, a payment's)
+    Cpf,           // a CPF (blank or zeros: no document)
+    Cnpj,          // a CNPJ, digits or the alphanumeric form (blank or zeros: no document)
+    TipoPessoa,    // the record's kind of person: "1" a CPF, "2" a CNPJ, anything else neither
+    CpfOuCnpj,     // a CPF (zeros in front) or a CNPJ, as the record's TipoPessoa field says (either
+                   // when the layout has no such field)
+};
+
+// A value source that also says what the field is (campo::mexer, campo::anoMes).
+struct ValorComPapel {
+    ValorComPapel(ValorCampo v, PapelCampo p) : valor(std::move(v)), papel(p) {}
+    ValorCampo valor;
+    PapelCampo papel;
+};
+
 struct CampoLayout {
     TipoRet tipo;
     int tamanho;        // width in characters
     QString nome;       // the field's name in the court's table
     ValorCampo valor;   // the value text before formatting
+    PapelCampo papel = PapelCampo::DoTipo;
+
+    CampoLayout(TipoRet tipo, int tamanho, QString nome, ValorCampo valor, PapelCampo papel = PapelCampo::DoTipo)
+        : tipo(tipo), tamanho(tamanho), nome(std::move(nome)), valor(std::move(valor)), papel(papel)
+    {
+    }
+    CampoLayout(TipoRet tipo, int tamanho, QString nome, ValorComPapel v)
+        : tipo(tipo), tamanho(tamanho), nome(std::move(nome)), valor(std::move(v.valor)), papel(v.papel)
+    {
+    }
+    // The role the checks read: the one set on the line, or the one its kind gives.
+    PapelCampo papelLido() const;
 };
 
 using Layout = std::vector<CampoLayout>;
 
-// An amount that did not fit its field (it was cut as the formatter's rule says).
+// An amount that did not fit its field (it was cut as the formatter's rule says), or a tax
+// number the field cannot carry whole (falhaDocumento, Documento.h).
 struct ValorNaoCabe {
     QString valor;
     int tamanho;
+    QString campo = {};       // the field's name in the court's table
+    bool documento = false;   // a tax number
 };
+
+// Logs each value that did not fit as one error of the record.
+void registrarNaoCabem(TdmGerar& dm, const std::vector<ValorNaoCabe>& naoCabem, int registro);
 
 // Formats every field of the current row and joins them. A value the formatter cannot convert
 // throws ErroConversao naming the file (dm.arquivoAtual()), the record and the field. The
-// amounts that do not fit their fields are appended to `naoCabem` when given.
+// amounts that do not fit their fields, and the tax numbers that cannot be written whole, are
+// appended to `naoCabem` when given.
 QString montarLinha(const Layout& layout, const Linha& linha, int registro,
                     std::vector<ValorNaoCabe>* naoCabem = nullptr);
 // Over dm.consulta(), logging each amount that does not fit its field as an error of the row.
@@ -86,12 +136,12 @@ inline ValorCampo branco()
     return [](const Linha&) { return QString(); };
 }
 // The fiscal year being reported.
-inline ValorCampo mexer()
+inline ValorComPapel mexer()
 {
-    return [](const Linha& l) { return l.dm.anoExercicio(); };
+    return {[](const Linha& l) { return l.dm.anoExercicio(); }, PapelCampo::Exercicio};
 }
 // The fiscal year followed by the two digits of the reference month ("201805").
-ValorCampo anoMes();
+ValorComPapel anoMes();
 // Any computed value.
 inline ValorCampo calc(std::function<QString(const Linha&)> f)
 {

@@ -36,8 +36,7 @@ std::optional<QString> linhaFormatada(TdmGerar& dm, const Layout& layout, const 
     try {
         std::vector<ValorNaoCabe> naoCabem;
         const QString texto = montarLinha(layout, linha, registro, &naoCabem);
-        for (const ValorNaoCabe& v : naoCabem)
-            dm.valorNaoCabe(v.valor, v.tamanho);
+        registrarNaoCabem(dm, naoCabem, registro);
         return texto;
     } catch (const ErroConversao& e) {
         dm.setAdvertencia(false);

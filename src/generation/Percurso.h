@@ -9,6 +9,7 @@
 #include "generation/TabelaExecucao.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <functional>
 #include <vector>
@@ -111,6 +112,10 @@ struct Kind {
     // checks of its rows (RegrasLinha's `antes`, `depois`, ...).
     std::function<QString(const TdmGerar&)> consulta = {};
     std::function<void(RegrasLinha&)> regras = {};
+    // The fields, by their names in the layout, that tell one record of the file from another
+    // (the commitment's unit, number and year), by which two versions of the file are compared;
+    // empty: the kind has no natural key and its records are compared line by line.
+    QStringList chave = {};
 
     QString arquivo() const { return nome + QStringLiteral(".REM"); }
     // Produces the kind's file: its own generator, or gerarPadrao.

@@ -20,31 +20,14 @@ QString Exercicios::texto() const
 const std::vector<DefinicaoGrupo>& gruposExecucao()
 {
     static const std::vector<DefinicaoGrupo> g = {
-        {Grupo::Orcamento,
-         QStringLiteral("ORÇAMENTO"),
-         QStringLiteral("ORÇAMENTO"),
-         Controle::CkOrcam,
-         Controle::CheckOrcamento,
-         {}},
-        {Grupo::Contabil,
-         QStringLiteral("CONTÁBIL"),
-         QStringLiteral("CONTÁBEIS"),
-         Controle::CkContab,
-         Controle::CheckContabil,
-         {}},
-        {Grupo::Execucao,
-         QStringLiteral("EXECUÇÃO ORÇAMENTÁRIA"),
-         QStringLiteral("EXECUÇÃO ORÇAMENTÁRIA"),
-         Controle::CkExecucao,
-         Controle::CheckExecucao,
-         {}},
+        {Grupo::Orcamento, QStringLiteral("ORÇAMENTO"), QStringLiteral("ORÇAMENTO"), {}},
+        {Grupo::Contabil, QStringLiteral("CONTÁBIL"), QStringLiteral("CONTÁBEIS"), {}},
+        {Grupo::Execucao, QStringLiteral("EXECUÇÃO ORÇAMENTÁRIA"), QStringLiteral("EXECUÇÃO ORÇAMENTÁRIA"), {}},
         {Grupo::Juridico,
          QStringLiteral("ATOS JURÍDICOS"),
          QStringLiteral("ATOS JURÍDICOS"),
-         Controle::CkJurid,
-         Controle::CheckJuridico,
          {{17, QStringLiteral("CONVENIOEMPENHO (Vetado)")}}},
-        {Grupo::Obras, QStringLiteral("OBRAS"), QStringLiteral("OBRAS"), Controle::ckObras, Controle::checkObras, {}},
+        {Grupo::Obras, QStringLiteral("OBRAS"), QStringLiteral("OBRAS"), {}},
     };
     return g;
 }

@@ -4,8 +4,6 @@
 // (src/filekinds); and the hidden lists of the five groups, which the tick list of selectable
 // kinds is rebuilt from.
 
-#include "generation/Tela.h"
-
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -42,8 +40,6 @@ struct DefinicaoGrupo {
     Grupo grupo;
     QString caption;   // the group checkbox's caption
     QString tipoREM;   // what the run sets TipoREM to
-    Controle checkbox;
-    Controle listaOculta;
     // Entries of the hidden list that are no kind of this build (a kind the court vetoed before
     // it was ever built), at their positions; the kinds place themselves (PosicaoExecucao::lista).
     std::vector<std::pair<int, QString>> entradasSemKind;

@@ -78,8 +78,9 @@ TEST_F(RelatorioCli, EntityFolderOfEveryEntityRunBecomesAPdfNamingEntityAndMonth
 
     // the log itself, with the installation's header, to a file named
     const QString outro = saida.filePath(QStringLiteral("fundo.pdf"));
-    const ResultadoZomir c = semTela({QStringLiteral("relatorio"), QDir(pasta).filePath(QStringLiteral("LOG_ERROS.XML")),
-                                      QStringLiteral("--pdf"), outro, QStringLiteral("--config"), demo()});
+    const ResultadoZomir c =
+        semTela({QStringLiteral("relatorio"), QDir(pasta).filePath(QStringLiteral("LOG_ERROS.XML")),
+                 QStringLiteral("--pdf"), outro, QStringLiteral("--config"), demo()});
     ASSERT_EQ(c.codigo, 0) << c.erros.toStdString();
     const QString comInstalacao = textoPdf(outro);
     EXPECT_TRUE(comInstalacao.contains(QStringLiteral("CNPJ: "))) << comInstalacao.toStdString();
@@ -143,7 +144,8 @@ TEST_F(RelatorioCli, AFolderOfAnotherEntityIsToldBeforeItIsWrittenOver)
 // nothing extra is written.
 TEST_F(RelatorioCli, EveryEntityShowsProgressOnATerminalOnly)
 {
-    const ResultadoZomir cano = gerar(QStringLiteral("todas"), QStringLiteral("03"), saida.filePath(QStringLiteral("a")));
+    const ResultadoZomir cano =
+        gerar(QStringLiteral("todas"), QStringLiteral("03"), saida.filePath(QStringLiteral("a")));
     ASSERT_EQ(cano.codigo, 1);
     EXPECT_FALSE(cano.erros.contains(QStringLiteral("concluídas"))) << cano.erros.toStdString();
     EXPECT_FALSE(cano.erros.contains(QLatin1Char('\r')));

@@ -3,6 +3,7 @@
 // same folder is refused; a failed creation leaves nothing behind.
 
 #include "database/Demo.h"
+#include "PartidasDemo.h"
 #include "comum/Excecoes.h"
 #include "database/Avisos.h"
 #include "database/BaseDados.h"
@@ -134,6 +135,11 @@ TEST_P(DemoCriada, OpensAndHoldsTheInstallationRows)
         if (caso.vazia) {
             EXPECT_EQ(contar(*anual, QStringLiteral("DESDIS")), 0);
             EXPECT_EQ(contar(*anual, QStringLiteral("CONDIA_TCE")), 0);
+        } else {
+            // every month of every entity balances: its debits equal its credits in each of the
+            // three account-movement files
+            EXPECT_GT(contar(*anual, QStringLiteral("CONDIA_TCE")), 0);
+            EXPECT_EQ(mesesDesequilibrados(*anual), QStringList());
         }
     }
     {

@@ -5,12 +5,12 @@
 
 #include "BancoTeste.h"
 #include "Modelos.h"
+#include "TelaMemoria.h"
 #include "comum/Excecoes.h"
 #include "database/CriarBanco.h"
 #include "database/Demo.h"
 #include "filekinds/Geradores.h"
 #include "generation/DmGerar.h"
-#include "generation/TelaMemoria.h"
 
 #include <QDir>
 #include <QFile>

@@ -262,12 +262,25 @@ TEST_F(ConsultasMes, OneAccountRestrictionWithParametersStillWorks)
 
 TEST_F(ConsultasMes, MovementKindsGiveTheSameRowsInTheSameOrder)
 {
-    const std::pair<const char*, const char*> faixas[] = {
-        {"A.IE IN (0,1)", "1"}, {"(A.IE > 1 AND A.IE < 32)", "2"}, {"A.IE >= 32", "3"}};
+    // each kind's range as it was written, beside the kind's own query
+    const struct {
+        const char* faixa;
+        const char* tipo;
+        const char* kind;
+    } faixas[] = {{"A.IE IN (0,1)", "1", "MOVCONINICIAL"},
+                  {"(A.IE > 1 AND A.IE < 32)", "2", "MOVCONMENSAL"},
+                  {"A.IE >= 32", "3", "MOVCONFINAL"}};
+    const auto consultaDoKind = [](const char* nome) {
+        for (const Kind& k : kindsContabil())
+            if (k.nome == QLatin1String(nome))
+                return k.consulta;
+        ADD_FAILURE() << nome;
+        return decltype(Kind::consulta){};
+    };
     int comLinhas = 0;
     for (int mes : kMeses)
         for (const QString& empresa : {QStringLiteral("1"), QStringLiteral("2"), QString()})
-            for (const auto& [faixa, tipo] : faixas) {
+            for (const auto& [faixa, tipo, kind] : faixas) {
                 SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(mes).arg(empresa, QLatin1String(faixa)).toStdString());
                 preparar(mes, empresa);
                 // the workstation's filter keeps the rows of the entity, in the order of the query
@@ -281,7 +294,7 @@ TEST_F(ConsultasMes, MovementKindsGiveTheSameRowsInTheSameOrder)
                     return r;
                 };
                 const QStringList antes = filtradas(movconAntigo(*dm, QLatin1String(faixa), QLatin1String(tipo)));
-                EXPECT_EQ(filtradas(sqlMOVCON(*dm, QLatin1String(faixa), QLatin1String(tipo))), antes);
+                EXPECT_EQ(filtradas(consultaDoKind(kind)(*dm)), antes);
                 comLinhas += antes.size() > 1;
             }
     EXPECT_GT(comLinhas, 12);

@@ -6,6 +6,7 @@
 
 #include "filekinds/Geradores.h"
 
+#include <QRegularExpression>
 #include <map>
 
 namespace {
@@ -88,4 +89,84 @@ TEST_F(DemoCnpj, HealthFundsAlphanumericCnpjWithWrongCheckDigitsIsReported)
             ++relatos;
         }
     EXPECT_EQ(relatos, 1);
+}
+
+// The town hall's supplier with its CNPJ typed as a word processor or a careless hand types
+// it: every kind that writes it logs one error of the record naming the document, and a
+// document that is only in lower case is written whole and clean. The detailed movement reads
+// its creditor through the same cleaning: the fault is its one error, not a second one of the
+// check digits.
+TEST_F(DemoCnpj, ADocumentTheFieldCannotCarryIsOneErrorOfItsRecordInEveryKind)
+{
+    struct Caso {
+        const char* documento;
+        const char* campo14;   // what the 14 columns hold
+        bool erro;
+    };
+    const Caso casos[] = {
+        {"12.ABC.345/01DE\u201335",
+         "12ABC34501DE\x96"
+         "3",
+         true},   // an en dash
+        {"12*ABC345*01DE35", "12*ABC345*01DE", true},
+        {"12ABC34501DE350", "12ABC34501DE35", true},       // 15 characters
+        {"12.abc.345/01de-35", "12ABC34501DE35", false},   // lower case: the same number
+    };
+    // kind -> group, start column of the document, its field
+    struct Alvo {
+        const char* kind;
+        const char* grupo;
+        int coluna;
+        const char* campo;
+    };
+    const Alvo alvos[] = {
+        {"EMPENHO", "EXECUÇÃO ORÇAMENTÁRIA", 819, "DOC"},
+        {"NOTAFISCAL", "EXECUÇÃO ORÇAMENTÁRIA", 44, "INSMF"},
+        {"LIQUIDACAONOTAFISCAL", "EXECUÇÃO ORÇAMENTÁRIA", 63, "INSMF"},
+        {"CONTRATO", "ATOS JURÍDICOS", 373, "DOC"},
+        {"PARTICIPANTELICITACAO", "ATOS JURÍDICOS", 19, "CNPJCREDOR"},
+        {"MOVCONDETALHE", "CONTÁBEIS", 165, "CPF ou CNPJ do credor"},
+    };
+    for (const Caso& c : casos) {
+        banco.executar(QStringLiteral("UPDATE DESFOR SET INSMF = '%1' WHERE CODIF = 5701;"
+                                      "UPDATE CONDIA_TCE SET FORN_IDENT = '%1' WHERE ID = 2147400001;")
+                           .arg(QString::fromUtf8(c.documento)));
+        for (const Alvo& a : alvos) {
+            SCOPED_TRACE(std::string(c.documento) + " in " + a.kind);
+            const QString kind = QString::fromLatin1(a.kind);
+            rodarKind(kind, 2018, 3, 1, QString::fromUtf8(a.grupo));
+            int linhasDoFornecedor = 0;
+            for (const QByteArray& l : arquivo(kind).split('\n')) {
+                if (l.toUpper().contains("ABC345")) {
+                    ++linhasDoFornecedor;
+                    EXPECT_EQ(l.mid(a.coluna - 1, 14), QByteArray(c.campo14));
+                }
+            }
+            EXPECT_EQ(linhasDoFornecedor, 1);
+            const auto entradas = dm->log().entradas();
+            if (!c.erro) {
+                EXPECT_TRUE(entradas.empty());
+                continue;
+            }
+            ASSERT_EQ(entradas.size(), 1u);
+            EXPECT_EQ(entradas[0].STATUS, QStringLiteral("ERRO"));
+            // the bidders' query gives the number without its dots, dashes and slashes
+            QString documento = QString::fromUtf8(c.documento);
+            if (kind == QLatin1String("PARTICIPANTELICITACAO"))
+                documento.remove(QRegularExpression(QStringLiteral("[./-]")));
+            EXPECT_TRUE(entradas[0].DESCRICAO.startsWith(
+                QStringLiteral("CNPJ/CPF \"%1\" DO CAMPO %2 TEM ").arg(documento, QString::fromLatin1(a.campo))))
+                << entradas[0].DESCRICAO.toStdString();
+            EXPECT_TRUE(
+                entradas[0].RESOLVER.startsWith(QStringLiteral("CORRIJA O CNPJ/CPF \"%1\" NO ").arg(documento)));
+            EXPECT_TRUE(entradas[0].RESOLVER.contains(QStringLiteral("CADASTRO DE FORNECEDORES E CREDORES (DESFOR)")))
+                << entradas[0].RESOLVER.toStdString();
+        }
+    }   // a CPF with a letter has the form of a document, and its check refuses it
+    banco.executar(QStringLiteral("UPDATE CONDIA_TCE SET FORN_TIPO = '2', FORN_IDENT = '529.982.247-2A' "
+                                  "WHERE ID = 2147400001;"));
+    rodarKind(QStringLiteral("MOVCONDETALHE"), 2018, 3, 1, QStringLiteral("CONTÁBEIS"));
+    ASSERT_EQ(dm->log().count(), 1);
+    EXPECT_EQ(dm->log().entrada(0).DESCRICAO, QStringLiteral("CPF INVÁLIDO"));
+    EXPECT_TRUE(dm->log().entrada(0).RESOLVER.contains(QStringLiteral("CPF: 529.982.247-2A,")));
 }

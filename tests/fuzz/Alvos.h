@@ -14,7 +14,6 @@
 #include "generation/Formatacao.h"
 #include "generation/Layout.h"
 #include "generation/LogErros.h"
-#include "generation/TelaMemoria.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -23,17 +22,21 @@
 
 namespace alvos {
 
-inline QString semControle(const QString& s)
+// `tab`: the tab is allowed (text fields keep it).
+inline QString semControle(const QString& s, bool tab = false)
 {
-    for (QChar c : s)
+    for (QChar c : s) {
+        if (tab && c == QLatin1Char('\t'))
+            continue;
         if (c.unicode() < 32 || (c.unicode() >= 127 && c.unicode() < 160) || c.isSurrogate())
             return QStringLiteral("control or surrogate character in ") + s;
+    }
     return {};
 }
 
 // Ret: a field of the kinds that honour the width is exactly that many characters, one byte
-// each in the file, with no control character; a date is 8 digits; only "D" and "V" may fail,
-// and only with a conversion error.
+// each in the file, with no control character (the text kinds "S" and "C" keep the tab); a date is 8 digits; only "D"
+// and "V" may fail, and only with a conversion error.
 inline QString ret(const QString& tipo, const QString& valor, int tamanho)
 {
     QString r;
@@ -48,7 +51,7 @@ inline QString ret(const QString& tipo, const QString& valor, int tamanho)
     if (comLargura.contains(tipo)) {
         if (r.size() != qMax(0, tamanho) || ArquivoRemessa::paraWindows1252(r).size() != r.size())
             return QStringLiteral("width %1 gave '%2'").arg(tamanho).arg(r);
-        return semControle(r);
+        return semControle(r, tipo == QLatin1String("S") || tipo == QLatin1String("C"));
     }
     if (tipo == QLatin1String("D") && (r.size() != 8 || OnlyDigit(r) != r))
         return QStringLiteral("date '%1'").arg(r);
@@ -106,9 +109,11 @@ inline QString pacote(const QByteArray& bytes, const QString& pasta)
 // CR or LF), one byte per character in the file.
 inline QString linha(const Layout& layout, const QStringList& valores)
 {
-    TelaMemoria tela{tabelaExecucao()};
+    struct : OuvinteExecucao {
+        int mensagem(const QString&, TipoMensagem) override { return 1; }
+    } ouvinte;
     TdmGerar::Ambiente amb;
-    TdmGerar dm(tela.ouvinte, amb);
+    TdmGerar dm(ouvinte, amb);
     PedidoExecucao pedido;
     pedido.exercicio = QStringLiteral("2018");
     dm.prepararPedido(pedido);

@@ -2,8 +2,10 @@
 // the numeric kind "N" writes it.
 
 #include "generation/Documento.h"
+#include "comum/Funcoes.h"
 #include "generation/DmGerar.h"
 #include "generation/Formatacao.h"
+#include "generation/LogErros.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,54 @@ TEST(DocumentoLimpo, DropsThePunctuationAndUpperCasesAToZ)
     EXPECT_EQ(documentoLimpo(QStringLiteral("418.736.205-35")), QStringLiteral("41873620535"));
     EXPECT_EQ(documentoLimpo(QStringLiteral("a\\b,c")), QStringLiteral("A\\B,C"));
     EXPECT_EQ(documentoLimpo(QString()), QString());
+}
+
+// One cleaning for the writer and the checks: a document without a fault is written exactly as
+// the check read it; one with a character that is no digit nor letter, or longer than the field,
+// is a fault, whatever its check digits.
+TEST(FalhaDocumento, OneCleaningForWritingAndChecking)
+{
+    const struct {
+        const char* documento;
+        int tamanho;
+        FalhaDocumento falha;
+    } casos[] = {
+        {"12.ABC.345/01DE-35", 14, FalhaDocumento::Nenhuma},
+        {"12.abc.345/01de-35", 14, FalhaDocumento::Nenhuma},          // lower case: the same number
+        {"12.ABC.345/01DE\u201335", 14, FalhaDocumento::Caractere},   // an en dash
+        {"12*ABC345*01DE35", 14, FalhaDocumento::Caractere},
+        {"12ABC34501DE350", 14, FalhaDocumento::Tamanho},
+        {"12ABC34501DE350", 16, FalhaDocumento::Nenhuma},
+        {"529.982.247-2A", 11, FalhaDocumento::Nenhuma},   // the form holds; the CPF check refuses it
+        {"529.982.247-25\r\n", 14, FalhaDocumento::Caractere},
+        {"Ç1234", 14, FalhaDocumento::Caractere},
+        {"12,345", 14, FalhaDocumento::Caractere},
+        {" ", 14, FalhaDocumento::Nenhuma},
+        {"", 14, FalhaDocumento::Nenhuma},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.documento);
+        const QString d = QString::fromUtf8(c.documento);
+        EXPECT_EQ(falhaDocumento(d, c.tamanho), c.falha);
+        if (c.falha == FalhaDocumento::Nenhuma) {
+            EXPECT_EQ(RetDocumento(d, c.tamanho), ZeroEsquerda(documentoLimpo(d), c.tamanho));
+        }
+    }
+    // the check digits are read from the same cleaned text
+    EXPECT_TRUE(documentoValido(QStringLiteral("12.abc.345/01de-35"), QStringLiteral("1")));
+    EXPECT_FALSE(documentoValido(QString::fromUtf8("12.ABC.345/01DE\u201335"), QStringLiteral("1")));
+    EXPECT_FALSE(documentoValido(QStringLiteral("12*ABC345*01DE35"), QStringLiteral("1")));
+    EXPECT_FALSE(documentoValido(QStringLiteral("12ABC34501DE350"), QStringLiteral("1")));
+    EXPECT_TRUE(documentoValido(QStringLiteral("529.982.247-25"), QStringLiteral("2")));
+    EXPECT_FALSE(documentoValido(QStringLiteral("529.982.247-2A"), QStringLiteral("2")));   // a CPF has no letters
+    EXPECT_EQ(descricaoFalhaDocumento(FalhaDocumento::Caractere, QString::fromUtf8("12.ABC.345/01DE\u201335"),
+                                      QStringLiteral("DOC"), 14),
+              QString::fromUtf8("CNPJ/CPF \"12.ABC.345/01DE\u201335\" DO CAMPO DOC TEM CARACTERE QUE NÃO É DÍGITO NEM "
+                                "LETRA (\u2013); O ARQUIVO TERIA OUTRO DOCUMENTO."));
+    EXPECT_EQ(descricaoFalhaDocumento(FalhaDocumento::Tamanho, QStringLiteral("12ABC34501DE350"),
+                                      QStringLiteral("INSMF"), 14),
+              QString::fromUtf8("CNPJ/CPF \"12ABC34501DE350\" DO CAMPO INSMF TEM 15 CARACTERES E O CAMPO, 14; O "
+                                "ARQUIVO TERIA OUTRO DOCUMENTO."));
 }
 
 }   // namespace

@@ -4,6 +4,7 @@
 
 #include "BancoTeste.h"
 #include "ConsultaLonga.h"
+#include "TelaMemoria.h"
 #include "comum/Excecoes.h"
 #include "filekinds/Geradores.h"
 #include "generation/ArquivoRemessa.h"
@@ -11,7 +12,6 @@
 #include "generation/Formatacao.h"
 #include "generation/Layout.h"
 #include "generation/TabelaExecucao.h"
-#include "generation/TelaMemoria.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -226,6 +226,25 @@ TEST_F(Motor, WritesTheFileByteForByteAndCompletesItsRow)
     // rows in creation order
     EXPECT_EQ(arquivosGerados(), (QStringList{QStringLiteral("acaogoverno.rem"), QStringLiteral("dotacao.rem")}));
     EXPECT_EQ(salvamentos, 1);
+}
+
+// A negative amount whose digits fill its field loses its first digit to the sign: the run
+// reports it as it reports a positive amount that does not fit, and leaves a fitting one alone.
+TEST_F(Motor, ANegativeAmountThatLosesADigitToTheSignIsLogged)
+{
+    itens(QStringLiteral("INSERT INTO ITENS VALUES (1, 1, 'cabe', -34.5, NULL);"
+                         "INSERT INTO ITENS VALUES (1, 2, 'nao cabe', -234.5, NULL);"));
+    abrir();
+    ASSERT_TRUE(gerar());
+    EXPECT_EQ(lerArquivo(caminho(QStringLiteral("dotacao.rem"))),
+              QByteArray("cabe      -34.502018\r\n") + "nao cabe  -34.502018\r\n");
+    ASSERT_EQ(dm->log().count(), 1);
+    EXPECT_EQ(dm->log().entrada(0).REGISTRO, 2);
+    EXPECT_EQ(dm->log().entrada(0).STATUS, QStringLiteral("ERRO"));
+    EXPECT_TRUE(
+        dm->log().entrada(0).DESCRICAO.startsWith(QStringLiteral("VALOR -234,5 NÃO CABE NO CAMPO DE 6 POSIÇÕES")))
+        << dm->log().entrada(0).DESCRICAO.toStdString();
+    EXPECT_EQ(linha(QStringLiteral("dotacao.rem")).imagem, 0);
 }
 
 // A kind may read its rows sequentially (a large result is never held whole): the same bytes,
@@ -533,18 +552,40 @@ TEST_F(Motor, AFiscalYearThatIsNotFourDigitsIsRefusedBeforeAnyFile)
     EXPECT_EQ(salvamentos, 0);
 }
 
-TEST_F(Motor, EntityCodesAboveNineHundredNinetyNineSelectTheRightEntity)
+// The court's entity field has three digits: a code it cannot carry (over 999, negative, not a
+// number) is never read as another entity's (1234 as 123, -1 as 1); the run is refused naming it.
+TEST_F(Motor, EntityCodesTheCourtCannotCarryAreRefusedNeverMappedToAnother)
 {
+    banco.executar(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (-1, 'Outra');"));
     itens(QStringLiteral("INSERT INTO ITENS VALUES (1234, 1, 'do fundo', 1, NULL);"
-                         "INSERT INTO ITENS VALUES (123, 2, 'de outra', 1, NULL);"));
-    abrir(2);
-    EXPECT_EQ(
-        tela.combos.value(Controle::CbEnt).itens,
-        (QStringList{QStringLiteral("001 - PREFEITURA MUNICIPAL DE TESTE"),
-                     QStringLiteral("002 - CAMARA MUNICIPAL DE TESTE"), QStringLiteral("1234 - FUNDO MUNICIPAL")}));
-    ASSERT_TRUE(gerar());
-    EXPECT_EQ(dm->entidade(), QStringLiteral("1234"));
-    EXPECT_EQ(lerArquivo(caminho(QStringLiteral("dotacao.rem"))), QByteArray("do fundo  001.002018\r\n"));
+                         "INSERT INTO ITENS VALUES (123, 2, 'de outra', 1, NULL);"
+                         "INSERT INTO ITENS VALUES (1, 3, 'da prefeitura', 1, NULL);"));
+    abrir();
+    EXPECT_EQ(tela.combos.value(Controle::CbEnt).itens,
+              (QStringList{QStringLiteral("001 - PREFEITURA MUNICIPAL DE TESTE"),
+                           QStringLiteral("002 - CAMARA MUNICIPAL DE TESTE"), QStringLiteral("1234 - FUNDO MUNICIPAL"),
+                           QStringLiteral("-1 - OUTRA")}));
+    const struct {
+        int indice;
+        const char* codigo;
+    } casos[] = {{2, "1234"}, {3, "-1"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        tela.mensagens.clear();
+        tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbEnt, c.indice);
+        EXPECT_FALSE(gerar());
+        ASSERT_EQ(tela.mensagens.size(), 1u);
+        EXPECT_TRUE(tela.mensagens[0].texto.contains(QStringLiteral("tem o código %1, que não cabe no código de "
+                                                                    "entidade de três dígitos do tribunal")
+                                                         .arg(QString::fromLatin1(c.codigo))))
+            << tela.mensagens[0].texto.toStdString();
+        EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("dotacao.rem"))));
+    }
+    for (const char* entrada : {"1234 - FUNDO", "-1 - OUTRA", "0-1 - OUTRA", "A1 - X", " - X", "1000 - X"})
+        EXPECT_EQ(TdmGerar::codigoEntidade(QString::fromLatin1(entrada)), QString()) << entrada;
+    for (const auto& [entrada, codigo] : {std::pair{"001 - A", "1"}, std::pair{"999 - B", "999"},
+                                          std::pair{"000 - C", "0"}, std::pair{"0005 - D", "5"}})
+        EXPECT_EQ(TdmGerar::codigoEntidade(QString::fromLatin1(entrada)), QString::fromLatin1(codigo)) << entrada;
 }
 
 TEST_F(Motor, CancelInTheMiddleOfAKindRemovesItsFileAndSkipsTheRest)

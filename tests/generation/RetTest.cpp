@@ -36,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRet{"C", "Ação & Cia", 10, "Acao   Cia"},
         CasoRet{"C", "ÀÁÂÃÄÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜ", 24, "AAAAACEEEEIIIINOOOOOUUUU"},
         CasoRet{"C", "àáâãäçèéêëìíîïñòóôõöùúûü", 24, "aaaaaceeeeiiiinooooouuuu"},
-        CasoRet{"C", "a\\b\r\nºªÅß\tÿ", 12, "a/b  ºªÅßÿ  "},
+        CasoRet{"C", "a\\b\r\nºªÅß\tÿ", 12, "a/b  ºªÅß\tÿ "},
+        // text fields keep the tab, one column, and leave the other controls out
+        CasoRet{"S", "a\tb\x1b\tc", 6, "a\tb\tc "}, CasoRet{"C", "\tÁ\x7f", 3, "\tA "},
         // every field is one line's worth of columns: controls out, one column per character
         CasoRet{"N", "12\r\n3\t4", 6, "001234"}, CasoRet{"S", "ab\r\ncd\x7f\x1b", 6, "abcd  "},
         CasoRet{"S", "a\U0001F600b", 4, "a?b "}, CasoRet{"C", "\U0001F600\U0001F600", 3, "?? "},
@@ -64,6 +66,34 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRet{"V5", "1234,123456", 0, "0000001234.12345"}, CasoRet{"V5", "-3", 0, "00000000-3.00000"},
         // unknown kinds pass through; kinds are case-sensitive
         CasoRet{"X", "qualquer coisa", 3, "qualquer coisa"}, CasoRet{"n", "1.2", 5, "1.2"}));
+
+// An amount whose digits do not all reach the file is reported, negative or not: the sign takes
+// the first column and the digit that was there is lost.
+TEST(Ret, AnAmountThatLosesADigitIsReported)
+{
+    const struct {
+        const char* valor;
+        int tamanho;
+        const char* esperado;
+        bool naoCabe;
+    } casos[] = {
+        {"1234,5", 7, "1234.50", false},
+        {"-234,5", 7, "-234.50", false},
+        {"-1234,5", 7, "-234.50", true},
+        {"12345,5", 7, "12345.5", true},
+        {"-0,5", 4, "-.50", false},
+        {"-99999999999999", 16, "-9999999999999.0", true},
+        {"-9999999999999", 16, "-999999999999.00", true},
+        {"-999999999999", 16, "-999999999999.00", false},
+    };
+    for (const auto& c : casos) {
+        bool naoCabe = !c.naoCabe;
+        EXPECT_EQ(Ret(QStringLiteral("V"), QString::fromLatin1(c.valor), c.tamanho, &naoCabe),
+                  QString::fromLatin1(c.esperado))
+            << c.valor;
+        EXPECT_EQ(naoCabe, c.naoCabe) << c.valor;
+    }
+}
 
 TEST(Ret, ConversionErrorsCarryTheOffendingText)
 {

@@ -296,8 +296,8 @@ TEST_F(JanelaMes, LogButtonOpensTheLastRunsLogAndAnyOther)
         log.salvarXML(QDir(pasta).filePath(QStringLiteral("LOG_ERROS.XML")));
         return QDir(pasta).filePath(QStringLiteral("LOG_ERROS.XML"));
     };
-    const QString ultimo = escrever(saida(QStringLiteral("marco")), QStringLiteral("002 - CÂMARA"),
-                                    QStringLiteral("03 - Março/2018"), 2);
+    const QString ultimo =
+        escrever(saida(QStringLiteral("marco")), QStringLiteral("002 - CÂMARA"), QStringLiteral("03 - Março/2018"), 2);
     const QString outro = escrever(saida(QStringLiteral("todas/") + kFundo), QStringLiteral("003 - FUNDO"),
                                    QStringLiteral("02 - Fevereiro/2018"), 3);
     lembrarUltimoLog(ultimo);

@@ -4,12 +4,12 @@
 
 #include "SuporteGui.h"
 
+#include "TelaMemoria.h"
 #include "app/Gerar.h"
 #include "app/ModeloLog.h"
 #include "filekinds/Geradores.h"
 #include "generation/LogErros.h"
 #include "generation/TabelaExecucao.h"
-#include "generation/TelaMemoria.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,6 +5,8 @@
 // run of the capital stops within its next rows.
 
 #include "Modelos.h"
+#include "PartidasDemo.h"
+#include "TelaMemoria.h"
 #include "database/Conexao.h"
 #include "database/Configuracao.h"
 #include "database/Dataset.h"
@@ -14,7 +16,6 @@
 #include "generation/ArquivoRemessa.h"
 #include "generation/DmGerar.h"
 #include "generation/TabelaExecucao.h"
-#include "generation/TelaMemoria.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -81,6 +82,8 @@ bool temScript(const MetaPorte& m)
 void verificarVolumes(const QString& porte, const ResultadoDemo& r)
 {
     auto c = abrir(r.bancoAnual, QStringLiteral("porte-volumes"));
+    // every month of every entity balances, as in the demo itself
+    EXPECT_EQ(mesesDesequilibrados(*c), QStringList());
     std::vector<const MetaPorte*> medidas;
     for (const MetaPorte& m : metasPorte()) {
         const bool repetida =
@@ -250,7 +253,7 @@ TEST_F(Capital, CancelledRunStopsWithinItsNextRows)
     tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbMes, 2);
     tela.setPasta(saida.path());
     for (const DefinicaoGrupo* g : gruposEscolha())
-        tela.checkboxes[g->checkbox] = true;
+        tela.checkboxes[controlesGrupo(g->grupo).checkbox] = true;
     PreencheEscolheArq(tela, exercicio.toInt(), tabelaExecucao());
 
     constexpr int kLinhas = 100;

@@ -2,8 +2,8 @@
 // A screen without widgets: every control of the generation window kept as plain state. The
 // tests build requests from it and read what a run showed through its listener (`ouvinte`).
 
-#include "generation/Tela.h"
-#include "generation/TelaOuvinte.h"
+#include "app/tela/Tela.h"
+#include "app/tela/TelaOuvinte.h"
 
 #include <QMap>
 #include <QString>

@@ -4,9 +4,9 @@
 // listener that turns the engine's reports into the window's screen operations. The desktop
 // window and the tests' in-memory screen share it, so both show a run the same way.
 
+#include "app/tela/Tela.h"
 #include "generation/OuvinteExecucao.h"
 #include "generation/PedidoExecucao.h"
-#include "generation/Tela.h"
 
 #include <functional>
 

@@ -1,12 +1,12 @@
-#include "generation/TelaMemoria.h"
+#include "TelaMemoria.h"
 
 #include "generation/TabelaExecucao.h"
 
 TelaMemoria::TelaMemoria(const TabelaExecucao& tabela)
 {
     for (const DefinicaoGrupo& g : gruposExecucao()) {
-        checkboxes[g.checkbox] = true;
-        auto& lista = listas[g.listaOculta];
+        checkboxes[controlesGrupo(g.grupo).checkbox] = true;
+        auto& lista = listas[controlesGrupo(g.grupo).listaOculta];
         for (const QString& e : entradasDoGrupo(g.grupo, tabela))
             lista.push_back({e, false, true});
     }

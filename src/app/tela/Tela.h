@@ -10,6 +10,7 @@
 // does nothing and returns an empty value.
 
 #include "comum/Mensagens.h"
+#include "generation/TabelaExecucao.h"
 
 #include <QLatin1StringView>
 #include <QString>
@@ -97,6 +98,25 @@ enum class Controle {
     pnSelecao,
     Memo1,
 };
+
+// The window's controls of a group of kinds: the checkbox that ticks the group and its hidden
+// list, which the tick list of "Escolha os Arquivos" is rebuilt from.
+struct ControlesGrupo {
+    Controle checkbox;
+    Controle listaOculta;
+};
+
+constexpr ControlesGrupo controlesGrupo(Grupo g)
+{
+    switch (g) {
+    case Grupo::Orcamento: return {Controle::CkOrcam, Controle::CheckOrcamento};
+    case Grupo::Contabil: return {Controle::CkContab, Controle::CheckContabil};
+    case Grupo::Execucao: return {Controle::CkExecucao, Controle::CheckExecucao};
+    case Grupo::Juridico: return {Controle::CkJurid, Controle::CheckJuridico};
+    case Grupo::Obras: return {Controle::ckObras, Controle::checkObras};
+    }
+    return {Controle::CkOrcam, Controle::CheckOrcamento};
+}
 
 // The answer Yes to a question (the platform's modal result).
 inline constexpr int kRespostaSim = 6;

@@ -1,4 +1,4 @@
-#include "generation/TelaOuvinte.h"
+#include "app/tela/TelaOuvinte.h"
 
 #include "comum/Funcoes.h"
 #include "generation/DmGerar.h"
@@ -23,11 +23,12 @@ void PreencheEscolheArq(ITela& tela, int ano, const TabelaExecucao& tabela)
 {
     tela.gerenciaCheckList(Op::LIMPAR, Controle::CheckREM);
     for (const DefinicaoGrupo* g : gruposEscolha()) {
-        if (!tela.gerenciaCheckBox(Op::MARCADO, g->checkbox).toBool())
+        if (!tela.gerenciaCheckBox(Op::MARCADO, controlesGrupo(g->grupo).checkbox).toBool())
             continue;
-        const int n = tela.gerenciaCheckList(Op::CONTAGEM, g->listaOculta).toInt();
+        const int n = tela.gerenciaCheckList(Op::CONTAGEM, controlesGrupo(g->grupo).listaOculta).toInt();
         for (int i = 0; i < n; ++i) {
-            const QString item = tela.gerenciaCheckList(Op::PEGA_ITEM, g->listaOculta, i).toString();
+            const QString item =
+                tela.gerenciaCheckList(Op::PEGA_ITEM, controlesGrupo(g->grupo).listaOculta, i).toString();
             if (!entradaOferecida(item, ano, tabela))
                 continue;
             tela.gerenciaCheckList(Op::ADD_ITEM, Controle::CheckREM, item);
@@ -54,7 +55,7 @@ PedidoExecucao pedidoDaTela(ITela& tela, const QString& exercicio)
     p.mes = tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::CbMes).toString().left(2).toInt();
     p.pasta = tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::EdPasta).toString();
     for (const DefinicaoGrupo& g : gruposExecucao())
-        if (tela.gerenciaCheckBox(Op::MARCADO, g.checkbox).toBool())
+        if (tela.gerenciaCheckBox(Op::MARCADO, controlesGrupo(g.grupo).checkbox).toBool())
             p.grupos << g.grupo;
     const int n = tela.gerenciaCheckList(Op::CONTAGEM, Controle::CheckREM).toInt();
     for (int i = 0; i < n; ++i)
