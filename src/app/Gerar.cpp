@@ -232,6 +232,7 @@ bool TFrmGerar::executar(const PedidoExecucao& pedido)
         return false;
     }
     m_gerando = false;
+    protegido([this] { mostrarVerificacaoDaGeracao(); });
     // the folder just written can be compared with the version sent
     if (!m_dm->cancelado() && QFileInfo(m_dm->getCaminho()).isDir()) {
         m_pastaGerada = m_dm->getCaminho();

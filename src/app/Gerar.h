@@ -72,10 +72,12 @@ public:
     static QString mensagemGerando();
 
     // Commands.
-    void gerar();                   // "&Gerar Arquivos"
-    void cancelar();                // "Cancela&r"
-    void imprimirLOG();             // "Imprimir"
-    void verificarPasta();          // "&Verificar Pasta": checks the remittance files of EdPasta
+    void gerar();            // "&Gerar Arquivos"
+    void cancelar();         // "Cancela&r"
+    void imprimirLOG();      // "Imprimir"
+    void verificarPasta();   // "&Verificar Pasta": checks the remittance files of EdPasta
+    // After a run: the folder check of the files it wrote, shown under the run's own result.
+    void mostrarVerificacaoDaGeracao();
     void compararCom();             // "Comparar com…": the folder just written against a chosen one
     void abrirArquivo(int linha);   // double click on the file list
     void abrirPasta();              // "Abrir pasta": the folder of the last run
@@ -143,6 +145,7 @@ public:
     QDialog* dlgVerificacao = nullptr;           // the report of the last folder check
     QPlainTextEdit* memoVerificacao = nullptr;   // its text
     QLabel* LabVerificacao = nullptr;            // its outcome
+    QLabel* LabVerificacaoGeracao = nullptr;     // the check of the last run's files, under its result
     QPushButton* btnComparar = nullptr;          // enabled once a run has written its folder
     QDialog* dlgComparacao = nullptr;            // the report of the last comparison
     QPlainTextEdit* memoComparacao = nullptr;    // its text

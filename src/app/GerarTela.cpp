@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -315,7 +316,38 @@ public:
             return QProgressBar::text();
         return linhas == 0 ? QStringLiteral("Aguardando o banco de dados…") : QStringLiteral("%1 linhas").arg(linhas);
     }
-    int linhas = 0;
+
+    // A new total (0: none): the count starts over and the next row is drawn at once.
+    void recomecar(int total)
+    {
+        setRange(0, total);
+        setValue(0);
+        linhas = 0;
+        contadas = 0;
+        desenho.invalidate();
+    }
+
+    // One row more. The bar is drawn again at most every 50 ms: drawn at every row, the bars
+    // of a large month took more time than its files.
+    void avancar()
+    {
+        ++contadas;
+        if (desenho.isValid() && desenho.elapsed() < 50)
+            return;
+        desenho.start();
+        if (maximum() == 0) {
+            linhas = contadas;
+            update();
+        } else {
+            setValue(qMin(contadas, maximum()));
+        }
+    }
+
+    int linhas = 0;   // the rows shown by a bar without a total
+
+private:
+    int contadas = 0;   // the rows counted since the total
+    QElapsedTimer desenho;
 };
 
 }   // namespace
@@ -358,16 +390,9 @@ void TFrmGerar::linhaBarra(int linha, Op op, int valor)
         }
         m_barras.remove(item);
     } else if (op == Op::TOTAL) {
-        barra->setRange(0, valor == 0 ? 0 : qMax(1, valor));   // 0: no total, a busy bar
-        barra->setValue(0);
-        static_cast<BarraArquivo*>(barra)->linhas = 0;
+        static_cast<BarraArquivo*>(barra)->recomecar(valor == 0 ? 0 : qMax(1, valor));   // 0: a busy bar
     } else if (op == Op::INCREMENTA) {
-        if (barra->value() < barra->maximum())
-            barra->setValue(barra->value() + 1);
-        else if (barra->maximum() == 0) {
-            ++static_cast<BarraArquivo*>(barra)->linhas;
-            barra->update();
-        }
+        static_cast<BarraArquivo*>(barra)->avancar();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/Dialogos.h"
 #include "app/Gerar.h"
 #include "filekinds/VerificacaoPasta.h"
+#include "generation/DmGerar.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -50,19 +51,9 @@ void TFrmGerar::verificarPasta()
         l->addWidget(botoes);
     }
     dlgVerificacao->setWindowTitle(QStringLiteral("Verificação de %1").arg(QDir::toNativeSeparators(r.pasta)));
-    QString resultado;
-    if (r.arquivos.empty())
-        resultado = QStringLiteral("Nenhum arquivo de remessa na pasta.");
-    else if (r.erros() == 0 && r.advertencias() == 0)
-        resultado = QStringLiteral("Nenhum problema encontrado em %1 arquivo(s).").arg(r.arquivos.size());
-    else if (r.erros() == 0)
-        resultado = QStringLiteral("Nenhum erro; %1 advertência(s) para conferir.").arg(r.advertencias());
-    else
-        resultado = QStringLiteral("%1 erro(s) e %2 advertência(s): corrija os erros antes de enviar a remessa.")
-                        .arg(r.erros())
-                        .arg(r.advertencias());
+    const QString resultado = veredito(r);
     LabVerificacao->setText(resultado);
-    LabVerificacao->setStyleSheet(r.erros() > 0 ? QStringLiteral("color: red;") : QString());
+    LabVerificacao->setStyleSheet(r.limpo() ? QString() : QStringLiteral("color: red;"));
     QStringList texto = linhasProblemas(r);
     if (!texto.isEmpty())
         texto << QString();
@@ -71,4 +62,23 @@ void TFrmGerar::verificarPasta()
     dlgVerificacao->show();
     dlgVerificacao->raise();
     dlgVerificacao->activateWindow();
+}
+
+void TFrmGerar::mostrarVerificacaoDaGeracao()
+{
+    if (!m_dm || m_dm->cancelado() || !QFileInfo(m_dm->getCaminho()).isDir())
+        return;
+    if (!LabVerificacaoGeracao) {
+        LabVerificacaoGeracao = new QLabel;
+        LabVerificacaoGeracao->setObjectName(QStringLiteral("LabVerificacaoGeracao"));
+        LabVerificacaoGeracao->setWordWrap(true);
+        LabVerificacaoGeracao->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // under the run's own result: the file list and its legend with the error count
+        if (auto* l = qobject_cast<QVBoxLayout*>(tabGerar->layout()))
+            l->insertWidget(l->count() - 1, LabVerificacaoGeracao);
+    }
+    const ResultadoVerificacao r = ::verificarPasta(m_dm->getCaminho());
+    LabVerificacaoGeracao->setText(resumoAposGeracao(r, m_dm->errosDaExecucao()).join(u'\n'));
+    LabVerificacaoGeracao->setStyleSheet(r.limpo() ? QString() : QStringLiteral("color: red;"));
+    LabVerificacaoGeracao->setVisible(true);
 }

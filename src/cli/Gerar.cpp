@@ -1,5 +1,7 @@
 #include "cli/Gerar.h"
 
+#include "filekinds/VerificacaoPasta.h"
+
 #include "cli/TelaTerminal.h"
 #include "comum/Arquivos.h"
 #include "comum/Excecoes.h"
@@ -190,6 +192,18 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         err << "AVISO: a pasta " << QDir::toNativeSeparators(p.pasta) << " tem os arquivos de outra geração (" << *outra
             << "); eles e o seu log serão substituídos." << Qt::endl;
 
+    auto listarLog = [&] {
+        const LogErros& log = dm.log();
+        if (log.vazio())
+            return;
+        out << Qt::endl << "LOG de Erros (" << log.count() << "):" << Qt::endl;
+        for (int i = 0; i < log.count(); ++i) {
+            const EntradaLog& e = log.entrada(i);
+            out << e.STATUS << "  " << e.ARQUIVO << "  linha " << e.REGISTRO << ": " << e.DESCRICAO << Qt::endl
+                << "    Como resolver: " << e.RESOLVER << Qt::endl;
+        }
+    };
+
     bool iniciou = false;
     try {
         iniciou = dm.gerar(pedido);
@@ -198,13 +212,28 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         const QString texto = textoTerminal(TfrmAppException::classificar(e).texto);
         dm.encerrarAposErro(texto.section(QLatin1Char('\n'), 0, 0));
         listarArquivos();
+        // what the run found until the error is not lost
+        listarLog();
+        out.flush();
         err << "A geração foi interrompida por um erro";
         if (!dm.arquivoAtual().isEmpty())
             err << " em " << dm.arquivoAtual();
         err << ":\n" << texto << Qt::endl;
-        err << "O arquivo que estava sendo gerado foi descartado; corrija o problema e gere novamente." << Qt::endl;
-        if (QFileInfo::exists(dm.arquivoLogXML()))
+        if (!dm.parcialRestante().isEmpty())
+            err << "O arquivo que estava sendo gerado não pôde ser apagado: apague "
+                << QDir::toNativeSeparators(dm.parcialRestante())
+                << " antes de enviar os arquivos; corrija o problema e gere novamente." << Qt::endl;
+        else
+            err << "O arquivo que estava sendo gerado foi descartado; corrija o problema e gere novamente." << Qt::endl;
+        if (dm.interrompida() && !dm.falhaSalvarLog().isEmpty()) {
+            for (const auto& m : tela.mensagens)   // where the entries went instead
+                err << textoTerminal(m.texto).trimmed() << Qt::endl;
+        } else if (dm.interrompida()) {
+            err << "LOG de erros da geração interrompida gravado em " << QDir::toNativeSeparators(dm.arquivoLogXML())
+                << Qt::endl;
+        } else if (QFileInfo::exists(dm.arquivoLogXML())) {
             err << "LOG de erros em " << QDir::toNativeSeparators(dm.arquivoLogXML()) << Qt::endl;
+        }
         if (!p.arquivoSQL.isEmpty())
             gravarSQL(p.arquivoSQL, dm.logSQL());
         return SaidaFalhou;
@@ -228,16 +257,7 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     listarArquivos();
     for (const QString& a : tela.semGerador)
         out << QStringLiteral("%1 não gerado: tipo de arquivo indisponível nesta versão").arg(a, -36) << Qt::endl;
-    // the log
-    const LogErros& log = dm.log();
-    if (!log.vazio()) {
-        out << Qt::endl << "LOG de Erros (" << log.count() << "):" << Qt::endl;
-        for (int i = 0; i < log.count(); ++i) {
-            const EntradaLog& e = log.entrada(i);
-            out << e.STATUS << "  " << e.ARQUIVO << "  linha " << e.REGISTRO << ": " << e.DESCRICAO << Qt::endl
-                << "    Como resolver: " << e.RESOLVER << Qt::endl;
-        }
-    }
+    listarLog();
     // the summary
     out << Qt::endl;
     for (const auto& m : tela.mensagens) {
@@ -252,5 +272,15 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         return TelaTerminal::sinalRecebido() == SIGTERM ? SaidaTerminada : SaidaCancelada;
     }
     out << "LOG de erros gravado em " << QDir::toNativeSeparators(dm.arquivoLogXML()) << Qt::endl;
+    // the folder check of the files just written, under the run's own result (which it does not
+    // change: the log, the files' statuses and the exit status are the run's)
+    try {
+        const ResultadoVerificacao v = verificarPasta(p.pasta);
+        out << Qt::endl;
+        for (const QString& l : resumoAposGeracao(v, dm.errosDaExecucao()))
+            out << l << Qt::endl;
+    } catch (const ErroZomir& e) {
+        out << Qt::endl << "Verificação dos arquivos gravados não foi feita: " << e.mensagem() << Qt::endl;
+    }
     return dm.errosDaExecucao() > 0 ? SaidaComErros : SaidaLimpa;
 }

@@ -9,7 +9,7 @@
 #include <QFileInfo>
 
 const char* const kAjudaVerificar =
-    "Uso: zomir verificar PASTA\n"
+    "Uso: zomir verificar PASTA [--resumo] [--erros]\n"
     "\n"
     "Confere os arquivos de remessa de uma pasta antes do envio ao tribunal, gerados por este\n"
     "programa ou por outro. O tipo de cada arquivo vem do nome (EMPENHO.REM, empenho.rem) e\n"
@@ -27,13 +27,23 @@ const char* const kAjudaVerificar =
     "processos da pasta; o que faltar pode ser de um mês anterior e é dado como advertência.\n"
     "Arquivos com outros nomes são listados, não conferidos.\n"
     "\n"
-    "Imprime uma linha por problema (arquivo:linha: campo: o que está errado; encontrado: ...)\n"
-    "e um resumo com as linhas, os erros e as advertências de cada arquivo.\n"
+    "Só arquivos comuns são lidos (um FIFO, dispositivo ou soquete com nome de arquivo de\n"
+    "remessa é apontado e não é aberto); caracteres de controle são problemas (a tabulação\n"
+    "só é aceita em campos de texto); empenhos, liquidações e pagamentos com data fora da\n"
+    "competência da pasta são problemas; os tipos que a geração faz para o exercício e que\n"
+    "faltam na pasta são listados como advertência.\n"
+    "\n"
+    "Imprime uma linha por problema (arquivo:linha: campo: o que está errado; encontrado: ...),\n"
+    "até 100 por arquivo e regra (as demais são contadas), e um resumo com as linhas, os erros\n"
+    "e as advertências de cada arquivo.\n"
+    "  --resumo  uma linha por arquivo e regra, com a contagem, em vez de uma por problema\n"
+    "  --erros   deixa as advertências de fora da lista\n"
     "\n"
     "Código de saída:\n"
     "  0    nenhum problema, ou só advertências\n"
-    "  1    problemas encontrados\n"
-    "  2    verificação recusada (pasta inexistente, argumentos inválidos)\n";
+    "  1    erros encontrados, ou registrados no LOG_ERROS.XML da geração que gravou a pasta\n"
+    "  2    verificação recusada (pasta inexistente ou sem arquivos de remessa, argumentos\n"
+    "       inválidos)\n";
 
 int comandoVerificar(const QStringList& args, QTextStream& out, QTextStream& err)
 {
@@ -42,7 +52,8 @@ int comandoVerificar(const QStringList& args, QTextStream& out, QTextStream& err
         return 0;
     }
     Argumentos a;
-    if (auto erro = Argumentos::ler(args, {}, {QStringLiteral("help")}, a)) {
+    if (auto erro =
+            Argumentos::ler(args, {}, {QStringLiteral("help"), QStringLiteral("resumo"), QStringLiteral("erros")}, a)) {
         err << *erro << " (veja: zomir verificar --help)" << Qt::endl;
         return SaidaRecusada;
     }
@@ -68,7 +79,9 @@ int comandoVerificar(const QStringList& args, QTextStream& out, QTextStream& err
         return SaidaRecusada;
     }
     out << "Verificação de " << QDir::toNativeSeparators(r.pasta) << Qt::endl;
-    const QStringList problemas = linhasProblemas(r);
+    const bool soErros = a.tem(QStringLiteral("erros"));
+    const QStringList problemas =
+        a.tem(QStringLiteral("resumo")) ? linhasPorRegra(r, soErros) : linhasProblemas(r, soErros);
     if (!problemas.isEmpty())
         out << Qt::endl;
     for (const QString& l : problemas)
@@ -78,7 +91,7 @@ int comandoVerificar(const QStringList& args, QTextStream& out, QTextStream& err
         out << l << Qt::endl;
     out << Qt::endl;
     if (r.arquivos.empty()) {
-        out << "Nenhum arquivo de remessa na pasta." << Qt::endl;
+        out << veredito(r) << Qt::endl;
         // the folders of a run of every entity hold the files one level down
         QStringList subpastas;
         for (const QFileInfo& sub : QDir(pasta).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
@@ -89,12 +102,8 @@ int comandoVerificar(const QStringList& args, QTextStream& out, QTextStream& err
         if (!subpastas.isEmpty())
             out << "Subpastas com arquivos de remessa (verifique cada uma): " << subpastas.join(QStringLiteral(", "))
                 << Qt::endl;
-    } else if (r.erros() == 0 && r.advertencias() == 0)
-        out << "Nenhum problema encontrado." << Qt::endl;
-    else if (r.erros() == 0)
-        out << "Nenhum erro; " << r.advertencias() << " advertência(s) para conferir." << Qt::endl;
-    else
-        out << r.erros() << " erro(s) e " << r.advertencias()
-            << " advertência(s): corrija os erros antes de enviar a remessa." << Qt::endl;
-    return r.erros() > 0 ? int(SaidaComErros) : int(SaidaLimpa);
+        return SaidaRecusada;
+    }
+    out << veredito(r) << Qt::endl;
+    return r.limpo() ? int(SaidaLimpa) : int(SaidaComErros);
 }

@@ -381,17 +381,53 @@ bool servidorResponde(int s, const QByteArray& arquivo, const QElapsedTimer& rel
 }   // namespace
 #endif
 
+namespace {
+
+ErroBanco servidorSemResposta(const EnderecoServidor& e, int segundos)
+{
+    const QString quem = e.host + QStringLiteral(" (porta ") + e.porta + QLatin1Char(')');
+    return ErroBanco(QStringLiteral("O servidor de banco de dados %1 não respondeu em %2 segundos. Verifique se ele "
+                                    "está ligado e acessível pela rede.")
+                         .arg(quem, QString::number(segundos)));
+}
+
+// The engine's attach of a server database, run aside so that it can be given up: true when it
+// ended in time (`aberto` says how), false when the time ran out. The attach cannot be stopped:
+// one given up goes on by itself and closes what it opens, whenever that is.
+bool abrirNoPrazo(QSqlDatabase db, int milissegundos, bool& aberto)
+{
+    struct Tentativa {
+        std::mutex mx;
+        std::condition_variable cv;
+        bool fim = false;
+        bool ok = false;
+        bool abandonada = false;
+    };
+    const auto t = std::make_shared<Tentativa>();
+    std::thread([t, db]() mutable {
+        const bool ok = db.open();
+        std::lock_guard<std::mutex> g(t->mx);
+        t->fim = true;
+        t->ok = ok;
+        if (t->abandonada && ok)
+            db.close();
+        t->cv.notify_all();
+    }).detach();
+    std::unique_lock<std::mutex> lk(t->mx);
+    if (!t->cv.wait_for(lk, std::chrono::milliseconds(qMax(0, milissegundos)), [&] { return t->fim; })) {
+        t->abandonada = true;
+        return false;
+    }
+    aberto = t->ok;
+    return true;
+}
+
+}   // namespace
+
 void aguardarServidor(const EnderecoServidor& e, int segundos)
 {
 #ifdef Q_OS_UNIX
-    const QString quem = e.host + QStringLiteral(" (porta ") + e.porta + QLatin1Char(')');
-    const auto semResposta = [&] {
-        return ErroBanco(
-            QStringLiteral("O servidor de banco de dados %1 não respondeu em %2 segundos. Verifique se ele "
-                           "está ligado e acessível pela rede.")
-                .arg(quem)
-                .arg(segundos));
-    };
+    const auto semResposta = [&] { return servidorSemResposta(e, segundos); };
     addrinfo dica{};
     dica.ai_family = AF_UNSPEC;
     dica.ai_socktype = SOCK_STREAM;
@@ -445,10 +481,16 @@ void Conexao::abrir()
         return;
     if (m_antesDeConectar)
         m_antesDeConectar(*this);
-    // A server that does not answer is given up after a bounded time, not waited for.
+    // A server that does not answer is given up after a bounded time, not waited for: the whole
+    // attach, from the first packet to the engine's last answer (a server may answer the first
+    // packet and stall after it).
+    QElapsedTimer relogio;
+    relogio.start();
+    std::optional<EnderecoServidor> servidor;
     if (m_param.tempoLimiteConexao > 0)
-        if (const auto servidor = enderecoServidor(m_param.banco))
-            aguardarServidor(*servidor, m_param.tempoLimiteConexao);
+        servidor = enderecoServidor(m_param.banco);
+    if (servidor)
+        aguardarServidor(*servidor, m_param.tempoLimiteConexao);
     QSqlDatabase db = banco();
     if (!db.isValid())
         throw ErroBanco(QStringLiteral("Driver do banco de dados Firebird (QIBASE) não encontrado."));
@@ -460,7 +502,19 @@ void Conexao::abrir()
         opcoes += QStringLiteral(";ISC_DPB_SQL_ROLE_NAME=") + m_param.role;
     db.setConnectOptions(opcoes);
     prepararMotorEmbutido();
-    if (!db.open()) {
+    bool aberto = false;
+    if (servidor) {
+        if (!abrirNoPrazo(db, int(m_param.tempoLimiteConexao * 1000 - relogio.elapsed()), aberto)) {
+            // the attach given up keeps its connection; this object takes a fresh one
+            db = QSqlDatabase();
+            m_nome += QStringLiteral("~") + QString::number(g_contador.fetchAndAddRelaxed(1));
+            QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_nome);
+            throw servidorSemResposta(*servidor, m_param.tempoLimiteConexao);
+        }
+    } else {
+        aberto = db.open();
+    }
+    if (!aberto) {
         // the embedded engine's refusals of a local file, in words the user can act on
         const QSqlError erro = db.lastError();
         const QString texto = mensagemFalhaAbertura(m_param.banco, erro.databaseText() + erro.driverText());

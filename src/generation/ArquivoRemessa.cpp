@@ -92,6 +92,7 @@ void ArquivoRemessa::criar(const QString& caminho)
         descartar();
     m_caminho = caminho;
     m_buffer.clear();
+    m_sobra.clear();
     // never through a link nor over a folder or a device
     if (auto recusa = gravacaoRecusada(caminho, TipoArquivo::Remessa))
         throw ErroES(*recusa, caminho);
@@ -156,13 +157,20 @@ void ArquivoRemessa::fechar()
     }
 }
 
-void ArquivoRemessa::descartar()
+bool ArquivoRemessa::descartar()
 {
     m_buffer.clear();
-    const bool temporario = m_arquivo.isOpen() || QFileInfo::exists(m_arquivo.fileName());
+    const QString nome = m_arquivo.fileName();
+    const bool temporario = m_arquivo.isOpen() || QFileInfo::exists(nome);
+    // what was written goes first, so that a file that cannot be removed holds nothing
+    if (m_arquivo.isOpen())
+        m_arquivo.resize(0);
     m_arquivo.close();
-    if (temporario && !m_arquivo.fileName().isEmpty())
-        QFile::remove(m_arquivo.fileName());
+    if (!temporario || nome.isEmpty() || QFile::remove(nome) || !QFileInfo::exists(nome))
+        return true;
+    QFile::resize(nome, 0);
+    m_sobra = nome;
+    return false;
 }
 
 int ArquivoRemessa::contarLinhas(const QString& caminho)

@@ -24,8 +24,11 @@ public:
     // Flushes, closes and gives the file its name (replacing a file of that name). Throws
     // ErroES, after which the file is discarded.
     void fechar();
-    // Closes and removes what was written; the name is left as it was. Never throws.
-    void descartar();
+    // Closes and removes what was written; the name is left as it was. Never throws. False
+    // when the temporary file could not be removed (a folder turned read-only): it is emptied
+    // instead, and `sobra` names it.
+    bool descartar();
+    const QString& sobra() const { return m_sobra; }
     bool aberto() const { return m_arquivo.isOpen(); }
     const QString& caminho() const { return m_caminho; }
     // The name a file is written under until it is closed.
@@ -42,4 +45,5 @@ private:
     QFile m_arquivo;
     QString m_caminho;
     QByteArray m_buffer;
+    QString m_sobra;
 };

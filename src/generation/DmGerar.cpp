@@ -95,6 +95,11 @@ bool TdmGerar::arquivoAberto() const
     return m_arquivo->aberto();
 }
 
+QString TdmGerar::parcialRestante() const
+{
+    return m_arquivo->sobra();
+}
+
 bool TdmGerar::Cria_Arquivo()
 {
     if (m_cancelado || !VerificaSeFazREM())
@@ -112,6 +117,7 @@ bool TdmGerar::Cria_Arquivo()
             QStringLiteral("Não foi possível substituir o arquivo %1: ele está em uso ou protegido.").arg(caminho),
             caminho);
     m_arquivo->criar(caminho);
+    m_arquivoPendente = true;
 
     // the row is whole before messages run: a Cancel pressed now completes it
     m_ouvinte.arquivoIniciado(arquivo, m_grupoAtual);
@@ -171,6 +177,7 @@ void TdmGerar::Fechar_Arquivo()
     } else {
         a.estado = m_temRegistro ? EstadoArquivo::Gerado : EstadoArquivo::SemRegistros;
     }
+    m_arquivoPendente = false;
     m_ouvinte.arquivoConcluido(a);
     m_errosDoArquivo = 0;
     m_linhasGravadas = 0;
@@ -183,13 +190,17 @@ void TdmGerar::Fechar_Arquivo()
     m_consulta.removeFiltro();
 }
 
-void TdmGerar::interromperArquivo(const QString& situacao)
+void TdmGerar::interromperArquivo(const QString& situacao, bool esquecerEntradas)
 {
-    if (!m_arquivo->aberto())
+    // a file still open, or one whose closing failed (its row is not complete)
+    if (!m_arquivoPendente)
         return;
+    m_arquivoPendente = false;
     const QString arquivo = QFileInfo(m_arquivo->caminho()).fileName();
-    m_arquivo->descartar();
-    esquecerEntradasDoArquivo();
+    if (m_arquivo->aberto())
+        m_arquivo->descartar();
+    if (esquecerEntradas)
+        esquecerEntradasDoArquivo();
     ArquivoConcluido a;
     a.arquivo = arquivo;
     a.estado = EstadoArquivo::ComErros;
@@ -197,6 +208,9 @@ void TdmGerar::interromperArquivo(const QString& situacao)
     a.data = QDate::currentDate();
     a.tamanho = QStringLiteral("0 Kb");
     a.situacao = situacao;
+    if (!m_arquivo->sobra().isEmpty())
+        a.situacao += QStringLiteral(" (o arquivo parcial %1 não pôde ser apagado)")
+                          .arg(QFileInfo(m_arquivo->sobra()).fileName());
     m_ouvinte.arquivoConcluido(a);
     m_errosDoArquivo = 0;
     m_linhasGravadas = 0;
@@ -317,31 +331,52 @@ QString TdmGerar::getCaminhoLogXML() const
     return p;
 }
 
-void TdmGerar::resetarLog()
-{
-    m_log.definir();
-    // A log kept next to the files is replaced only once the run holds its folder
-    // (resetarLogNaPasta): a run refused before that leaves the folder as it was.
-    if (!m_amb.pastaLog.isEmpty())
-        substituirLogSalvo();
-    m_ouvinte.logAlterado();
-}
-
-void TdmGerar::resetarLogNaPasta()
-{
-    if (m_amb.pastaLog.isEmpty())
-        substituirLogSalvo();
-}
-
-void TdmGerar::substituirLogSalvo()
+bool TdmGerar::resetarLog()
 {
     const QString arquivo = arquivoLogXML();
-    // only a validation log is removed; anything else at that path refuses the save below
-    if (QFileInfo::exists(arquivo) && !gravacaoRecusada(arquivo, TipoArquivo::LogErros))
-        QFile::remove(arquivo);
     m_log.definir();
-    m_log.salvarXML(arquivo);
+    try {
+        // only a validation log is removed; anything else at that path refuses the save below
+        if (QFileInfo::exists(arquivo) && !gravacaoRecusada(arquivo, TipoArquivo::LogErros))
+            QFile::remove(arquivo);
+        m_log.salvarXML(arquivo);
+    } catch (const ErroES& e) {
+        // the run has not begun: nothing was written, and the user learns why
+        m_ouvinte.mensagem(e.mensagem() + QChar(13) +
+                               QStringLiteral("A geração não foi iniciada: escolha outra pasta para o log de erros "
+                                              "ou verifique as permissões dela."),
+                           TipoMensagem::Erro);
+        return false;
+    }
     m_log.limpar();
+    m_ouvinte.logAlterado();
+    return true;
+}
+
+void TdmGerar::interromperExecucao(const QString& erro)
+{
+    const QString motivo = erro.simplified();
+    const QString arquivo = m_arquivoAtual;
+    interromperArquivo(erro.trimmed().isEmpty() ? QStringLiteral("Interrompido por erro") : erro.trimmed(), false);
+    // the entries found so far are kept, under a mark that says the run did not end
+    m_cancelado = false;
+    m_advertencia = false;
+    try {
+        QString texto = TextoVisivel(motivo);
+        while (texto.endsWith(QLatin1Char('.')))
+            texto.chop(1);
+        Log(QStringLiteral("GERAÇÃO INTERROMPIDA POR UM ERRO EM %1: %2. O ARQUIVO QUE ESTAVA SENDO GERADO FOI "
+                           "DESCARTADO E OS SEGUINTES NÃO FORAM GERADOS; AS DEMAIS ENTRADAS DESTE LOG SÃO AS "
+                           "ENCONTRADAS ATÉ A INTERRUPÇÃO.")
+                .arg(arquivo, texto),
+            QStringLiteral("CORRIJA O PROBLEMA (ESPAÇO EM DISCO, PERMISSÃO DA PASTA, BANCO DE DADOS) E GERE OS "
+                           "ARQUIVOS NOVAMENTE."),
+            0);
+        salvarLogDaExecucao();
+    } catch (...) {
+        // the run's own error is the one reported; the entries stay on the screen
+    }
+    m_interrompida = true;
 }
 
 void TdmGerar::salvarLogDaExecucao()
@@ -500,8 +535,12 @@ bool TdmGerar::gerar(const PedidoExecucao& pedido)
     m_consulta.setOrdem(QString());
     m_errosDaExecucao = 0;
     m_errosDoArquivo = 0;
+    m_interrompida = false;
 
-    resetarLog();
+    // The log on screen starts afresh; its file is touched only by a run that has taken the
+    // folder (a refused run changes nothing there).
+    m_log.definir();
+    m_ouvinte.logAlterado();
 
     if (pedido.entidade.isEmpty()) {
         if (!pedido.entidadeNome.trimmed().isEmpty())
@@ -541,9 +580,10 @@ bool TdmGerar::gerar(const PedidoExecucao& pedido)
         std::unique_ptr<QLockFile>& trava;
         ~LiberarTrava() { trava.reset(); }
     } liberarTrava{m_travaPasta};
-    resetarLogNaPasta();
     m_falhaLog.clear();
     m_logAlternativo.clear();
+    if (!resetarLog())
+        return false;
 
     m_arquivosVistos.clear();
     m_ouvinte.execucaoAceita();
@@ -576,7 +616,13 @@ bool TdmGerar::gerar(const PedidoExecucao& pedido)
         vigias.conexoes.push_back(c);
     }
 
-    gerarGrupos();
+    try {
+        gerarGrupos();
+    } catch (const ErroZomir& e) {
+        // still holding the folder: the file being written goes, what the run found stays
+        interromperExecucao(e.mensagem());
+        throw;
+    }
 
     if (m_cancelado) {
         // cancelled: Cancel already gave the request back; no summary, no lock, no saved log
@@ -704,7 +750,8 @@ void TdmGerar::Cancelar()
 
 void TdmGerar::encerrarAposErro(const QString& erro)
 {
-    // the file being written when the error came is removed; its row names the error
+    // the file being written when the error came was removed by the run itself, while it still
+    // held the folder (and here, when the error came from outside a run); its row names the error
     interromperArquivo(erro.isEmpty() ? QStringLiteral("Interrompido por erro") : erro);
     m_cancelado = false;
     m_ouvinte.execucaoInterrompida();

@@ -57,6 +57,12 @@ public:
     // Leaves the running state after an error ended the run: removes the file being
     // written (its row shows `erro`) and hands the request back to the user.
     void encerrarAposErro(const QString& erro = {});
+    // The last run was ended by an error after it began writing: its log was saved with the
+    // entries found until then and the mark of the interruption.
+    bool interrompida() const { return m_interrompida; }
+    // The temporary file of the file being written when the run ended, when it could not be
+    // removed (a folder turned read-only); empty when nothing was left.
+    QString parcialRestante() const;
     // Takes the run values of `pedido` without running (a generator called on its own).
     void prepararPedido(const PedidoExecucao& pedido);
     // The caption of the group being generated (TIPOARQUIVO of the log entries).
@@ -152,14 +158,15 @@ private:
     // The log names the run's entity and reference month.
     void registrarGeracaoNoLog();
 
-    // Removes the file being written and ends its row with `situacao` ("Cancelado", an error).
-    void interromperArquivo(const QString& situacao);
+    // Removes the file being written and ends its row with `situacao` ("Cancelado", an error);
+    // its entries leave the log unless `esquecerEntradas` is false.
+    void interromperArquivo(const QString& situacao, bool esquecerEntradas = true);
     void esquecerEntradasDoArquivo();
-    void resetarLog();
-    // The saved log replaced by an empty one: at the start of a run, or, for a log kept next
-    // to the files, once the run holds the folder.
-    void resetarLogNaPasta();
-    void substituirLogSalvo();
+    // Empties the log and its file; false (told) when the file cannot be written.
+    bool resetarLog();
+    // An error ended the run while it held the folder: the file being written is removed, and
+    // the entries found so far are saved, marked as those of an interrupted run.
+    void interromperExecucao(const QString& erro);
     // Saves the log at the end of a run; when that fails, in the alternative folder, and
     // tells the user where the entries went.
     void salvarLogDaExecucao();
@@ -180,6 +187,7 @@ private:
     QString m_anoExercicio;   // fiscal year, four digits
     QString m_grupoAtual;     // caption of the group being generated
     bool m_cancelado = false;
+    bool m_interrompida = false;
     int m_errosDaExecucao = 0;
     ClientDataSet m_consulta;
 
@@ -193,6 +201,7 @@ private:
     QString m_erroDocumento;
 
     std::unique_ptr<ArquivoRemessa> m_arquivo;
+    bool m_arquivoPendente = false;   // a file was created and its row is not complete
     LogErros m_log;
     QStringList m_arquivosVistos;
     QStringList m_logSQL;

@@ -51,9 +51,10 @@ class VerificarDemo : public ::testing::TestWithParam<std::tuple<int, int>> {};
 }   // namespace
 
 // Every month of the demo of 2014, 2018 and 2019, for each of the three entities (the town
-// hall, the council, the health fund), as the program writes it: the check finds an error only
-// in a folder whose generation logged errors (the health fund's March has creditors whose
-// documents have wrong check digits, and both find them).
+// hall, the council, the health fund), as the program writes it: one verdict. A run that logged
+// no error gives a clean check; a run that logged errors (its LOG_ERROS.XML is in the folder)
+// gives a check that is not clean, and the check finds no error of its own where the run logged
+// none.
 TEST_P(VerificarDemo, EveryFolderOfTheDemoPasses)
 {
     const auto [ano, ent] = GetParam();
@@ -65,19 +66,20 @@ TEST_P(VerificarDemo, EveryFolderOfTheDemoPasses)
         const QString& pasta = pastas[i];
         SCOPED_TRACE(pasta.toStdString());
         const ResultadoZomir r = verificar(pasta);
-        if (codigos[i] == 0 || r.codigo == 0) {
-            EXPECT_EQ(r.codigo, 0) << r.saida.toStdString() << r.erros.toStdString();
+        EXPECT_EQ(r.codigo, codigos[i]) << r.saida.toStdString() << r.erros.toStdString();
+        const ResultadoVerificacao v = verificarPasta(pasta);
+        EXPECT_TRUE(v.logGeracao.lido);
+        if (codigos[i] == 0) {
+            EXPECT_EQ(v.erros(), 0);
+            EXPECT_EQ(v.errosGeracao(), 0);
             EXPECT_TRUE(r.saida.contains(
                 QRegularExpression(QStringLiteral("^Nenhum (problema|erro)"), QRegularExpression::MultilineOption)))
                 << r.saida.toStdString();
-        }
-        // the log written beside the files is listed, not checked
-        EXPECT_TRUE(
-            r.saida.contains(QStringLiteral("Não conferidos (nome que não é de arquivo de remessa): LOG_ERROS.XML")))
-            << r.saida.toStdString();
-        const ResultadoVerificacao v = verificarPasta(pasta);
-        if (codigos[i] == 0) {
-            EXPECT_EQ(v.erros(), 0);
+        } else {
+            EXPECT_GT(v.errosGeracao(), 0);
+            EXPECT_TRUE(r.saida.contains(
+                QStringLiteral("%1 erros registrados na geração (LOG_ERROS.XML)").arg(v.errosGeracao())))
+                << r.saida.toStdString();
         }
         EXPECT_GE(v.arquivos.size(), 20u);
         if (v.linhas() > 0)
@@ -442,8 +444,9 @@ TEST(VerificarComando, RefusesAMissingFolderAndListsUnknownFiles)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("qualquer coisa\n");
     f.close();
+    // a folder without remittance files is refused: nothing was checked
     r = verificar(d.path());
-    EXPECT_EQ(r.codigo, 0) << r.saida.toStdString();
+    EXPECT_EQ(r.codigo, 2) << r.saida.toStdString();
     EXPECT_TRUE(r.saida.contains(QStringLiteral("Não conferidos (nome que não é de arquivo de remessa): notas.txt")));
     EXPECT_TRUE(r.saida.contains(QStringLiteral("Nenhum arquivo de remessa na pasta.")));
 
@@ -453,7 +456,7 @@ TEST(VerificarComando, RefusesAMissingFolderAndListsUnknownFiles)
     ASSERT_TRUE(rem.open(QIODevice::WriteOnly));
     rem.close();
     r = verificar(d.path());
-    EXPECT_EQ(r.codigo, 0);
+    EXPECT_EQ(r.codigo, 2);
     EXPECT_TRUE(
         r.saida.contains(QStringLiteral("Subpastas com arquivos de remessa (verifique cada uma): 1 - PREFEITURA")))
         << r.saida.toStdString();

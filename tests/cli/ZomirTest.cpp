@@ -729,13 +729,14 @@ TEST_F(Zomir, ASignalDuringAFileLeavesNothingThatLooksComplete)
     }
 }
 
-// A database server that does not answer, whether it takes no connection or takes it and never
-// speaks: the run gives up after the time of the setting with status 2, and Ctrl+C ends the wait
-// at once.
+// A database server that does not answer, whether it takes no connection, takes it and never
+// speaks, or answers half a packet (or accepts the protocol) and stalls: the run gives up after the
+// time of the setting with status 2, and Ctrl+C ends the wait at once.
 TEST(ZomirServidor, AServerThatDoesNotAnswerIsGivenUpAndCtrlCEndsTheWait)
 {
-    for (const ServidorMudo::Modo modo : {ServidorMudo::Modo::FilaCheia, ServidorMudo::Modo::AceitaECala}) {
-        SCOPED_TRACE(modo == ServidorMudo::Modo::FilaCheia ? "takes no connection" : "takes it and never speaks");
+    for (const ServidorMudo::Modo modo : {ServidorMudo::Modo::FilaCheia, ServidorMudo::Modo::AceitaECala,
+                                          ServidorMudo::Modo::MeioPacote, ServidorMudo::Modo::AceitaEPara}) {
+        SCOPED_TRACE(int(modo));
         ServidorMudo mudo(modo);
         QTemporaryDir config, saida;
         {
@@ -783,4 +784,71 @@ TEST(ZomirServidor, AServerThatDoesNotAnswerIsGivenUpAndCtrlCEndsTheWait)
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), 130);
     }
+}
+
+namespace {
+
+// A small file system of its own (root only): mounted for the test, unmounted after it.
+struct SistemaPequeno {
+    QTemporaryDir ponto;
+    bool montado = false;
+    explicit SistemaPequeno(const QString& opcoes)
+    {
+        montado =
+            geteuid() == 0 && QProcess::execute(QStringLiteral("mount"),
+                                                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                 opcoes, QStringLiteral("tmpfs"), ponto.path()}) == 0;
+    }
+    ~SistemaPequeno()
+    {
+        if (montado)
+            QProcess::execute(QStringLiteral("umount"), {ponto.path()});
+    }
+    QString path() const { return ponto.path(); }
+};
+
+}   // namespace
+
+// A read-only output folder with the log in its default place (beside the files) is refused
+// before anything is touched, as with the log elsewhere: the folder is named, status 2.
+TEST_F(Zomir, AReadOnlyFolderWithTheLogBesideTheFilesIsRefusedWithTwo)
+{
+    SistemaPequeno somenteLeitura(QStringLiteral("ro,size=64k"));
+    if (!somenteLeitura.montado)
+        GTEST_SKIP() << "a read-only file system needs root";
+    const Resultado r = zomir(QStringList{QStringLiteral("gerar"), QStringLiteral("--config"), demo(),
+                                          QStringLiteral("--pasta"), somenteLeitura.path()} +
+                              kJaneiro);
+    EXPECT_EQ(r.codigo, 2) << r.saida.toStdString() << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("Não é possível gravar na pasta %1").arg(somenteLeitura.path())))
+        << r.erros.toStdString();
+    EXPECT_FALSE(r.erros.contains(QStringLiteral("descartado"))) << r.erros.toStdString();
+}
+
+// A disk that fills up in the middle of a run: the errors found until then are printed and
+// saved in the log, marked as an interrupted run; the file being written leaves nothing.
+TEST_F(Zomir, AFullDiskMidRunKeepsTheErrorsFoundUntilThen)
+{
+    SistemaPequeno pequeno(QStringLiteral("size=16k"));
+    if (!pequeno.montado)
+        GTEST_SKIP() << "a small file system needs root";
+    const Resultado r = gerar({QStringLiteral("--pasta"), pequeno.path(), QStringLiteral("--entidade"),
+                               QStringLiteral("3"), QStringLiteral("--mes"), QStringLiteral("03")});
+    EXPECT_EQ(r.codigo, 3) << r.saida.toStdString() << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("disco cheio"))) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("foi descartado"))) << r.erros.toStdString();
+    EXPECT_TRUE(QDir(pequeno.path()).entryList({QStringLiteral("*.parcial")}, QDir::Files | QDir::Hidden).isEmpty());
+    // what the detailed movement found before the disk filled up
+    LogErros salvo;
+    salvo.carregarXML(saida.filePath(QStringLiteral("LOG_ERROS.XML")));
+    ASSERT_GT(salvo.count(), 1);
+    int movimento = 0;
+    for (const EntradaLog& e : salvo.entradas())
+        movimento += e.ARQUIVO == QLatin1String("MOVCONDETALHE.REM");
+    EXPECT_GT(movimento, 0);
+    EXPECT_TRUE(salvo.entrada(salvo.count() - 1).DESCRICAO.startsWith(QStringLiteral("GERAÇÃO INTERROMPIDA")));
+    EXPECT_TRUE(r.saida.contains(QStringLiteral("LOG de Erros (%1):").arg(salvo.count()))) << r.saida.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("LOG de erros da geração interrompida gravado em ") +
+                                 saida.filePath(QStringLiteral("LOG_ERROS.XML"))))
+        << r.erros.toStdString();
 }

@@ -160,6 +160,8 @@ TEST(Conexao, AServerThatDoesNotAnswerIsGivenUpInBoundedTime)
     };
     for (const Caso& caso : {Caso{Modo::FilaCheia, "takes no connection", 1, true},
                              Caso{Modo::AceitaECala, "takes the connection and never speaks", 1, true},
+                             Caso{Modo::MeioPacote, "answers half a packet and stalls", 1, true},
+                             Caso{Modo::AceitaEPara, "accepts the protocol and stalls", 1, true},
                              Caso{Modo::Recusa, "refuses the connection", 30, false},
                              Caso{Modo::FechaAoAceitar, "closes the connection at once", 30, false}}) {
         SCOPED_TRACE(caso.nome);

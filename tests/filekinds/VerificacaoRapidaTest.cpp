@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -151,4 +152,55 @@ TEST_F(VerificacaoRapida, ALetterTheNumericKindKeepsIsNoProblem)
            linha(QStringLiteral("NOTAFISCAL")) +
                linha(QStringLiteral("NOTAFISCAL"), {{QStringLiteral("SERIE"), QStringLiteral("0000000A")}}));
     EXPECT_EQ(erros(), QStringList());
+}
+
+// A FIFO or a link to a device under a remittance name is reported and never opened: the check
+// neither blocks on it nor reads it as an empty file.
+TEST_F(VerificacaoRapida, AFifoOrADeviceIsReportedAndNeverRead)
+{
+    ASSERT_TRUE(QFile::remove(pasta.filePath(QStringLiteral("empenho.rem"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pasta.filePath(QStringLiteral("empenho.rem"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::remove(pasta.filePath(QStringLiteral("liquidacao.rem"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), pasta.filePath(QStringLiteral("liquidacao.rem"))));
+    const QStringList e = erros();
+    EXPECT_EQ(e,
+              QStringList({QStringLiteral("empenho.rem: não é um arquivo comum que possa ser lido: não foi conferido; "
+                                          "encontrado: FIFO"),
+                           QStringLiteral("liquidacao.rem: não é um arquivo comum que possa ser lido: não foi "
+                                          "conferido; encontrado: dispositivo de caracteres")}));
+}
+
+// A line far longer than its kind's is one problem and is not read whole; a rule broken on many
+// lines keeps its first problems and counts the rest.
+TEST_F(VerificacaoRapida, ProblemsStayBounded)
+{
+    gravar(QStringLiteral("dotacao.rem"), linha(QStringLiteral("DOTACAO")) + QByteArray(8 << 20, '0'));
+    QByteArray muitas = linha(QStringLiteral("LIQUIDACAO"));   // one clean line: not every line has it
+    for (int i = 0; i < 1000; ++i)
+        muitas += linha(QStringLiteral("LIQUIDACAO"), {{QStringLiteral("UNIDADE"), QStringLiteral("02.101")}});
+    gravar(QStringLiteral("liquidacao.rem"), muitas);
+    const ResultadoVerificacao r = verificarPasta(pasta.path());
+    const QStringList l = linhasProblemas(r, true);
+    EXPECT_TRUE(l.contains(QStringLiteral("dotacao.rem:2: linha longa (o leiaute pede 96 caracteres); encontrado: "
+                                          "8388608 bytes")))
+        << l.join(u'\n').toStdString();
+    EXPECT_EQ(l.filter(QStringLiteral("liquidacao.rem:")).size(), 101);
+    EXPECT_TRUE(l.contains(QStringLiteral("liquidacao.rem: UNIDADE: campo numérico com espaço, ponto, barra, hífen ou "
+                                          "x; encontrado: mais 900 linha(s) com este problema (as primeiras 100 estão "
+                                          "listadas)")))
+        << l.filter(QStringLiteral("mais")).join(u'\n').toStdString();
+    EXPECT_EQ(r.erros(), 1000 + 1 + 1);   // and the last line of dotacao.rem has no CR LF
+}
+
+// The kinds the run makes for the folder's fiscal year that are not in it are a warning.
+TEST_F(VerificacaoRapida, MissingKindsAreAWarning)
+{
+    const ResultadoVerificacao r = verificarPasta(pasta.path());
+    EXPECT_EQ(r.erros(), 0);
+    EXPECT_TRUE(r.faltando.contains(QStringLiteral("ACAOGOVERNO.REM"))) << r.faltando.join(u',').toStdString();
+    EXPECT_FALSE(r.faltando.contains(QStringLiteral("DOTACAO.REM")));
+    EXPECT_FALSE(r.faltando.contains(QStringLiteral("PAGAMENTORETENCAOEMPENHO.REM")));   // vetoed
+    EXPECT_TRUE(linhasProblemas(r).last().startsWith(
+        QStringLiteral("pasta: advertência: arquivos que a geração faz para o exercício 2018 e que não estão na pasta; "
+                       "encontrado: ")));
 }

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -509,7 +510,8 @@ TEST_F(Motor, PreconditionsStopTheRunBeforeAnyFile)
     abrir(-1);
     EXPECT_FALSE(gerar());
     EXPECT_EQ(textosMensagens(), QStringList{QStringLiteral("Selecione uma Entidade.")});
-    EXPECT_TRUE(QFile::exists(programa.filePath(QStringLiteral("LOG_ERROS.XML"))));
+    // a refused run touches no file: the last run's log stays as it was
+    EXPECT_FALSE(QFile::exists(programa.filePath(QStringLiteral("LOG_ERROS.XML"))));
 
     // a folder that does not exist (the user declines to make it), and an empty folder field
     // (never the root of the drive)
@@ -849,6 +851,71 @@ TEST_F(Motor, AnErrorEndsTheRunAndTheWindowCanStartAgain)
     amb.geradores.remove(QStringLiteral("MOVDOTMENSAL"));
     abrir();
     EXPECT_TRUE(gerar());
+}
+
+// An error in the middle of a run (here a value the formatter cannot read, as a database error or
+// a full disk would be) does not lose what the run found: the entries of the files before it and
+// of the file it stopped in are kept, saved with a mark that the run was interrupted; the file
+// being written leaves nothing behind.
+TEST_F(Motor, AnErrorMidRunKeepsWhatTheRunFoundInItsSavedLog)
+{
+    itens(QStringLiteral("INSERT INTO ITENS VALUES (1, 1, 'ERRO um', 1, NULL);"
+                         "INSERT INTO ITENS VALUES (1, 2, 'ERRO dois', 1, NULL);"));
+    kind(QStringLiteral("MOVDOTMENSAL"), [](TdmGerar& dm) {
+        dm.setArquivoAtual(QStringLiteral("MOVDOTMENSAL.REM"));
+        if (!dm.Cria_Arquivo())
+            return;
+        dm.SQL(QStringLiteral("SELECT 1 AS EMPRESA, 'xx' AS DATA FROM RDB$DATABASE"));
+        dm.GravaLinha(QStringLiteral("linha escrita antes do erro"));
+        dm.Log(QStringLiteral("PROBLEMA ANTES DO ERRO"), QStringLiteral("MÓDULO TESTE"), 1);
+        dm.GravaLinha(Ret(QStringLiteral("D"), dm.consulta().texto(QStringLiteral("DATA")), 8));
+    });
+    abrir();
+    EXPECT_THROW(gerar(), ErroConversao);
+    dm->encerrarAposErro(QStringLiteral("'xx' não é uma data válida"));
+    EXPECT_TRUE(dm->interrompida());
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("movdotmensal.rem"))));
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("movdotmensal.rem.parcial"))));
+    EXPECT_TRUE(dm->parcialRestante().isEmpty());
+
+    LogErros salvo;
+    salvo.carregarXML(programa.filePath(QStringLiteral("LOG_ERROS.XML")));
+    ASSERT_EQ(salvo.count(), 4);
+    EXPECT_EQ(salvo.entrada(0).ARQUIVO, QStringLiteral("DOTACAO.REM"));
+    EXPECT_EQ(salvo.entrada(1).ARQUIVO, QStringLiteral("DOTACAO.REM"));
+    EXPECT_EQ(salvo.entrada(2).DESCRICAO, QStringLiteral("PROBLEMA ANTES DO ERRO"));
+    EXPECT_EQ(salvo.entrada(3).ARQUIVO, QStringLiteral("MOVDOTMENSAL.REM"));
+    EXPECT_TRUE(
+        salvo.entrada(3).DESCRICAO.startsWith(QStringLiteral("GERAÇÃO INTERROMPIDA POR UM ERRO EM MOVDOTMENSAL.REM:")))
+        << salvo.entrada(3).DESCRICAO.toStdString();
+    EXPECT_EQ(dm->log().count(), 4);   // and on the screen
+    EXPECT_FALSE(dm->emExecucao());
+}
+
+// A run refused because another one holds the folder changes nothing in it: neither the log
+// there, nor the other run's temporary file.
+TEST_F(Motor, ARunRefusedByTheFolderLockChangesNothingInTheFolder)
+{
+    amb.pastaLog = saida.path();   // the log beside the files, as the command line keeps it
+    QLockFile outra(caminho(QStringLiteral(".zomir-geracao.lock")));
+    ASSERT_TRUE(outra.tryLock(0));
+    const std::pair<QString, QByteArray> arquivos[] = {
+        {QStringLiteral("LOG_ERROS.XML"), QByteArray("<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"/>")},
+        {QStringLiteral("dotacao.rem.parcial"), QByteArray("metade de outra geracao")},
+        {QStringLiteral("dotacao.rem"), QByteArray("antigo\r\n")},
+    };
+    for (const auto& [nome, bytes] : arquivos) {
+        QFile f(caminho(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    abrir();
+    EXPECT_FALSE(gerar());
+    ASSERT_EQ(tela.mensagens.size(), 1u);
+    EXPECT_TRUE(tela.mensagens[0].texto.startsWith(QStringLiteral("Outra geração está gravando na pasta")));
+    for (const auto& [nome, bytes] : arquivos)
+        EXPECT_EQ(lerArquivo(caminho(nome)), bytes) << nome.toStdString();
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
 
 TEST_F(Motor, QueriesGoToTheQueryLog)

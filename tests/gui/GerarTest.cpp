@@ -925,6 +925,12 @@ TEST_F(JanelaGerar, CheckFolderButtonReportsTheFolderOfTheField)
     f->CbMes->setCurrentIndex(2);
     f->btnGerar->click();
     ASSERT_FALSE(f->gerando());
+    // the run checked the files it wrote and shows the outcome under its own result
+    ASSERT_NE(f->LabVerificacaoGeracao, nullptr);
+    EXPECT_TRUE(f->LabVerificacaoGeracao->isVisibleTo(f.get()));
+    EXPECT_TRUE(
+        f->LabVerificacaoGeracao->text().startsWith(QStringLiteral("Verificação dos arquivos gravados: Nenhum ")))
+        << f->LabVerificacaoGeracao->text().toStdString();
 
     f->btnVerificar->click();
     ASSERT_NE(f->dlgVerificacao, nullptr);

@@ -596,6 +596,37 @@ TEST_F(Referencia, FailedConfirmStoresNothingAndKeepsTheChanges)
     EXPECT_EQ(codTce(inst.anual(), QStringLiteral("1113.03.11")), QStringLiteral("11120431"));
 }
 
+// Two users with the revenue window open on the same code, both read it empty: the first save
+// stores its code, the second is a conflict that names the revenue and saves nothing (not even
+// its other, untouched rows); read again, the first user's code is there.
+TEST_F(Referencia, ASaveOverACodeChangedSinceItWasReadIsAConflictThatSavesNothing)
+{
+    auto f = receitas();
+    auto g = receitas();
+    ConjuntoAlteravel& primeiro = f->dm()->CdsConfigRec;
+    ConjuntoAlteravel& segundo = g->dm()->CdsConfigRec;
+    f->dm()->definirCodigo(linhaDaFicha(primeiro, 109), QStringLiteral("13250100"));
+    g->dm()->definirCodigo(linhaDaFicha(segundo, 109), QStringLiteral("11120431"));
+    g->dm()->definirCodigo(linhaDaFicha(segundo, 110), QStringLiteral("11120431"));
+    f->BtnConfirma->click();
+    EXPECT_EQ(caixas.textos(), QStringList{QStringLiteral("Salvo com sucesso!")});
+    g->BtnConfirma->click();
+    ASSERT_EQ(caixas.caixas.size(), 3u);
+    EXPECT_TRUE(caixas.textos()[1].contains(QStringLiteral("O código de receita 1321.00.11 foi alterado ou excluído "
+                                                           "por outro usuário depois de lido: nada foi gravado.")))
+        << caixas.textos()[1].toStdString();
+    EXPECT_EQ(caixas.textos()[2], QStringLiteral("Erro ao Gravar o Registro!"));
+    EXPECT_EQ(codTce(inst.anual(), QStringLiteral("1321.00.11")), QStringLiteral("13250100"));
+    EXPECT_EQ(codTce(inst.anual(), QStringLiteral("1113.03.11")), QStringLiteral("<null>"));
+    EXPECT_EQ(segundo.ChangeCount(), 2);   // the edits stay for the user to decide
+    // read again: the first user's code
+    f.reset();
+    g.reset();
+    auto h = receitas();
+    EXPECT_EQ(h->dm()->CdsConfigRec.valor(linhaDaFicha(h->dm()->CdsConfigRec, 109), COD_TCE),
+              QStringLiteral("13250100"));
+}
+
 TEST_F(Referencia, RevenueWindowColumnsSortingAndHiddenExchangeButtons)
 {
     auto f = receitas();

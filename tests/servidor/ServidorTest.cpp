@@ -372,4 +372,43 @@ TEST_F(ModoServidor, AWrongPasswordIsRefusedByTheServerAndNeverShown)
     EXPECT_TRUE(arquivosRem(saida.path()).isEmpty());
 }
 
+// Six runs started together into one output folder through the server (the log beside the
+// files): one writes, each of the others is refused naming the folder (status 2) and changes
+// nothing there, and no run fails on another's files.
+TEST_F(ModoServidor, SixRunsIntoOneFolderAtOnceWriteOnceAndRefuseTheRest)
+{
+    for (int rodada = 0; rodada < 4; ++rodada) {
+        SCOPED_TRACE(rodada);
+        QTemporaryDir pasta;
+        std::vector<std::unique_ptr<QProcess>> processos;
+        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+        amb.insert(QStringLiteral("ZOMIR_USUARIO_BANCO"), s_srv->usuario);
+        amb.insert(QStringLiteral("ZOMIR_SENHA_BANCO"), s_srv->senha);
+        for (int i = 0; i < 6; ++i) {
+            processos.push_back(std::make_unique<QProcess>());
+            processos.back()->setProcessEnvironment(amb);
+            processos.back()->start(qEnvironmentVariable("ZOMIR_BIN", QStringLiteral(ZOMIR_BIN_DIR)) +
+                                        QStringLiteral("/zomir"),
+                                    {QStringLiteral("gerar"), QStringLiteral("--config"), configServidor(),
+                                     QStringLiteral("--pasta"), pasta.path(), QStringLiteral("--entidade"),
+                                     QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("01")});
+        }
+        int gravaram = 0;
+        for (auto& p : processos) {
+            ASSERT_TRUE(p->waitForFinished(120000));
+            const QString erros = QString::fromUtf8(p->readAllStandardError());
+            if (p->exitCode() == 0) {
+                ++gravaram;
+                continue;
+            }
+            EXPECT_EQ(p->exitCode(), 2) << erros.toStdString();
+            EXPECT_TRUE(erros.contains(QStringLiteral("Outra geração está gravando na pasta"))) << erros.toStdString();
+        }
+        EXPECT_GE(gravaram, 1);
+        EXPECT_TRUE(QDir(pasta.path()).entryList({QStringLiteral("*.parcial")}, QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_TRUE(conteudo(pasta.filePath(QStringLiteral("LOG_ERROS.XML"))).contains("<ROWDATA"));
+        EXPECT_GE(arquivosRem(pasta.path()).size(), 9);
+    }
+}
+
 }   // namespace

@@ -38,6 +38,45 @@ ServidorMudo::ServidorMudo(Modo modo)
             }
         });
         break;
+    case Modo::MeioPacote:
+    case Modo::AceitaEPara:
+        listen(m_escuta, 16);
+        m_aceitador = std::thread([this, modo] {
+            // op_accept (3), protocol version 13, generic architecture, batch send
+            static const unsigned char aceite[] = {0, 0, 0, 3, 0, 0, 0, 13, 0, 0, 0, 1, 0, 0, 0, 3};
+            std::vector<int> conversando;
+            while (!m_parar.load()) {
+                std::vector<pollfd> pf{{m_escuta, POLLIN, 0}};
+                for (int c : conversando)
+                    pf.push_back({c, POLLIN, 0});
+                if (poll(pf.data(), pf.size(), 50) <= 0)
+                    continue;
+                if (pf[0].revents & POLLIN) {
+                    const int c = accept4(m_escuta, nullptr, nullptr, SOCK_CLOEXEC);
+                    if (c >= 0)
+                        conversando.push_back(c);
+                }
+                for (size_t i = 1; i < pf.size(); ++i) {
+                    if (!(pf[i].revents & (POLLIN | POLLHUP)))
+                        continue;
+                    const int c = pf[i].fd;
+                    unsigned char pedido[1024];
+                    if (recv(c, pedido, sizeof pedido, 0) > 0) {
+                        if (modo == Modo::MeioPacote)
+                            send(c, aceite, 2, MSG_NOSIGNAL);
+                        else
+                            send(c, aceite, sizeof aceite, MSG_NOSIGNAL);
+                    }
+                    // answered once: from now on the connection is only held
+                    std::erase(conversando, c);
+                    std::lock_guard<std::mutex> g(m_mx);
+                    m_ocupantes.push_back(c);
+                }
+            }
+            for (int c : conversando)
+                close(c);
+        });
+        break;
     case Modo::FilaCheia:
         listen(m_escuta, 0);
         // never accepted: these fill the queue, and later connections are left waiting
@@ -56,6 +95,7 @@ ServidorMudo::~ServidorMudo()
     m_parar.store(true);
     if (m_aceitador.joinable())
         m_aceitador.join();
+    std::lock_guard<std::mutex> g(m_mx);
     for (int c : m_ocupantes)
         close(c);
     close(m_escuta);

@@ -4,17 +4,21 @@
 //   would for a host that is down;
 // - AceitaECala: connections are taken (by the system) and never get a byte back, as from a
 //   server that hangs;
+// - MeioPacote: connections are taken, and the first packet gets two bytes back, then nothing;
+// - AceitaEPara: connections are taken, the first packet gets the protocol's acceptance
+//   (op_accept), then nothing;
 // and, to set them apart from a server that says no at once:
 // - Recusa: nothing listens on the port, a connection is refused;
 // - FechaAoAceitar: every connection is taken and closed at once.
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 class ServidorMudo {
 public:
-    enum class Modo { FilaCheia, AceitaECala, Recusa, FechaAoAceitar };
+    enum class Modo { FilaCheia, AceitaECala, Recusa, FechaAoAceitar, MeioPacote, AceitaEPara };
     explicit ServidorMudo(Modo modo = Modo::FilaCheia);
     ~ServidorMudo();
     ServidorMudo(const ServidorMudo&) = delete;
@@ -25,6 +29,7 @@ private:
     int m_escuta = -1;
     int m_porta = 0;
     std::vector<int> m_ocupantes;
+    std::mutex m_mx;   // m_ocupantes, filled by the accepting thread
     std::atomic<bool> m_parar{false};
     std::thread m_aceitador;
 };

@@ -232,12 +232,15 @@ bool TdmConfigREC::botaoConfirmar()
     const QStringList& campos = CdsConfigRec.campos();
     QStringList codigos;
     QHash<QString, QString> valores;
+    QHash<QString, QString> lidos;   // the code each revenue had when it was read
     for (const auto& a : CdsConfigRec.alteracoes()) {
         if (!a.mudou(campos, COD_TCE))
             continue;
         const QString codre = a.original(campos, CODRE);
-        if (!valores.contains(codre))
+        if (!valores.contains(codre)) {
             codigos << codre;
+            lidos.insert(codre, a.original(campos, COD_TCE));
+        }
         valores.insert(codre, a.atual(campos, COD_TCE));
     }
     if (!codigos.isEmpty()) {
@@ -245,11 +248,22 @@ bool TdmConfigREC::botaoConfirmar()
         for (const QString& codre : codigos) {
             try {
                 const QString v = valores.value(codre);
-                const int n = sqlAtualiza.ExecSQL(QStringLiteral("UPDATE RECTAB SET COD_TCE = ? WHERE CODRE = ?"),
-                                                  {v.isNull() ? QVariant() : QVariant(v), codre});
+                // Only over the code that was read: a row another user changed since then is a
+                // conflict, and nothing is saved.
+                const QString lido = lidos.value(codre);
+                QVariantList parametros{v.isNull() ? QVariant() : QVariant(v), codre};
+                QString sql = QStringLiteral("UPDATE RECTAB SET COD_TCE = ? WHERE CODRE = ? AND ");
+                if (lido.trimmed().isEmpty()) {
+                    sql += QStringLiteral("(COD_TCE IS NULL OR TRIM(COD_TCE) = '')");
+                } else {
+                    sql += QStringLiteral("COD_TCE = ?");
+                    parametros << lido;
+                }
+                const int n = sqlAtualiza.ExecSQL(sql, parametros);
                 if (n != 1)
-                    throw ErroBanco(QStringLiteral("O código de receita %1 não foi encontrado na tabela de receitas "
-                                                   "(RECTAB): pode ter sido excluído por outro usuário.")
+                    throw ErroBanco(QStringLiteral("O código de receita %1 foi alterado ou excluído por outro usuário "
+                                                   "depois de lido: nada foi gravado. Feche a janela e abra novamente "
+                                                   "para ver os valores gravados.")
                                         .arg(codre));
             } catch (const ErroBanco& e) {
                 ++Erros;
