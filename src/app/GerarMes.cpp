@@ -8,6 +8,7 @@
 #include "app/PastaLog.h"
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
+#include "database/Entidades.h"
 #include "generation/DmGerar.h"
 #include "generation/OutraGeracao.h"
 
@@ -48,7 +49,7 @@ void TFrmGerar::gerarTodas(const PedidoExecucao& base)
 {
     QStringList entidades;
     for (int i = 0; i < CbEnt->count(); ++i)
-        if (CbEnt->itemText(i) != textoTodas() && !TdmGerar::codigoEntidade(CbEnt->itemText(i)).isEmpty())
+        if (CbEnt->itemText(i) != textoTodas() && !codigoEntidade(CbEnt->itemText(i)).isEmpty())
             entidades << CbEnt->itemText(i);
     const QFileInfo raiz(base.pasta.trimmed());
     if (base.pasta.trimmed().isEmpty() || (!raiz.isDir() && (!raiz.isAbsolute() || raiz.exists()))) {
@@ -71,7 +72,7 @@ void TFrmGerar::gerarTodas(const PedidoExecucao& base)
     QList<PedidoExecucao> pedidos;
     for (const QString& e : entidades) {
         PedidoExecucao p = base;
-        p.entidade = TdmGerar::codigoEntidade(e);
+        p.entidade = codigoEntidade(e);
         p.entidadeNome = e.trimmed();
         p.pasta = QDir(pastaRaiz).filePath(pastaDaEntidade(e));
         pedidos << p;
@@ -187,7 +188,7 @@ int TFrmGerar::mesSugerido(const QString& codigoEntidade) const
 
 void TFrmGerar::sugerirMes()
 {
-    const int indice = mesSugerido(TdmGerar::codigoEntidade(CbEnt->currentText()));
+    const int indice = mesSugerido(codigoEntidade(CbEnt->currentText()));
     if (indice >= 0 && indice < CbMes->count())
         CbMes->setCurrentIndex(indice);
 }

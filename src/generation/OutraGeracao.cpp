@@ -1,6 +1,7 @@
 #include "generation/OutraGeracao.h"
 
 #include "comum/Excecoes.h"
+#include "database/Entidades.h"
 #include "generation/DmGerar.h"
 #include "generation/LogErros.h"
 
@@ -24,7 +25,7 @@ std::optional<QString> outraGeracaoNoLog(const QString& arquivoLog, const QStrin
         return std::nullopt;
     bool outra = false;
     if (!entidadeLog.isEmpty()) {
-        const QString codigo = TdmGerar::codigoEntidade(entidadeLog);
+        const QString codigo = codigoEntidade(entidadeLog);
         outra = codigo.isEmpty() ? entidadeLog != entidade : codigo.toLongLong() != entidade.toLongLong();
     }
     // "03 - Março/2018"
