@@ -80,7 +80,7 @@ struct Ambiente {
         PedidoExecucao pedido;
         pedido.exercicio = QStringLiteral("2018");
         dm->prepararPedido(pedido);
-        dm->setArquivoAtual(QStringLiteral("BENCH.REM"));
+        dm->geracao().setArquivoAtual(QStringLiteral("BENCH.REM"));
     }
 };
 
@@ -91,7 +91,7 @@ void BM_Formatar50MilLinhas40Campos(benchmark::State& state)
     int64_t linhas = 0;
     for (auto _ : state) {
         for (amb.ds.first(); !amb.ds.eof(); amb.ds.next()) {
-            benchmark::DoNotOptimize(montarLinha(l, Linha{*amb.dm, amb.ds}, amb.ds.recNo()));
+            benchmark::DoNotOptimize(montarLinha(l, Linha{amb.dm->geracao().visao(), amb.ds}, amb.ds.recNo()));
             ++linhas;
         }
     }

@@ -173,7 +173,7 @@ int executarCapturas(TFrmPrincipal& principal, const QString& pasta)
     const TdmGerar* dm = gerar->dm();
     if (dm && !dm->log().vazio()) {
         DadosEntidade dados;
-        protegido([&] { dados = lerDadosEntidade(*dm->consulta().conexao()); });
+        protegido([&] { dados = lerDadosEntidade(*dm->ambiente().conexao); });
         dados.geracao = textoGeracao(dm->log());
         // the print preview as the user first sees it: 80 %, first page
         QTimer::singleShot(1500, &principal, [&]() {

@@ -10,6 +10,7 @@
 #include "app/RelatorioLog.h"
 #include "comum/Excecoes.h"
 #include "database/Conexao.h"
+#include "database/Entidades.h"
 #include "generation/DmGerar.h"
 #include "generation/TabelaExecucao.h"
 
@@ -97,8 +98,8 @@ void TFrmGerar::abrir()
     if (m_amb.modoDesign)
         pageGeral->setTabVisible(pageGeral->indexOf(tabSQL), true);
 
-    m_exercicio = TdmGerar::lerExercicio(*m_amb.conexao);
-    preencherEntidades(*this, TdmGerar::lerEntidades(*m_amb.conexao));
+    m_exercicio = lerExercicio(*m_amb.conexao);
+    preencherEntidades(*this, lerEntidades(*m_amb.conexao));
     CbEnt->setCurrentIndex(CbEnt->count() > 0 ? 0 : -1);
     CbMes->setCurrentIndex(0);
 
@@ -185,7 +186,7 @@ void TFrmGerar::gerar()
         ~FimDoProgresso() { f->mostrarProgressoGeral(true); }
     } fimDoProgresso{this};
     try {
-        m_exercicio = TdmGerar::lerExercicio(*m_amb.conexao);
+        m_exercicio = lerExercicio(*m_amb.conexao);
         m_dm->gerar(pedidoDaTela(*this, m_exercicio));
     } catch (...) {
         m_gerando = false;
@@ -208,8 +209,8 @@ void TFrmGerar::gerar()
     m_gerando = false;
     protegido([this] { mostrarVerificacaoDaGeracao(); });
     // the folder just written can be compared with the version sent
-    if (!m_dm->cancelado() && QFileInfo(m_dm->getCaminho()).isDir()) {
-        m_pastaGerada = m_dm->getCaminho();
+    if (!m_dm->cancelado() && QFileInfo(m_dm->arquivo().getCaminho()).isDir()) {
+        m_pastaGerada = m_dm->arquivo().getCaminho();
         btnComparar->setEnabled(true);
     }
 }

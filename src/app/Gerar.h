@@ -17,6 +17,7 @@
 #include <memory>
 
 class Conexao;
+class GeracaoKind;
 class TdmGerar;
 class ModeloLog;
 class FiltroLog;
@@ -54,7 +55,7 @@ public:
         bool modoDesign = false;               // shows the "SQL dos Arquivos" page
         std::function<void(bool)> navegacao;   // enables/disables the main window's navigation bar
         // The generators by kind name; empty means the ones of this build (tests plug their own).
-        QHash<QString, std::function<void(TdmGerar&)>> geradores;
+        QHash<QString, std::function<void(GeracaoKind&)>> geradores;
     };
 
     explicit TFrmGerar(const Ambiente& ambiente, QWidget* parent = nullptr);
@@ -132,11 +133,19 @@ public:
     QDialog* dlgVerificacao = nullptr;           // the report of the last folder check
     QPlainTextEdit* memoVerificacao = nullptr;   // its text
     QLabel* LabVerificacao = nullptr;            // its outcome
-    QLabel* LabVerificacaoGeracao = nullptr;     // the check of the last run's files, under its result
-    QPushButton* btnComparar = nullptr;          // enabled once a run has written its folder
-    QDialog* dlgComparacao = nullptr;            // the report of the last comparison
-    QPlainTextEdit* memoComparacao = nullptr;    // its text
-    QLabel* LabComparacao = nullptr;             // its outcome
+    // The findings as a grid: one row per file and rule with its count (errors first), its
+    // problems beneath it with each found value whole; filtered by severity and text, saved.
+    QTreeWidget* gradeVerificacao = nullptr;
+    QComboBox* CbFiltroVerificacao = nullptr;   // "Erros e Advertências", "Erros", "Advertências"
+    QLineEdit* EdFiltroVerificacao = nullptr;   // text a row must contain
+    QPushButton* btnSalvarVerificacao = nullptr;
+    void filtrarVerificacao();
+    void salvarVerificacao();
+    QLabel* LabVerificacaoGeracao = nullptr;    // the check of the last run's files, under its result
+    QPushButton* btnComparar = nullptr;         // enabled once a run has written its folder
+    QDialog* dlgComparacao = nullptr;           // the report of the last comparison
+    QPlainTextEdit* memoComparacao = nullptr;   // its text
+    QLabel* LabComparacao = nullptr;            // its outcome
     QPushButton* btnSalvarComparacao = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     // the log tab

@@ -17,6 +17,7 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class TFrmGerar;
+class GeracaoKind;
 class TdmGerar;
 class IPCASP;
 
@@ -39,7 +40,7 @@ public:
         std::function<void(QWidget*)> abrirEntidades;
         std::function<void(QWidget*)> abrirReceitas;
         // The generators of the generation window; empty means the ones of this build.
-        QHash<QString, std::function<void(TdmGerar&)>> geradores;
+        QHash<QString, std::function<void(GeracaoKind&)>> geradores;
     };
 
     explicit TFrmPrincipal(const Ambiente& ambiente, QWidget* parent = nullptr);

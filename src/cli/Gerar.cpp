@@ -8,7 +8,9 @@
 #include "comum/Funcoes.h"
 #include "database/AppException.h"
 #include "database/Conexao.h"
+#include "database/Entidades.h"
 #include "filekinds/Geradores.h"
+#include "generation/CicloArquivo.h"
 #include "generation/DmGerar.h"
 #include "generation/TabelaExecucao.h"
 
@@ -125,8 +127,8 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     QString exercicio;
     QStringList entidades;
     try {
-        exercicio = TdmGerar::lerExercicio(anual);
-        entidades = TdmGerar::lerEntidades(anual);
+        exercicio = lerExercicio(anual);
+        entidades = lerEntidades(anual);
     } catch (const ErroZomir& e) {
         err << "Não foi possível ler a instalação no banco de dados:\n"
             << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
@@ -142,7 +144,7 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     // the entity by its code, whatever its length
     int indice = -1;
     for (int i = 0; i < entidades.size(); ++i) {
-        const QString codigo = TdmGerar::codigoEntidade(entidades.at(i));
+        const QString codigo = codigoEntidade(entidades.at(i));
         if (!codigo.isEmpty() && codigo.toLongLong() == p.entidade.toLongLong()) {
             indice = i;
             break;
@@ -151,8 +153,8 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
     if (indice < 0) {
         for (const QString& e : entidades)
             if (e.section(QStringLiteral(" - "), 0, 0).trimmed().toLongLong() == p.entidade.toLongLong() &&
-                TdmGerar::codigoEntidade(e).isEmpty()) {
-                err << textoTerminal(TdmGerar::entidadeSemCodigo(e)) << Qt::endl;
+                codigoEntidade(e).isEmpty()) {
+                err << textoTerminal(entidadeSemCodigo(e)) << Qt::endl;
                 return SaidaRecusada;
             }
         err << "Entidade " << p.entidade << " não encontrada. Entidades cadastradas:" << Qt::endl;
@@ -161,7 +163,7 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         return SaidaRecusada;
     }
     PedidoExecucao pedido;
-    pedido.entidade = TdmGerar::codigoEntidade(entidades.at(indice));
+    pedido.entidade = codigoEntidade(entidades.at(indice));
     pedido.entidadeNome = entidades.at(indice).trimmed();
     pedido.mes = p.mes;
     pedido.exercicio = exercicio;
@@ -209,12 +211,12 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         listarLog();
         out.flush();
         err << "A geração foi interrompida por um erro";
-        if (!dm.arquivoAtual().isEmpty())
-            err << " em " << dm.arquivoAtual();
+        if (!dm.arquivo().arquivoAtual().isEmpty())
+            err << " em " << dm.arquivo().arquivoAtual();
         err << ":\n" << texto << Qt::endl;
-        if (!dm.parcialRestante().isEmpty())
+        if (!dm.arquivo().parcialRestante().isEmpty())
             err << "O arquivo que estava sendo gerado não pôde ser apagado: apague "
-                << QDir::toNativeSeparators(dm.parcialRestante())
+                << QDir::toNativeSeparators(dm.arquivo().parcialRestante())
                 << " antes de enviar os arquivos; corrija o problema e gere novamente." << Qt::endl;
         else
             err << "O arquivo que estava sendo gerado foi descartado; corrija o problema e gere novamente." << Qt::endl;

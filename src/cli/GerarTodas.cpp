@@ -6,6 +6,7 @@
 #include "database/AppException.h"
 #include "database/BaseDados.h"
 #include "database/Conexao.h"
+#include "database/Entidades.h"
 #include "generation/DmGerar.h"
 
 #include <QDir>
@@ -126,7 +127,7 @@ int gerarTodasComInstalacao(const QString& pastaConfig, PedidoGeracao p, QTextSt
             return *recusa;
         QStringList entidades;
         try {
-            entidades = TdmGerar::lerEntidades(tdm.Conexao);
+            entidades = lerEntidades(tdm.Conexao);
         } catch (const ErroZomir& e) {
             err << "Não foi possível ler a instalação no banco de dados:\n"
                 << textoTerminal(TfrmAppException::classificar(e).texto) << Qt::endl;
@@ -137,9 +138,9 @@ int gerarTodasComInstalacao(const QString& pastaConfig, PedidoGeracao p, QTextSt
         for (const QString& e : entidades) {
             Trabalho t;
             t.entrada = e;
-            t.codigo = TdmGerar::codigoEntidade(e);
+            t.codigo = codigoEntidade(e);
             if (t.codigo.isEmpty()) {
-                err << textoTerminal(TdmGerar::entidadeSemCodigo(e)) << Qt::endl;
+                err << textoTerminal(entidadeSemCodigo(e)) << Qt::endl;
                 ++semCodigo;
                 continue;
             }

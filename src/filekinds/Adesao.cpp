@@ -20,7 +20,7 @@ QString adesao(const QString& carona, const QString& cadlic)
 
 // ---------------------------------------------------------------- ADESAOATALICITACAO
 
-QString sqlADESAOATALICITACAO(const TdmGerar& dm)
+QString sqlADESAOATALICITACAO(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT DISTINCT A.PROCLIC, A.EMPRESA, A.NUMPRO, ENT.CODLO_TCE AS UNIDADE, "
                           "CASE WHEN A.CARONA = 'S' THEN '2' WHEN C.NUMLIC IS NOT NULL THEN '1' END AS TIPOADESAO, "
@@ -33,8 +33,8 @@ QString sqlADESAOATALICITACAO(const TdmGerar& dm)
                .arg(documentoSemPontuacao(QStringLiteral("ENT.CGC")),
                     primeiraPublicacao(QStringLiteral("A"), QStringLiteral("Z.NROPUBL"), publicacaoDiarioOficial()),
                     primeiraPublicacao(QStringLiteral("A"), QStringLiteral("Z.DTPUB"), publicacaoDiarioOficial())) +
-           filtroEmpresa(QStringLiteral("A.EMPRESA"), dm) + QStringLiteral("AND ") +
-           mesAno(QStringLiteral("A.DATAE"), dm) + adesao(QStringLiteral("C"), QStringLiteral("A"));
+           filtroEmpresa(QStringLiteral("A.EMPRESA"), ex) + QStringLiteral("AND ") +
+           mesAno(QStringLiteral("A.DATAE"), ex) + adesao(QStringLiteral("C"), QStringLiteral("A"));
 }
 
 const Layout& layoutADESAOATALICITACAO()
@@ -77,7 +77,7 @@ void regrasADESAOATALICITACAO(RegrasLinha& r)
 
 // ---------------------------------------------------------------- ITEMADESAOATA
 
-QString sqlITEMADESAOATA(const TdmGerar& dm)
+QString sqlITEMADESAOATA(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT ENT.CODLO_TCE AS UNIDADE, B.PROCLIC, B.NUMPRO, A.QUAN1 AS QTDE, A.LOTELIC, "
                           "%1 AS SEQITEM, A.CADPRO, B.EMPRESA, C.UNID1 AS UNID, C.DISC1 AS NOME, A.VAMED1 AS VALOR "
@@ -88,7 +88,7 @@ QString sqlITEMADESAOATA(const TdmGerar& dm)
                           "LEFT JOIN CADLIC_CARONA_ENTIDADE D ON D.NUMLIC = B.NUMLIC "
                           "WHERE ")
                .arg(seqItem(QStringLiteral("A"))) +
-           mesAno(QStringLiteral("B.DATAE"), dm) + adesao(QStringLiteral("D"), QStringLiteral("B"));
+           mesAno(QStringLiteral("B.DATAE"), ex) + adesao(QStringLiteral("D"), QStringLiteral("B"));
 }
 
 const Layout& layoutITEMADESAOATA()
@@ -117,7 +117,7 @@ void regrasITEMADESAOATA(RegrasLinha& r)
 
 // ---------------------------------------------------------------- ADESAOATAEMPENHO
 
-QString sqlADESAOATAEMPENHO(const TdmGerar& dm)
+QString sqlADESAOATAEMPENHO(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT B.PROCLIC, B.NUMPRO, COALESCE(D.NEMPG_XML, D.NEMPG) AS EMPENHO, "
                           "E.PODER||E.ORGAO||E.UNIDADE AS UNIDADE, EXTRACT(YEAR FROM D.DATAE) AS ANO_EMPENHO, "
@@ -128,7 +128,7 @@ QString sqlADESAOATAEMPENHO(const TdmGerar& dm)
                           "INNER JOIN DESDIS E ON E.FICHA = D.FICHA "
                           "LEFT JOIN CADLIC_CARONA_ENTIDADE C ON C.NUMLIC = B.NUMLIC "
                           "WHERE ") +
-           mesAno(QStringLiteral("B.DATAE"), dm) + adesao(QStringLiteral("C"), QStringLiteral("B"));
+           mesAno(QStringLiteral("B.DATAE"), ex) + adesao(QStringLiteral("C"), QStringLiteral("B"));
 }
 
 const Layout& layoutADESAOATAEMPENHO()

@@ -5,11 +5,9 @@
 
 #include "filekinds/Comum.h"
 
-class TdmGerar;
-
-QString sqlADESAOATALICITACAO(const TdmGerar& dm);
-QString sqlITEMADESAOATA(const TdmGerar& dm);
-QString sqlADESAOATAEMPENHO(const TdmGerar& dm);
+QString sqlADESAOATALICITACAO(const VisaoExecucao& ex);
+QString sqlITEMADESAOATA(const VisaoExecucao& ex);
+QString sqlADESAOATAEMPENHO(const VisaoExecucao& ex);
 
 const Layout& layoutADESAOATALICITACAO();
 const Layout& layoutITEMADESAOATA();

@@ -8,48 +8,48 @@
 #include <QDate>
 #include <optional>
 
-QString somenteJaneiro(const TdmGerar& dm)
+QString somenteJaneiro(const VisaoExecucao& ex)
 {
-    return dm.mesLiteral() + QStringLiteral(" = '01' ");
+    return ex.mesLiteral + QStringLiteral(" = '01' ");
 }
 
-QString mesDigitos(const TdmGerar& dm)
+QString mesDigitos(const VisaoExecucao& ex)
 {
-    return OnlyDigit(dm.mesLiteral());
+    return OnlyDigit(ex.mesLiteral);
 }
 
-QString mesAno(const QString& coluna, const TdmGerar& dm)
+QString mesAno(const QString& coluna, const VisaoExecucao& ex)
 {
     return QStringLiteral("EXTRACT(MONTH FROM %1) = %2 AND EXTRACT(YEAR FROM %1) = %3 ")
-        .arg(coluna, dm.mesLiteral(), dm.anoExercicio());
+        .arg(coluna, ex.mesLiteral, ex.anoExercicio);
 }
 
-QString periodoMes(const QString& coluna, const TdmGerar& dm)
+QString periodoMes(const QString& coluna, const VisaoExecucao& ex)
 {
     // The same days as the month-and-year condition, as a range the date index can serve. A
     // month or year that is not a plain number keeps the condition as it is written.
     bool okMes = false, okAno = false;
-    const int mes = mesDigitos(dm).toInt(&okMes);
-    const int ano = dm.anoExercicio().trimmed().toInt(&okAno);
+    const int mes = mesDigitos(ex).toInt(&okMes);
+    const int ano = ex.anoExercicio.trimmed().toInt(&okAno);
     if (!okMes || !okAno || mes < 1 || mes > 12 || ano < 1 || ano > 9998 ||
-        QString(dm.mesLiteral()).remove(QLatin1Char('\'')).trimmed() != mesDigitos(dm) ||
-        dm.anoExercicio().trimmed() != QString::number(ano))
-        return mesAno(coluna, dm);
+        QString(ex.mesLiteral).remove(QLatin1Char('\'')).trimmed() != mesDigitos(ex) ||
+        ex.anoExercicio.trimmed() != QString::number(ano))
+        return mesAno(coluna, ex);
     const QDate inicio(ano, mes, 1);
     const QDate fim = inicio.addMonths(1);
     return QStringLiteral("%1 >= DATE '%2' AND %1 < DATE '%3' ")
         .arg(coluna, inicio.toString(Qt::ISODate), fim.toString(Qt::ISODate));
 }
 
-QString codigoEmpresa(const TdmGerar& dm)
+QString codigoEmpresa(const VisaoExecucao& ex)
 {
-    const QString codigo = OnlyDigit(dm.entidade());
-    return codigo == dm.entidade() ? codigo : QString();
+    const QString codigo = OnlyDigit(ex.entidade);
+    return codigo == ex.entidade ? codigo : QString();
 }
 
-QString filtroEmpresa(const QString& coluna, const TdmGerar& dm)
+QString filtroEmpresa(const QString& coluna, const VisaoExecucao& ex)
 {
-    const QString codigo = codigoEmpresa(dm);
+    const QString codigo = codigoEmpresa(ex);
     if (codigo.isEmpty())
         return QStringLiteral("1 = 1 ");
     return coluna + QStringLiteral(" = ") + codigo + QStringLiteral(" ");
@@ -70,11 +70,11 @@ std::function<bool(const Linha&)> colunaVazia(const QString& coluna)
     return [coluna](const Linha& l) { return l.ds.texto(coluna).trimmed().isEmpty(); };
 }
 
-CorrelacaoReceita carregarCorrelacaoReceita(TdmGerar& dm)
+CorrelacaoReceita carregarCorrelacaoReceita(const VisaoExecucao& ex)
 {
-    if (!dm.conexaoPCASP())
+    if (!ex.conexaoPCASP)
         throw ErroBanco(QStringLiteral("Banco de dados do plano de contas (TCE_PCASP.FDB) não conectado."));
-    ClientDataSet ds(dm.conexaoPCASP());
+    ClientDataSet ds(ex.conexaoPCASP);
     ds.open(QStringLiteral("SELECT A.CODRE_ATUAL, A.CODRE_ANT FROM CORRELACAO_RECEITA A "
                            "WHERE A.UF = 'AM' AND A.ANO = 2018"));
     CorrelacaoReceita c;

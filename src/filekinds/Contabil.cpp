@@ -26,7 +26,7 @@ QString sqlContaSuperior(const QString& a)
     return superior + QStringLiteral("ELSE '' END");
 }
 
-QString sqlCONTAS(const TdmGerar&)
+QString sqlCONTAS(const VisaoExecucao&)
 {
     const QString nivel = sqlNivelConta(QStringLiteral("A")) + QStringLiteral(" AS NIVEL");
     const QString superior = sqlContaSuperior(QStringLiteral("A")) + QStringLiteral(" AS BALCO_SUPERIOR");
@@ -83,7 +83,7 @@ const Layout& layoutCONTAS()
     return l;
 }
 
-void CONTAS(TdmGerar& dm, const Kind& k)
+void CONTAS(GeracaoKind& ger, const Kind& k)
 {
     RegrasLinha r(layoutCONTAS());
     r.escrever = [](const Linha& l) {
@@ -91,12 +91,12 @@ void CONTAS(TdmGerar& dm, const Kind& k)
                                    l.texto(QStringLiteral("TIPO")));
     };
     // The whole chart, whatever entity is chosen.
-    gerarArquivo(dm, k, sqlCONTAS(dm), r, /*filtro=*/false);
+    gerarArquivo(ger, k, sqlCONTAS(ger.visao()), r, /*filtro=*/false);
 }
 
 // ---------------------------------------------------------------- MOVCON*
 
-QString sqlMOVCON(const TdmGerar& dm, const QString& faixaIE, const QString& tipo)
+QString sqlMOVCON(const VisaoExecucao& ex, const QString& faixaIE, const QString& tipo)
 {
     // The month's entries of the entity are summed by entity, unit, indicator and account first
     // (through the date index), and only these sums meet the chart and the entity: the same
@@ -111,8 +111,8 @@ QString sqlMOVCON(const TdmGerar& dm, const QString& faixaIE, const QString& tip
                           "SUM(COALESCE(A.DEBIT,0)) AS DEBIT, SUM(COALESCE(A.CREDI,0)) AS CREDI "
                           "FROM CONDIA_TCE A WHERE ")
                .arg(tipo) +
-           periodoMes(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") + faixaIE + QStringLiteral(" AND ") +
-           filtroEmpresa(QStringLiteral("A.UG"), dm) +
+           periodoMes(QStringLiteral("A.DATAE"), ex) + QStringLiteral("AND ") + faixaIE + QStringLiteral(" AND ") +
+           filtroEmpresa(QStringLiteral("A.UG"), ex) +
            QStringLiteral("GROUP BY A.UG, A.CODLO, A.ISF, A.BALCO) A "
                           "LEFT JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
                           "LEFT JOIN TABEMPRESA ENT ON ENT.EMPRESA = A.UG "
@@ -164,8 +164,8 @@ const Kinds& kindsContabil()
          .largura = 59,
          .layout = layoutMOVCON,
          .consulta =
-             [](const TdmGerar& dm) {
-                 return sqlMOVCON(dm, QStringLiteral("A.IE >= 0 AND A.IE <= 1"), QStringLiteral("1"));
+             [](const VisaoExecucao& ex) {
+                 return sqlMOVCON(ex, QStringLiteral("A.IE >= 0 AND A.IE <= 1"), QStringLiteral("1"));
              },
          .regras = regrasMOVCON,
          .chave = {"UNIDADE", "BALCO", "TIPO"}},
@@ -176,8 +176,8 @@ const Kinds& kindsContabil()
          .largura = 59,
          .layout = layoutMOVCON,
          .consulta =
-             [](const TdmGerar& dm) {
-                 return sqlMOVCON(dm, QStringLiteral("(A.IE > 1 AND A.IE < 32)"), QStringLiteral("2"));
+             [](const VisaoExecucao& ex) {
+                 return sqlMOVCON(ex, QStringLiteral("(A.IE > 1 AND A.IE < 32)"), QStringLiteral("2"));
              },
          .regras = regrasMOVCON,
          .chave = {"UNIDADE", "BALCO", "TIPO"}},
@@ -188,7 +188,7 @@ const Kinds& kindsContabil()
          .largura = 59,
          .layout = layoutMOVCON,
          .consulta =
-             [](const TdmGerar& dm) { return sqlMOVCON(dm, QStringLiteral("A.IE >= 32"), QStringLiteral("3")); },
+             [](const VisaoExecucao& ex) { return sqlMOVCON(ex, QStringLiteral("A.IE >= 32"), QStringLiteral("3")); },
          .regras = regrasMOVCON,
          .chave = {"UNIDADE", "BALCO", "TIPO"}},
     };

@@ -3,19 +3,17 @@
 
 #include "filekinds/Comum.h"
 
-class TdmGerar;
-
 // The generator of CONTAS, which writes the whole chart whatever entity is chosen (the movement
 // kinds are made by the default generator from their query, layout and checks).
-void CONTAS(TdmGerar& dm, const Kind& k);
+void CONTAS(GeracaoKind& ger, const Kind& k);
 
-QString sqlCONTAS(const TdmGerar& dm);
+QString sqlCONTAS(const VisaoExecucao& ex);
 // The level ("01" to "09") and the nearest superior account of a chart row (alias `a` of
 // CONPLA_TCE), as CASE expressions without a name.
 QString sqlNivelConta(const QString& a);
 QString sqlContaSuperior(const QString& a);
 // The movement query of one entry-type range ("A.IE >= 0 AND A.IE <= 1", ...) and its TIPO ("1", ...).
-QString sqlMOVCON(const TdmGerar& dm, const QString& faixaIE, const QString& tipo);
+QString sqlMOVCON(const VisaoExecucao& ex, const QString& faixaIE, const QString& tipo);
 
 const Layout& layoutCONTAS();
 const Layout& layoutMOVCON();   // shared by the three movement kinds

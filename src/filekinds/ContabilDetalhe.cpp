@@ -10,6 +10,7 @@
 #include "comum/Funcoes.h"
 #include "filekinds/Contabil.h"
 #include "filekinds/Juridico.h"
+#include "generation/LogErros.h"
 #include "pcasp/IPCASP.h"
 #include "pcasp/Tipos.h"
 
@@ -58,18 +59,18 @@ namespace msg = msgContabilDetalhe;
 
 namespace {
 
-QString filtroIE(const TdmGerar& dm, const QString& ie)
+QString filtroIE(const VisaoExecucao& ex, const QString& ie)
 {
-    if (mesDigitos(dm) == QLatin1String("01"))
+    if (mesDigitos(ex) == QLatin1String("01"))
         return QStringLiteral(" AND %1 >= 0 AND %1 < 30 ").arg(ie);
     return QStringLiteral(" AND %1 > 2 AND %1 < 30 ").arg(ie);
 }
 
 }   // namespace
 
-QString filtroIEDetalhe(const TdmGerar& dm, const QString& alias)
+QString filtroIEDetalhe(const VisaoExecucao& ex, const QString& alias)
 {
-    return filtroIE(dm, alias + QStringLiteral(".IE"));
+    return filtroIE(ex, alias + QStringLiteral(".IE"));
 }
 
 QString semIndice(const QString& coluna)
@@ -77,7 +78,7 @@ QString semIndice(const QString& coluna)
     return coluna + QStringLiteral(" + 0");
 }
 
-QString sqlMOVCONDETALHE(const TdmGerar& dm)
+QString sqlMOVCONDETALHE(const VisaoExecucao& ex)
 {
     // The level and the superior account are worked out once per account, not once per entry.
     const QString conta = QStringLiteral("B.TITCO AS BALCO_NOME, "
@@ -85,7 +86,7 @@ QString sqlMOVCONDETALHE(const TdmGerar& dm)
                           sqlNivelConta(QStringLiteral("B")) + QStringLiteral(" AS NIVEL, ") +
                           sqlContaSuperior(QStringLiteral("B")) + QStringLiteral(" AS BALCO_SUPERIOR ");
     const QString movimento = QStringLiteral("AND (COALESCE(A.DEBIT,0) <> 0 OR COALESCE(A.CREDI,0) <> 0) AND ");
-    const QString empresa = codigoEmpresa(dm);
+    const QString empresa = codigoEmpresa(ex);
     if (!empresa.isEmpty()) {
         // One entity: each account of the chart with a detail is asked whether it has one entry
         // of the month, through the index on the account (the date, the entry type and the
@@ -96,16 +97,16 @@ QString sqlMOVCONDETALHE(const TdmGerar& dm)
         return QStringLiteral("SELECT ") + empresa + QStringLiteral(" AS EMPRESA, B.BALCO, ") + conta +
                QStringLiteral("FROM CONPLA_TCE B WHERE B.ESPECIFIC IS NOT NULL AND TRIM(B.ESPECIFIC) <> '' AND "
                               "EXISTS (SELECT 1 FROM CONDIA_TCE A WHERE A.BALCO = B.BALCO AND ") +
-               periodoMes(semIndice(QStringLiteral("A.DATAE")), dm) + filtroIE(dm, semIndice(QStringLiteral("A.IE"))) +
-               movimento + filtroEmpresa(semIndice(QStringLiteral("A.UG")), dm) + QStringLiteral(") ORDER BY 1,2");
+               periodoMes(semIndice(QStringLiteral("A.DATAE")), ex) + filtroIE(ex, semIndice(QStringLiteral("A.IE"))) +
+               movimento + filtroEmpresa(semIndice(QStringLiteral("A.UG")), ex) + QStringLiteral(") ORDER BY 1,2");
     }
     // Every entity: the accounts with movement first, then their chart data.
     return QStringLiteral("SELECT X.EMPRESA, X.BALCO, ") + conta +
            QStringLiteral("FROM (SELECT DISTINCT A.UG AS EMPRESA, A.BALCO FROM CONDIA_TCE A "
                           "LEFT JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
                           "WHERE B.ESPECIFIC IS NOT NULL AND TRIM(B.ESPECIFIC) <> '' AND ") +
-           periodoMes(QStringLiteral("A.DATAE"), dm) + filtroIEDetalhe(dm, QStringLiteral("A")) + movimento +
-           filtroEmpresa(QStringLiteral("A.UG"), dm) +
+           periodoMes(QStringLiteral("A.DATAE"), ex) + filtroIEDetalhe(ex, QStringLiteral("A")) + movimento +
+           filtroEmpresa(QStringLiteral("A.UG"), ex) +
            QStringLiteral(") X INNER JOIN CONPLA_TCE B ON B.BALCO = X.BALCO ORDER BY 1,2");
 }
 
@@ -161,7 +162,7 @@ QStringList colunasSomadas(const CamposDetalhe& campos, const QStringList& colun
     return r;
 }
 
-QString sqlContaCorrente(const TdmGerar& dm, int tipo, const CamposDetalhe& campos, const QString& restricao,
+QString sqlContaCorrente(const VisaoExecucao& ex, int tipo, const CamposDetalhe& campos, const QString& restricao,
                          const QStringList& colunasLancamento)
 {
     // The entries of the month are summed first by every column the lists, the joins and the
@@ -188,9 +189,9 @@ QString sqlContaCorrente(const TdmGerar& dm, int tipo, const CamposDetalhe& camp
                           // the chart). An entry without a chart row has no type, so the inner
                           // join keeps the same entries.
                           "FROM CONPLA_TCE INNER JOIN CONDIA_TCE ON CONDIA_TCE.BALCO = CONPLA_TCE.BALCO WHERE ") +
-           periodoMes(semIndice(QStringLiteral("CONDIA_TCE.DATAE")), dm) +
+           periodoMes(semIndice(QStringLiteral("CONDIA_TCE.DATAE")), ex) +
            QStringLiteral("AND COALESCE(SUBSTRING(CONPLA_TCE.ESPECIFIC FROM 1 FOR 4),'(00)') = '(%1)' ").arg(tipo) +
-           restricao + filtroIE(dm, semIndice(QStringLiteral("CONDIA_TCE.IE"))) + QStringLiteral("GROUP BY ") +
+           restricao + filtroIE(ex, semIndice(QStringLiteral("CONDIA_TCE.IE"))) + QStringLiteral("GROUP BY ") +
            colunas +
            QStringLiteral(") CONDIA_TCE "
                           // the account is the chart's key: one row, as in the sums above
@@ -261,7 +262,7 @@ constexpr int kUltimoBloco = 39;
 Layout layoutComum(int tipoRegistro)
 {
     const auto daConta = [](const char* coluna) {
-        return campo::calc([c = QString::fromLatin1(coluna)](const Linha& l) { return l.dm.consulta().texto(c); });
+        return campo::calc([c = QString::fromLatin1(coluna)](const Linha& l) { return l.ex.consulta->texto(c); });
     };
     // clang-format off
     return {
@@ -269,7 +270,7 @@ Layout layoutComum(int tipoRegistro)
         {N,  6, "CODLO",                campo::col("CODLO")},
         {S, 18, "BALCO",                campo::col("BALCO")},
         {S, 50, "BALCO_NOME",           campo::calc([](const Linha& l) {
-            return TiraEnter(l.dm.consulta().texto(QStringLiteral("BALCO_NOME")));
+            return TiraEnter(l.ex.consulta->texto(QStringLiteral("BALCO_NOME")));
         })},
         {N,  2, "NIVEL",                daConta("NIVEL")},
         {S,  9, "BALCO_SUPERIOR",       daConta("BALCO_SUPERIOR")},
@@ -329,7 +330,7 @@ QString modalidadeDe(const QString& modlic)
 // The two lookups of the file, each loaded once, on first need, with one query.
 class Consultas {
 public:
-    explicit Consultas(TdmGerar& dm) : m_dm(dm) {}
+    explicit Consultas(GeracaoKind& ger) : m_ger(ger) {}
 
     // The name of the creditor of the row: its own, or the first creditor (by code) whose
     // AUDESP_NUMERO is the row's document; empty when there is none.
@@ -343,7 +344,7 @@ public:
             return {};
         if (!m_nomes) {
             m_nomes.emplace();
-            ClientDataSet ds(&m_dm.conexao());
+            ClientDataSet ds(m_ger.visao().conexao);
             ds.open(QStringLiteral("SELECT AUDESP_NUMERO, NOME FROM DESFOR WHERE AUDESP_NUMERO IS NOT NULL "
                                    "ORDER BY CODIF"));
             for (ds.first(); !ds.eof(); ds.next()) {
@@ -361,7 +362,7 @@ public:
     {
         if (!m_modalidades) {
             m_modalidades.emplace();
-            ClientDataSet ds(&m_dm.conexao());
+            ClientDataSet ds(m_ger.visao().conexao);
             ds.open(QStringLiteral("SELECT EMPRESA, PROCLIC, MODLIC FROM CADLICITACAO "
                                    "WHERE EMPRESA IS NOT NULL AND PROCLIC IS NOT NULL ORDER BY NLICITACAO"));
             for (ds.first(); !ds.eof(); ds.next()) {
@@ -378,7 +379,7 @@ public:
     }
 
 private:
-    TdmGerar& m_dm;
+    GeracaoKind& m_ger;
     std::optional<QHash<QString, QString>> m_nomes;
     std::optional<QHash<QString, QString>> m_modalidades;
 };
@@ -574,7 +575,7 @@ Verificacoes verificacoesDoTipo(int tipo, int tipoConta, Consultas& consultas)
 // Layouts and checks of the run, built once per record type.
 class RegrasDetalhe {
 public:
-    explicit RegrasDetalhe(TdmGerar& dm) : m_consultas(dm) {}
+    explicit RegrasDetalhe(GeracaoKind& ger) : m_consultas(ger) {}
 
     const Layout& layout(int tipo, bool outro)
     {
@@ -600,30 +601,31 @@ private:
 };
 
 // One record: the checks of its type, the line, the document check, the line written.
-void gravarRegistro(TdmGerar& dm, RegrasDetalhe& regras, const ClientDataSet& ds, int tipoConta, int registro)
+void gravarRegistro(GeracaoKind& ger, RegrasDetalhe& regras, const ClientDataSet& ds, int tipoConta, int registro)
 {
-    const Linha linha{dm, ds};
+    const Linha linha{ger.visao(), ds};
     const int tipo = tipoRegistro(tipoConta, linha);
     const bool outro = credorOutro(tipo, linha);
-    verificar(dm, regras.verificacoes(tipo, tipoConta), linha, registro);
+    verificar(ger, regras.verificacoes(tipo, tipoConta), linha, registro);
     std::vector<ValorNaoCabe> naoCabem;
     const QString texto = montarLinha(regras.layout(tipo, outro), linha, registro, &naoCabem);
-    registrarNaoCabem(dm, naoCabem, registro);
+    registrarNaoCabem(ger, naoCabem, registro);
     // a document the field cannot carry whole is one error already: its check digits are not read
     const bool documentoNaoCabe =
         std::any_of(naoCabem.begin(), naoCabem.end(), [](const ValorNaoCabe& v) { return v.documento; });
     if (kTiposCredor.contains(tipo) && !documentoNaoCabe) {
         const QString documento = linha.texto(QStringLiteral("FORN_IDENT")).trimmed();
         const QString fornTipo = linha.texto(QStringLiteral("FORN_TIPO")).trimmed();
-        if (!documento.isEmpty() && fornTipo != QLatin1String("3") && !dm.documentoValido(documento, fornTipo)) {
-            dm.setAdvertencia(false);
-            dm.Log(dm.erroDocumento() + msg::invalido,
-                   msg::resolverDocumento(dm.erroDocumento(), documento, linha.texto(QStringLiteral("BALCO")),
-                                          StrZero(QString::number(tipoConta), 2)),
-                   registro);
+        QString erro;
+        if (!documento.isEmpty() && fornTipo != QLatin1String("3") && !documentoValido(documento, fornTipo, &erro)) {
+            ger.setAdvertencia(false);
+            ger.Log(erro + msg::invalido,
+                    msg::resolverDocumento(erro, documento, linha.texto(QStringLiteral("BALCO")),
+                                           StrZero(QString::number(tipoConta), 2)),
+                    registro);
         }
     }
-    dm.GravaLinha(texto);
+    ger.GravaLinha(texto);
 }
 
 // The entries of one detail type for the month, grouped by detail, and where each account's
@@ -647,54 +649,55 @@ const Layout& layoutMOVCONDETALHE()
     return l;
 }
 
-void MOVCONDETALHE(TdmGerar& dm, const Kind& k)
+void MOVCONDETALHE(GeracaoKind& ger, const Kind& k)
 {
-    if (!iniciarArquivo(dm, k))
+    if (!iniciarArquivo(ger, k))
         return;
-    consultar(dm, k, sqlMOVCONDETALHE(dm));
+    consultar(ger, k, sqlMOVCONDETALHE(ger.visao()));
 
     // How many accounts of each detail type the file has (an account's type queries run once
     // and their rows are let go after the type's last account).
     std::map<int, int> contasPorTipo;
-    for (dm.consulta().first(); !dm.consulta().eof(); dm.consulta().next())
-        if (const auto t = tipoDetalhe(dm.consulta().texto(QStringLiteral("CC"))))
+    for (ger.consulta().first(); !ger.consulta().eof(); ger.consulta().next())
+        if (const auto t = tipoDetalhe(ger.consulta().texto(QStringLiteral("CC"))))
             ++contasPorTipo[*t];
-    dm.consulta().first();
+    ger.consulta().first();
 
     std::shared_ptr<IPCASP> pcasp;
-    RegrasDetalhe regras(dm);
+    RegrasDetalhe regras(ger);
     std::map<int, std::unique_ptr<MovimentoTipo>> movimentos;
     // the entity as no index of it can lead: the account's index does
-    const QString entidade = QStringLiteral("AND ") + filtroEmpresa(semIndice(QStringLiteral("CONDIA_TCE.UG")), dm);
+    const QString entidade =
+        QStringLiteral("AND ") + filtroEmpresa(semIndice(QStringLiteral("CONDIA_TCE.UG")), ger.visao());
     std::optional<QStringList> colunas;
 
-    while (!dm.consulta().eof()) {
-        const QString balco = dm.consulta().texto(QStringLiteral("BALCO"));
-        const QString cc = dm.consulta().texto(QStringLiteral("CC"));
+    while (!ger.consulta().eof()) {
+        const QString balco = ger.consulta().texto(QStringLiteral("BALCO"));
+        const QString cc = ger.consulta().texto(QStringLiteral("CC"));
         const std::optional<int> tipo = tipoDetalhe(cc);
         if (!tipo) {
-            dm.setAdvertencia(false);
-            dm.Log(msg::detalhamentoSemNumero, msg::resolver(balco, cc.trimmed()), dm.consulta().recNo());
-            dm.Incrementa();
+            ger.setAdvertencia(false);
+            ger.Log(msg::detalhamentoSemNumero, msg::resolver(balco, cc.trimmed()), ger.consulta().recNo());
+            ger.Incrementa();
             continue;
         }
         auto it = movimentos.find(*tipo);
         if (it == movimentos.end()) {
             if (!pcasp) {
-                pcasp = dm.getPCASP_OBJ();
+                pcasp = ger.getPCASP_OBJ();
                 // the field sets follow the installation's state: without one, no query can be built
                 if (const QString uf = pcasp->GetPlanoUFPadrao(); StringToUF(uf) < 0) {
-                    dm.setAdvertencia(false);
-                    dm.Log(msg::estadoDesconhecido(uf), msg::resolverEstado(), dm.consulta().recNo());
+                    ger.setAdvertencia(false);
+                    ger.Log(msg::estadoDesconhecido(uf), msg::resolverEstado(), ger.consulta().recNo());
                     break;
                 }
             }
             if (!colunas)
-                colunas = colunasLancamentos(dm.conexao());
+                colunas = colunasLancamentos(*ger.visao().conexao);
             auto m = std::make_unique<MovimentoTipo>();
-            const QString sql = sqlContaCorrente(dm, *tipo, camposDetalhe(*pcasp, *tipo), entidade, *colunas);
-            dm.registrarSQL(sql);
-            m->ds.setConexao(&dm.conexao());
+            const QString sql = sqlContaCorrente(ger.visao(), *tipo, camposDetalhe(*pcasp, *tipo), entidade, *colunas);
+            ger.registrarSQL(sql);
+            m->ds.setConexao(ger.visao().conexao);
             m->ds.open(sql);
             for (m->ds.first(); !m->ds.eof(); m->ds.next())
                 m->linhas[chaveConta(m->ds.texto(QStringLiteral("UG")), m->ds.texto(QStringLiteral("BALCO")))]
@@ -703,19 +706,19 @@ void MOVCONDETALHE(TdmGerar& dm, const Kind& k)
             it = movimentos.emplace(*tipo, std::move(m)).first;
         }
         MovimentoTipo& m = *it->second;
-        const auto linhas = m.linhas.constFind(chaveConta(dm.consulta().texto(QStringLiteral("EMPRESA")), balco));
+        const auto linhas = m.linhas.constFind(chaveConta(ger.consulta().texto(QStringLiteral("EMPRESA")), balco));
         if (linhas != m.linhas.constEnd()) {
             int registro = 0;
             for (const int n : linhas.value()) {
                 m.ds.setRecNo(n);
-                gravarRegistro(dm, regras, m.ds, *tipo, ++registro);
+                gravarRegistro(ger, regras, m.ds, *tipo, ++registro);
             }
         }
         if (--m.contasRestantes == 0)
             movimentos.erase(it);
-        dm.Incrementa();
+        ger.Incrementa();
     }
-    dm.Fechar_Arquivo();
+    ger.Fechar_Arquivo();
 }
 
 // The key of a record: the detail type, the unit, the account and every detail field that is a

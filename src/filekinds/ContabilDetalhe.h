@@ -9,16 +9,16 @@
 class Conexao;
 class IPCASP;
 
-void MOVCONDETALHE(TdmGerar& dm, const Kind& k);
+void MOVCONDETALHE(GeracaoKind& ger, const Kind& k);
 
 // The entry-type filter of the month on CONDIA_TCE (`alias` "CONDIA_TCE" or "A"): January takes
 // entry types 0 to 29, every other month 3 to 29.
-QString filtroIEDetalhe(const TdmGerar& dm, const QString& alias = QStringLiteral("CONDIA_TCE"));
+QString filtroIEDetalhe(const VisaoExecucao& ex, const QString& alias = QStringLiteral("CONDIA_TCE"));
 // A ledger column as a condition names it when no index of the column may serve the condition
 // ("A.DATAE" gives "A.DATAE + 0"): the same values, compared the same way.
 QString semIndice(const QString& coluna);
 // The outer query: one row per entity and account with movement, ordered by both.
-QString sqlMOVCONDETALHE(const TdmGerar& dm);
+QString sqlMOVCONDETALHE(const VisaoExecucao& ex);
 
 // The detail type of an account: the number formed by the digits of its detail text ("(7) "
 // gives 7); none when the text holds no digit.
@@ -43,7 +43,7 @@ QStringList colunasSomadas(const CamposDetalhe& campos, const QStringList& colun
 // The query over the daily entries of one detail type for the month: `restricao` narrows it to
 // one account ("AND CONPLA_TCE.BALCO = ? AND CONDIA_TCE.UG = ? ") or to the entity of the run;
 // `colunasLancamento` as colunasLancamentos gives them.
-QString sqlContaCorrente(const TdmGerar& dm, int tipo, const CamposDetalhe& campos, const QString& restricao,
+QString sqlContaCorrente(const VisaoExecucao& ex, int tipo, const CamposDetalhe& campos, const QString& restricao,
                          const QStringList& colunasLancamento);
 
 // The 39 fields of the record, every detail field blank (the widths of the court's table).

@@ -47,13 +47,13 @@ QString origemContrato()
 
 }   // namespace
 
-QString sqlCONTRATO(const TdmGerar& dm)
+QString sqlCONTRATO(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT '1' AS TIPOCONTRATO, A.EMPRESA, A.CODIGO, '' AS CONTRATO_SUP, "
                           "COALESCE(A.VALCON,0) AS VALCON, '' AS TIPOADITIVO, A.DTASSI, A.OBJETI, "
                           "0 AS SEQ_TERMO, '' AS TIPO_HIST, A.VIGENF, ") +
            colunasComunsContrato() + origemContrato() + QStringLiteral("WHERE ") +
-           mesAno(QStringLiteral("A.DTASSI"), dm) +
+           mesAno(QStringLiteral("A.DTASSI"), ex) +
            QStringLiteral(
                "UNION ALL "
                "SELECT '2' AS TIPOCONTRATO, A.EMPRESA, AD.TERMO AS CODIGO, AD.CONTRATO AS CONTRATO_SUP, "
@@ -71,7 +71,7 @@ QString sqlCONTRATO(const TdmGerar& dm)
            QStringLiteral("INNER JOIN CONTRATOSADITAMENTO AD ON AD.CONTRATO = A.CODIGO "
                           "WHERE (COALESCE(AD.DESCRICAO, '') <> 'ANULADO' AND COALESCE(AD.TERMO, '') <> '00000/00') "
                           "AND ") +
-           mesAno(QStringLiteral("AD.DTLAN"), dm);
+           mesAno(QStringLiteral("AD.DTLAN"), ex);
 }
 
 const Layout& layoutCONTRATO()
@@ -208,7 +208,7 @@ void regrasCONTRATO(RegrasLinha& r)
 
 // ---------------------------------------------------------------- CONTRATOEMPENHO
 
-QString sqlCONTRATOEMPENHO(const TdmGerar& dm)
+QString sqlCONTRATOEMPENHO(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT DISTINCT A.CONTRATO, B.PODER||B.ORGAO||B.UNIDADE AS UNIDADE, B.EMPRESA, "
                           "EXTRACT(YEAR FROM A.DATAE) AS ANO_EMPENHO, COALESCE(A.NEMPG_XML, A.NEMPG) AS NEMPG "
@@ -216,8 +216,8 @@ QString sqlCONTRATOEMPENHO(const TdmGerar& dm)
                           "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
                           "INNER JOIN CONTRATOS E ON E.CODIGO = A.CONTRATO "
                           "WHERE B.EXTRA = 'N' AND A.VADEM > 0 AND ") +
-           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") +
-           filtroEmpresa(QStringLiteral("B.EMPRESA"), dm) + QStringLiteral("ORDER BY 1,2");
+           mesAno(QStringLiteral("A.DATAE"), ex) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("B.EMPRESA"), ex) + QStringLiteral("ORDER BY 1,2");
 }
 
 const Layout& layoutCONTRATOEMPENHO()
@@ -235,14 +235,14 @@ const Layout& layoutCONTRATOEMPENHO()
 
 // ---------------------------------------------------------------- PUBLICACAO
 
-QString sqlPUBLICACAO(const TdmGerar& dm)
+QString sqlPUBLICACAO(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT DISTINCT A.PROCLIC, A.EMPRESA, P.DTPUB, "
                           "SUBSTRING(P.NOMPUBL FROM 1 FOR 50) AS NOMPUBL "
                           "FROM PUBLICLIC P "
                           "INNER JOIN CADLIC A ON A.NUMLIC = P.NUMLIC "
                           "WHERE ") +
-           sqlJuridico::processosDoMes(dm, QStringLiteral("A"));
+           sqlJuridico::processosDoMes(ex, QStringLiteral("A"));
 }
 
 const Layout& layoutPUBLICACAO()

@@ -4,11 +4,9 @@
 
 #include "filekinds/Comum.h"
 
-class TdmGerar;
-
-QString sqlCONTRATO(const TdmGerar& dm);
-QString sqlCONTRATOEMPENHO(const TdmGerar& dm);
-QString sqlPUBLICACAO(const TdmGerar& dm);
+QString sqlCONTRATO(const VisaoExecucao& ex);
+QString sqlCONTRATOEMPENHO(const VisaoExecucao& ex);
+QString sqlPUBLICACAO(const VisaoExecucao& ex);
 
 const Layout& layoutCONTRATO();
 const Layout& layoutCONTRATOEMPENHO();

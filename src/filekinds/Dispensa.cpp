@@ -10,7 +10,7 @@ using namespace sqlJuridico;
 
 // ---------------------------------------------------------------- LICITACAODISPENSA
 
-QString sqlLICITACAODISPENSA(const TdmGerar& dm)
+QString sqlLICITACAODISPENSA(const VisaoExecucao& ex)
 {
     // DIS8 (a non-requirement) has items, certificates and commitments but no line here
     return QStringLiteral("SELECT DISTINCT 'CADLIC' AS TB, A.EMPRESA, %1 AS UNIDADE, A.PROCLIC, "
@@ -28,8 +28,8 @@ QString sqlLICITACAODISPENSA(const TdmGerar& dm)
                     primeiraPublicacao(QStringLiteral("A"), QStringLiteral("CAST(Z.DTPUB AS DATE)")),
                     primeiraPublicacao(QStringLiteral("A"), QStringLiteral("Z.TIPOPUBL")),
                     tipoLicitacao(QStringLiteral("A"))) +
-           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") +
-           filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+           mesAno(QStringLiteral("A.DATAE"), ex) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("A.EMPRESA"), ex);
 }
 
 const Layout& layoutLICITACAODISPENSA()
@@ -72,7 +72,7 @@ void regrasLICITACAODISPENSA(RegrasLinha& r)
 
 // ---------------------------------------------------------------- ITEMLICITACAODISPENSA
 
-QString sqlITEMLICITACAODISPENSA(const TdmGerar& dm)
+QString sqlITEMLICITACAODISPENSA(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT %1 AS TIPO_FORNEC, D.NOME, D.INSMF AS DOC, B.EMPRESA, B.PROCLIC, B.NUMPRO, "
                           "A.QUAN1 AS QTDE, A.LOTELIC, B.COMP AS MODALIDADE, %2 AS SEQITEM, A.CADPRO, "
@@ -91,7 +91,7 @@ QString sqlITEMLICITACAODISPENSA(const TdmGerar& dm)
                                    "WHEN B.COMP = '7' THEN '4' ELSE '1' END"),
                     ultimaSessao(QStringLiteral("S"), QStringLiteral("B"))) +
            condicaoDispensa(QStringLiteral("B.MODLIC"), true) + QStringLiteral("AND ") +
-           mesAno(QStringLiteral("B.DATAE"), dm);
+           mesAno(QStringLiteral("B.DATAE"), ex);
 }
 
 const Layout& layoutITEMLICITACAODISPENSA()
@@ -152,7 +152,7 @@ const Kinds& kindsDispensa()
          .lista = 14,
          .largura = 112,
          .layout = layoutCertidoes,
-         .consulta = [](const TdmGerar& dm) { return sqlCertidoes(dm, true); },
+         .consulta = [](const VisaoExecucao& ex) { return sqlCertidoes(ex, true); },
          .chave = {"PROCLIC", "CNPJCREDOR", "TIPOCERT_TCE", "DOCNUMCRC"}},
         {.nome = QStringLiteral("DISPENSAEMPENHO"),
          .grupo = Grupo::Juridico,
@@ -160,7 +160,7 @@ const Kinds& kindsDispensa()
          .lista = 8,
          .largura = 39,
          .layout = layoutEmpenhosProcesso,
-         .consulta = [](const TdmGerar& dm) { return sqlEmpenhosProcesso(dm, true); },
+         .consulta = [](const VisaoExecucao& ex) { return sqlEmpenhosProcesso(ex, true); },
          .chave = {"PROCLIC", "UNIDADE", "EMPENHO", "ANO_EMPENHO"}},
     };
     return t;

@@ -6,10 +6,8 @@
 
 #include "filekinds/Comum.h"
 
-class TdmGerar;
-
-QString sqlLICITACAODISPENSA(const TdmGerar& dm);
-QString sqlITEMLICITACAODISPENSA(const TdmGerar& dm);
+QString sqlLICITACAODISPENSA(const VisaoExecucao& ex);
+QString sqlITEMLICITACAODISPENSA(const VisaoExecucao& ex);
 
 const Layout& layoutLICITACAODISPENSA();
 const Layout& layoutITEMLICITACAODISPENSA();

@@ -38,7 +38,7 @@ TextoLinha ondeEmpenho()
 
 // ---------------------------------------------------------------- EMPENHO
 
-QString sqlEMPENHO(const TdmGerar& dm)
+QString sqlEMPENHO(const VisaoExecucao& ex)
 {
     // An annulment entry that reaches this file takes the type of the commitment it refers to.
     const QString tipoAnulado =
@@ -70,8 +70,8 @@ QString sqlEMPENHO(const TdmGerar& dm)
                           "WHERE B.EXTRA = 'N' AND COALESCE(A.REFORCO, 'N') = 'N' AND ")
                .arg(unidadePartes(QStringLiteral("B")), numeroEmpenho(QStringLiteral("A")), tipo,
                     tipoFornecedor(QStringLiteral("C"))) +
-           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND A.VADEM > 0 AND A.TPEM <> 'RD' AND ") +
-           filtroEmpresa(QStringLiteral("B.EMPRESA"), dm);
+           mesAno(QStringLiteral("A.DATAE"), ex) + QStringLiteral("AND A.VADEM > 0 AND A.TPEM <> 'RD' AND ") +
+           filtroEmpresa(QStringLiteral("B.EMPRESA"), ex);
 }
 
 const Layout& layoutEMPENHO()
@@ -126,7 +126,7 @@ void regrasEMPENHO(RegrasLinha& r)
 
 // ---------------------------------------------------------------- ESTORNOEMPENHO
 
-QString sqlESTORNOEMPENHO(const TdmGerar& dm)
+QString sqlESTORNOEMPENHO(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT B.EMPRESA, EXTRACT(YEAR FROM A.DATAE) AS ANO_EMPENHO, %1 AS UNIDADE, "
                           "COALESCE(C.NEMPG_XML, C.NEMPG, A.NEMPG) AS EMPENHO, A.PKEMP AS NUMESTORNO, "
@@ -139,8 +139,8 @@ QString sqlESTORNOEMPENHO(const TdmGerar& dm)
                           "LEFT JOIN DESPES C ON C.PKEMP = A.PKEMPA "
                           "WHERE B.EXTRA = 'N' AND A.TPEM IN ('AN', 'DA') AND A.VADEM < 0 AND ")
                .arg(unidadePartes(QStringLiteral("B"))) +
-           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") +
-           filtroEmpresa(QStringLiteral("B.EMPRESA"), dm);
+           mesAno(QStringLiteral("A.DATAE"), ex) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("B.EMPRESA"), ex);
 }
 
 const Layout& layoutESTORNOEMPENHO()
@@ -164,7 +164,7 @@ const Layout& layoutESTORNOEMPENHO()
 
 // ---------------------------------------------------------------- REFORCOEMPENHO
 
-QString sqlREFORCOEMPENHO(const TdmGerar& dm)
+QString sqlREFORCOEMPENHO(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT B.EMPRESA, %1 AS NEMPG, %2 AS NEMPG_REFORCO, B.FONCODIGO, %3 AS UNIDADE, A.DATAE, "
                           "EXTRACT(YEAR FROM ORIG.DATAE) AS ANO_EMPENHO, SUM(A.VADEM) AS VADEM "
@@ -176,8 +176,8 @@ QString sqlREFORCOEMPENHO(const TdmGerar& dm)
                           "WHERE (A.VADEM > 0) AND (B.EXTRA = 'N') AND (A.REFORCO = 'S') AND ")
                .arg(numeroEmpenho(QStringLiteral("ORIG")), numeroEmpenho(QStringLiteral("A")),
                     unidadePartes(QStringLiteral("B"))) +
-           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") +
-           filtroEmpresa(QStringLiteral("B.EMPRESA"), dm) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7");
+           mesAno(QStringLiteral("A.DATAE"), ex) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("B.EMPRESA"), ex) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7");
 }
 
 const Layout& layoutREFORCOEMPENHO()
@@ -198,7 +198,7 @@ const Layout& layoutREFORCOEMPENHO()
 
 // ---------------------------------------------------------------- EMPENHOUNIDADE
 
-QString sqlEMPENHOUNIDADE(const TdmGerar& dm)
+QString sqlEMPENHOUNIDADE(const VisaoExecucao& ex)
 {
     // Education of a unit counts by subfunction 12.361 or 12.362 only where the unit does not
     // carry both.
@@ -211,7 +211,7 @@ QString sqlEMPENHOUNIDADE(const TdmGerar& dm)
                           "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
                           "WHERE B.EXTRA = 'N' AND COALESCE(A.REFORCO, 'N') = 'N' AND ")
                .arg(numeroEmpenho(QStringLiteral("A"))) +
-           mesAno(QStringLiteral("A.DATAE"), dm) +
+           mesAno(QStringLiteral("A.DATAE"), ex) +
            QStringLiteral("AND A.VADEM > 0 AND A.TPEM <> 'RD' AND ("
                           "B.FUNCAO = '10' "
                           "OR (%1 = '12.361' AND NOT %2) "
@@ -220,7 +220,7 @@ QString sqlEMPENHOUNIDADE(const TdmGerar& dm)
                           "OR B.FUNCAO = '06') AND %4"
                           "ORDER BY 3")
                .arg(fs, temSub.arg(QStringLiteral("12.362")), temSub.arg(QStringLiteral("12.361")),
-                    filtroEmpresa(QStringLiteral("B.EMPRESA"), dm));
+                    filtroEmpresa(QStringLiteral("B.EMPRESA"), ex));
 }
 
 const Layout& layoutEMPENHOUNIDADE()
@@ -246,7 +246,7 @@ const QString kDotacaoLiquidacao = QStringLiteral("(C.EXTRA = 'N' OR (C.EXTRA = 
 
 // The invoices of the liquidations (L) of the month, with their commitment (E), allocation (C)
 // and supplier (D); invoices numbered "000000000000" are never reported.
-QString deNotas(const TdmGerar& dm)
+QString deNotas(const VisaoExecucao& ex)
 {
     return QStringLiteral("FROM NOTA A "
                           "INNER JOIN VIEWLIQ L ON L.PKEMP = A.PKEMP AND L.NUMSUB = A.NUMSUB "
@@ -255,8 +255,8 @@ QString deNotas(const TdmGerar& dm)
                           "INNER JOIN TABEMPRESA ENT ON ENT.EMPRESA = C.EMPRESA "
                           "INNER JOIN DESFOR D ON D.CODIF = E.CODIF "
                           "WHERE ") +
-           mesAno(QStringLiteral("L.DATAE"), dm) + QStringLiteral("AND ") + kDotacaoLiquidacao +
-           QStringLiteral("AND (A.NOTA <> '000000000000') AND ") + filtroEmpresa(QStringLiteral("C.EMPRESA"), dm);
+           mesAno(QStringLiteral("L.DATAE"), ex) + QStringLiteral("AND ") + kDotacaoLiquidacao +
+           QStringLiteral("AND (A.NOTA <> '000000000000') AND ") + filtroEmpresa(QStringLiteral("C.EMPRESA"), ex);
 }
 
 // The invoice type: goods (elements 30, 32, 52) 1, services 2.
@@ -268,7 +268,7 @@ const QString kTipoNota = QStringLiteral(
 
 // ---------------------------------------------------------------- LIQUIDACAO
 
-QString sqlLIQUIDACAO(const TdmGerar& dm)
+QString sqlLIQUIDACAO(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT C.EMPRESA, EXTRACT(YEAR FROM B.DATAE) AS ANO_EMPENHO, "
                           "COALESCE(B.CODLO_ANT, C.CODLO) AS UNIDADE, %1 AS NEMPG, A.NUMSUB, A.DATAE, "
@@ -279,8 +279,8 @@ QString sqlLIQUIDACAO(const TdmGerar& dm)
                           "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
                           "WHERE ")
                .arg(numeroEmpenho(QStringLiteral("B"))) +
-           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND ") + kDotacaoLiquidacao +
-           QStringLiteral("AND A.VADEM > 0 AND ") + filtroEmpresa(QStringLiteral("C.EMPRESA"), dm) +
+           mesAno(QStringLiteral("A.DATAE"), ex) + QStringLiteral("AND ") + kDotacaoLiquidacao +
+           QStringLiteral("AND A.VADEM > 0 AND ") + filtroEmpresa(QStringLiteral("C.EMPRESA"), ex) +
            QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7");
 }
 
@@ -304,7 +304,7 @@ const Layout& layoutLIQUIDACAO()
 
 // ---------------------------------------------------------------- ANULACAOLIQUIDACAO
 
-QString sqlANULACAOLIQUIDACAO(const TdmGerar& dm)
+QString sqlANULACAOLIQUIDACAO(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT C.EMPRESA, EXTRACT(YEAR FROM B.DATAE) AS ANO_EMPENHO, "
                           "COALESCE(B.CODLO_ANT, C.CODLO) AS UNIDADE, %1 AS NEMPG, D.NUMSUB AS LIQORIG, "
@@ -315,8 +315,8 @@ QString sqlANULACAOLIQUIDACAO(const TdmGerar& dm)
                           "LEFT JOIN VIEWLIQ D ON D.PKEMP = A.PKEMP AND D.NUMSUBA = A.NUMSUB "
                           "WHERE ")
                .arg(numeroEmpenho(QStringLiteral("B"))) +
-           mesAno(QStringLiteral("A.DATAE"), dm) + QStringLiteral("AND (C.EXTRA = 'N') AND A.VADEM < 0 AND ") +
-           filtroEmpresa(QStringLiteral("C.EMPRESA"), dm) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7");
+           mesAno(QStringLiteral("A.DATAE"), ex) + QStringLiteral("AND (C.EXTRA = 'N') AND A.VADEM < 0 AND ") +
+           filtroEmpresa(QStringLiteral("C.EMPRESA"), ex) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7");
 }
 
 const Layout& layoutANULACAOLIQUIDACAO()
@@ -337,7 +337,7 @@ const Layout& layoutANULACAOLIQUIDACAO()
 
 // ---------------------------------------------------------------- NOTAFISCAL
 
-QString sqlNOTAFISCAL(const TdmGerar& dm)
+QString sqlNOTAFISCAL(const VisaoExecucao& ex)
 {
     return QStringLiteral(
                "SELECT C.EMPRESA, A.NOTA, A.SERIE, A.DTLAN, COALESCE(E.CODLO_ANT, C.CODLO) AS UNIDADE, "
@@ -345,7 +345,7 @@ QString sqlNOTAFISCAL(const TdmGerar& dm)
                "%2, A.CHAVE_NOTA AS CHAVE_MUNICIPAL, A.NFE_CHAVE_ACESSO AS CHAVE_ESTADUAL, "
                "SUM(A.VALOR) AS VALOR, SUM(A.VLR_DESCONTO) AS DESCONTO, SUM(A.VLR_BRUTO) AS BRUTO ")
                .arg(tipoFornecedor(QStringLiteral("D")), kTipoNota) +
-           deNotas(dm) + QStringLiteral("AND A.VALOR > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15");
+           deNotas(ex) + QStringLiteral("AND A.VALOR > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15");
 }
 
 const Layout& layoutNOTAFISCAL()
@@ -385,14 +385,14 @@ const Layout& layoutNOTAFISCAL()
 
 // ---------------------------------------------------------------- CANCELAMENTONOTAFISCAL
 
-QString sqlCANCELAMENTONOTAFISCAL(const TdmGerar& dm)
+QString sqlCANCELAMENTONOTAFISCAL(const VisaoExecucao& ex)
 {
     return QStringLiteral(
                "SELECT DISTINCT C.EMPRESA, A.NOTA, A.SERIE, A.DTLAN, COALESCE(E.CODLO_ANT, C.CODLO) AS UNIDADE, "
                "%1 AS TIPO_FORNEC, D.INSMF, %2, L.DATAE AS DATA_CANCELAMENTO, "
                "CAST(SUBSTRING(L.PRODU FROM 1 FOR 120) AS VARCHAR(120)) AS MOTIVO ")
                .arg(tipoFornecedor(QStringLiteral("D")), kTipoNota) +
-           deNotas(dm) + QStringLiteral("AND A.VALOR < 0");
+           deNotas(ex) + QStringLiteral("AND A.VALOR < 0");
 }
 
 const Layout& layoutCANCELAMENTONOTAFISCAL()
@@ -417,7 +417,7 @@ const Layout& layoutCANCELAMENTONOTAFISCAL()
 
 // ---------------------------------------------------------------- LIQUIDACAONOTAFISCAL
 
-QString sqlLIQUIDACAONOTAFISCAL(const TdmGerar& dm)
+QString sqlLIQUIDACAONOTAFISCAL(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT DISTINCT C.EMPRESA, A.NOTA, A.SERIE, A.DTLAN, "
                           "COALESCE(E.CODLO_ANT, %1) AS UNIDADE, "
@@ -425,7 +425,7 @@ QString sqlLIQUIDACAONOTAFISCAL(const TdmGerar& dm)
                           "%3 AS TIPO_FORNEC, D.INSMF, %4 ")
                .arg(unidadePartes(QStringLiteral("C")), numeroEmpenho(QStringLiteral("E")),
                     tipoFornecedor(QStringLiteral("D")), kTipoNota) +
-           deNotas(dm);
+           deNotas(ex);
 }
 
 const Layout& layoutLIQUIDACAONOTAFISCAL()
@@ -464,15 +464,15 @@ const QString kDePagamentos = QStringLiteral("FROM RATEIO_PAGAMENTO R "
 
 // ---------------------------------------------------------------- PAGAMENTOMENSAL
 
-QString sqlPAGAMENTOMENSAL(const TdmGerar& dm)
+QString sqlPAGAMENTOMENSAL(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT R.EMPRESA, EXTRACT(YEAR FROM A.DATAE) AS ANO_EMPENHO, "
                           "COALESCE(A.CODLO_ANT, B.CODLO) AS UNIDADE, R.ORDPG, D.NUMLIQ, %1 AS NEMPG, R.DTLAN, "
                           "C.BANCO, C.AGENCIA, C.CONTA, SUM(R.VALOR) AS VAPAG ")
                .arg(numeroEmpenho(QStringLiteral("A"))) +
            kDePagamentos + QStringLiteral("WHERE (B.EXTRA = 'N') AND R.VALOR > 0 AND ") +
-           mesAno(QStringLiteral("R.DTLAN"), dm) + QStringLiteral("AND ") +
-           filtroEmpresa(QStringLiteral("R.EMPRESA"), dm) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+           mesAno(QStringLiteral("R.DTLAN"), ex) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("R.EMPRESA"), ex) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
 }
 
 const Layout& layoutPAGAMENTOMENSAL()
@@ -508,7 +508,7 @@ const Layout& layoutPAGAMENTOMENSAL()
 
 // ---------------------------------------------------------------- ANULACAOPAGAMENTOMENSAL
 
-QString sqlANULACAOPAGAMENTOMENSAL(const TdmGerar& dm)
+QString sqlANULACAOPAGAMENTOMENSAL(const VisaoExecucao& ex)
 {
     // The annulled installment's liquidation is not required: an annulment of a payment
     // without liquidation number is reported too, with liquidation 0.
@@ -520,8 +520,8 @@ QString sqlANULACAOPAGAMENTOMENSAL(const TdmGerar& dm)
            kDePagamentos +
            QStringLiteral("INNER JOIN SUBORD F ON F.PKEMP = A.PKEMP AND F.NUMSUB = D.NUMSUBA "
                           "WHERE (B.EXTRA = 'N') AND R.VALOR < 0 AND ") +
-           mesAno(QStringLiteral("R.DTLAN"), dm) + QStringLiteral("AND ") +
-           filtroEmpresa(QStringLiteral("R.EMPRESA"), dm) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
+           mesAno(QStringLiteral("R.DTLAN"), ex) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("R.EMPRESA"), ex) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
 }
 
 const Layout& layoutANULACAOPAGAMENTOMENSAL()
@@ -562,7 +562,7 @@ const QString kReceitaRetida = QStringLiteral(
     "LEFT JOIN CONPLA_TCE CP ON CP.BALCO = C.BALCO_TCE "
     "LEFT JOIN RECEIT REC ON REC.PKEMP = DES.PKEMP AND REC.NUMSUB = DES.NUMSUB AND REC.FICHA = DES.FICHA ");
 
-QString retencoes2014(const TdmGerar& dm)
+QString retencoes2014(const VisaoExecucao& ex)
 {
     // One row per payment order and date of an installment, however many bank accounts the
     // payment was split over: each withholding is counted once.
@@ -581,11 +581,11 @@ QString retencoes2014(const TdmGerar& dm)
                "LEFT JOIN RECEIT REC ON REC.PKEMP = DES.PKEMP AND REC.NUMSUB = DES.NUMSUB AND REC.FICHA = DES.FICHA "
                "WHERE B.EXTRA = 'N' AND ")
                .arg(kContaRetida, kColunasEmpenho) +
-           mesAno(QStringLiteral("R.DTLAN"), dm) + QStringLiteral("AND ") +
-           filtroEmpresa(QStringLiteral("R.EMPRESA"), dm) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
+           mesAno(QStringLiteral("R.DTLAN"), ex) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("R.EMPRESA"), ex) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
 }
 
-QString retencoes(const TdmGerar& dm)
+QString retencoes(const VisaoExecucao& ex)
 {
     const QString pagamentos =
         QStringLiteral("SELECT R.EMPRESA, R.ORDPG AS OPORIG, P.NUMLIQ AS LIQORIG, %1, %2R.DTPAG AS DT_PAG, "
@@ -599,8 +599,8 @@ QString retencoes(const TdmGerar& dm)
                        "LEFT JOIN ORDPAG R ON R.ORDPG = G.ORDPG ")
             .arg(kContaRetida, kColunasEmpenho) +
         kReceitaRetida + QStringLiteral("WHERE B.EXTRA = 'N' AND DES.VALOR > 0 AND ") +
-        mesAno(QStringLiteral("R.DTPAG"), dm) + QStringLiteral("AND ") +
-        filtroEmpresa(QStringLiteral("R.EMPRESA"), dm) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ");
+        mesAno(QStringLiteral("R.DTPAG"), ex) + QStringLiteral("AND ") +
+        filtroEmpresa(QStringLiteral("R.EMPRESA"), ex) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ");
     const QString anulacoes =
         QStringLiteral("SELECT R.EMPRESA, R.ORDPG AS OPORIG, PARC_ORIG.NUMLIQ AS LIQORIG, %1, "
                        "%2PARC_AN.DTPAG AS DT_PAG, SUM(DES.VALOR) AS VLR_RET "
@@ -615,8 +615,8 @@ QString retencoes(const TdmGerar& dm)
                        "LEFT JOIN ORDPAG R ON R.ORDPG = G.ORDPG ")
             .arg(kContaRetida, kColunasEmpenho) +
         kReceitaRetida + QStringLiteral("WHERE B.EXTRA = 'N' AND DES.VALOR < 0 AND ") +
-        mesAno(QStringLiteral("PARC_AN.DTPAG"), dm) + QStringLiteral("AND ") +
-        filtroEmpresa(QStringLiteral("R.EMPRESA"), dm) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
+        mesAno(QStringLiteral("PARC_AN.DTPAG"), ex) + QStringLiteral("AND ") +
+        filtroEmpresa(QStringLiteral("R.EMPRESA"), ex) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
     // withholdings and their annulments with equal keys are netted
     return QStringLiteral("SELECT T.EMPRESA, T.OPORIG, T.LIQORIG, T.BALCO_TCE, T.ANO_EMPENHO, T.UNIDADE, "
                           "T.EMPENHO, T.DT_PAG, SUM(T.VLR_RET) AS VLR_RET FROM (") +
@@ -626,9 +626,9 @@ QString retencoes(const TdmGerar& dm)
 
 }   // namespace
 
-QString sqlRETENCAOEMPENHO(const TdmGerar& dm)
+QString sqlRETENCAOEMPENHO(const VisaoExecucao& ex)
 {
-    return dm.anoExercicio() == QLatin1String("2014") ? retencoes2014(dm) : retencoes(dm);
+    return ex.anoExercicio == QLatin1String("2014") ? retencoes2014(ex) : retencoes(ex);
 }
 
 const Layout& layoutRETENCAOEMPENHO()
@@ -659,11 +659,11 @@ const Layout& layoutPAGAMENTORETENCAOEMPENHO()
 }
 
 // Vetoed by the court: its entry in the list of files is never ticked, so no file is made.
-void PAGAMENTORETENCAOEMPENHO(TdmGerar& dm, const Kind& k)
+void PAGAMENTORETENCAOEMPENHO(GeracaoKind& ger, const Kind& k)
 {
-    if (!iniciarArquivo(dm, k))
+    if (!iniciarArquivo(ger, k))
         return;
-    dm.Fechar_Arquivo();
+    ger.Fechar_Arquivo();
 }
 
 // ---------------------------------------------------------------- tables

@@ -12,25 +12,23 @@
 
 #include "filekinds/Comum.h"
 
-class TdmGerar;
-
 // The generator of the vetoed kind, which has no query (the others are made by the default
 // generator from their query, layout and checks).
-void PAGAMENTORETENCAOEMPENHO(TdmGerar& dm, const Kind& k);
+void PAGAMENTORETENCAOEMPENHO(GeracaoKind& ger, const Kind& k);
 
 // Their query texts, built from the run's values (MES, Mexer, EMPRESA).
-QString sqlEMPENHO(const TdmGerar& dm);
-QString sqlESTORNOEMPENHO(const TdmGerar& dm);
-QString sqlREFORCOEMPENHO(const TdmGerar& dm);
-QString sqlEMPENHOUNIDADE(const TdmGerar& dm);
-QString sqlLIQUIDACAO(const TdmGerar& dm);
-QString sqlANULACAOLIQUIDACAO(const TdmGerar& dm);
-QString sqlNOTAFISCAL(const TdmGerar& dm);
-QString sqlCANCELAMENTONOTAFISCAL(const TdmGerar& dm);
-QString sqlLIQUIDACAONOTAFISCAL(const TdmGerar& dm);
-QString sqlPAGAMENTOMENSAL(const TdmGerar& dm);
-QString sqlANULACAOPAGAMENTOMENSAL(const TdmGerar& dm);
-QString sqlRETENCAOEMPENHO(const TdmGerar& dm);   // one text for 2014, another for the other years
+QString sqlEMPENHO(const VisaoExecucao& ex);
+QString sqlESTORNOEMPENHO(const VisaoExecucao& ex);
+QString sqlREFORCOEMPENHO(const VisaoExecucao& ex);
+QString sqlEMPENHOUNIDADE(const VisaoExecucao& ex);
+QString sqlLIQUIDACAO(const VisaoExecucao& ex);
+QString sqlANULACAOLIQUIDACAO(const VisaoExecucao& ex);
+QString sqlNOTAFISCAL(const VisaoExecucao& ex);
+QString sqlCANCELAMENTONOTAFISCAL(const VisaoExecucao& ex);
+QString sqlLIQUIDACAONOTAFISCAL(const VisaoExecucao& ex);
+QString sqlPAGAMENTOMENSAL(const VisaoExecucao& ex);
+QString sqlANULACAOPAGAMENTOMENSAL(const VisaoExecucao& ex);
+QString sqlRETENCAOEMPENHO(const VisaoExecucao& ex);   // one text for 2014, another for the other years
 
 // Their layouts, in the court's field order.
 const Layout& layoutEMPENHO();

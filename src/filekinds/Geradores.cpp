@@ -59,7 +59,7 @@ const QHash<QString, Gerador>& geradores()
     static const QHash<QString, Gerador> tabela = [] {
         QHash<QString, Gerador> g;
         for (const Kind* k : todosKinds())
-            g.insert(k->nome, [k](TdmGerar& dm) { k->executar(dm); });
+            g.insert(k->nome, [k](GeracaoKind& ger) { k->executar(ger); });
         return g;
     }();
     return tabela;

@@ -10,8 +10,7 @@
 #include <functional>
 #include <vector>
 
-class TdmGerar;
-using Gerador = std::function<void(TdmGerar&)>;
+using Gerador = std::function<void(GeracaoKind&)>;
 
 // The tables of the groups, one per source of src/filekinds.
 const std::vector<const Kinds*>& tabelasKinds();

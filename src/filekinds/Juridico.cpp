@@ -118,11 +118,11 @@ QString condicaoDispensa(const QString& coluna, bool dispensa)
            QStringLiteral(" ");
 }
 
-QString processosDoMes(const TdmGerar& dm, const QString& a, bool dispensa)
+QString processosDoMes(const VisaoExecucao& ex, const QString& a, bool dispensa)
 {
     return condicaoDispensa(a + QStringLiteral(".MODLIC"), dispensa) + QStringLiteral("AND ") +
-           mesAno(a + QStringLiteral(".DATAE"), dm) + QStringLiteral("AND ") +
-           filtroEmpresa(a + QStringLiteral(".EMPRESA"), dm);
+           mesAno(a + QStringLiteral(".DATAE"), ex) + QStringLiteral("AND ") +
+           filtroEmpresa(a + QStringLiteral(".EMPRESA"), ex);
 }
 
 // "First" in the queries below is the lowest key: the item number, the publication's or the

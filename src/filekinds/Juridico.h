@@ -50,7 +50,7 @@ QString modalidadesDispensa();
 QString condicaoDispensa(const QString& coluna, bool dispensa);
 // The processes (alias of CADLIC) of the month and of the run's entity: the modality condition
 // above on MODLIC, then DATAE in the month, then EMPRESA.
-QString processosDoMes(const TdmGerar& dm, const QString& cadlic, bool dispensa = false);
+QString processosDoMes(const VisaoExecucao& ex, const QString& cadlic, bool dispensa = false);
 // The budget unit of the cost centre of the process's first item (alias of CADLIC given).
 QString unidadeProcesso(const QString& cadlic);
 // The item's sequence as sent to the court: the grouped number when purchasing groups items.

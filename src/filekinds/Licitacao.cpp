@@ -19,7 +19,7 @@ QString texto(const Linha& l, const char* coluna)
 
 // ---------------------------------------------------------------- LICITACAO
 
-QString sqlLICITACAO(const TdmGerar& dm)
+QString sqlLICITACAO(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT DISTINCT %1 AS UNIDADE, A.PROCLIC, A.EMPRESA, A.VALOR, %2 AS TIPOLIC, "
                           "%3 AS MODALIDADE, "
@@ -39,7 +39,7 @@ QString sqlLICITACAO(const TdmGerar& dm)
                    casoContem(QStringLiteral("UPPER(A.DISCR7)"), codigosJuridico::criteriosJulgamento(),
                               QStringLiteral("8")),
                    casoContem(QStringLiteral("UPPER(B.TIPOEXECUCAO)"), codigosJuridico::regimesExecucao(), QString())) +
-           processosDoMes(dm, QStringLiteral("A"));
+           processosDoMes(ex, QStringLiteral("A"));
 }
 
 namespace {
@@ -90,7 +90,7 @@ void regrasLICITACAO(RegrasLinha& r)
 
 // ---------------------------------------------------------------- LICITACAOHISTORICO
 
-QString sqlLICITACAOHISTORICO(const TdmGerar& dm)
+QString sqlLICITACAOHISTORICO(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT DISTINCT %1 AS UNIDADE, A.PROCLIC, A.EMPRESA, A.DTENV, %2 AS NRODIARIO, "
                           "%3 AS NROEDITAL, %4 AS DTEDITAL "
@@ -102,7 +102,7 @@ QString sqlLICITACAOHISTORICO(const TdmGerar& dm)
                                        QStringLiteral("Z.EDITAL = 'S'")),
                     primeiraPublicacao(QStringLiteral("A"), QStringLiteral("Z.DTPUB"),
                                        QStringLiteral("Z.EDITAL = 'S'"))) +
-           processosDoMes(dm, QStringLiteral("A"));
+           processosDoMes(ex, QStringLiteral("A"));
 }
 
 const Layout& layoutLICITACAOHISTORICO()
@@ -144,7 +144,7 @@ QString colunasEdital()
 
 }   // namespace
 
-QString sqlITEMLICITACAO(const TdmGerar& dm)
+QString sqlITEMLICITACAO(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT DISTINCT B.EMPRESA, B.PROCLIC, B.NUMPRO, A.QUAN1 AS QTDE, A.LOTELIC, "
                           "B.COMP AS MODALIDADE, B.DTHOM, %1 AS DTPUB, %2"
@@ -162,7 +162,7 @@ QString sqlITEMLICITACAO(const TdmGerar& dm)
                     resultadoItem(QStringLiteral("B"), QStringLiteral("A"), codigosJuridico::resultadosItemLicitacao(),
                                   true),
                     ultimaSessao(QStringLiteral("S"), QStringLiteral("B"))) +
-           processosDoMes(dm, QStringLiteral("B"));
+           processosDoMes(ex, QStringLiteral("B"));
 }
 
 namespace {
@@ -216,7 +216,7 @@ void regrasITEMLICITACAO(RegrasLinha& r)
 
 // ---------------------------------------------------------------- COTACAO
 
-QString sqlCOTACAO(const TdmGerar& dm)
+QString sqlCOTACAO(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT DISTINCT %1'E' AS TIPOVALOR, B.PROCLIC, H.INSMF AS DOC, A.LOTELIC, B.EMPRESA, "
                           "%2 AS TIPO_FORNEC, %3 AS SEQITEM, G.VLRUNI AS VALORCOTADO, E.QTD AS QTDE, "
@@ -233,7 +233,7 @@ QString sqlCOTACAO(const TdmGerar& dm)
                           "WHERE B.COMP NOT IN ('5', '6') AND ")
                .arg(colunasEdital(), tipoFornecedor(QStringLiteral("H")), seqItem(QStringLiteral("A")),
                     ultimaSessao(QStringLiteral("S"), QStringLiteral("B"))) +
-           processosDoMes(dm, QStringLiteral("B"));
+           processosDoMes(ex, QStringLiteral("B"));
 }
 
 const Layout& layoutCOTACAO()
@@ -258,7 +258,7 @@ const Layout& layoutCOTACAO()
 
 // ---------------------------------------------------------------- PARTICIPANTELICITACAO
 
-QString sqlPARTICIPANTELICITACAO(const TdmGerar& dm)
+QString sqlPARTICIPANTELICITACAO(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROCLIC, C.NOME, '1' AS PARTICIPANTE, %1 AS CNPJCREDOR, "
                           "%2 AS TIPO_FORNEC, CASE WHEN A.LICIT LIKE '%CONVITE%' THEN 'S' ELSE 'N' END AS CONVIDADO "
@@ -268,7 +268,7 @@ QString sqlPARTICIPANTELICITACAO(const TdmGerar& dm)
                           "WHERE A.COMP NOT IN ('5', '6') AND ")
                .arg(documentoSemPontuacao(QStringLiteral("C.INSMF")), tipoFornecedor(QStringLiteral("C")),
                     ultimaSessao(QStringLiteral("E"), QStringLiteral("A"))) +
-           processosDoMes(dm, QStringLiteral("A"));
+           processosDoMes(ex, QStringLiteral("A"));
 }
 
 const Layout& layoutPARTICIPANTELICITACAO()
@@ -289,7 +289,7 @@ const Layout& layoutPARTICIPANTELICITACAO()
 
 // ---------------------------------------------------------------- certificates
 
-QString sqlCertidoes(const TdmGerar& dm, bool dispensa)
+QString sqlCertidoes(const VisaoExecucao& ex, bool dispensa)
 {
     return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROCLIC, E.TIPOCERT_TCE, E.DOCNUMCRC, E.DATAEMICRC, "
                           "E.DATAFIM, '%1' AS TIPO_PROC, %2 AS CNPJCREDOR, %3 AS TIPO_FORNEC "
@@ -302,7 +302,7 @@ QString sqlCertidoes(const TdmGerar& dm, bool dispensa)
                .arg(dispensa ? QStringLiteral("2") : QStringLiteral("1"),
                     documentoSemPontuacao(QStringLiteral("D.INSMF")), tipoFornecedor(QStringLiteral("D")),
                     ultimaSessao(QStringLiteral("S"), QStringLiteral("A"))) +
-           processosDoMes(dm, QStringLiteral("A"), dispensa);
+           processosDoMes(ex, QStringLiteral("A"), dispensa);
 }
 
 const Layout& layoutCertidoes()
@@ -324,7 +324,7 @@ const Layout& layoutCertidoes()
 
 // ---------------------------------------------------------------- commitments
 
-QString sqlEmpenhosProcesso(const TdmGerar& dm, bool dispensa)
+QString sqlEmpenhosProcesso(const VisaoExecucao& ex, bool dispensa)
 {
     return QStringLiteral("SELECT B.PROCLIC, COALESCE(D.NEMPG_XML, D.NEMPG) AS EMPENHO, "
                           "E.PODER||E.ORGAO||E.UNIDADE AS UNIDADE, EXTRACT(YEAR FROM D.DATAE) AS ANO_EMPENHO, "
@@ -336,7 +336,7 @@ QString sqlEmpenhosProcesso(const TdmGerar& dm, bool dispensa)
                           "WHERE ")
                .arg(dispensa ? QStringLiteral("2") : QStringLiteral("1")) +
            condicaoDispensa(QStringLiteral("B.MODLIC"), dispensa) + QStringLiteral("AND ") +
-           mesAno(QStringLiteral("B.DATAE"), dm);
+           mesAno(QStringLiteral("B.DATAE"), ex);
 }
 
 const Layout& layoutEmpenhosProcesso()
@@ -407,7 +407,7 @@ const Kinds& kindsLicitacao()
          .lista = 13,
          .largura = 112,
          .layout = layoutCertidoes,
-         .consulta = [](const TdmGerar& dm) { return sqlCertidoes(dm, false); },
+         .consulta = [](const VisaoExecucao& ex) { return sqlCertidoes(ex, false); },
          .chave = {"PROCLIC", "CNPJCREDOR", "TIPOCERT_TCE", "DOCNUMCRC"}},
         {.nome = QStringLiteral("LICITACAOEMPENHO"),
          .grupo = Grupo::Juridico,
@@ -415,7 +415,7 @@ const Kinds& kindsLicitacao()
          .lista = 7,
          .largura = 39,
          .layout = layoutEmpenhosProcesso,
-         .consulta = [](const TdmGerar& dm) { return sqlEmpenhosProcesso(dm, false); },
+         .consulta = [](const VisaoExecucao& ex) { return sqlEmpenhosProcesso(ex, false); },
          .chave = {"PROCLIC", "UNIDADE", "EMPENHO", "ANO_EMPENHO"}},
     };
     return t;

@@ -7,17 +7,15 @@
 
 #include "filekinds/Comum.h"
 
-class TdmGerar;
-
-QString sqlLICITACAO(const TdmGerar& dm);
-QString sqlLICITACAOHISTORICO(const TdmGerar& dm);
-QString sqlITEMLICITACAO(const TdmGerar& dm);
-QString sqlCOTACAO(const TdmGerar& dm);
-QString sqlPARTICIPANTELICITACAO(const TdmGerar& dm);
+QString sqlLICITACAO(const VisaoExecucao& ex);
+QString sqlLICITACAOHISTORICO(const VisaoExecucao& ex);
+QString sqlITEMLICITACAO(const VisaoExecucao& ex);
+QString sqlCOTACAO(const VisaoExecucao& ex);
+QString sqlPARTICIPANTELICITACAO(const VisaoExecucao& ex);
 // The certificates of the suppliers of competitive processes (TIPO_PROC 1) or of waivers (2).
-QString sqlCertidoes(const TdmGerar& dm, bool dispensa);
+QString sqlCertidoes(const VisaoExecucao& ex, bool dispensa);
 // The commitments of competitive processes (TIPO_PROC 1) or of waivers (2).
-QString sqlEmpenhosProcesso(const TdmGerar& dm, bool dispensa);
+QString sqlEmpenhosProcesso(const VisaoExecucao& ex, bool dispensa);
 
 const Layout& layoutLICITACAO();
 const Layout& layoutLICITACAOHISTORICO();

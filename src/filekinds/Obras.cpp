@@ -10,14 +10,14 @@ namespace {
 
 // FROM and WHERE of the three kinds: the work (A), what `juncao` joins to it, its contracts
 // (CO, CT) and its entity (ENT); the month is that of the date column `data`.
-QString deObras(const TdmGerar& dm, const QString& data, const QString& juncao = QString())
+QString deObras(const VisaoExecucao& ex, const QString& data, const QString& juncao = QString())
 {
     return QStringLiteral("FROM CADOBRA A ") + juncao +
            QStringLiteral("LEFT JOIN CONTRATOS_OBRA CO ON CO.CODOBRA = A.SEQUENCIAL "
                           "LEFT JOIN CONTRATOS CT ON CT.CODIGO = CO.CONTRATO "
                           "INNER JOIN TABEMPRESA ENT ON ENT.EMPRESA = A.EMPRESA "
                           "WHERE ") +
-           mesAno(data, dm) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+           mesAno(data, ex) + QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("A.EMPRESA"), ex);
 }
 
 // The first inspector of the work: the record, the name and the registration all come from
@@ -46,7 +46,7 @@ QString percentualObra()
 
 // ---------------------------------------------------------------- OBRA
 
-QString sqlOBRA(const TdmGerar& dm)
+QString sqlOBRA(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.NUMERO AS OBRA, A.CODLO AS UNIDADE, "
                           "CT.PROCLIC, CT.CODIGO AS CONTRATO, A.DESCRICAO, "
@@ -58,7 +58,7 @@ QString sqlOBRA(const TdmGerar& dm)
            inicio(QStringLiteral("A.TIPO"), 2, QStringLiteral("TIPO")) + QStringLiteral(", ") +
            inicio(QStringLiteral("A.CATEGORIA"), 2, QStringLiteral("CATEGORIA")) + QStringLiteral(", ") +
            inicio(QStringLiteral("A.FONTE"), 1, QStringLiteral("ORIGEMFONTE")) + QStringLiteral(", ") +
-           percentualObra() + QStringLiteral(" AS PERC, A.VALOR ") + deObras(dm, QStringLiteral("A.DATACON"));
+           percentualObra() + QStringLiteral(" AS PERC, A.VALOR ") + deObras(ex, QStringLiteral("A.DATACON"));
 }
 
 const Layout& layoutOBRA()
@@ -98,7 +98,7 @@ const Layout& layoutOBRA()
 
 // ---------------------------------------------------------------- OBRAMEDICAO
 
-QString sqlOBRAMEDICAO(const TdmGerar& dm)
+QString sqlOBRAMEDICAO(const VisaoExecucao& ex)
 {
     // The measurement's date decides, whatever the month the work was contracted in.
     return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.NUMERO AS OBRA, A.CODLO AS UNIDADE, CT.CODIGO AS CONTRATO, ") +
@@ -106,7 +106,7 @@ QString sqlOBRAMEDICAO(const TdmGerar& dm)
            inicio(QStringLiteral("A.SITUACAO"), 2, QStringLiteral("SITUACAO")) + QStringLiteral(", ") +
            inicio(QStringLiteral("B.OBS"), 200, QStringLiteral("OBS")) +
            QStringLiteral(", B.DTINI, B.DTFIM, B.DTMED, B.VALOR, B.NOTA, B.DTNOTA ") +
-           deObras(dm, QStringLiteral("B.DTMED"),
+           deObras(ex, QStringLiteral("B.DTMED"),
                    QStringLiteral("INNER JOIN CADOBRAMEDICAO B ON B.NUMOBRA = A.NUMERO "));
 }
 
@@ -133,7 +133,7 @@ const Layout& layoutOBRAMEDICAO()
 
 // ---------------------------------------------------------------- OBRALOCALIZACAO
 
-QString sqlOBRALOCALIZACAO(const TdmGerar& dm)
+QString sqlOBRALOCALIZACAO(const VisaoExecucao& ex)
 {
     // The same works as OBRA; the city is the installation's.
     return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.NUMERO AS OBRA, A.CODLO AS UNIDADE, CT.CODIGO AS CONTRATO, ") +
@@ -141,7 +141,7 @@ QString sqlOBRALOCALIZACAO(const TdmGerar& dm)
            inicio(QStringLiteral("A.BAIRRO"), 30, QStringLiteral("BAIRRO")) +
            QStringLiteral(", (SELECT CID FROM CADCLI) AS CIDADE, A.LAT_INICIAL AS LATITUDE, "
                           "A.LONG_INICIAL AS LONGITUDE, CAST('' AS VARCHAR(250)) AS DESCRICAO_GEOREFERENCIADO ") +
-           deObras(dm, QStringLiteral("A.DATACON"));
+           deObras(ex, QStringLiteral("A.DATACON"));
 }
 
 const Layout& layoutOBRALOCALIZACAO()

@@ -5,12 +5,10 @@
 
 #include "filekinds/Comum.h"
 
-class TdmGerar;
-
 // Their query texts, built from the run's values (MES, Mexer, EMPRESA).
-QString sqlOBRA(const TdmGerar& dm);
-QString sqlOBRAMEDICAO(const TdmGerar& dm);
-QString sqlOBRALOCALIZACAO(const TdmGerar& dm);
+QString sqlOBRA(const VisaoExecucao& ex);
+QString sqlOBRAMEDICAO(const VisaoExecucao& ex);
+QString sqlOBRALOCALIZACAO(const VisaoExecucao& ex);
 
 // The work's value as a percentage of its contract's value, as query text. A work without
 // contract, or bound to a contract of value zero, has no percentage (NULL: zeros in the file).

@@ -24,7 +24,7 @@ QString codigoReceita(const QString& codTce, const QString& codre)
 
 // ---------------------------------------------------------------- ACAOGOVERNO
 
-QString sqlACAOGOVERNO(const TdmGerar& dm)
+QString sqlACAOGOVERNO(const VisaoExecucao& ex)
 {
     const QString colunas = QStringLiteral("SELECT A.EMPRESA, %1, A.PROJATIV, "
                                            "CAST(SUBSTRING(B.NOME FROM 1 FOR 100) AS VARCHAR(100)) AS DESCR, "
@@ -35,11 +35,11 @@ QString sqlACAOGOVERNO(const TdmGerar& dm)
            QStringLiteral("FROM DESDIS A "
                           "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV "
                           "WHERE A.EXTRA = 'N' AND ") +
-           somenteJaneiro(dm) + QStringLiteral("UNION ") + colunas +
+           somenteJaneiro(ex) + QStringLiteral("UNION ") + colunas +
            QStringLiteral("FROM DESORC A "
                           "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV "
                           "WHERE ") +
-           somenteJaneiro(dm);
+           somenteJaneiro(ex);
 }
 
 const Layout& layoutACAOGOVERNO()
@@ -59,7 +59,7 @@ const Layout& layoutACAOGOVERNO()
 
 // ---------------------------------------------------------------- PROGRAMATRABALHO
 
-QString sqlPROGRAMATRABALHO(const TdmGerar& dm)
+QString sqlPROGRAMATRABALHO(const VisaoExecucao& ex)
 {
     const QString colunas = QStringLiteral("SELECT A.EMPRESA, %1, A.PROGRAMA, "
                                            "CAST(SUBSTRING(P.NOME FROM 1 FOR 100) AS VARCHAR(100)) AS NOME, "
@@ -69,11 +69,11 @@ QString sqlPROGRAMATRABALHO(const TdmGerar& dm)
            QStringLiteral("FROM DESORC A "
                           "INNER JOIN TABPROGRAMA P ON P.PROGRAMA = A.PROGRAMA "
                           "WHERE ") +
-           somenteJaneiro(dm) + QStringLiteral("UNION ") + colunas +
+           somenteJaneiro(ex) + QStringLiteral("UNION ") + colunas +
            QStringLiteral("FROM DESDIS A "
                           "INNER JOIN TABPROGRAMA P ON P.PROGRAMA = A.PROGRAMA "
                           "WHERE ") +
-           somenteJaneiro(dm) + QStringLiteral(" AND A.EXTRA = 'N' ");
+           somenteJaneiro(ex) + QStringLiteral(" AND A.EXTRA = 'N' ");
 }
 
 const Layout& layoutPROGRAMATRABALHO()
@@ -92,9 +92,9 @@ const Layout& layoutPROGRAMATRABALHO()
 
 // ---------------------------------------------------------------- DOTACAO
 
-QString sqlDOTACAO(const TdmGerar& dm)
+QString sqlDOTACAO(const VisaoExecucao& ex)
 {
-    const bool ano2014 = dm.exercicio() == 2014;
+    const bool ano2014 = ex.exercicio() == 2014;
     QString sql =
         QStringLiteral("SELECT A.EMPRESA, A.CATEGORIA, A.GRUPO, A.MODALIDADE, A.ELEMENTO, %1, A.FONCODIGO, A.PROJATIV, "
                        "A.SUBFUNCAO, A.FUNCAO, B.TIPO, A.PROGRAMA, '%2' AS CONTABIL, SUM(A.DOTAC) AS DOTACAO "
@@ -103,7 +103,7 @@ QString sqlDOTACAO(const TdmGerar& dm)
                        "WHERE ")
             .arg(kUnidadeOrc, ano2014 ? QStringLiteral("232000000") : QStringLiteral("522110100"),
                  ano2014 ? QStringLiteral("DESORC") : QStringLiteral("DESDIS"));
-    sql += somenteJaneiro(dm);
+    sql += somenteJaneiro(ex);
     if (!ano2014)
         sql += QStringLiteral("AND A.EXTRA = 'N' AND A.DOTAC <> 0 ");
     sql += QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13");
@@ -144,7 +144,7 @@ void regrasDOTACAO(RegrasLinha& r)
 
 // ---------------------------------------------------------------- MOVDOTMENSAL
 
-QString sqlMOVDOTMENSAL(const TdmGerar& dm)
+QString sqlMOVDOTMENSAL(const VisaoExecucao& ex)
 {
     // The allocation is a budget one (DOTAC <> 0), or an ordinary credit on an allocation
     // without budget.
@@ -184,7 +184,7 @@ QString sqlMOVDOTMENSAL(const TdmGerar& dm)
                           "INNER JOIN TABPROJATIV PA ON PA.PROJATIV = B.PROJATIV "
                           "WHERE B.EXTRA = 'N' AND ")
                .arg(orcamentaria, especialN, unidadePartes(QStringLiteral("B"))) +
-           mesAno(QStringLiteral("C.DTLAN"), dm) +
+           mesAno(QStringLiteral("C.DTLAN"), ex) +
            QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19");
 }
 
@@ -238,39 +238,39 @@ namespace {
 // must be present, and every revenue code of the check query (codes without court code) is
 // an error; false when there was one (the file then stays empty). From 2019: reads the
 // revenue correlation into `correlacao`.
-bool prepararReceitas(TdmGerar& dm, const QString& verificacao, CorrelacaoReceita& correlacao, bool& mapear)
+bool prepararReceitas(GeracaoKind& ger, const QString& verificacao, CorrelacaoReceita& correlacao, bool& mapear)
 {
     mapear = false;
-    if (dm.exercicio() <= 2018) {
-        carregarReceitasReferencia(dm.ambiente().pastaTabDef);   // throws when missing or invalid
-        ClientDataSet aux(&dm.conexao());
+    if (ger.visao().exercicio() <= 2018) {
+        carregarReceitasReferencia(ger.visao().pastaTabDef);   // throws when missing or invalid
+        ClientDataSet aux(ger.visao().conexao);
         aux.open(verificacao);
         int erros = 0;
         for (aux.first(); !aux.eof(); aux.next()) {
-            dm.Log(msgOrcamento::receitaSemTCE + aux.texto(QStringLiteral("CODRE")) + QStringLiteral(")"),
-                   msgOrcamento::resolverReceita, aux.recNo());
+            ger.Log(msgOrcamento::receitaSemTCE + aux.texto(QStringLiteral("CODRE")) + QStringLiteral(")"),
+                    msgOrcamento::resolverReceita, aux.recNo());
             ++erros;
         }
         return erros == 0;
     }
-    correlacao = carregarCorrelacaoReceita(dm);
+    correlacao = carregarCorrelacaoReceita(ger.visao());
     mapear = true;
     return true;
 }
 
-void gerarReceita(TdmGerar& dm, const Kind& k, const QString& verificacao, const QString& consulta,
+void gerarReceita(GeracaoKind& ger, const Kind& k, const QString& verificacao, const QString& consulta,
                   Layout (*layout)(const CorrelacaoReceita*))
 {
-    if (!iniciarArquivo(dm, k))
+    if (!iniciarArquivo(ger, k))
         return;
     CorrelacaoReceita correlacao;
     bool mapear = false;
-    if (prepararReceitas(dm, verificacao, correlacao, mapear)) {
-        consultar(dm, k, consulta);
+    if (prepararReceitas(ger, verificacao, correlacao, mapear)) {
+        consultar(ger, k, consulta);
         const Layout l = layout(mapear ? &correlacao : nullptr);
-        gravarLinhas(dm, RegrasLinha(l));
+        gravarLinhas(ger, RegrasLinha(l));
     }
-    dm.Fechar_Arquivo();
+    ger.Fechar_Arquivo();
 }
 
 ValorCampo codigoMapeado(const CorrelacaoReceita* correlacao)
@@ -278,31 +278,31 @@ ValorCampo codigoMapeado(const CorrelacaoReceita* correlacao)
     return [correlacao](const Linha& l) { return mapearCodigoReceita(l.texto(QStringLiteral("CODIGO")), correlacao); };
 }
 
-QString verificacaoPREVISAORECEITA(const TdmGerar& dm)
+QString verificacaoPREVISAORECEITA(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT DISTINCT C.COD_TCE, A.CODRE FROM RECORC A "
                           "INNER JOIN RECTAB C ON C.CODRE = A.CODRE "
                           "WHERE SUBSTRING(A.CODRE FROM 1 FOR 2) <> '95' "
                           "AND (C.COD_TCE IS NULL OR TRIM(C.COD_TCE) = '') "
                           "AND '01' = ") +
-           dm.mesLiteral() + QStringLiteral(" ORDER BY A.CODRE");
+           ex.mesLiteral + QStringLiteral(" ORDER BY A.CODRE");
 }
 
-QString verificacaoRECEITALANCADA(const TdmGerar& dm)
+QString verificacaoRECEITALANCADA(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT DISTINCT C.COD_TCE, B.CODRE FROM RECEIT A "
                           "INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
                           "INNER JOIN RECTAB C ON C.CODRE = B.CODRE "
                           "WHERE SUBSTRING(B.CODRE FROM 1 FOR 2) <> '95' AND B.EXTRA = 'N' "
                           "AND (C.COD_TCE IS NULL OR TRIM(C.COD_TCE) = '') AND ") +
-           mesAno(QStringLiteral("A.DTLAN"), dm) + QStringLiteral("ORDER BY B.CODRE");
+           mesAno(QStringLiteral("A.DTLAN"), ex) + QStringLiteral("ORDER BY B.CODRE");
 }
 
 }   // namespace
 
 // ---------------------------------------------------------------- PREVISAORECEITA
 
-QString sqlPREVISAORECEITA(const TdmGerar& dm)
+QString sqlPREVISAORECEITA(const VisaoExecucao& ex)
 {
     const QString codigo = codigoReceita(QStringLiteral("C.COD_TCE"), QStringLiteral("A.CODRE"));
     return QStringLiteral("SELECT A.EMPRESA, %1 AS CODIGO, E.CODLO_TCE AS UNIDADE, "
@@ -312,7 +312,7 @@ QString sqlPREVISAORECEITA(const TdmGerar& dm)
                           "INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA "
                           "WHERE ")
                .arg(codigo) +
-           somenteJaneiro(dm) +
+           somenteJaneiro(ex) +
            QStringLiteral("AND SUBSTRING(A.CODRE FROM 1 FOR 2) <> '95' "
                           "GROUP BY 1, 2, 3 "
                           "UNION ALL "
@@ -324,7 +324,7 @@ QString sqlPREVISAORECEITA(const TdmGerar& dm)
                           "INNER JOIN RECTAB C ON C.CODRE = A.CODRE "
                           "WHERE ")
                .arg(codigo) +
-           somenteJaneiro(dm) + QStringLiteral("GROUP BY 1, 2, 3");
+           somenteJaneiro(ex) + QStringLiteral("GROUP BY 1, 2, 3");
 }
 
 Layout layoutPREVISAORECEITA(const CorrelacaoReceita* correlacao)
@@ -339,14 +339,15 @@ Layout layoutPREVISAORECEITA(const CorrelacaoReceita* correlacao)
     // clang-format on
 }
 
-void PREVISAORECEITA(TdmGerar& dm, const Kind& k)
+void PREVISAORECEITA(GeracaoKind& ger, const Kind& k)
 {
-    gerarReceita(dm, k, verificacaoPREVISAORECEITA(dm), sqlPREVISAORECEITA(dm), &layoutPREVISAORECEITA);
+    gerarReceita(ger, k, verificacaoPREVISAORECEITA(ger.visao()), sqlPREVISAORECEITA(ger.visao()),
+                 &layoutPREVISAORECEITA);
 }
 
 // ---------------------------------------------------------------- RECEITALANCADA
 
-QString sqlRECEITALANCADA(const TdmGerar& dm)
+QString sqlRECEITALANCADA(const VisaoExecucao& ex)
 {
     return QStringLiteral("SELECT B.EMPRESA, %1 AS CODIGO, D.CODLO_TCE AS UNIDADE, "
                           "CASE WHEN A.VAREC >= 0 THEN '1' WHEN A.VAREC < 0 THEN '2' ELSE '1' END AS TIPO, "
@@ -357,7 +358,7 @@ QString sqlRECEITALANCADA(const TdmGerar& dm)
                           "INNER JOIN TABEMPRESA D ON D.EMPRESA = B.EMPRESA "
                           "WHERE SUBSTRING(C.CODRE FROM 1 FOR 2) <> '95' AND B.EXTRA = 'N' AND ")
                .arg(codigoReceita(QStringLiteral("C.COD_TCE"), QStringLiteral("C.CODRE"))) +
-           mesAno(QStringLiteral("A.DTLAN"), dm) +
+           mesAno(QStringLiteral("A.DTLAN"), ex) +
            QStringLiteral("GROUP BY 1, 2, 3, 4 "
                           "UNION ALL "
                           "SELECT B.EMPRESA, '9' || %1 AS CODIGO, D.CODLO_TCE AS UNIDADE, "
@@ -370,7 +371,7 @@ QString sqlRECEITALANCADA(const TdmGerar& dm)
                           "INNER JOIN RECTAB E ON E.CODRE = B.CODRE "
                           "WHERE SUBSTRING(E.CODRE FROM 1 FOR 2) <> '95' AND B.EXTRA = 'N' AND ")
                .arg(codigoReceita(QStringLiteral("E.COD_TCE"), QStringLiteral("E.CODRE"))) +
-           mesAno(QStringLiteral("A.DTLAN"), dm) + QStringLiteral("GROUP BY 1, 2, 3, 4");
+           mesAno(QStringLiteral("A.DTLAN"), ex) + QStringLiteral("GROUP BY 1, 2, 3, 4");
 }
 
 Layout layoutRECEITALANCADA(const CorrelacaoReceita* correlacao)
@@ -386,14 +387,14 @@ Layout layoutRECEITALANCADA(const CorrelacaoReceita* correlacao)
     // clang-format on
 }
 
-void RECEITALANCADA(TdmGerar& dm, const Kind& k)
+void RECEITALANCADA(GeracaoKind& ger, const Kind& k)
 {
-    gerarReceita(dm, k, verificacaoRECEITALANCADA(dm), sqlRECEITALANCADA(dm), &layoutRECEITALANCADA);
+    gerarReceita(ger, k, verificacaoRECEITALANCADA(ger.visao()), sqlRECEITALANCADA(ger.visao()), &layoutRECEITALANCADA);
 }
 
 // ---------------------------------------------------------------- UNIDADE
 
-QString sqlUNIDADE(const TdmGerar&)
+QString sqlUNIDADE(const VisaoExecucao&)
 {
     const QString temSub = QStringLiteral(
         "EXISTS (SELECT 1 FROM DESDIS X WHERE X.CODLO = A.CODLO AND X.FUNCAO || '.' || X.SUBFUNCAO = '%1')");

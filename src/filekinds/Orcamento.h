@@ -4,21 +4,19 @@
 
 #include "filekinds/Comum.h"
 
-class TdmGerar;
-
 // The generators of the kinds with a preliminary step (the others are made by the default
 // generator from their query, layout and checks).
-void PREVISAORECEITA(TdmGerar& dm, const Kind& k);
-void RECEITALANCADA(TdmGerar& dm, const Kind& k);
+void PREVISAORECEITA(GeracaoKind& ger, const Kind& k);
+void RECEITALANCADA(GeracaoKind& ger, const Kind& k);
 
 // Their query texts, built from the run's values (MES, Mexer).
-QString sqlACAOGOVERNO(const TdmGerar& dm);
-QString sqlPROGRAMATRABALHO(const TdmGerar& dm);
-QString sqlDOTACAO(const TdmGerar& dm);
-QString sqlMOVDOTMENSAL(const TdmGerar& dm);
-QString sqlPREVISAORECEITA(const TdmGerar& dm);
-QString sqlRECEITALANCADA(const TdmGerar& dm);
-QString sqlUNIDADE(const TdmGerar& dm);
+QString sqlACAOGOVERNO(const VisaoExecucao& ex);
+QString sqlPROGRAMATRABALHO(const VisaoExecucao& ex);
+QString sqlDOTACAO(const VisaoExecucao& ex);
+QString sqlMOVDOTMENSAL(const VisaoExecucao& ex);
+QString sqlPREVISAORECEITA(const VisaoExecucao& ex);
+QString sqlRECEITALANCADA(const VisaoExecucao& ex);
+QString sqlUNIDADE(const VisaoExecucao& ex);
 
 // Their layouts. The revenue layouts map deduction codes with the revenue correlation when
 // one is given (fiscal years from 2019).

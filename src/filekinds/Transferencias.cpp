@@ -32,7 +32,7 @@ QString tipoTransfAditamento()
 
 // ---------------------------------------------------------------- TRANSFERENCIAVOLUNTARIA
 
-QString sqlTRANSFERENCIAVOLUNTARIA(const TdmGerar& dm)
+QString sqlTRANSFERENCIAVOLUNTARIA(const VisaoExecucao& ex)
 {
     // The grantor (CONC) is a left join: its columns feed no field, and an agreement whose
     // grantor is not registered must still be reported (its recipient, certificates and
@@ -51,8 +51,8 @@ QString sqlTRANSFERENCIAVOLUNTARIA(const TdmGerar& dm)
                "LEFT JOIN DESCON B ON B.CONTA = A.CONTA "
                "WHERE A.TIPO = %2 AND ")
                .arg(cnpjConvenente(QStringLiteral("FAV")), kTipoConvenio) +
-           mesAno(QStringLiteral("A.DATA"), dm) + QStringLiteral("AND ") +
-           filtroEmpresa(QStringLiteral("A.EMPRESA"), dm) +
+           mesAno(QStringLiteral("A.DATA"), ex) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("A.EMPRESA"), ex) +
            QStringLiteral("UNION ALL "
                           "SELECT DISTINCT %1 AS TIPO_TRANSF, D.EMPRESA, A.TERMO AS CONVENIO, "
                           "D.NUMCONV AS CONVENIO_SUPERIOR, D.ANO, ENT.CODLO_TCE AS UNIDADE, "
@@ -69,8 +69,8 @@ QString sqlTRANSFERENCIAVOLUNTARIA(const TdmGerar& dm)
                           "LEFT JOIN DESCON B ON B.CONTA = D.CONTA "
                           "WHERE D.TIPO = %3 AND ")
                .arg(tipoTransfAditamento(), cnpjConvenente(QStringLiteral("C")), kTipoConvenio) +
-           mesAno(QStringLiteral("A.DTLAN"), dm) + QStringLiteral("AND ") +
-           filtroEmpresa(QStringLiteral("D.EMPRESA"), dm);
+           mesAno(QStringLiteral("A.DTLAN"), ex) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("D.EMPRESA"), ex);
 }
 
 const Layout& layoutTRANSFERENCIAVOLUNTARIA()
@@ -139,7 +139,7 @@ void regrasTRANSFERENCIAVOLUNTARIA(RegrasLinha& r)
 
 // ---------------------------------------------------------------- CONVENENTETV
 
-QString sqlCONVENENTETV(const TdmGerar& dm)
+QString sqlCONVENENTETV(const VisaoExecucao& ex)
 {
     // Recipients of the agreements signed in the month or amended in it.
     return QStringLiteral("SELECT DISTINCT A.EMPRESA, B.NOME, C.CODATIV AS CNAE, CAST(NULL AS DATE) AS DTINICIO, "
@@ -153,10 +153,10 @@ QString sqlCONVENENTETV(const TdmGerar& dm)
                           "LEFT JOIN DESFOR_ATIV D ON D.CODATIV = C.CODATIV AND D.TABELA_CNAE = 'S' "
                           "WHERE A.TIPO = %2 AND (")
                .arg(cnpjConvenente(QStringLiteral("B")), kTipoConvenio) +
-           mesAno(QStringLiteral("A.DATA"), dm) +
+           mesAno(QStringLiteral("A.DATA"), ex) +
            QStringLiteral("OR EXISTS (SELECT 1 FROM CADCONVADITAMENTO Z WHERE Z.CONVENIO = A.CONVENIO AND ") +
-           mesAno(QStringLiteral("Z.DTLAN"), dm) + QStringLiteral(")) AND ") +
-           filtroEmpresa(QStringLiteral("A.EMPRESA"), dm);
+           mesAno(QStringLiteral("Z.DTLAN"), ex) + QStringLiteral(")) AND ") +
+           filtroEmpresa(QStringLiteral("A.EMPRESA"), ex);
 }
 
 const Layout& layoutCONVENENTETV()
@@ -176,7 +176,7 @@ const Layout& layoutCONVENENTETV()
 
 // ---------------------------------------------------------------- CERTIDAOTV
 
-QString sqlCERTIDAOTV(const TdmGerar& dm)
+QString sqlCERTIDAOTV(const VisaoExecucao& ex)
 {
     const QString certidao = QStringLiteral("%1, D.TIPOCERT_TCE, D.DOCNUMCRC, D.DATAEMICRC, D.DATAFIM ")
                                  .arg(cnpjConvenente(QStringLiteral("C")));
@@ -187,8 +187,8 @@ QString sqlCERTIDAOTV(const TdmGerar& dm)
                           "LEFT JOIN DESFORCRC D ON D.CODIF = C.CODIF "
                           "WHERE A.TIPO = %2 AND ")
                .arg(certidao, kTipoConvenio) +
-           mesAno(QStringLiteral("A.DATA"), dm) + QStringLiteral("AND ") +
-           filtroEmpresa(QStringLiteral("A.EMPRESA"), dm) +
+           mesAno(QStringLiteral("A.DATA"), ex) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("A.EMPRESA"), ex) +
            QStringLiteral("UNION ALL "
                           "SELECT DISTINCT %1 AS TIPO_TRANSF, B.EMPRESA, A.TERMO AS CONVENIO, B.ANO, %2"
                           "FROM CADCONVADITAMENTO A "
@@ -198,8 +198,8 @@ QString sqlCERTIDAOTV(const TdmGerar& dm)
                           "LEFT JOIN DESFORCRC D ON D.CODIF = C.CODIF "
                           "WHERE B.TIPO = %3 AND ")
                .arg(tipoTransfAditamento(), certidao, kTipoConvenio) +
-           mesAno(QStringLiteral("A.DTLAN"), dm) + QStringLiteral("AND ") +
-           filtroEmpresa(QStringLiteral("B.EMPRESA"), dm);
+           mesAno(QStringLiteral("A.DTLAN"), ex) + QStringLiteral("AND ") +
+           filtroEmpresa(QStringLiteral("B.EMPRESA"), ex);
 }
 
 const Layout& layoutCERTIDAOTV()
@@ -221,7 +221,7 @@ const Layout& layoutCERTIDAOTV()
 
 // ---------------------------------------------------------------- TRANSFERENCIAVOLUNTARIAEMPENHO
 
-QString sqlTRANSFERENCIAVOLUNTARIAEMPENHO(const TdmGerar& dm)
+QString sqlTRANSFERENCIAVOLUNTARIAEMPENHO(const VisaoExecucao& ex)
 {
     // Every entry of the month charged to an agreement: annulments and reinforcements too.
     return QStringLiteral("SELECT C.EMPRESA, B.NUMCONV AS CONVENIO, EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, "
@@ -234,7 +234,7 @@ QString sqlTRANSFERENCIAVOLUNTARIAEMPENHO(const TdmGerar& dm)
                           "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
                           "WHERE B.TIPO = %1 AND ")
                .arg(kTipoConvenio, numeroEmpenho(QStringLiteral("A")), unidadePartes(QStringLiteral("C"))) +
-           mesAno(QStringLiteral("A.DATAE"), dm);
+           mesAno(QStringLiteral("A.DATAE"), ex);
 }
 
 const Layout& layoutTRANSFERENCIAVOLUNTARIAEMPENHO()

@@ -6,13 +6,11 @@
 
 #include "filekinds/Comum.h"
 
-class TdmGerar;
-
 // Their query texts, built from the run's values (MES, Mexer, EMPRESA).
-QString sqlTRANSFERENCIAVOLUNTARIA(const TdmGerar& dm);
-QString sqlCONVENENTETV(const TdmGerar& dm);
-QString sqlCERTIDAOTV(const TdmGerar& dm);
-QString sqlTRANSFERENCIAVOLUNTARIAEMPENHO(const TdmGerar& dm);
+QString sqlTRANSFERENCIAVOLUNTARIA(const VisaoExecucao& ex);
+QString sqlCONVENENTETV(const VisaoExecucao& ex);
+QString sqlCERTIDAOTV(const VisaoExecucao& ex);
+QString sqlTRANSFERENCIAVOLUNTARIAEMPENHO(const VisaoExecucao& ex);
 
 // The transfer type of an amendment (alias A of CADCONVADITAMENTO), as query text: '9' an
 // amendment of value without closing date, '10' a closing without value, else '11'.

@@ -5,7 +5,10 @@
 #include "comum/Excecoes.h"
 #include "comum/Funcoes.h"
 #include "database/Conexao.h"
-#include "generation/ArquivoRemessa.h"
+#include "database/Entidades.h"
+#include "generation/CicloArquivo.h"
+#include "generation/Documento.h"
+#include "generation/LogErros.h"
 #include "generation/TabelaExecucao.h"
 #include "pcasp/IPCASP.h"
 #include "pcasp/PCASPDataTAVO.h"
@@ -37,150 +40,213 @@ struct NaPilha {
     ~NaPilha() { flag = false; }
 };
 
-// bytes / 1024, rounded to the nearest whole number, halves to even
-qint64 kilobytes(qint64 bytes)
-{
-    qint64 q = bytes / 1024;
-    const qint64 r = bytes % 1024;
-    if (r > 512 || (r == 512 && (q % 2) != 0))
-        ++q;
-    return q;
-}
-
 }   // namespace
 
-TdmGerar::TdmGerar(OuvinteExecucao& ouvinte, const Ambiente& ambiente)
-    : m_ouvinte(ouvinte), m_amb(ambiente), m_consulta(ambiente.conexao), m_arquivo(std::make_unique<ArquivoRemessa>())
+class TdmGerar::Private : public GeracaoKind {
+public:
+    Private(OuvinteExecucao& ouvinte, const Ambiente& ambiente);
+
+    // --- GeracaoKind ---
+    const VisaoExecucao& visao() const override { return m_visao; }
+    void setArquivoAtual(const QString& arquivo) override
+    {
+        m_ciclo.setArquivoAtual(arquivo);
+        m_visao.arquivo = arquivo;
+    }
+    bool Cria_Arquivo() override;
+    bool arquivoAberto() const override { return m_ciclo.aberto(); }
+    void GravaLinha(const QString& Linha) override { m_ciclo.GravaLinha(Linha); }
+    using GeracaoKind::Incrementa;
+    void Incrementa(ClientDataSet& ds) override { m_ciclo.Incrementa(ds); }
+    void Fechar_Arquivo() override;
+    using GeracaoKind::SQL;
+    void SQL(const QString& t, const QVariantList& parametros, bool filter) override;
+    ClientDataSet& consulta() override { return m_consulta; }
+    void registrarSQL(const QString& t) override;
+    std::shared_ptr<IPCASP> getPCASP_OBJ() override;
+    void setAdvertencia(bool advertencia) override { m_advertencia = advertencia; }
+    void Log(const QString& descricao, const QString& resolver, int registro) override;
+    void valorNaoCabe(const QString& valor, int tamanho) override;
+
+    // --- the run ---
+    bool gerar(const PedidoExecucao& pedido);
+    void Cancelar();
+    void encerrarAposErro(const QString& erro);
+    void prepararPedido(const PedidoExecucao& pedido, const QString& grupo);
+    QString TravaDiario(const QString& Mes, const QString& cod);
+    // The folder of the saved log, ending in a separator.
+    QString getCaminhoLogXML() const;
+    QString arquivoLogXML() const { return getCaminhoLogXML() + m_amb.nomeArquivoLog; }
+
+    // The output folder exists (made when it was typed new and the user agrees); else false, told.
+    bool pastaDeSaidaPronta();
+    // The log names the run's entity and reference month.
+    void registrarGeracaoNoLog();
+    // A discarded file was not sent: its entries leave the log and the counters.
+    void esquecerEntradasDoArquivo();
+    // Empties the log and its file; false (told) when the file cannot be written.
+    bool resetarLog();
+    // An error ended the run while it held the folder: the file being written is removed, and
+    // the entries found so far are saved, marked as those of an interrupted run.
+    void interromperExecucao(const QString& erro);
+    // Saves the log at the end of a run; when that fails, in the alternative folder, and
+    // tells the user where the entries went.
+    void salvarLogDaExecucao();
+    // Takes the output folder for this run; false (with the message shown) when another run
+    // holds it.
+    bool travarPasta();
+    void gerarGrupos();
+    // How many files the run about to start will create (the parts of the overall bar).
+    int kindsDaExecucao();
+
+    OuvinteExecucao& m_ouvinte;
+    Ambiente m_amb;
+
+    // the request and its values
+    PedidoExecucao m_pedido;
+    VisaoExecucao m_visao;
+    bool m_cancelado = false;
+    bool m_interrompida = false;
+    int m_errosDaExecucao = 0;
+    ClientDataSet m_consulta;
+
+    // the current file
+    CicloArquivo m_ciclo;
+    bool m_advertencia = false;   // the next entry is a warning
+
+    LogErros m_log;
+    QStringList m_arquivosVistos;
+    QStringList m_logSQL;
+    bool m_emExecucao = false;                 // the request is out of the user's hands
+    bool m_naPilha = false;                    // gerar is on the call stack
+    std::unique_ptr<QLockFile> m_travaPasta;   // the output folder, while a run writes into it
+    QString m_falhaLog;
+    QString m_logAlternativo;
+};
+
+TdmGerar::Private::Private(OuvinteExecucao& ouvinte, const Ambiente& ambiente)
+    : m_ouvinte(ouvinte), m_amb(ambiente), m_consulta(ambiente.conexao), m_ciclo(ouvinte, m_cancelado)
 {
+    m_visao.pastaTabDef = m_amb.pastaTabDef;
+    m_visao.conexao = m_amb.conexao;
+    m_visao.conexaoPCASP = m_amb.conexaoPCASP;
+    m_visao.consulta = &m_consulta;
     m_log.definir();
+}
+
+// ---------------------------------------------------------------- the public face
+
+TdmGerar::TdmGerar(OuvinteExecucao& ouvinte, const Ambiente& ambiente) : d(std::make_unique<Private>(ouvinte, ambiente))
+{
 }
 
 TdmGerar::~TdmGerar() = default;
 
-QString TdmGerar::codigoEntidade(const QString& entrada)
+bool TdmGerar::gerar(const PedidoExecucao& pedido)
 {
-    // "005 - NOME" gives "5": the code is read up to the separator. Only a code the court's
-    // three-digit field carries is a code: a sign, a letter or a value over 999 would be
-    // another entity's number in the files, so it gives none.
-    const int sep = entrada.indexOf(QStringLiteral(" - "));
-    const QString codigo = (sep >= 0 ? entrada.left(sep) : entrada.left(3)).trimmed();
-    if (codigo.isEmpty() || OnlyDigit(codigo) != codigo)
-        return {};
-    bool ok = false;
-    const qlonglong n = codigo.toLongLong(&ok);
-    return ok && n <= 999 ? QString::number(n) : QString();
+    return d->gerar(pedido);
 }
 
-QString TdmGerar::entidadeSemCodigo(const QString& entrada)
+void TdmGerar::Cancelar()
 {
-    const int sep = entrada.indexOf(QStringLiteral(" - "));
-    return QStringLiteral("A entidade \"%1\" tem o código %2, que não cabe no código de entidade de três dígitos "
-                          "do tribunal (000 a 999): ela não é gerada. Corrija o código da entidade (tabela "
-                          "TABEMPRESA).")
-        .arg(TextoVisivel(entrada.trimmed()), TextoVisivel((sep >= 0 ? entrada.left(sep) : entrada).trimmed()));
+    d->Cancelar();
 }
 
-// ---------------------------------------------------------------- remittance files
-
-QString TdmGerar::getCaminho() const
+bool TdmGerar::emExecucao() const
 {
-    QString pasta = m_pedido.pasta;
-    if (!pasta.endsWith(QLatin1Char('/')) && !pasta.endsWith(QLatin1Char('\\')))
-        pasta += QDir::separator();
-    return pasta;
+    return d->m_emExecucao;
 }
 
-bool TdmGerar::arquivoAberto() const
+bool TdmGerar::cancelado() const
 {
-    return m_arquivo->aberto();
+    return d->m_cancelado;
 }
 
-QString TdmGerar::parcialRestante() const
+bool TdmGerar::interrompida() const
 {
-    return m_arquivo->sobra();
+    return d->m_interrompida;
 }
 
-bool TdmGerar::Cria_Arquivo()
+void TdmGerar::encerrarAposErro(const QString& erro)
 {
-    if (m_cancelado || !VerificaSeFazREM())
+    d->encerrarAposErro(erro);
+}
+
+void TdmGerar::prepararPedido(const PedidoExecucao& pedido, const QString& grupo)
+{
+    d->prepararPedido(pedido, grupo);
+}
+
+GeracaoKind& TdmGerar::geracao()
+{
+    return *d;
+}
+
+const CicloArquivo& TdmGerar::arquivo() const
+{
+    return d->m_ciclo;
+}
+
+QString TdmGerar::TravaDiario(const QString& Mes, const QString& cod)
+{
+    return d->TravaDiario(Mes, cod);
+}
+
+int TdmGerar::errosDaExecucao() const
+{
+    return d->m_errosDaExecucao;
+}
+
+LogErros& TdmGerar::log()
+{
+    return d->m_log;
+}
+
+const LogErros& TdmGerar::log() const
+{
+    return d->m_log;
+}
+
+const QStringList& TdmGerar::logSQL() const
+{
+    return d->m_logSQL;
+}
+
+QString TdmGerar::arquivoLogXML() const
+{
+    return d->arquivoLogXML();
+}
+
+const QString& TdmGerar::falhaSalvarLog() const
+{
+    return d->m_falhaLog;
+}
+
+const QString& TdmGerar::logAlternativo() const
+{
+    return d->m_logAlternativo;
+}
+
+const TdmGerar::Ambiente& TdmGerar::ambiente() const
+{
+    return d->m_amb;
+}
+
+// ---------------------------------------------------------------- the current file
+
+bool TdmGerar::Private::Cria_Arquivo()
+{
+    if (m_cancelado || !m_ciclo.VerificaSeFazREM())
         return false;
     m_advertencia = false;
-    m_errosDoArquivo = 0;
-    m_temRegistro = false;
-    m_arquivoComAdvertencia = false;
-    m_linhasGravadas = 0;
-    const QString arquivo = m_arquivoAtual.toLower();
-
-    const QString caminho = getCaminho() + arquivo;
-    if (QFileInfo::exists(caminho) && !QFile::remove(caminho))
-        throw ErroES(
-            QStringLiteral("Não foi possível substituir o arquivo %1: ele está em uso ou protegido.").arg(caminho),
-            caminho);
-    m_arquivo->criar(caminho);
-    m_arquivoPendente = true;
-
-    // the row is whole before messages run: a Cancel pressed now completes it
-    m_ouvinte.arquivoIniciado(arquivo, m_grupoAtual);
-    m_ouvinte.processarEventos();
-    return !m_cancelado;
+    return m_ciclo.Cria_Arquivo();
 }
 
-void TdmGerar::GravaLinha(const QString& Linha)
+void TdmGerar::Private::Fechar_Arquivo()
 {
-    if (m_cancelado)
+    if (!m_ciclo.aberto())
         return;
-    m_arquivo->escreverLinha(Linha);
-    ++m_linhasGravadas;
-    m_ouvinte.linhaGravada(Linha);
-}
-
-void TdmGerar::Incrementa()
-{
-    Incrementa(m_consulta);
-}
-
-void TdmGerar::Incrementa(ClientDataSet& ds)
-{
-    ds.next();
-    m_ouvinte.arquivoAvancou();
-    m_ouvinte.processarEventos();
-    // after Cancel the running kind stops at once: its walk finds no further row (a sequential
-    // reading stops reading)
-    if (m_cancelado && ds.active())
-        ds.irParaFim();
-}
-
-void TdmGerar::Fechar_Arquivo()
-{
-    if (!m_arquivo->aberto())
-        return;
-    const QString caminho = m_arquivo->caminho();
-    m_arquivo->fechar();
-
-    const QFileInfo info(caminho);
-    const QString tamanho =
-        info.exists() ? QString::number(kilobytes(info.size())) + QStringLiteral(" Kb") : QStringLiteral("1 Kb");
-    m_ouvinte.arquivoAvancou();
-    m_ouvinte.processarEventos();
-
-    ArquivoConcluido a;
-    a.arquivo = QFileInfo(caminho).fileName();
-    a.linhas = Quantaslin(caminho);
-    a.data = QDate::currentDate();
-    a.tamanho = tamanho;
-    if (m_errosDoArquivo > 0) {
-        a.estado = EstadoArquivo::ComErros;
-        a.situacao = QString::number(m_errosDoArquivo) + QStringLiteral(" REGISTROS COM ERROS!");
-    } else if (m_arquivoComAdvertencia) {
-        a.estado = EstadoArquivo::ComAdvertencia;
-        a.situacao = QStringLiteral("COM ADVERTÊNCIA!");
-    } else {
-        a.estado = m_temRegistro ? EstadoArquivo::Gerado : EstadoArquivo::SemRegistros;
-    }
-    m_arquivoPendente = false;
-    m_ouvinte.arquivoConcluido(a);
-    m_errosDoArquivo = 0;
-    m_linhasGravadas = 0;
+    m_ciclo.Fechar_Arquivo();
     if (m_consulta.sequencial()) {
         // a kind's sequential reading ends with its file: the statement is released and the
         // next kind reads whole again
@@ -190,84 +256,36 @@ void TdmGerar::Fechar_Arquivo()
     m_consulta.removeFiltro();
 }
 
-void TdmGerar::interromperArquivo(const QString& situacao, bool esquecerEntradas)
-{
-    // a file still open, or one whose closing failed (its row is not complete)
-    if (!m_arquivoPendente)
-        return;
-    m_arquivoPendente = false;
-    const QString arquivo = QFileInfo(m_arquivo->caminho()).fileName();
-    if (m_arquivo->aberto())
-        m_arquivo->descartar();
-    if (esquecerEntradas)
-        esquecerEntradasDoArquivo();
-    ArquivoConcluido a;
-    a.arquivo = arquivo;
-    a.estado = EstadoArquivo::ComErros;
-    a.linhas = 0;
-    a.data = QDate::currentDate();
-    a.tamanho = QStringLiteral("0 Kb");
-    a.situacao = situacao;
-    if (!m_arquivo->sobra().isEmpty())
-        a.situacao += QStringLiteral(" (o arquivo parcial %1 não pôde ser apagado)")
-                          .arg(QFileInfo(m_arquivo->sobra()).fileName());
-    m_ouvinte.arquivoConcluido(a);
-    m_errosDoArquivo = 0;
-    m_linhasGravadas = 0;
-}
-
 // A discarded file was not sent: its entries leave the log and the counters, so that neither
 // the screen nor the saved log reports them as problems of a file in the folder.
-void TdmGerar::esquecerEntradasDoArquivo()
+void TdmGerar::Private::esquecerEntradasDoArquivo()
 {
-    const int erros = m_log.removerDoArquivo(m_arquivoAtual);
+    const int erros = m_log.removerDoArquivo(m_ciclo.arquivoAtual());
     m_errosDaExecucao = qMax(0, m_errosDaExecucao - erros);
     m_ouvinte.entradasRemovidas(m_errosDaExecucao);
     m_ouvinte.logAlterado();
 }
 
-int TdmGerar::Quantaslin(const QString& NomeDoArquivo)
-{
-    return ArquivoRemessa::contarLinhas(NomeDoArquivo);
-}
-
-// ---------------------------------------------------------------- selection of kinds
-
-bool TdmGerar::VerificaSeFazREM()
-{
-    if (m_cancelado)
-        return false;
-    const QString nome = m_arquivoAtual.left(m_arquivoAtual.size() - 4);
-    const bool faz = m_pedido.arquivos.contains(nome, Qt::CaseInsensitive);
-    if (!faz)
-        m_ouvinte.processarEventos();
-    return faz;
-}
-
 // ---------------------------------------------------------------- queries
 
-void TdmGerar::SQL(const QString& t, bool filter)
+void TdmGerar::Private::registrarSQL(const QString& t)
 {
-    SQL(t, QVariantList(), filter);
-}
-
-void TdmGerar::registrarSQL(const QString& t)
-{
-    const QString titulo = QStringLiteral("--********** ") + UpperAscii(m_arquivoAtual) + QStringLiteral(" **********");
+    const QString titulo =
+        QStringLiteral("--********** ") + UpperAscii(m_ciclo.arquivoAtual()) + QStringLiteral(" **********");
     const QStringList linhas = {
         titulo, QStringLiteral(" "), t, QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")};
     m_logSQL << linhas;
     m_ouvinte.consultaRegistrada(linhas);
 }
 
-std::shared_ptr<IPCASP> TdmGerar::getPCASP_OBJ()
+std::shared_ptr<IPCASP> TdmGerar::Private::getPCASP_OBJ()
 {
     if (!m_amb.pcasp)
         m_amb.pcasp = criarPCASP(*m_amb.conexao, m_amb.conexaoPCASP);
     return m_amb.pcasp;
 }
 
-void TdmGerar::SQL(const QString& t, const QVariantList& parametros, bool filter)
+void TdmGerar::Private::SQL(const QString& t, const QVariantList& parametros, bool filter)
 {
     registrarSQL(t);
     m_consulta.removeFiltro();
@@ -278,51 +296,31 @@ void TdmGerar::SQL(const QString& t, const QVariantList& parametros, bool filter
     // while the engine works on the query the file's bar runs without a total
     m_ouvinte.arquivoTotal(0);
     m_consulta.open();
-    if (filter && !m_entidade.isEmpty())
-        m_consulta.setFiltro(QStringLiteral("EMPRESA"), m_entidade);
+    if (filter && !m_visao.entidade.isEmpty())
+        m_consulta.setFiltro(QStringLiteral("EMPRESA"), m_visao.entidade);
     else
         m_consulta.removeFiltro();
     m_consulta.first();
     if (!m_consulta.eof())
-        m_temRegistro = true;
+        m_ciclo.temRegistros();
     // A sequential reading has no count before its walk: its bar moves without a total (0).
     m_ouvinte.arquivoTotal(m_consulta.sequencial() ? 0 : m_consulta.isEmpty() ? 1 : m_consulta.recordCount() + 1);
 }
 
 // ---------------------------------------------------------------- the run
 
-QString TdmGerar::lerExercicio(Conexao& conexao)
-{
-    ClientDataSet cad(&conexao);
-    cad.open(QStringLiteral("SELECT MEXER FROM CADCLI"));
-    cad.first();
-    return cad.eof() ? QString() : cad.texto(QStringLiteral("MEXER")).trimmed();
-}
-
-QStringList TdmGerar::lerEntidades(Conexao& conexao)
-{
-    QStringList r;
-    ClientDataSet emp(&conexao);
-    emp.open(QStringLiteral("SELECT * FROM TABEMPRESA"));
-    for (emp.first(); !emp.eof(); emp.next()) {
-        QString codigo = emp.texto(QStringLiteral("EMPRESA")).trimmed();
-        // only a number is padded: "-1" stays "-1", never "0-1"
-        if (codigo.size() < 3 && !codigo.isEmpty() && OnlyDigit(codigo) == codigo)
-            codigo = ZeroEsquerda(codigo, 3);
-        r << (codigo + QStringLiteral(" - ") + emp.texto(QStringLiteral("NOME"))).toUpper();
-    }
-    return r;
-}
-
-void TdmGerar::prepararPedido(const PedidoExecucao& pedido)
+void TdmGerar::Private::prepararPedido(const PedidoExecucao& pedido, const QString& grupo)
 {
     m_pedido = pedido;
-    m_entidade = pedido.entidade;
-    m_mesLiteral = pedido.mesLiteral();
-    m_anoExercicio = pedido.exercicio;
+    m_ciclo.definirPedido(pedido.pasta, pedido.arquivos);
+    m_ciclo.setGrupo(grupo);
+    m_visao.entidade = pedido.entidade;
+    m_visao.mesLiteral = pedido.mesLiteral();
+    m_visao.mes = pedido.mes;
+    m_visao.anoExercicio = pedido.exercicio;
 }
 
-QString TdmGerar::getCaminhoLogXML() const
+QString TdmGerar::Private::getCaminhoLogXML() const
 {
     QString p = m_amb.pastaLog;
     if (!p.endsWith(QLatin1Char('/')) && !p.endsWith(QLatin1Char('\\')))
@@ -330,7 +328,7 @@ QString TdmGerar::getCaminhoLogXML() const
     return p;
 }
 
-bool TdmGerar::resetarLog()
+bool TdmGerar::Private::resetarLog()
 {
     const QString arquivo = arquivoLogXML();
     m_log.definir();
@@ -352,11 +350,11 @@ bool TdmGerar::resetarLog()
     return true;
 }
 
-void TdmGerar::interromperExecucao(const QString& erro)
+void TdmGerar::Private::interromperExecucao(const QString& erro)
 {
     const QString motivo = erro.simplified();
-    const QString arquivo = m_arquivoAtual;
-    interromperArquivo(erro.trimmed().isEmpty() ? QStringLiteral("Interrompido por erro") : erro.trimmed(), false);
+    const QString arquivo = m_ciclo.arquivoAtual();
+    m_ciclo.interromper(erro.trimmed().isEmpty() ? QStringLiteral("Interrompido por erro") : erro.trimmed(), {});
     // the entries found so far are kept, under a mark that says the run did not end
     m_cancelado = false;
     m_advertencia = false;
@@ -378,7 +376,7 @@ void TdmGerar::interromperExecucao(const QString& erro)
     m_interrompida = true;
 }
 
-void TdmGerar::salvarLogDaExecucao()
+void TdmGerar::Private::salvarLogDaExecucao()
 {
     const QString arquivo = arquivoLogXML();
     try {
@@ -443,11 +441,12 @@ bool removerTravaAbandonada(QLockFile& trava, const QString& caminho)
 
 }   // namespace
 
-bool TdmGerar::travarPasta()
+bool TdmGerar::Private::travarPasta()
 {
-    auto trava = std::make_unique<QLockFile>(getCaminho() + nomeTravaPasta());
+    auto trava = std::make_unique<QLockFile>(m_ciclo.getCaminho() + nomeTravaPasta());
     trava->setStaleLockTime(0);   // held as long as its program lives, however long the run
-    if (trava->tryLock(0) || (removerTravaAbandonada(*trava, getCaminho() + nomeTravaPasta()) && trava->tryLock(0))) {
+    if (trava->tryLock(0) ||
+        (removerTravaAbandonada(*trava, m_ciclo.getCaminho() + nomeTravaPasta()) && trava->tryLock(0))) {
         m_travaPasta = std::move(trava);
         return true;
     }
@@ -456,7 +455,7 @@ bool TdmGerar::travarPasta()
         m_ouvinte.mensagem(
             QStringLiteral("Não é possível gravar na pasta %1: %2 Escolha outra pasta ou verifique as "
                            "permissões dela.")
-                .arg(QDir::toNativeSeparators(getCaminho()),
+                .arg(QDir::toNativeSeparators(m_ciclo.getCaminho()),
                      trava->error() == QLockFile::PermissionError
                          ? QStringLiteral("ela é somente leitura ou o usuário não tem permissão de gravar "
                                           "nela.")
@@ -464,12 +463,12 @@ bool TdmGerar::travarPasta()
             TipoMensagem::Erro);
         return false;
     }
-    if (const QFileInfo info(getCaminho() + nomeTravaPasta()); info.isSymLink() || !info.isFile()) {
+    if (const QFileInfo info(m_ciclo.getCaminho() + nomeTravaPasta()); info.isSymLink() || !info.isFile()) {
         m_ouvinte.mensagem(
             QStringLiteral("O arquivo de controle %1 da pasta %2 não é um arquivo comum (é uma pasta com "
                            "conteúdo ou um dispositivo) e impede a geração. Apague-o ou escolha outra "
                            "pasta.")
-                .arg(nomeTravaPasta(), QDir::toNativeSeparators(getCaminho())),
+                .arg(nomeTravaPasta(), QDir::toNativeSeparators(m_ciclo.getCaminho())),
             TipoMensagem::Erro);
         return false;
     }
@@ -483,24 +482,24 @@ bool TdmGerar::travarPasta()
                     .arg(computador.isEmpty() ? QStringLiteral("?") : computador);
     m_ouvinte.mensagem(
         QStringLiteral("Outra geração está gravando na pasta %1%2. Aguarde o fim dela ou escolha outra pasta.")
-            .arg(QDir::toNativeSeparators(getCaminho()), outra),
+            .arg(QDir::toNativeSeparators(m_ciclo.getCaminho()), outra),
         TipoMensagem::Advertencia);
     return false;
 }
 
-void TdmGerar::registrarGeracaoNoLog()
+void TdmGerar::Private::registrarGeracaoNoLog()
 {
     const QString mes = mesesReferencia().value(m_pedido.mes - 1);
     const QString entidade = m_pedido.entidadeNome.trimmed();
-    m_log.definirGeracao(entidade.isEmpty() ? m_pedido.entidade : entidade, mes.left(2) + QStringLiteral(" - ") +
-                                                                                mes.mid(4).simplified() +
-                                                                                QLatin1Char('/') + m_anoExercicio);
+    m_log.definirGeracao(entidade.isEmpty() ? m_pedido.entidade : entidade,
+                         mes.left(2) + QStringLiteral(" - ") + mes.mid(4).simplified() + QLatin1Char('/') +
+                             m_visao.anoExercicio);
 }
 
-bool TdmGerar::pastaDeSaidaPronta()
+bool TdmGerar::Private::pastaDeSaidaPronta()
 {
     const QString pasta = m_pedido.pasta;
-    if (!pasta.trimmed().isEmpty() && QFileInfo(getCaminho()).isDir())
+    if (!pasta.trimmed().isEmpty() && QFileInfo(m_ciclo.getCaminho()).isDir())
         return true;
     // A folder typed that does not exist yet (a new month's folder) is made, once the user agrees.
     const QFileInfo alvo(pasta.trimmed());
@@ -520,7 +519,7 @@ bool TdmGerar::pastaDeSaidaPronta()
     return false;
 }
 
-bool TdmGerar::gerar(const PedidoExecucao& pedido)
+bool TdmGerar::Private::gerar(const PedidoExecucao& pedido)
 {
     // One run at a time: a second press while a run is going (or still waiting for Cancel
     // after an error) is ignored.
@@ -529,11 +528,12 @@ bool TdmGerar::gerar(const PedidoExecucao& pedido)
     NaPilha pilha(m_naPilha);
 
     m_pedido = pedido;
-    m_anoExercicio = pedido.exercicio;
+    m_ciclo.definirPedido(pedido.pasta, pedido.arquivos);
+    m_visao.anoExercicio = pedido.exercicio;
+    m_visao.mes = pedido.mes;
     m_ouvinte.execucaoPreparada();
     m_consulta.setOrdem(QString());
     m_errosDaExecucao = 0;
-    m_errosDoArquivo = 0;
     m_interrompida = false;
 
     // The log on screen starts afresh; its file is touched only by a run that has taken the
@@ -553,11 +553,11 @@ bool TdmGerar::gerar(const PedidoExecucao& pedido)
 
     // The fiscal year goes into every query and every line: anything but four digits would
     // give files the court rejects.
-    if (m_anoExercicio.size() != 4 || OnlyDigit(m_anoExercicio) != m_anoExercicio) {
+    if (m_visao.anoExercicio.size() != 4 || OnlyDigit(m_visao.anoExercicio) != m_visao.anoExercicio) {
         m_ouvinte.mensagem(
             QStringLiteral("O exercício da instalação (MEXER em CADCLI) deve ter quatro dígitos; "
                            "encontrado: '%1'.\rCorrija o cadastro da instalação antes de gerar os arquivos.")
-                .arg(m_anoExercicio),
+                .arg(m_visao.anoExercicio),
             TipoMensagem::Erro);
         return false;
     }
@@ -586,8 +586,8 @@ bool TdmGerar::gerar(const PedidoExecucao& pedido)
 
     m_arquivosVistos.clear();
     m_ouvinte.execucaoAceita();
-    m_entidade = pedido.entidade;
-    m_mesLiteral = pedido.mesLiteral();
+    m_visao.entidade = pedido.entidade;
+    m_visao.mesLiteral = pedido.mesLiteral();
     registrarGeracaoNoLog();
 
     m_emExecucao = true;
@@ -640,7 +640,7 @@ bool TdmGerar::gerar(const PedidoExecucao& pedido)
         m_log.primeiro();
         m_ouvinte.logAlterado();
     } else if (m_log.vazio()) {
-        const QString trava = TravaDiario(m_mesLiteral.mid(1, 2), m_entidade);
+        const QString trava = TravaDiario(m_visao.mesLiteral.mid(1, 2), m_visao.entidade);
         resumo.situacao = ResumoExecucao::Situacao::Sucesso;
         resumo.mensagem = QStringLiteral("Arquivos Gerados com Sucesso!") + QChar(13) + trava;
         resumo.tipo = TipoMensagem::Informacao;
@@ -659,30 +659,30 @@ bool TdmGerar::gerar(const PedidoExecucao& pedido)
     return true;
 }
 
-int TdmGerar::kindsDaExecucao()
+int TdmGerar::Private::kindsDaExecucao()
 {
-    const int ano = exercicio();
+    const int ano = m_visao.exercicio();
     int total = 0;
-    const QString arqAnterior = m_arquivoAtual;
+    const QString arqAnterior = m_ciclo.arquivoAtual();
     for (const PosicaoExecucao& p : m_amb.tabela) {
         if (!m_pedido.grupos.contains(p.grupo) || !p.exercicios.inclui(ano))
             continue;
-        m_arquivoAtual = p.arquivo;
-        if (VerificaSeFazREM())
+        m_ciclo.setArquivoAtual(p.arquivo);
+        if (m_ciclo.VerificaSeFazREM())
             ++total;
     }
-    m_arquivoAtual = arqAnterior;
+    m_ciclo.setArquivoAtual(arqAnterior);
     return total;
 }
 
-void TdmGerar::gerarGrupos()
+void TdmGerar::Private::gerarGrupos()
 {
-    const int ano = exercicio();
+    const int ano = m_visao.exercicio();
     const auto& tabela = m_amb.tabela;
     for (const DefinicaoGrupo& g : gruposExecucao()) {
         if (!m_pedido.grupos.contains(g.grupo))
             continue;
-        m_grupoAtual = g.tipoREM;
+        m_ciclo.setGrupo(g.tipoREM);
         for (const PosicaoExecucao& p : tabela) {
             if (m_cancelado)
                 return;   // cancelled: no further kind is visited
@@ -700,16 +700,16 @@ void TdmGerar::gerarGrupos()
                 }
             } else {
                 // A kind without a generator in this build: the front end says so, no file is written.
-                m_arquivoAtual = p.arquivo;
-                if (VerificaSeFazREM())
-                    m_ouvinte.arquivoIndisponivel(m_arquivoAtual.toLower());
+                setArquivoAtual(p.arquivo);
+                if (m_ciclo.VerificaSeFazREM())
+                    m_ouvinte.arquivoIndisponivel(p.arquivo.toLower());
                 m_ouvinte.processarEventos();
             }
         }
     }
 }
 
-QString TdmGerar::TravaDiario(const QString& Mes, const QString& cod)
+QString TdmGerar::Private::TravaDiario(const QString& Mes, const QString& cod)
 {
     ClientDataSet emp(m_amb.conexao);
     emp.open(QStringLiteral("SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = ?"), {cod});
@@ -730,7 +730,7 @@ QString TdmGerar::TravaDiario(const QString& Mes, const QString& cod)
     return {};
 }
 
-void TdmGerar::Cancelar()
+void TdmGerar::Private::Cancelar()
 {
     m_cancelado = true;
     // a query running now is stopped by the engine, before the message waits for the user
@@ -741,17 +741,18 @@ void TdmGerar::Cancelar()
     m_ouvinte.processarEventos();
     m_ouvinte.execucaoEncerrada();
     // the file being written is not complete: it is removed, never left looking complete
-    interromperArquivo(QStringLiteral("Cancelado"));
+    m_ciclo.interromper(QStringLiteral("Cancelado"), [this] { esquecerEntradasDoArquivo(); });
     if (!m_naPilha)
         m_emExecucao = false;
     m_ouvinte.mensagem(QStringLiteral("Progresso Cancelado"), TipoMensagem::Informacao);
 }
 
-void TdmGerar::encerrarAposErro(const QString& erro)
+void TdmGerar::Private::encerrarAposErro(const QString& erro)
 {
     // the file being written when the error came was removed by the run itself, while it still
     // held the folder (and here, when the error came from outside a run); its row names the error
-    interromperArquivo(erro.isEmpty() ? QStringLiteral("Interrompido por erro") : erro);
+    m_ciclo.interromper(erro.isEmpty() ? QStringLiteral("Interrompido por erro") : erro,
+                        [this] { esquecerEntradasDoArquivo(); });
     m_cancelado = false;
     m_ouvinte.execucaoInterrompida();
     m_ouvinte.execucaoEncerrada();
@@ -760,27 +761,26 @@ void TdmGerar::encerrarAposErro(const QString& erro)
 
 // ---------------------------------------------------------------- validation log
 
-void TdmGerar::Log(const QString& descricao, const QString& resolver, int registro)
+void TdmGerar::Private::Log(const QString& descricao, const QString& resolver, int registro)
 {
     // Pending events run first: after a Cancel pressed now nothing more is logged, as the
     // rows are not written.
     m_ouvinte.processarEventos();
     if (m_cancelado)
         return;
-    m_arquivoComAdvertencia = m_advertencia;
+    m_ciclo.entradaRegistrada(m_advertencia);
     bool primeira = false;
-    if (!m_arquivosVistos.contains(m_arquivoAtual) && m_arquivosVistos.size() < 500) {
-        m_arquivosVistos << m_arquivoAtual;
+    if (!m_arquivosVistos.contains(m_ciclo.arquivoAtual()) && m_arquivosVistos.size() < 500) {
+        m_arquivosVistos << m_ciclo.arquivoAtual();
         primeira = true;
     }
     if (!m_advertencia) {
         ++m_errosDaExecucao;
-        ++m_errosDoArquivo;
     }
     EntradaLog e;
     e.STATUS = m_advertencia ? QStringLiteral("ADVERTENCIA") : QStringLiteral("ERRO");
-    e.TIPOARQUIVO = m_grupoAtual;
-    e.ARQUIVO = m_arquivoAtual;
+    e.TIPOARQUIVO = m_ciclo.grupo();
+    e.ARQUIVO = m_ciclo.arquivoAtual();
     e.REGISTRO = registro;
     e.DESCRICAO = descricao;
     e.RESOLVER = resolver;
@@ -792,18 +792,13 @@ void TdmGerar::Log(const QString& descricao, const QString& resolver, int regist
     m_advertencia = false;
 }
 
-void TdmGerar::valorNaoCabe(const QString& valor, int tamanho)
+void TdmGerar::Private::valorNaoCabe(const QString& valor, int tamanho)
 {
-    if (!m_arquivo->aberto())
+    if (!m_ciclo.aberto())
         return;
     Log(QStringLiteral("VALOR %1 NÃO CABE NO CAMPO DE %2 POSIÇÕES; O ARQUIVO TERIA OUTRO VALOR.")
             .arg(SemControles(valor).trimmed())
             .arg(tamanho),
         QStringLiteral("VERIFIQUE O VALOR NO MÓDULO DE ORIGEM: ELE EXCEDE O TAMANHO QUE O LAYOUT DO TRIBUNAL ACEITA."),
-        m_consulta.active() ? m_consulta.recNo() : m_linhasGravadas + 1);
-}
-
-bool TdmGerar::documentoValido(const QString& doc, const QString& tipo)
-{
-    return ::documentoValido(doc, tipo, &m_erroDocumento);
+        m_consulta.active() ? m_consulta.recNo() : m_ciclo.linhasGravadas() + 1);
 }

@@ -45,18 +45,19 @@ QString montarLinha(const Layout& layout, const Linha& linha, int registro, std:
             if (naoCabe)
                 naoCabem->push_back({v, c.tamanho});
         } catch (const ErroConversao& e) {
-            throw ErroConversao(e, QStringLiteral("%1, registro %2, campo %3")
-                                       .arg(linha.dm.arquivoAtual(), QString::number(registro), c.nome));
+            throw ErroConversao(
+                e,
+                QStringLiteral("%1, registro %2, campo %3").arg(linha.ex.arquivo, QString::number(registro), c.nome));
         }
     }
     return r;
 }
 
-QString montarLinha(const Layout& layout, TdmGerar& dm)
+QString montarLinha(const Layout& layout, GeracaoKind& ger)
 {
     std::vector<ValorNaoCabe> naoCabem;
-    const QString linha = montarLinha(layout, Linha{dm, dm.consulta()}, dm.consulta().recNo(), &naoCabem);
-    registrarNaoCabem(dm, naoCabem, dm.consulta().recNo());
+    const QString linha = montarLinha(layout, Linha{ger.visao(), ger.consulta()}, ger.consulta().recNo(), &naoCabem);
+    registrarNaoCabem(ger, naoCabem, ger.consulta().recNo());
     return linha;
 }
 
@@ -89,18 +90,18 @@ QString ondeCorrigirDocumento(const QString& campo)
 
 }   // namespace
 
-void registrarNaoCabem(TdmGerar& dm, const std::vector<ValorNaoCabe>& naoCabem, int registro)
+void registrarNaoCabem(GeracaoKind& ger, const std::vector<ValorNaoCabe>& naoCabem, int registro)
 {
     for (const ValorNaoCabe& v : naoCabem) {
         if (!v.documento) {
-            dm.valorNaoCabe(v.valor, v.tamanho);
+            ger.valorNaoCabe(v.valor, v.tamanho);
             continue;
         }
-        if (!dm.arquivoAberto())
+        if (!ger.arquivoAberto())
             continue;
-        dm.setAdvertencia(false);
-        dm.Log(descricaoFalhaDocumento(falhaDocumento(v.valor, v.tamanho), v.valor, v.campo, v.tamanho),
-               resolverFalhaDocumento(v.valor, ondeCorrigirDocumento(v.campo)), registro);
+        ger.setAdvertencia(false);
+        ger.Log(descricaoFalhaDocumento(falhaDocumento(v.valor, v.tamanho), v.valor, v.campo, v.tamanho),
+                resolverFalhaDocumento(v.valor, ondeCorrigirDocumento(v.campo)), registro);
     }
 }
 
@@ -120,6 +121,6 @@ ValorCampo texto(const QString& nome)
 
 ValorComPapel anoMes()
 {
-    return {[](const Linha& l) { return l.dm.anoExercicio() + OnlyDigit(l.dm.mesLiteral()); }, PapelCampo::Competencia};
+    return {[](const Linha& l) { return l.ex.anoExercicio + OnlyDigit(l.ex.mesLiteral); }, PapelCampo::Competencia};
 }
 }   // namespace campo

@@ -15,7 +15,8 @@
 //     };
 
 #include "database/Dataset.h"
-#include "generation/DmGerar.h"
+#include "generation/GeracaoKind.h"
+#include "generation/VisaoExecucao.h"
 
 #include <QString>
 #include <functional>
@@ -28,10 +29,10 @@ enum class TipoRet { N, I, S, C, D, V, V5, NDIR, Doc, Literal };
 // The formatter's code of a kind ("N", "V5", ...; "DOC" for Doc, "-" for Literal).
 QString codigoRet(TipoRet tipo);
 
-// The row being turned into a line: the run's module and the dataset the walk is over (the
-// kind's main query, or another dataset the kind walks).
+// The row being turned into a line: what the kind sees of the run and the dataset the walk is
+// over (the kind's main query, or another dataset the kind walks).
 struct Linha {
-    const TdmGerar& dm;
+    const VisaoExecucao& ex;
     const ClientDataSet& ds;
     // The current row's column, as text.
     QString texto(const QString& coluna) const { return ds.texto(coluna); }
@@ -97,16 +98,16 @@ struct ValorNaoCabe {
 };
 
 // Logs each value that did not fit as one error of the record.
-void registrarNaoCabem(TdmGerar& dm, const std::vector<ValorNaoCabe>& naoCabem, int registro);
+void registrarNaoCabem(GeracaoKind& ger, const std::vector<ValorNaoCabe>& naoCabem, int registro);
 
 // Formats every field of the current row and joins them. A value the formatter cannot convert
-// throws ErroConversao naming the file (dm.arquivoAtual()), the record and the field. The
+// throws ErroConversao naming the file (ex.arquivo), the record and the field. The
 // amounts that do not fit their fields, and the tax numbers that cannot be written whole, are
 // appended to `naoCabem` when given.
 QString montarLinha(const Layout& layout, const Linha& linha, int registro,
                     std::vector<ValorNaoCabe>* naoCabem = nullptr);
-// Over dm.consulta(), logging each amount that does not fit its field as an error of the row.
-QString montarLinha(const Layout& layout, TdmGerar& dm);
+// Over the kind's main query, logging each amount that does not fit its field as an error of the row.
+QString montarLinha(const Layout& layout, GeracaoKind& ger);
 // The line length a layout produces.
 int larguraLayout(const Layout& layout);
 
@@ -138,7 +139,7 @@ inline ValorCampo branco()
 // The fiscal year being reported.
 inline ValorComPapel mexer()
 {
-    return {[](const Linha& l) { return l.dm.anoExercicio(); }, PapelCampo::Exercicio};
+    return {[](const Linha& l) { return l.ex.anoExercicio; }, PapelCampo::Exercicio};
 }
 // The fiscal year followed by the two digits of the reference month ("201805").
 ValorComPapel anoMes();

@@ -6,24 +6,24 @@
 
 #include <optional>
 
-bool iniciarArquivo(TdmGerar& dm, const Kind& kind)
+bool iniciarArquivo(GeracaoKind& ger, const Kind& kind)
 {
-    dm.setArquivoAtual(kind.arquivo());
-    return dm.Cria_Arquivo();
+    ger.setArquivoAtual(kind.arquivo());
+    return ger.Cria_Arquivo();
 }
 
-void verificar(TdmGerar& dm, const Verificacoes& verificacoes, const Linha& linha, int registro)
+void verificar(GeracaoKind& ger, const Verificacoes& verificacoes, const Linha& linha, int registro)
 {
     for (const Verificacao& v : verificacoes)
         if (v.falha(linha)) {
-            dm.setAdvertencia(v.status == StatusLog::Advertencia);
-            dm.Log(v.mensagem(linha), v.resolver(linha), registro);
+            ger.setAdvertencia(v.status == StatusLog::Advertencia);
+            ger.Log(v.mensagem(linha), v.resolver(linha), registro);
         }
 }
 
-void verificar(TdmGerar& dm, const Verificacoes& verificacoes)
+void verificar(GeracaoKind& ger, const Verificacoes& verificacoes)
 {
-    verificar(dm, verificacoes, Linha{dm, dm.consulta()}, dm.consulta().recNo());
+    verificar(ger, verificacoes, Linha{ger.visao(), ger.consulta()}, ger.consulta().recNo());
 }
 
 namespace {
@@ -31,85 +31,85 @@ namespace {
 // The record line of one row, or nothing when a value of the row cannot be written in its field
 // (a date or a number the database gave in a form the layout cannot take): that is one error of
 // this record, logged, and the record is left out of the file; the other records go on.
-std::optional<QString> linhaFormatada(TdmGerar& dm, const Layout& layout, const Linha& linha, int registro)
+std::optional<QString> linhaFormatada(GeracaoKind& ger, const Layout& layout, const Linha& linha, int registro)
 {
     try {
         std::vector<ValorNaoCabe> naoCabem;
         const QString texto = montarLinha(layout, linha, registro, &naoCabem);
-        registrarNaoCabem(dm, naoCabem, registro);
+        registrarNaoCabem(ger, naoCabem, registro);
         return texto;
     } catch (const ErroConversao& e) {
-        dm.setAdvertencia(false);
-        dm.Log(QStringLiteral("REGISTRO NÃO GERADO: %1.").arg(TextoVisivel(e.mensagem()).toUpper()),
-               QStringLiteral("CORRIJA O VALOR \"%1\" NO MÓDULO DE ORIGEM E GERE O ARQUIVO NOVAMENTE.")
-                   .arg(TextoVisivel(e.texto())),
-               registro);
+        ger.setAdvertencia(false);
+        ger.Log(QStringLiteral("REGISTRO NÃO GERADO: %1.").arg(TextoVisivel(e.mensagem()).toUpper()),
+                QStringLiteral("CORRIJA O VALOR \"%1\" NO MÓDULO DE ORIGEM E GERE O ARQUIVO NOVAMENTE.")
+                    .arg(TextoVisivel(e.texto())),
+                registro);
         return std::nullopt;
     }
 }
 
 }   // namespace
 
-void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras, ClientDataSet& ds)
+void gravarLinhas(GeracaoKind& ger, const RegrasLinha& regras, ClientDataSet& ds)
 {
     while (!ds.eof()) {
-        const Linha linha{dm, ds};
+        const Linha linha{ger.visao(), ds};
         const int registro = regras.registro ? regras.registro(linha) : ds.recNo();
         const Verificacoes* antes = regras.escolherAntes ? regras.escolherAntes(linha) : &regras.antes;
         if (antes)
-            verificar(dm, *antes, linha, registro);
+            verificar(ger, *antes, linha, registro);
         if (!regras.escrever || regras.escrever(linha)) {
-            if (const std::optional<QString> texto = linhaFormatada(dm, *regras.layout, linha, registro)) {
+            if (const std::optional<QString> texto = linhaFormatada(ger, *regras.layout, linha, registro)) {
                 QString t = *texto;
                 if (regras.aposFormatar)
-                    regras.aposFormatar(dm, linha, t);
-                dm.GravaLinha(t);
+                    regras.aposFormatar(ger, linha, t);
+                ger.GravaLinha(t);
             }
         }
-        verificar(dm, regras.depois, linha, registro);
-        dm.Incrementa(ds);
+        verificar(ger, regras.depois, linha, registro);
+        ger.Incrementa(ds);
     }
 }
 
-void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras)
+void gravarLinhas(GeracaoKind& ger, const RegrasLinha& regras)
 {
-    gravarLinhas(dm, regras, dm.consulta());
+    gravarLinhas(ger, regras, ger.consulta());
 }
 
-void consultar(TdmGerar& dm, const Kind& kind, const QString& consulta, bool filtro, const QVariantList& parametros)
+void consultar(GeracaoKind& ger, const Kind& kind, const QString& consulta, bool filtro, const QVariantList& parametros)
 {
     // set every time: a kind that reads whole never inherits the reading of a kind stopped
     // before closing its file
-    dm.consulta().setSequencial(kind.leitura == Leitura::Sequencial);
+    ger.consulta().setSequencial(kind.leitura == Leitura::Sequencial);
     if (parametros.isEmpty())
-        dm.SQL(consulta, filtro);
+        ger.SQL(consulta, filtro);
     else
-        dm.SQL(consulta, parametros, filtro);
+        ger.SQL(consulta, parametros, filtro);
 }
 
-void gerarArquivo(TdmGerar& dm, const Kind& kind, const QString& consulta, const RegrasLinha& regras, bool filtro,
+void gerarArquivo(GeracaoKind& ger, const Kind& kind, const QString& consulta, const RegrasLinha& regras, bool filtro,
                   const QVariantList& parametros)
 {
-    if (!iniciarArquivo(dm, kind))
+    if (!iniciarArquivo(ger, kind))
         return;
-    consultar(dm, kind, consulta, filtro, parametros);
-    gravarLinhas(dm, regras);
-    dm.Fechar_Arquivo();
+    consultar(ger, kind, consulta, filtro, parametros);
+    gravarLinhas(ger, regras);
+    ger.Fechar_Arquivo();
 }
 
-void gerarPadrao(TdmGerar& dm, const Kind& kind)
+void gerarPadrao(GeracaoKind& ger, const Kind& kind)
 {
-    const Layout layout = kind.layout(dm.exercicio());
+    const Layout layout = kind.layout(ger.visao().exercicio());
     RegrasLinha regras(layout);
     if (kind.regras)
         kind.regras(regras);
-    gerarArquivo(dm, kind, kind.consulta ? kind.consulta(dm) : QString(), regras);
+    gerarArquivo(ger, kind, kind.consulta ? kind.consulta(ger.visao()) : QString(), regras);
 }
 
-void Kind::executar(TdmGerar& dm) const
+void Kind::executar(GeracaoKind& ger) const
 {
     if (gerar)
-        gerar(dm, *this);
+        gerar(ger, *this);
     else
-        gerarPadrao(dm, *this);
+        gerarPadrao(ger, *this);
 }

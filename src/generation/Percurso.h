@@ -4,7 +4,7 @@
 // kind's layout and write it; then close the file. The records live with the kinds, in their
 // groups' tables (src/filekinds); the walk is done here, once.
 
-#include "generation/DmGerar.h"
+#include "generation/GeracaoKind.h"
 #include "generation/Layout.h"
 #include "generation/TabelaExecucao.h"
 
@@ -17,12 +17,12 @@
 // --- the definition of a kind ---
 
 struct Kind;
-using GeradorKind = std::function<void(TdmGerar&, const Kind&)>;
+using GeradorKind = std::function<void(GeracaoKind&, const Kind&)>;
 
 // How a kind reads the rows of its main query. Sequencial: the rows come from the database as
 // the walk moves forward and only the current one is held (ClientDataSet::setSequencial), for
 // the kinds of many rows whose walk goes once from the first row to the last and never needs
-// the count, a step back, an order or a second walk of dm.consulta(); the file's bar then runs
+// the count, a step back, an order or a second walk of ger.consulta(); the file's bar then runs
 // without a total. Inteira: the whole result is held, and the bar knows the count.
 enum class Leitura { Inteira, Sequencial };
 
@@ -70,7 +70,7 @@ struct RegrasLinha {
     // Row selection: a row for which this returns false gives no line (checks still run).
     std::function<bool(const Linha&)> escrever;
     // Runs after the line is formatted and before it is written; may change it or log.
-    std::function<void(TdmGerar&, const Linha&, QString& linha)> aposFormatar;
+    std::function<void(GeracaoKind&, const Linha&, QString& linha)> aposFormatar;
     // The record number of the row for the log and for conversion errors; by default its
     // position in the walked dataset.
     std::function<int(const Linha&)> registro;
@@ -110,7 +110,7 @@ struct Kind {
     Leitura leitura = Leitura::Inteira;
     // For the default generator: the main query (text built from the run's values only) and the
     // checks of its rows (RegrasLinha's `antes`, `depois`, ...).
-    std::function<QString(const TdmGerar&)> consulta = {};
+    std::function<QString(const VisaoExecucao&)> consulta = {};
     std::function<void(RegrasLinha&)> regras = {};
     // The fields, by their names in the layout, that tell one record of the file from another
     // (the commitment's unit, number and year), by which two versions of the file are compared;
@@ -119,30 +119,30 @@ struct Kind {
 
     QString arquivo() const { return nome + QStringLiteral(".REM"); }
     // Produces the kind's file: its own generator, or gerarPadrao.
-    void executar(TdmGerar& dm) const;
+    void executar(GeracaoKind& ger) const;
 };
 using Kinds = std::vector<Kind>;
 
 // Sets ArqREM to the kind's file name and creates the file. False when the kind is not
 // produced in this run (not ticked, or the run was stopped).
-bool iniciarArquivo(TdmGerar& dm, const Kind& kind);
+bool iniciarArquivo(GeracaoKind& ger, const Kind& kind);
 
-// Walks dm.consulta() (or `ds`) from its current row to its end: checks, line, GravaLinha, next row.
-void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras);
-void gravarLinhas(TdmGerar& dm, const RegrasLinha& regras, ClientDataSet& ds);
+// Walks ger.consulta() (or `ds`) from its current row to its end: checks, line, GravaLinha, next row.
+void gravarLinhas(GeracaoKind& ger, const RegrasLinha& regras);
+void gravarLinhas(GeracaoKind& ger, const RegrasLinha& regras, ClientDataSet& ds);
 
 // Logs every failed check of the current row, in order, with the given record number.
-void verificar(TdmGerar& dm, const Verificacoes& verificacoes, const Linha& linha, int registro);
-void verificar(TdmGerar& dm, const Verificacoes& verificacoes);   // over dm.consulta()
+void verificar(GeracaoKind& ger, const Verificacoes& verificacoes, const Linha& linha, int registro);
+void verificar(GeracaoKind& ger, const Verificacoes& verificacoes);   // over ger.consulta()
 
-// Runs the kind's main query into dm.consulta() (dm.SQL), read as the kind's `leitura` says.
-void consultar(TdmGerar& dm, const Kind& kind, const QString& consulta, bool filtro = true,
+// Runs the kind's main query into ger.consulta() (ger.SQL), read as the kind's `leitura` says.
+void consultar(GeracaoKind& ger, const Kind& kind, const QString& consulta, bool filtro = true,
                const QVariantList& parametros = {});
 
 // The whole pattern for a kind without preliminary steps: iniciarArquivo, consultar (with the
 // entity filter unless `filtro` is false), gravarLinhas, Fechar_Arquivo.
-void gerarArquivo(TdmGerar& dm, const Kind& kind, const QString& consulta, const RegrasLinha& regras,
+void gerarArquivo(GeracaoKind& ger, const Kind& kind, const QString& consulta, const RegrasLinha& regras,
                   bool filtro = true, const QVariantList& parametros = {});
-// The default generator of a kind: gerarArquivo over kind.consulta(dm) with the kind's layout of
+// The default generator of a kind: gerarArquivo over kind.consulta(ger.visao()) with the kind's layout of
 // the run's fiscal year and kind.regras.
-void gerarPadrao(TdmGerar& dm, const Kind& kind);
+void gerarPadrao(GeracaoKind& ger, const Kind& kind);

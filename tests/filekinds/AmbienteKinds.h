@@ -117,7 +117,7 @@ protected:
     }
 
     // The engine for one entity, month and fiscal year, with the kind ticked.
-    void rodar(const QString& kind, const std::function<void(TdmGerar&)>& gerador, int ano, int mes, int empresa = 1,
+    void rodar(const QString& kind, const std::function<void(GeracaoKind&)>& gerador, int ano, int mes, int empresa = 1,
                const QString& tipoREM = QStringLiteral("ORÇAMENTO"))
     {
         banco.executar(
@@ -129,25 +129,24 @@ protected:
         pedido.entidade = QString::number(empresa);
         pedido.pasta = saida.path();
         pedido.arquivos = QStringList{kind};
-        dm->prepararPedido(pedido);
-        dm->setGrupoAtual(tipoREM);
-        gerador(*dm);
+        dm->prepararPedido(pedido, tipoREM);
+        gerador(dm->geracao());
     }
 
     // A kind's generator with its definition from the group's table.
-    void rodar(const QString& kind, void (*gerador)(TdmGerar&, const Kind&), int ano, int mes, int empresa = 1,
+    void rodar(const QString& kind, void (*gerador)(GeracaoKind&, const Kind&), int ano, int mes, int empresa = 1,
                const QString& tipoREM = QStringLiteral("ORÇAMENTO"))
     {
         // the definition whose generator this is (the ticked kind may be another one)
         const Kind* k = nullptr;
         for (const Kind* d : todosKinds()) {
-            const auto* alvo = d->gerar.target<void (*)(TdmGerar&, const Kind&)>();
+            const auto* alvo = d->gerar.target<void (*)(GeracaoKind&, const Kind&)>();
             if (alvo && *alvo == gerador)
                 k = d;
         }
         ASSERT_NE(k, nullptr) << kind.toStdString();
         rodar(
-            kind, [gerador, k](TdmGerar& d) { gerador(d, *k); }, ano, mes, empresa, tipoREM);
+            kind, [gerador, k](GeracaoKind& d) { gerador(d, *k); }, ano, mes, empresa, tipoREM);
     }
 
     // A kind by its name in the groups' tables, run as above.
@@ -157,7 +156,7 @@ protected:
         const Kind* k = kindPorNome(kind);
         ASSERT_NE(k, nullptr) << kind.toStdString();
         rodar(
-            kind, [k](TdmGerar& d) { k->executar(d); }, ano, mes, empresa, tipoREM);
+            kind, [k](GeracaoKind& d) { k->executar(d); }, ano, mes, empresa, tipoREM);
     }
 
     // Demonstration scripts of db/demo, in the order given, as the demo installation loads
@@ -262,7 +261,7 @@ protected:
             SCOPED_TRACE(i);
             EXPECT_EQ(entradas[i].STATUS, QStringLiteral("ERRO"));
             EXPECT_EQ(entradas[i].ARQUIVO, arquivoREM);
-            EXPECT_EQ(entradas[i].TIPOARQUIVO, dm->grupoAtual());
+            EXPECT_EQ(entradas[i].TIPOARQUIVO, dm->arquivo().grupo());
             EXPECT_EQ(entradas[i].DESCRICAO, esperadas[i].descricao);
             EXPECT_EQ(entradas[i].RESOLVER, esperadas[i].resolver);
             EXPECT_EQ(entradas[i].REGISTRO, esperadas[i].registro);

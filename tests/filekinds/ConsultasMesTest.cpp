@@ -16,13 +16,13 @@ namespace {
 
 // ---------------------------------------------------------------- the texts as they were
 
-QString mesAnoAntigo(const QString& coluna, const TdmGerar& dm)
+QString mesAnoAntigo(const QString& coluna, const VisaoExecucao& dm)
 {
     return QStringLiteral("EXTRACT(MONTH FROM %1) = %2 AND EXTRACT(YEAR FROM %1) = %3 ")
-        .arg(coluna, dm.mesLiteral(), dm.anoExercicio());
+        .arg(coluna, dm.mesLiteral, dm.anoExercicio);
 }
 
-QString contasComMovimentoAntigo(const TdmGerar& dm)
+QString contasComMovimentoAntigo(const VisaoExecucao& dm)
 {
     return QStringLiteral("SELECT X.EMPRESA, X.BALCO, B.TITCO AS BALCO_NOME, "
                           "COALESCE(SUBSTRING(B.ESPECIFIC FROM 1 FOR 4),'(00)') AS CC, ") +
@@ -37,7 +37,7 @@ QString contasComMovimentoAntigo(const TdmGerar& dm)
            QStringLiteral(") X INNER JOIN CONPLA_TCE B ON B.BALCO = X.BALCO ORDER BY 1,2");
 }
 
-QString contaCorrenteAntigo(const TdmGerar& dm, int tipo, const CamposDetalhe& campos, const QString& restricao)
+QString contaCorrenteAntigo(const VisaoExecucao& dm, int tipo, const CamposDetalhe& campos, const QString& restricao)
 {
     QString sql =
         QStringLiteral("SELECT CONDIA_TCE.UG, COALESCE(CONDIA_TCE.CODLO, ENT.CODLO_TCE) AS CODLO, CONDIA_TCE.BALCO,   "
@@ -66,7 +66,7 @@ QString contaCorrenteAntigo(const TdmGerar& dm, int tipo, const CamposDetalhe& c
     return sql;
 }
 
-QString movconAntigo(const TdmGerar& dm, const QString& faixaIE, const QString& tipo)
+QString movconAntigo(const VisaoExecucao& dm, const QString& faixaIE, const QString& tipo)
 {
     return QStringLiteral("SELECT A.UG AS EMPRESA, COALESCE(A.CODLO,ENT.CODLO_TCE) AS UNIDADE, "
                           "COALESCE(A.isf, B.identificador_sup_finan) AS ISF, "
@@ -201,8 +201,8 @@ TEST_F(ConsultasMes, AccountsWithMovementAreTheSame)
         for (const QString& empresa : {QStringLiteral("1"), QStringLiteral("3"), QString()}) {
             SCOPED_TRACE(QStringLiteral("%1 %2").arg(mes).arg(empresa).toStdString());
             preparar(mes, empresa);
-            const QStringList antes = linhas(contasComMovimentoAntigo(*dm));
-            EXPECT_EQ(linhas(sqlMOVCONDETALHE(*dm)), antes);
+            const QStringList antes = linhas(contasComMovimentoAntigo(dm->geracao().visao()));
+            EXPECT_EQ(linhas(sqlMOVCONDETALHE(dm->geracao().visao())), antes);
             if (mes == 3) {
                 EXPECT_GT(antes.size(), 5);
             }
@@ -217,7 +217,8 @@ TEST_F(ConsultasMes, DetailTypeQueriesGiveTheSameRowsInTheSameOrder)
     for (int mes : kMeses)
         for (const QString& empresa : {QStringLiteral("1"), QStringLiteral("3"), QString()}) {
             preparar(mes, empresa);
-            const QString restricao = QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("CONDIA_TCE.UG"), *dm);
+            const QString restricao =
+                QStringLiteral("AND ") + filtroEmpresa(QStringLiteral("CONDIA_TCE.UG"), dm->geracao().visao());
             // the court's field sets of Amazonas (type 34 has none) and those of every other state
             for (const auto& [uf, tipos] : {std::pair{QStringLiteral("AM"), 34}, std::pair{QStringLiteral("GO"), 2}})
                 for (int tipo = 0; tipo <= tipos; ++tipo) {
@@ -229,12 +230,12 @@ TEST_F(ConsultasMes, DetailTypeQueriesGiveTheSameRowsInTheSameOrder)
                     QStringList antes, depois;
                     bool falhouAntes = false, falhouDepois = false;
                     try {
-                        antes = linhas(contaCorrenteAntigo(*dm, tipo, c, restricao));
+                        antes = linhas(contaCorrenteAntigo(dm->geracao().visao(), tipo, c, restricao));
                     } catch (const ErroBanco&) {
                         falhouAntes = true;
                     }
                     try {
-                        depois = linhas(sqlContaCorrente(*dm, tipo, c, restricao, colunas));
+                        depois = linhas(sqlContaCorrente(dm->geracao().visao(), tipo, c, restricao, colunas));
                     } catch (const ErroBanco&) {
                         falhouDepois = true;
                     }
@@ -252,9 +253,9 @@ TEST_F(ConsultasMes, OneAccountRestrictionWithParametersStillWorks)
     const QString restricao = QStringLiteral("AND CONPLA_TCE.BALCO = ? AND CONDIA_TCE.UG = ? ");
     const QVariantList parametros = {QStringLiteral("892000000"), 1};
     const QStringList antes =
-        linhas(contaCorrenteAntigo(*dm, 20, campos(QStringLiteral("AM"), 20), restricao), parametros);
+        linhas(contaCorrenteAntigo(dm->geracao().visao(), 20, campos(QStringLiteral("AM"), 20), restricao), parametros);
     EXPECT_GT(antes.size(), 1);
-    EXPECT_EQ(linhas(sqlContaCorrente(*dm, 20, campos(QStringLiteral("AM"), 20), restricao,
+    EXPECT_EQ(linhas(sqlContaCorrente(dm->geracao().visao(), 20, campos(QStringLiteral("AM"), 20), restricao,
                                       colunasLancamentos(banco.conexao())),
                      parametros),
               antes);
@@ -293,8 +294,9 @@ TEST_F(ConsultasMes, MovementKindsGiveTheSameRowsInTheSameOrder)
                                 r.end());
                     return r;
                 };
-                const QStringList antes = filtradas(movconAntigo(*dm, QLatin1String(faixa), QLatin1String(tipo)));
-                EXPECT_EQ(filtradas(consultaDoKind(kind)(*dm)), antes);
+                const QStringList antes =
+                    filtradas(movconAntigo(dm->geracao().visao(), QLatin1String(faixa), QLatin1String(tipo)));
+                EXPECT_EQ(filtradas(consultaDoKind(kind)(dm->geracao().visao())), antes);
                 comLinhas += antes.size() > 1;
             }
     EXPECT_GT(comLinhas, 12);
@@ -310,14 +312,16 @@ TEST_F(ConsultasMes, MonthAsARangeOfDays)
         pedido.entidade = QStringLiteral("1");
         dm->prepararPedido(pedido);
     };
-    EXPECT_EQ(periodoMes(QStringLiteral("A.DATAE"), *dm),
+    EXPECT_EQ(periodoMes(QStringLiteral("A.DATAE"), dm->geracao().visao()),
               "A.DATAE >= DATE '2018-12-01' AND A.DATAE < DATE '2019-01-01' ");
     mudarPedido(2, QStringLiteral("2018"));
-    EXPECT_EQ(periodoMes(QStringLiteral("A.DATAE"), *dm),
+    EXPECT_EQ(periodoMes(QStringLiteral("A.DATAE"), dm->geracao().visao()),
               "A.DATAE >= DATE '2018-02-01' AND A.DATAE < DATE '2018-03-01' ");
     // anything but a plain month and year keeps the condition as written
     mudarPedido(13, QStringLiteral("2018"));
-    EXPECT_EQ(periodoMes(QStringLiteral("A.DATAE"), *dm), mesAno(QStringLiteral("A.DATAE"), *dm));
+    EXPECT_EQ(periodoMes(QStringLiteral("A.DATAE"), dm->geracao().visao()),
+              mesAno(QStringLiteral("A.DATAE"), dm->geracao().visao()));
     mudarPedido(3, QStringLiteral("20X8"));
-    EXPECT_EQ(periodoMes(QStringLiteral("A.DATAE"), *dm), mesAno(QStringLiteral("A.DATAE"), *dm));
+    EXPECT_EQ(periodoMes(QStringLiteral("A.DATAE"), dm->geracao().visao()),
+              mesAno(QStringLiteral("A.DATAE"), dm->geracao().visao()));
 }

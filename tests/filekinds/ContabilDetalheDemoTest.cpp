@@ -86,12 +86,12 @@ TEST_P(ContabilDetalheDemo, SameRecordsAsOneQueryPerAccount)
         gerar(3, empresa);
         const QStringList arquivo = linhas();
         ClientDataSet contas(&banco.conexao());
-        contas.open(sqlMOVCONDETALHE(*dm));
+        contas.open(sqlMOVCONDETALHE(dm->geracao().visao()));
         QStringList esperado;
         for (contas.first(); !contas.eof(); contas.next()) {
             const int tipo = *tipoDetalhe(contas.texto(QStringLiteral("CC")));
             ClientDataSet conta(&banco.conexao());
-            conta.open(sqlContaCorrente(*dm, tipo, camposDetalhe(*dm->getPCASP_OBJ(), tipo),
+            conta.open(sqlContaCorrente(dm->geracao().visao(), tipo, camposDetalhe(*dm->geracao().getPCASP_OBJ(), tipo),
                                         QStringLiteral("AND CONPLA_TCE.BALCO = ? AND CONDIA_TCE.UG = ? "),
                                         colunasLancamentos(banco.conexao())),
                        {contas.texto(QStringLiteral("BALCO")), contas.texto(QStringLiteral("EMPRESA")).toInt()});

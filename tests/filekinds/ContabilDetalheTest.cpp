@@ -119,7 +119,7 @@ TEST_F(ContabilDetalhe, EntryTypesOfJanuaryDifferFromTheOtherMonths)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mes);
         gerar(c.mes);
-        EXPECT_EQ(filtroIEDetalhe(*dm), QString::fromLatin1(c.filtro));
+        EXPECT_EQ(filtroIEDetalhe(dm->geracao().visao()), QString::fromLatin1(c.filtro));
         EXPECT_EQ(arquivo(QStringLiteral("MOVCONDETALHE")),
                   linhasArquivo({registro(QStringLiteral("01"), QStringLiteral("810100000"),
                                           QStringLiteral("FONTEDE RECURSOS"), QString::fromLatin1(c.debito),
@@ -145,9 +145,8 @@ TEST_F(ContabilDetalhe, ABlankOrUnknownStateIsOneClearError)
         pedido.entidade = QStringLiteral("1");
         pedido.pasta = saida.path();
         pedido.arquivos = QStringList{QStringLiteral("MOVCONDETALHE")};
-        dm->prepararPedido(pedido);
-        dm->setGrupoAtual(QStringLiteral("CONTÁBEIS"));
-        ASSERT_NO_THROW(MOVCONDETALHE(*dm, kindsContabilDetalhe().front()));
+        dm->prepararPedido(pedido, QStringLiteral("CONTÁBEIS"));
+        ASSERT_NO_THROW(MOVCONDETALHE(dm->geracao(), kindsContabilDetalhe().front()));
         EXPECT_EQ(arquivo(QStringLiteral("MOVCONDETALHE")), QByteArray());
         ASSERT_EQ(dm->log().count(), 1);
         EXPECT_TRUE(dm->log().entrada(0).DESCRICAO.contains(QStringLiteral("(CADCLI.EST)")))

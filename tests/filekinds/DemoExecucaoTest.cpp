@@ -33,7 +33,8 @@ protected:
     void rodarKind(const Kind& k, int ano, int mes, int empresa = 1)
     {
         rodar(
-            k.nome, [&k](TdmGerar& d) { k.executar(d); }, ano, mes, empresa, QStringLiteral("EXECUÇÃO ORÇAMENTÁRIA"));
+            k.nome, [&k](GeracaoKind& d) { k.executar(d); }, ano, mes, empresa,
+            QStringLiteral("EXECUÇÃO ORÇAMENTÁRIA"));
     }
 };
 

@@ -543,7 +543,7 @@ TEST_F(Execucao, PagamentoRetencaoEmpenhoIsNeverProduced)
     ASSERT_NE(k, nullptr);
     rodar(
         QStringLiteral("PAGAMENTORETENCAOEMPENHO"),
-        [this, k](TdmGerar& d) {
+        [this, k](GeracaoKind& d) {
             // the list of files holds the vetoed entry, disabled and unticked
             tela.listas[Controle::CheckREM] = {{QStringLiteral("PAGAMENTORETENCAOEMPENHO (Vetado)"), false, false}};
             PedidoExecucao p;
@@ -552,7 +552,7 @@ TEST_F(Execucao, PagamentoRetencaoEmpenhoIsNeverProduced)
             p.entidade = QStringLiteral("1");
             p.pasta = saida.path();
             p.arquivos = pedidoDaTela(tela, p.exercicio).arquivos;
-            d.prepararPedido(p);
+            dm->prepararPedido(p, kExecucaoREM);
             k->executar(d);
         },
         2014, 3, 1, kExecucaoREM);

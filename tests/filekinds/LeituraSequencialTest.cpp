@@ -33,7 +33,7 @@ protected:
     Resultado gerar(const Kind& k, int mes, int empresa, const QString& tipoREM)
     {
         rodar(
-            k.nome, [&k](TdmGerar& d) { k.executar(d); }, 2018, mes, empresa, tipoREM);
+            k.nome, [&k](GeracaoKind& d) { k.executar(d); }, 2018, mes, empresa, tipoREM);
         Resultado r;
         r.arquivo = arquivo(k.nome);
         for (const auto& e : dm->log().entradas())

@@ -30,7 +30,7 @@ protected:
         ASSERT_NE(k, nullptr);
         rodar(
             kind,
-            [this, k](TdmGerar& d) {
+            [this, k](GeracaoKind& d) {
                 banco.executar(QStringLiteral("UPDATE CADCLI SET CID = 'IGARAPÉ DAS GARÇAS'"));
                 k->executar(d);
             },

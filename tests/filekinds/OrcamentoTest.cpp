@@ -536,8 +536,8 @@ TEST_F(Orcamento, UnidadeTypesEachUnitByTheFunctionsOfItsAllocations)
 TEST_F(Orcamento, AKindNotTickedProducesNothing)
 {
     rodar(
-        QStringLiteral("ACAOGOVERNO"), [](TdmGerar& d) { kindPorNome(QStringLiteral("DOTACAO"))->executar(d); }, 2018,
-        1);
+        QStringLiteral("ACAOGOVERNO"), [](GeracaoKind& d) { kindPorNome(QStringLiteral("DOTACAO"))->executar(d); },
+        2018, 1);
     EXPECT_FALSE(existe(QStringLiteral("DOTACAO")));
     EXPECT_TRUE(tela.arquivos.empty());
 }

@@ -51,16 +51,16 @@ protected:
     // The queries of the file: the account list and the query of every detail type.
     QStringList consultas()
     {
-        QStringList r = {sqlMOVCONDETALHE(*dm)};
+        QStringList r = {sqlMOVCONDETALHE(dm->geracao().visao())};
         const QStringList colunas = colunasLancamentos(banco.conexao());
         const QString restricao =
-            QStringLiteral("AND ") + filtroEmpresa(semIndice(QStringLiteral("CONDIA_TCE.UG")), *dm);
+            QStringLiteral("AND ") + filtroEmpresa(semIndice(QStringLiteral("CONDIA_TCE.UG")), dm->geracao().visao());
         for (int tipo = 1; tipo <= 33; ++tipo) {
             CamposDetalhe c;
             c.select = camposContaCorrente(QStringLiteral("AM"), tipo, QStringLiteral("S")).toString();
             const QVariant g = camposContaCorrente(QStringLiteral("AM"), tipo, QStringLiteral("G"));
             c.groupBy = g.isValid() ? g.toString() : semNomesDeSaida(c.select);
-            r << sqlContaCorrente(*dm, tipo, c, restricao, colunas);
+            r << sqlContaCorrente(dm->geracao().visao(), tipo, c, restricao, colunas);
         }
         return r;
     }

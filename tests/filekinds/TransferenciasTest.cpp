@@ -121,7 +121,7 @@ TEST_F(Transferencias, AValueThatCannotBeFormattedIsOneErrorOfItsRecord)
     };
     rodar(
         QStringLiteral("DOTACAO"),
-        [](TdmGerar& dm) {
+        [](GeracaoKind& dm) {
             dm.setArquivoAtual(QStringLiteral("DOTACAO.REM"));
             ASSERT_TRUE(dm.Cria_Arquivo());
             dm.SQL(QStringLiteral("SELECT 1 AS N, '15/03/2018' AS DATA, '1,5' AS VALOR FROM RDB$DATABASE UNION ALL "

@@ -127,7 +127,7 @@ inline QString linha(const Layout& layout, const QStringList& valores)
     }
     QString r;
     try {
-        r = montarLinha(l, Linha{dm, ds}, 1);
+        r = montarLinha(l, Linha{dm.geracao().visao(), ds}, 1);
     } catch (const ErroConversao&) {
         return {};
     }

@@ -6,6 +6,7 @@
 #include "ConsultaLonga.h"
 #include "TelaMemoria.h"
 #include "comum/Excecoes.h"
+#include "database/Entidades.h"
 #include "filekinds/Geradores.h"
 #include "generation/ArquivoRemessa.h"
 #include "generation/DmGerar.h"
@@ -62,7 +63,7 @@ protected:
         amb.pastaLog = programa.path();
         tela.ouvinte.aoAceitar = [this] { ++salvamentos; };
         // a kind that writes one line per ITENS row of the entity: description and amount
-        kind(QStringLiteral("DOTACAO"), [](TdmGerar& dm) {
+        kind(QStringLiteral("DOTACAO"), [](GeracaoKind& dm) {
             static const Layout layout = {
                 {TipoRet::C, 10, QStringLiteral("DESCR"), campo::texto(QStringLiteral("DESCR"))},
                 {TipoRet::V, 6, QStringLiteral("VALOR"), campo::col(QStringLiteral("VALOR"))},
@@ -87,7 +88,7 @@ protected:
             dm.Fechar_Arquivo();
         });
         // a kind whose query never has rows
-        kind(QStringLiteral("ACAOGOVERNO"), [](TdmGerar& dm) {
+        kind(QStringLiteral("ACAOGOVERNO"), [](GeracaoKind& dm) {
             dm.setArquivoAtual(QStringLiteral("ACAOGOVERNO.REM"));
             if (!dm.Cria_Arquivo())
                 return;
@@ -101,7 +102,7 @@ protected:
         banco.executar(QStringLiteral("DELETE FROM CADCLI; INSERT INTO CADCLI VALUES (%1, 'AM', 'TESTE');").arg(a));
     }
 
-    void kind(const QString& nome, std::function<void(TdmGerar&)> g) { amb.geradores[nome] = std::move(g); }
+    void kind(const QString& nome, std::function<void(GeracaoKind&)> g) { amb.geradores[nome] = std::move(g); }
 
     // Every kind of the run table that has no generator of the test's own writes a one-line
     // file, so the tests see which kinds a run produced.
@@ -111,7 +112,7 @@ protected:
             if (amb.geradores.contains(p.kind()))
                 continue;
             const QString arq = p.arquivo;
-            kind(p.kind(), [arq](TdmGerar& dm) {
+            kind(p.kind(), [arq](GeracaoKind& dm) {
                 dm.setArquivoAtual(arq);
                 if (!dm.Cria_Arquivo())
                     return;
@@ -132,8 +133,8 @@ protected:
             else
                 PreencheEscolheArq(tela, exercicio.toInt(), amb.tabela);
         };
-        exercicio = TdmGerar::lerExercicio(banco.conexao());
-        preencherEntidades(tela, TdmGerar::lerEntidades(banco.conexao()));
+        exercicio = lerExercicio(banco.conexao());
+        preencherEntidades(tela, lerEntidades(banco.conexao()));
         tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbEnt, entidade);
         tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbMes, mes);
         tela.setPasta(saida.path());
@@ -143,7 +144,7 @@ protected:
     // "&Gerar Arquivos": the installation's fiscal year read again, the request from the screen.
     bool gerar()
     {
-        exercicio = TdmGerar::lerExercicio(banco.conexao());
+        exercicio = lerExercicio(banco.conexao());
         return dm->gerar(pedidoDaTela(tela, exercicio));
     }
 
@@ -261,7 +262,7 @@ TEST_F(Motor, ASequentialReadingWritesTheSameFile)
     for (bool sequencial : {false, true}) {
         const auto dotacao = amb.geradores.value(QStringLiteral("DOTACAO"));
         if (sequencial)
-            kind(QStringLiteral("DOTACAO"), [dotacao](TdmGerar& d) {
+            kind(QStringLiteral("DOTACAO"), [dotacao](GeracaoKind& d) {
                 d.consulta().setSequencial(true);
                 dotacao(d);
                 EXPECT_FALSE(d.consulta().sequencial());
@@ -283,7 +284,7 @@ TEST_F(Motor, SizeColumnRoundsKilobytesHalfToEven)
 {
     for (auto [linhas, largura, esperado] : {std::tuple{32, 46, "2 Kb"}, std::tuple{40, 62, "2 Kb"},
                                              std::tuple{3, 20, "0 Kb"}, std::tuple{10, 100, "1 Kb"}}) {
-        kind(QStringLiteral("DOTACAO"), [=](TdmGerar& dm) {
+        kind(QStringLiteral("DOTACAO"), [=](GeracaoKind& dm) {
             dm.setArquivoAtual(QStringLiteral("DOTACAO.REM"));
             if (!dm.Cria_Arquivo())
                 return;
@@ -352,7 +353,7 @@ TEST_F(Motor, WarningsOnlyEndWithTheWarningSummaryAndTheNextFileStartsClean)
 {
     itens(QStringLiteral("INSERT INTO ITENS VALUES (1, 1, 'AVISO', 1, NULL);"));
     // a second kind after the warned one, with rows and no entries
-    kind(QStringLiteral("MOVDOTMENSAL"), [](TdmGerar& dm) {
+    kind(QStringLiteral("MOVDOTMENSAL"), [](GeracaoKind& dm) {
         dm.setArquivoAtual(QStringLiteral("MOVDOTMENSAL.REM"));
         if (!dm.Cria_Arquivo())
             return;
@@ -584,10 +585,10 @@ TEST_F(Motor, EntityCodesTheCourtCannotCarryAreRefusedNeverMappedToAnother)
         EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("dotacao.rem"))));
     }
     for (const char* entrada : {"1234 - FUNDO", "-1 - OUTRA", "0-1 - OUTRA", "A1 - X", " - X", "1000 - X"})
-        EXPECT_EQ(TdmGerar::codigoEntidade(QString::fromLatin1(entrada)), QString()) << entrada;
+        EXPECT_EQ(codigoEntidade(QString::fromLatin1(entrada)), QString()) << entrada;
     for (const auto& [entrada, codigo] : {std::pair{"001 - A", "1"}, std::pair{"999 - B", "999"},
                                           std::pair{"000 - C", "0"}, std::pair{"0005 - D", "5"}})
-        EXPECT_EQ(TdmGerar::codigoEntidade(QString::fromLatin1(entrada)), QString::fromLatin1(codigo)) << entrada;
+        EXPECT_EQ(codigoEntidade(QString::fromLatin1(entrada)), QString::fromLatin1(codigo)) << entrada;
 }
 
 TEST_F(Motor, CancelInTheMiddleOfAKindRemovesItsFileAndSkipsTheRest)
@@ -604,7 +605,7 @@ TEST_F(Motor, CancelInTheMiddleOfAKindRemovesItsFileAndSkipsTheRest)
         entradasAteOFim = std::max(entradasAteOFim, dm->log().count());
         if (dm->cancelado())
             ++pausasDepois;
-        else if (dm->arquivoAtual() == QLatin1String("DOTACAO.REM") && dm->linhasGravadas() == 4)
+        else if (dm->arquivo().arquivoAtual() == QLatin1String("DOTACAO.REM") && dm->arquivo().linhasGravadas() == 4)
             dm->Cancelar();
     };
     ASSERT_TRUE(gerar());
@@ -647,7 +648,7 @@ TEST_F(Motor, CancelForgetsOnlyTheProblemsOfTheRemovedFile)
         insercoes += QStringLiteral("INSERT INTO ITENS VALUES (1, %1, 'ERRO %1', %1, NULL);").arg(i);
     itens(insercoes);
     todosOsKinds();
-    kind(QStringLiteral("MOVDOTMENSAL"), [](TdmGerar& dm) {
+    kind(QStringLiteral("MOVDOTMENSAL"), [](GeracaoKind& dm) {
         dm.setArquivoAtual(QStringLiteral("MOVDOTMENSAL.REM"));
         if (!dm.Cria_Arquivo())
             return;
@@ -662,7 +663,8 @@ TEST_F(Motor, CancelForgetsOnlyTheProblemsOfTheRemovedFile)
     });
     abrir();
     tela.aoProcessar = [&] {
-        if (!dm->cancelado() && dm->arquivoAtual() == QLatin1String("MOVDOTMENSAL.REM") && dm->linhasGravadas() == 3)
+        if (!dm->cancelado() && dm->arquivo().arquivoAtual() == QLatin1String("MOVDOTMENSAL.REM") &&
+            dm->arquivo().linhasGravadas() == 3)
             dm->Cancelar();
     };
     ASSERT_TRUE(gerar());
@@ -756,7 +758,7 @@ TEST_F(Motor, AFolderThatRefusesFilesIsReportedAsSuch)
 TEST_F(Motor, CancelDuringALongQueryStopsTheQueryItself)
 {
     // a kind whose query keeps the engine busy for minutes
-    kind(QStringLiteral("DOTACAO"), [](TdmGerar& d) {
+    kind(QStringLiteral("DOTACAO"), [](GeracaoKind& d) {
         d.setArquivoAtual(QStringLiteral("DOTACAO.REM"));
         if (!d.Cria_Arquivo())
             return;
@@ -771,7 +773,7 @@ TEST_F(Motor, CancelDuringALongQueryStopsTheQueryItself)
     int visitasNaConsulta = 0;
     QElapsedTimer relogio;
     tela.aoProcessar = [&] {
-        if (dm->arquivoAtual() != QLatin1String("DOTACAO.REM") || dm->cancelado() ||
+        if (dm->arquivo().arquivoAtual() != QLatin1String("DOTACAO.REM") || dm->cancelado() ||
             linha(QStringLiteral("dotacao.rem")).barraTotal != 0)
             return;
         if (++visitasNaConsulta == 5) {
@@ -805,7 +807,7 @@ TEST_F(Motor, ASecondPressDuringARunStartsNothing)
     abrir();
     int tentativas = 0;
     tela.aoProcessar = [&] {
-        if (dm->arquivoAtual() == QLatin1String("DOTACAO.REM") && tentativas == 0) {
+        if (dm->arquivo().arquivoAtual() == QLatin1String("DOTACAO.REM") && tentativas == 0) {
             ++tentativas;
             EXPECT_FALSE(gerar());
         }
@@ -819,7 +821,7 @@ TEST_F(Motor, ASecondPressDuringARunStartsNothing)
 TEST_F(Motor, AnErrorEndsTheRunAndTheWindowCanStartAgain)
 {
     itens(QStringLiteral("INSERT INTO ITENS VALUES (1, 1, 'a', 1, NULL);"));
-    kind(QStringLiteral("MOVDOTMENSAL"), [](TdmGerar& dm) {
+    kind(QStringLiteral("MOVDOTMENSAL"), [](GeracaoKind& dm) {
         dm.setArquivoAtual(QStringLiteral("MOVDOTMENSAL.REM"));
         if (!dm.Cria_Arquivo())
             return;
@@ -861,7 +863,7 @@ TEST_F(Motor, AnErrorMidRunKeepsWhatTheRunFoundInItsSavedLog)
 {
     itens(QStringLiteral("INSERT INTO ITENS VALUES (1, 1, 'ERRO um', 1, NULL);"
                          "INSERT INTO ITENS VALUES (1, 2, 'ERRO dois', 1, NULL);"));
-    kind(QStringLiteral("MOVDOTMENSAL"), [](TdmGerar& dm) {
+    kind(QStringLiteral("MOVDOTMENSAL"), [](GeracaoKind& dm) {
         dm.setArquivoAtual(QStringLiteral("MOVDOTMENSAL.REM"));
         if (!dm.Cria_Arquivo())
             return;
@@ -876,7 +878,7 @@ TEST_F(Motor, AnErrorMidRunKeepsWhatTheRunFoundInItsSavedLog)
     EXPECT_TRUE(dm->interrompida());
     EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("movdotmensal.rem"))));
     EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("movdotmensal.rem.parcial"))));
-    EXPECT_TRUE(dm->parcialRestante().isEmpty());
+    EXPECT_TRUE(dm->arquivo().parcialRestante().isEmpty());
 
     LogErros salvo;
     salvo.carregarXML(programa.filePath(QStringLiteral("LOG_ERROS.XML")));
@@ -941,9 +943,9 @@ TEST(Quantaslin, CountsLinesAsATextReaderDoes)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(conteudo);
         f.close();
-        EXPECT_EQ(TdmGerar::Quantaslin(p), esperado) << conteudo;
+        EXPECT_EQ(CicloArquivo::Quantaslin(p), esperado) << conteudo;
     }
-    EXPECT_EQ(TdmGerar::Quantaslin(dir.filePath(QStringLiteral("nao.rem"))), 0);
+    EXPECT_EQ(CicloArquivo::Quantaslin(dir.filePath(QStringLiteral("nao.rem"))), 0);
 }
 
 TEST(Windows1252, CharactersOutsideTheCodePageBecomeQuestionMarks)

@@ -39,7 +39,7 @@
 
 namespace {
 
-using Geradores = QHash<QString, std::function<void(TdmGerar&)>>;
+using Geradores = QHash<QString, std::function<void(GeracaoKind&)>>;
 
 class JanelaGerar : public ::testing::Test {
 protected:
@@ -117,10 +117,10 @@ protected:
 
 // A generator over a query of `linhas` rows that writes one line per row; `aCada` runs after
 // each line with the line's number.
-std::function<void(TdmGerar&)> geradorDeTeste(const QString& kind, int linhas,
-                                              std::function<void(TdmGerar&, int)> aCada = {})
+std::function<void(GeracaoKind&)> geradorDeTeste(const QString& kind, int linhas,
+                                                 std::function<void(GeracaoKind&, int)> aCada = {})
 {
-    return [=](TdmGerar& dm) {
+    return [=](GeracaoKind& dm) {
         dm.setArquivoAtual(kind + QStringLiteral(".REM"));
         if (!dm.Cria_Arquivo())
             return;
@@ -399,7 +399,7 @@ TEST_F(JanelaGerar, CancelInTheMiddleOfTheCommitments)
 {
     TFrmGerar* janela = nullptr;
     Geradores g;
-    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 20, [&](TdmGerar&, int n) {
+    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 20, [&](GeracaoKind&, int n) {
         if (n == 3)   // the user presses Cancel while the third line is being written
             QMetaObject::invokeMethod(janela->btnCancelar, &QPushButton::click, Qt::QueuedConnection);
     });
@@ -438,7 +438,7 @@ TEST_F(JanelaGerar, TheWindowStaysResponsiveThroughALongQueryAndCancelStopsIt)
 {
     Geradores g;
     // a query that keeps the engine busy for minutes
-    g[QStringLiteral("EMPENHO")] = [](TdmGerar& dm) {
+    g[QStringLiteral("EMPENHO")] = [](GeracaoKind& dm) {
         dm.setArquivoAtual(QStringLiteral("EMPENHO.REM"));
         if (!dm.Cria_Arquivo())
             return;
@@ -482,9 +482,9 @@ TEST_F(JanelaGerar, SecondClickOnGenerateDuringARunStartsNothing)
     TFrmGerar* janela = nullptr;
     int execucoes = 0;
     Geradores g;
-    g[QStringLiteral("EMPENHO")] = [&](TdmGerar& dm) {
+    g[QStringLiteral("EMPENHO")] = [&](GeracaoKind& dm) {
         ++execucoes;
-        geradorDeTeste(QStringLiteral("EMPENHO"), 4, [&](TdmGerar&, int n) {
+        geradorDeTeste(QStringLiteral("EMPENHO"), 4, [&](GeracaoKind&, int n) {
             if (n == 2)
                 janela->btnGerar->click();
         })(dm);
@@ -505,7 +505,7 @@ TEST_F(JanelaGerar, ClosingDuringARunIsRefusedWithAMessage)
     TFrmGerar* janela = nullptr;
     bool fechou = true;
     Geradores g;
-    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 4, [&](TdmGerar&, int n) {
+    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 4, [&](GeracaoKind&, int n) {
         if (n == 2)
             fechou = janela->close();
     });
@@ -527,7 +527,7 @@ TEST_F(JanelaGerar, ErrorMidRunIsShownAndTheWindowGoesBackToIdle)
 {
     bool falhar = true;
     Geradores g;
-    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 6, [&](TdmGerar&, int n) {
+    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 6, [&](GeracaoKind&, int n) {
         if (falhar && n == 2)
             throw ErroBanco(QStringLiteral("Dynamic SQL Error\nSQL error code = -206\nColumn unknown\nX.Y"),
                             QStringLiteral("-206"));
@@ -580,7 +580,7 @@ TEST_F(JanelaGerar, FailingToSaveTheSettingsPreventsTheRun)
 TEST_F(JanelaGerar, LogGridSortsFiltersAndShowsTheCell)
 {
     Geradores g;
-    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 8, [](TdmGerar& dm, int n) {
+    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 8, [](GeracaoKind& dm, int n) {
         if (n == 3 || n == 7 || n == 5)
             dm.Log(QStringLiteral("CREDOR SEM CPF NA LINHA %1").arg(n), QStringLiteral("Cadastro de credores"), n);
         if (n == 6) {
@@ -654,7 +654,7 @@ TEST_F(JanelaGerar, LogGridSortsFiltersAndShowsTheCell)
 TEST_F(JanelaGerar, PrintWithAnEmptyLogWarnsAndWithEntriesOpensThePreview)
 {
     Geradores g;
-    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 3, [](TdmGerar& dm, int n) {
+    g[QStringLiteral("EMPENHO")] = geradorDeTeste(QStringLiteral("EMPENHO"), 3, [](GeracaoKind& dm, int n) {
         if (n == 2)
             dm.Log(QStringLiteral("PROBLEMA"), QStringLiteral("SOLUÇÃO"), n);
     });
@@ -837,7 +837,7 @@ TEST_F(JanelaGerar, WholeRunProgressShowsKindsDoneAndTheTime)
 {
     QStringList durante;
     std::unique_ptr<TFrmGerar> f;
-    auto anotar = [&](TdmGerar&, int n) {
+    auto anotar = [&](GeracaoKind&, int n) {
         if (n == 1)
             durante << f->LabProgressoGeral->text();
     };
@@ -943,10 +943,44 @@ TEST_F(JanelaGerar, CheckFolderButtonReportsTheFolderOfTheField)
     emp.write(bytes);
     emp.close();
     f->btnVerificar->click();
-    EXPECT_TRUE(f->memoVerificacao->toPlainText().contains(
-        QStringLiteral("empenho.rem:1: linha curta (o leiaute pede 1095 caracteres); encontrado: 1094 caracteres")))
-        << f->memoVerificacao->toPlainText().toStdString();
     EXPECT_TRUE(f->LabVerificacao->text().startsWith(QStringLiteral("1 erro(s)")));
+    // the grid: the error's rule first, with its count, and the line beneath it with the value
+    // found whole
+    QTreeWidget* grade = f->gradeVerificacao;
+    ASSERT_NE(grade, nullptr);
+    ASSERT_GE(grade->topLevelItemCount(), 1);
+    const QTreeWidgetItem* erro = grade->topLevelItem(0);
+    EXPECT_EQ(erro->text(0), QStringLiteral("ERRO"));
+    EXPECT_EQ(erro->text(1), QStringLiteral("empenho.rem"));
+    EXPECT_EQ(erro->text(3), QStringLiteral("linha curta (o leiaute pede 1095 caracteres)"));
+    EXPECT_EQ(erro->text(4), QStringLiteral("1"));
+    ASSERT_EQ(erro->childCount(), 1);
+    EXPECT_EQ(erro->child(0)->text(5), QStringLiteral("1"));
+    EXPECT_EQ(erro->child(0)->text(6), QStringLiteral("1094 caracteres"));
+    for (int i = 1; i < grade->topLevelItemCount(); ++i)
+        EXPECT_EQ(grade->topLevelItem(i)->text(0), QStringLiteral("ADVERTÊNCIA"));   // errors before warnings
+    // filtered: warnings only hides the error; a text no row holds hides every row
+    f->CbFiltroVerificacao->setCurrentIndex(2);
+    EXPECT_TRUE(erro->isHidden());
+    f->CbFiltroVerificacao->setCurrentIndex(1);
+    EXPECT_FALSE(erro->isHidden());
+    f->EdFiltroVerificacao->setText(QStringLiteral("1094"));
+    EXPECT_FALSE(erro->isHidden());
+    f->EdFiltroVerificacao->setText(QStringLiteral("nada assim"));
+    EXPECT_TRUE(erro->isHidden());
+    f->EdFiltroVerificacao->clear();
+    // saved as a spreadsheet, the rows shown
+    QTemporaryDir destino;
+    const QString csv = destino.filePath(QStringLiteral("verificacao.csv"));
+    f->escolherArquivoRelatorio = [&](const QString&) { return csv; };
+    f->btnSalvarVerificacao->click();
+    QFile salvo(csv);
+    ASSERT_TRUE(salvo.open(QIODevice::ReadOnly));
+    const QStringList linhasCsv = QString::fromUtf8(salvo.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(linhasCsv.size(), 2) << linhasCsv.join(u'\n').toStdString();
+    EXPECT_EQ(linhasCsv[1], QStringLiteral("\"ERRO\";\"empenho.rem\";\"\";\"linha curta (o leiaute pede 1095 "
+                                           "caracteres)\";1;1;\"1094 caracteres\""));
+    f->CbFiltroVerificacao->setCurrentIndex(0);
 
     // a folder that does not exist
     caixas.caixas.clear();

@@ -30,7 +30,7 @@ protected:
     CaixasGravadas caixas;
     PreviasGravadas previas;
 
-    QHash<QString, std::function<void(TdmGerar&)>> geradores;
+    QHash<QString, std::function<void(GeracaoKind&)>> geradores;
 
     std::unique_ptr<TFrmPrincipal> criar()
     {
@@ -217,7 +217,7 @@ TEST_F(JanelaPrincipal, DuringARunNavigationIsOffAndTheProgramDoesNotClose)
     TFrmPrincipal* janela = nullptr;
     bool navegacaoDuranteExecucao = true;
     bool fechou = true;
-    geradores[QStringLiteral("EMPENHO")] = [&](TdmGerar& dm) {
+    geradores[QStringLiteral("EMPENHO")] = [&](GeracaoKind& dm) {
         dm.setArquivoAtual(QStringLiteral("EMPENHO.REM"));
         if (!dm.Cria_Arquivo())
             return;

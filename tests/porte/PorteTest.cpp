@@ -11,6 +11,7 @@
 #include "database/Configuracao.h"
 #include "database/Dataset.h"
 #include "database/Demo.h"
+#include "database/Entidades.h"
 #include "database/PorteDemo.h"
 #include "filekinds/Geradores.h"
 #include "generation/ArquivoRemessa.h"
@@ -241,14 +242,14 @@ TEST_F(Capital, CancelledRunStopsWithinItsNextRows)
     amb.pastaTabDef = QFileInfo(s_capital->receitas).absolutePath();
     amb.pastaLog = programa.path();
     TdmGerar dm(tela.ouvinte, amb);
-    const QString exercicio = TdmGerar::lerExercicio(*anual);
+    const QString exercicio = lerExercicio(*anual);
     tela.aoClicar = [&tela, &exercicio](Controle c) {
         if (c == Controle::CheckBoxREM)
             MarcarDesmarcarTodos(tela);
         else
             PreencheEscolheArq(tela, exercicio.toInt(), tabelaExecucao());
     };
-    preencherEntidades(tela, TdmGerar::lerEntidades(*anual));
+    preencherEntidades(tela, lerEntidades(*anual));
     tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbEnt, 0);
     tela.gerenciaCombos(Op::MUDA_INDEX, Controle::CbMes, 2);
     tela.setPasta(saida.path());
@@ -265,14 +266,14 @@ TEST_F(Capital, CancelledRunStopsWithinItsNextRows)
             ++voltasDepois;
             return;
         }
-        if (dm.linhasGravadas() == kLinhas) {
-            cancelado = dm.arquivoAtual().toLower();
+        if (dm.arquivo().linhasGravadas() == kLinhas) {
+            cancelado = dm.arquivo().arquivoAtual().toLower();
             arquivosAntes = QDir(saida.path()).entryList(QDir::Files, QDir::Name);
             voltasDepois = 0;
             dm.Cancelar();
         }
     };
-    ASSERT_TRUE(dm.gerar(pedidoDaTela(tela, TdmGerar::lerExercicio(*anual))));
+    ASSERT_TRUE(dm.gerar(pedidoDaTela(tela, lerExercicio(*anual))));
     tela.aoProcessar = nullptr;
 
     ASSERT_FALSE(cancelado.isEmpty()) << "nenhum arquivo da capital chegou a " << kLinhas << " linhas";

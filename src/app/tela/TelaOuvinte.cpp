@@ -1,6 +1,7 @@
 #include "app/tela/TelaOuvinte.h"
 
 #include "comum/Funcoes.h"
+#include "database/Entidades.h"
 #include "generation/DmGerar.h"
 #include "generation/LogErros.h"
 #include "generation/TabelaExecucao.h"
@@ -50,7 +51,7 @@ PedidoExecucao pedidoDaTela(ITela& tela, const QString& exercicio)
     p.exercicio = exercicio;
     if (tela.gerenciaCombos(Op::PEGA_INDEX, Controle::CbEnt).toInt() >= 0) {
         p.entidadeNome = tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::CbEnt).toString().trimmed();
-        p.entidade = TdmGerar::codigoEntidade(p.entidadeNome);
+        p.entidade = codigoEntidade(p.entidadeNome);
     }
     p.mes = tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::CbMes).toString().left(2).toInt();
     p.pasta = tela.gerenciaCombos(Op::PEGA_TEXTO, Controle::EdPasta).toString();
