@@ -3,6 +3,7 @@
 
 #include "ConsultaLonga.h"
 #include "SuporteGui.h"
+#include "TabelasTribunal.h"
 
 #include <gmock/gmock.h>
 
@@ -175,7 +176,7 @@ TEST_F(JanelaGerar, FirstOpeningWithoutSettings)
     for (const char* fora :
          {"CONTAS", "EMPENHOUNIDADE", "UNIDADE", "PAGAMENTORETENCAOEMPENHO (Vetado)", "CONVENIOEMPENHO (Vetado)"})
         EXPECT_FALSE(lista.contains(QString::fromLatin1(fora))) << fora;
-    EXPECT_EQ(lista.size(), 45);
+    EXPECT_EQ(lista.size(), kindsDoExercicio(2018).size());
     EXPECT_EQ(itensMarcados(*f), lista);
 }
 
