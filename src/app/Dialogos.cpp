@@ -85,7 +85,7 @@ static int exibir(QWidget* pai, const Mensagem& m)
     if (m.simNao) {
         QPushButton* sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
         QPushButton* nao = caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
-        caixa.setDefaultButton(nao);
+        caixa.setDefaultButton(m.simPadrao ? sim : nao);
         caixa.setEscapeButton(nao);
         executar();
         return caixa.clickedButton() == sim ? Sim : Nao;
@@ -100,9 +100,11 @@ int mostrar(QWidget* pai, const QString& texto, TipoMensagem tipo, const QString
     return exibir(pai, Mensagem{texto, tipo, titulo, false});
 }
 
-bool perguntar(QWidget* pai, const QString& texto, const QString& titulo)
+bool perguntar(QWidget* pai, const QString& texto, const QString& titulo, bool simPadrao)
 {
-    return exibir(pai, Mensagem{texto, TipoMensagem::Confirmacao, titulo, true}) == Sim;
+    Mensagem m{texto, TipoMensagem::Confirmacao, titulo, true};
+    m.simPadrao = simPadrao;
+    return exibir(pai, m) == Sim;
 }
 
 int perguntarPendentes(QWidget* pai, const QString& texto, const QString& titulo)

@@ -19,15 +19,17 @@ struct Mensagem {
     QString texto;
     TipoMensagem tipo;
     QString titulo;
-    bool simNao = false;   // a Yes/No question (No is the default)
+    bool simNao = false;   // a Yes/No question (No is the default, unless simPadrao)
+    bool simPadrao = false;
     // pending changes: "Salvar" (Sim), "Descartar" (Nao), "Voltar" (Cancelar, the default)
     bool pendentes = false;
 };
 
 // Shows one message box (OK, or Yes/No for a question) and returns the button pressed.
 int mostrar(QWidget* pai, const QString& texto, TipoMensagem tipo, const QString& titulo = {});
-// Asks a Yes/No question whose default is No; true on Yes.
-bool perguntar(QWidget* pai, const QString& texto, const QString& titulo);
+// Asks a Yes/No question whose default is No (Yes with `simPadrao`: an offer the user
+// almost always takes); true on Yes.
+bool perguntar(QWidget* pai, const QString& texto, const QString& titulo, bool simPadrao = false);
 
 // Asks what to do with changes not saved: Sim to save, Nao to discard, Cancelar to go back
 // (the default, also Escape and the close box).

@@ -84,13 +84,12 @@ void TFrmGerar::abrir()
     a.conexaoPCASP = m_amb.conexaoPCASP;
     a.pcasp = m_amb.pcasp;
     a.pastaTabDef = m_amb.pastaTabDef;
-    a.pastaLog = m_amb.pastaPrograma;
+    a.pastaLog.clear();   // each run's log goes next to its files
     a.tabela = tabelaExecucao();
     a.geradores = m_amb.geradores.isEmpty() ? geradores() : m_amb.geradores;
     m_ouvinte.aoAceitar = [this]() { salvarParametros(); };
     m_dm = std::make_unique<TdmGerar>(m_ouvinte, a);
     modeloLog->setLog(&m_dm->log());
-    LabCaminhoLog->setText(QStringLiteral("LOG gravado em: ") + QDir::toNativeSeparators(m_dm->arquivoLogXML()));
 
     pageGeral->setTabVisible(pageGeral->indexOf(tabSQL), false);
     pageGeral->setTabVisible(pageGeral->indexOf(tabErros), false);
@@ -103,9 +102,17 @@ void TFrmGerar::abrir()
     CbEnt->setCurrentIndex(CbEnt->count() > 0 ? 0 : -1);
     CbMes->setCurrentIndex(0);
 
+    // every entity at once, each into a subfolder of its own
+    if (CbEnt->count() > 1)
+        CbEnt->addItem(textoTodas());
+
     aplicarParametros(lerParametrosGerar(m_amb.arquivoParametros));
     if (CbMes->currentIndex() < 0)
         CbMes->setCurrentIndex(0);
+    sugerirMes();
+    connect(CbEnt, &QComboBox::currentIndexChanged, this, [this]() { sugerirMes(); });
+    LabCaminhoLog->setText(QStringLiteral("LOG gravado em: ") +
+                           QDir::toNativeSeparators(QDir(EdPasta->text()).filePath(QStringLiteral("LOG_ERROS.XML"))));
 
     // Empty court codes become nulls; a failure here is not the user's concern.
     if (m_amb.conexao) {
@@ -151,6 +158,7 @@ ParametrosGerar TFrmGerar::parametrosDaTela() const
     p.ckJuridico = CkJurid->isChecked();
     p.ckExecucao = CkExecucao->isChecked();
     p.ckObras = ckObras->isChecked();
+    p.ultimosMeses = m_ultimosMeses;
     return p;
 }
 
@@ -165,6 +173,7 @@ void TFrmGerar::aplicarParametros(const ParametrosGerar& p)
     CkJurid->setChecked(p.ckJuridico);
     CkExecucao->setChecked(p.ckExecucao);
     ckObras->setChecked(p.ckObras);
+    m_ultimosMeses = p.ultimosMeses;
 }
 
 void TFrmGerar::salvarParametros()
@@ -179,15 +188,32 @@ void TFrmGerar::gerar()
     // One run at a time: a press while a run is going does nothing.
     if (!m_dm || m_gerando || m_dm->emExecucao())
         return;
+    PedidoExecucao pedido;
+    try {
+        m_exercicio = lerExercicio(*m_amb.conexao);
+        pedido = pedidoDaTela(*this, m_exercicio);
+    } catch (...) {
+        tratarExcecaoGlobal(std::current_exception());
+        return;
+    }
+    if (CbEnt->currentText() == textoTodas())
+        gerarTodas(pedido);
+    else
+        gerarUma(pedido);
+}
+
+bool TFrmGerar::executar(const PedidoExecucao& pedido)
+{
     m_gerando = true;
     // the whole run's line stops its clock however the run ends
     struct FimDoProgresso {
         TFrmGerar* f;
         ~FimDoProgresso() { f->mostrarProgressoGeral(true); }
     } fimDoProgresso{this};
+    m_ouvinte.pasta = pedido.pasta;
+    bool iniciou = false;
     try {
-        m_exercicio = lerExercicio(*m_amb.conexao);
-        m_dm->gerar(pedidoDaTela(*this, m_exercicio));
+        iniciou = m_dm->gerar(pedido);
     } catch (...) {
         m_gerando = false;
         const std::exception_ptr erro = std::current_exception();
@@ -204,7 +230,7 @@ void TFrmGerar::gerar()
         } catch (...) {
         }
         tratarExcecaoGlobal(erro);
-        return;
+        return false;
     }
     m_gerando = false;
     protegido([this] { mostrarVerificacaoDaGeracao(); });
@@ -213,6 +239,7 @@ void TFrmGerar::gerar()
         m_pastaGerada = m_dm->arquivo().getCaminho();
         btnComparar->setEnabled(true);
     }
+    return iniciou;
 }
 
 void TFrmGerar::cancelar()
@@ -231,11 +258,8 @@ void TFrmGerar::imprimirLOG()
         mensagem(QStringLiteral("Não há registros para Imprimir!!!"), TipoMensagem::Advertencia);
         return;
     }
-    DadosEntidade dados;
-    if (m_amb.conexao)
-        dados = lerDadosEntidade(*m_amb.conexao);
-    dados.geracao = textoGeracao(m_dm->log());
-    RelatorioLog(m_dm->log().entradas(), dados).visualizar(this);
+    // "Salvar PDF" offers the folder of the run's files and log
+    relatorioDoLog(m_dm->log(), m_amb.conexao, QFileInfo(m_dm->arquivoLogXML()).absolutePath()).visualizar(this);
 }
 
 QString TFrmGerar::pastaSaida() const

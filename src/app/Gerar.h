@@ -4,6 +4,7 @@
 // module: a press of "&Gerar Arquivos" builds a request from the controls and the run reports
 // back to the window's listener, which shows it through the window's own screen operations.
 
+#include "app/OuvinteJanela.h"
 #include "app/ParametrosGerar.h"
 #include "app/tela/Tela.h"
 #include "app/tela/TelaOuvinte.h"
@@ -49,7 +50,7 @@ public:
         Conexao* conexaoPCASP = nullptr;       // the chart-of-accounts database
         std::shared_ptr<IPCASP> pcasp;         // the rules object of the installation
         QString pastaTabDef;                   // table-definition folder of the suite
-        QString pastaPrograma;                 // where LOG_ERROS.XML goes
+        QString pastaPrograma;                 // where the copy of the last run's LOG_ERROS.XML is kept
         QString arquivoParametros;             // full path of ZOMIRPARAM.INI
         QString arquivoIniUsuario;             // the user's suite settings file (text editor)
         bool modoDesign = false;               // shows the "SQL dos Arquivos" page
@@ -80,6 +81,7 @@ public:
     void mostrarVerificacaoDaGeracao();
     void compararCom();             // "Comparar com…": the folder just written against a chosen one
     void abrirArquivo(int linha);   // double click on the file list
+    void abrirPasta();              // "Abrir pasta": the folder of the last run
     void ordenarLog(int coluna);    // title click on the log grid
 
     // Settings.
@@ -92,6 +94,16 @@ public:
     std::function<bool(const QString& arquivo)> abrirComPadrao;
     // What the user is told when no application can open a generated file.
     static QString mensagemSemAplicativo(const QString& arquivo, const QString& arquivoIni);
+
+    // The entry of the entity list that runs every entity, each into a subfolder of its own.
+    static QString textoTodas() { return QStringLiteral("Todas as entidades"); }
+    // The folder the last run wrote into (the parent folder of "Todas as entidades").
+    const QString& ultimaPasta() const { return m_ultimaPasta; }
+    // One line per entity of the last "Todas as entidades": files, lines, errors, outcome.
+    const QStringList& resumoTodas() const { return m_resumoTodas; }
+    // The month offered for an entity: the one after the last month generated for it in this
+    // fiscal year (-1: none generated yet).
+    int mesSugerido(const QString& codigoEntidade) const;
 
     // The folder dialog (replaceable: tests, the screenshot mode); returns "" when cancelled.
     std::function<QString(const QString& inicial)> escolherDiretorio;
@@ -130,6 +142,7 @@ public:
     QPushButton* btnGerar = nullptr;
     QPushButton* btnCancelar = nullptr;
     QPushButton* btnVerificar = nullptr;
+    QPushButton* btnAbrirPasta = nullptr;        // the folder of the last run, in the desktop
     QDialog* dlgVerificacao = nullptr;           // the report of the last folder check
     QPlainTextEdit* memoVerificacao = nullptr;   // its text
     QLabel* LabVerificacao = nullptr;            // its outcome
@@ -178,6 +191,7 @@ public:
     void linhaImagem(int linha, int imagem) override;
     void linhaBarra(int linha, Op op, int valor = 0) override;
     int mensagem(const QString& texto, TipoMensagem tipo, const QString& titulo = {}) override;
+    // While every entity runs, the boxes that only inform are kept for the summary.
     void ProcessMessages() override;
     void escolherPasta() override;
     void cursorNormal() override;
@@ -206,13 +220,29 @@ private:
     // The output folder of the folder field, ending in a separator.
     QString pastaSaida() const;
 
+    // The runs of "Gerar Arquivos": one entity, or every entity into subfolders.
+    void gerarUma(const PedidoExecucao& pedido);
+    void gerarTodas(const PedidoExecucao& base);
+    // Runs one request; false when it ended on an error (told) or did not start.
+    bool executar(const PedidoExecucao& pedido);
+    // Asks before writing into folders that hold another entity's or month's files; true to go on.
+    bool confirmarPastas(const QList<PedidoExecucao>& pedidos);
+    // After a run that went to its end: the copy of its log, its month remembered, "Abrir pasta".
+    void depoisDaExecucao(const PedidoExecucao& pedido);
+    void sugerirMes();
+
     // Saves the report of the last comparison to a file the user names.
     void salvarComparacao();
 
     Ambiente m_amb;
     QString m_pastaGerada;   // the folder the last run wrote, for "Comparar com…"
-    TelaOuvinte m_ouvinte{*this};
-    QString m_exercicio;   // the installation's fiscal year (MEXER), read at opening and at each run
+    OuvinteJanela m_ouvinte{*this};
+    QString m_ultimaPasta;
+    QStringList m_resumoTodas;
+    bool m_lote = false;                     // every entity is running
+    QStringList m_mensagensLote;             // what the boxes of the entity running would have said
+    QMap<QString, QString> m_ultimosMeses;   // entity code -> "AAAAMM" last generated
+    QString m_exercicio;                     // the installation's fiscal year (MEXER), read at opening and at each run
     std::unique_ptr<TdmGerar> m_dm;
     QMap<Controle, QStringList> m_listasOcultas;   // the five hidden group lists
     QHash<QTreeWidgetItem*, QProgressBar*> m_barras;

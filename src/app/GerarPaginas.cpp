@@ -235,6 +235,13 @@ void TFrmGerar::montarPaginaGerar()
                                             "CR LF, Windows-1252, campos, datas, valores, CPF/CNPJ e competência"));
     btnVerificar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     btnVerificar->setMinimumHeight(32);
+    btnAbrirPasta = new QPushButton(QStringLiteral("Abrir &pasta"));
+    btnAbrirPasta->setObjectName(QStringLiteral("btnAbrirPasta"));
+    btnAbrirPasta->setToolTip(QStringLiteral("Abre a pasta dos arquivos da última geração"));
+    btnAbrirPasta->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    btnAbrirPasta->setMinimumHeight(32);
+    btnAbrirPasta->setEnabled(false);   // until a run has written a folder
+    connect(btnAbrirPasta, &QPushButton::clicked, this, [this]() { protegido([this] { abrirPasta(); }); });
     connect(btnVerificar, &QPushButton::clicked, this, [this]() { protegido([this] { verificarPasta(); }); });
     btnComparar = new QPushButton(QStringLiteral("Comparar com…"));
     btnComparar->setObjectName(QStringLiteral("btnComparar"));
@@ -250,6 +257,7 @@ void TFrmGerar::montarPaginaGerar()
     barra->addWidget(p1, 1);
     barra->addWidget(LabProgressoGeral);
     barra->addStretch(p1->isVisible() ? 0 : 1);
+    barra->addWidget(btnAbrirPasta);
     barra->addWidget(btnVerificar);
     barra->addWidget(btnComparar);
     barra->addWidget(btnGerar);

@@ -398,8 +398,15 @@ void TFrmGerar::linhaBarra(int linha, Op op, int valor)
 
 int TFrmGerar::mensagem(const QString& texto, TipoMensagem tipo, const QString& titulo)
 {
-    if (tipo == TipoMensagem::Confirmacao)
-        return Dialogos::perguntar(this, texto, titulo) ? kRespostaSim : int(Dialogos::Nao);
+    if (tipo == TipoMensagem::Confirmacao) {
+        // making a folder the user typed is what the user wants: "Sim" answers Enter
+        const bool simPadrao = titulo == QStringLiteral("Pasta de saída");
+        return Dialogos::perguntar(this, texto, titulo, simPadrao) ? kRespostaSim : int(Dialogos::Nao);
+    }
+    if (m_lote) {
+        m_mensagensLote << texto;
+        return Dialogos::Ok;
+    }
     return Dialogos::mostrar(this, texto, tipo, titulo);
 }
 

@@ -1,4 +1,5 @@
 #include "app/Imagens.h"
+#include "relatorio/PaginasLog.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -223,58 +224,12 @@ QImage aguarde(int lado)
 
 QImage rodapeRelatorio(int lado)
 {
-    QImage img = vazia(lado, lado);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, lado, lado);
-    g.setColorAt(0, QColor(0, 150, 140));
-    g.setColorAt(1, QColor(0, 70, 90));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawRoundedRect(QRectF(0, 0, lado, lado), lado / 5.0, lado / 5.0);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(int(lado * 0.6));
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(0, 0, lado, lado), Qt::AlignCenter, QStringLiteral("V"));
-    return img;
+    return imagemRodapeRelatorio(lado);
 }
 
 QImage brasaoPadrao(int lado)
 {
-    QImage img = vazia(lado, lado);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath escudo;
-    escudo.moveTo(lado * 0.1, lado * 0.08);
-    escudo.lineTo(lado * 0.9, lado * 0.08);
-    escudo.lineTo(lado * 0.9, lado * 0.5);
-    escudo.quadTo(lado * 0.9, lado * 0.85, lado * 0.5, lado * 0.95);
-    escudo.quadTo(lado * 0.1, lado * 0.85, lado * 0.1, lado * 0.5);
-    escudo.closeSubpath();
-    QLinearGradient g(0, 0, 0, lado);
-    g.setColorAt(0, QColor(30, 120, 60));
-    g.setColorAt(1, QColor(10, 70, 40));
-    p.setPen(QPen(QColor(200, 160, 40), lado / 24.0));
-    p.setBrush(g);
-    p.drawPath(escudo);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(240, 200, 60));
-    const QPointF c(lado * 0.5, lado * 0.45);
-    QPainterPath estrela;
-    for (int i = 0; i < 10; ++i) {
-        const qreal raio = (i % 2 == 0) ? lado * 0.22 : lado * 0.09;
-        const qreal ang = -M_PI / 2 + i * M_PI / 5;
-        const QPointF pt(c.x() + raio * std::cos(ang), c.y() + raio * std::sin(ang));
-        if (i == 0)
-            estrela.moveTo(pt);
-        else
-            estrela.lineTo(pt);
-    }
-    estrela.closeSubpath();
-    p.drawPath(estrela);
-    return img;
+    return imagemBrasaoPadrao(lado);
 }
 
 }   // namespace Imagens

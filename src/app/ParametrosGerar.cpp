@@ -116,6 +116,8 @@ ParametrosGerar lerParametrosGerar(const QString& arquivo)
             p.ckExecucao = inteiro(valor, 1) != 0;
         else if (k == QLatin1String("CKOBRA"))
             p.ckObras = inteiro(valor, 1) != 0;
+        else if (k.startsWith(QLatin1String("ULTIMOMES")) && k.size() > 9 && valor.size() == 6)
+            p.ultimosMeses.insert(k.mid(9), valor);
     }
     return p;
 }
@@ -123,7 +125,7 @@ ParametrosGerar lerParametrosGerar(const QString& arquivo)
 void gravarParametrosGerar(const QString& arquivo, const ParametrosGerar& p)
 {
     const auto b = [](bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); };
-    const QList<QPair<QString, QString>> valores = {
+    QList<QPair<QString, QString>> valores = {
         {QStringLiteral("CAMINHO"), p.caminho},
         {QStringLiteral("ENTIDADE"), QString::number(p.entidade)},
         {QStringLiteral("REFERENCIA"), QString::number(p.referencia)},
@@ -134,6 +136,8 @@ void gravarParametrosGerar(const QString& arquivo, const ParametrosGerar& p)
         {QStringLiteral("CKEXEC"), b(p.ckExecucao)},
         {QStringLiteral("CKOBRA"), b(p.ckObras)},
     };
+    for (auto i = p.ultimosMeses.constBegin(); i != p.ultimosMeses.constEnd(); ++i)
+        valores.append({QStringLiteral("ULTIMOMES") + i.key(), i.value()});
 
     // The other sections and keys of the file stay as they are; ours are replaced in place or
     // added at the end of the section.

@@ -2,6 +2,7 @@
 // The generation window's settings file ZOMIRPARAM.INI (section "ZOMIR"): the folder, the
 // entity and month chosen, and the group boxes, kept between sessions of use.
 
+#include <QMap>
 #include <QString>
 
 struct ParametrosGerar {
@@ -14,6 +15,8 @@ struct ParametrosGerar {
     bool ckJuridico = true;    // CKJURI
     bool ckExecucao = true;    // CKEXEC
     bool ckObras = true;       // CKOBRA
+    // ULTIMOMES<entidade>: the last month generated for each entity, "AAAAMM" by entity code
+    QMap<QString, QString> ultimosMeses;
 };
 
 // The file's name, in the workstation data folder.

@@ -66,7 +66,7 @@ QString localizarConfiguracao(QList<LugarConfiguracao> lugares,
         if (temTavoIni(l.pasta))
             return l.pasta;
     for (;;) {
-        if (!Dialogos::perguntar(nullptr, mensagemSemConfiguracao(lugares), kTitulo))
+        if (!Dialogos::perguntar(nullptr, mensagemSemConfiguracao(lugares), kTitulo, true))
             return {};
         const QString inicial = lugares.isEmpty() ? QDir::homePath() : lugares.last().pasta;
         const QString escolhida = escolherPasta(QFileInfo(inicial).isDir() ? inicial : QDir::homePath());

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
 #ifndef Q_OS_WIN
@@ -37,4 +38,28 @@ QString pastaLogErros(const QString& pastaPrograma, const QString& pastaUsuario)
         pastaUsuario.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) : pastaUsuario;
     QDir().mkpath(usuario);
     return QDir::cleanPath(usuario);
+}
+
+namespace {
+
+QSettings configuracoes()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZOMIR2018"),
+                     QStringLiteral("ZOMIR2018"));
+}
+
+const QString kUltimoLog = QStringLiteral("Geracao/UltimoLog");
+
+}   // namespace
+
+void lembrarUltimoLog(const QString& arquivo)
+{
+    QSettings s = configuracoes();
+    s.setValue(kUltimoLog, QFileInfo(arquivo).absoluteFilePath());
+}
+
+QString ultimoLogLembrado()
+{
+    const QString arquivo = configuracoes().value(kUltimoLog).toString();
+    return !arquivo.isEmpty() && QFileInfo(arquivo).isFile() ? arquivo : QString();
 }

@@ -5,6 +5,7 @@
 #include "app/Dialogos.h"
 #include "app/Gerar.h"
 #include "app/Imagens.h"
+#include "app/PastaLog.h"
 #include "app/Protecao.h"
 #include "app/RelatorioLog.h"
 #include "database/Conexao.h"
@@ -20,12 +21,14 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
@@ -209,6 +212,17 @@ void TFrmPrincipal::montarNavegacao(QWidget* pai, QHBoxLayout* layout)
     btnReceitas->setObjectName(QStringLiteral("btnReceitas"));
     connect(btnGerador, &QToolButton::clicked, this, [this]() { protegido([this] { abrirGerador(); }); });
     connect(btnLogErros, &QToolButton::clicked, this, [this]() { protegido([this] { imprimirLogSalvo(); }); });
+    // any run's log: a folder of another month, each entity's folder of "Todas as entidades"
+    auto* menuLog = new QMenu(btnLogErros);
+    QAction* outroLog = menuLog->addAction(QStringLiteral("Abrir outro LOG_ERROS.XML…"));
+    outroLog->setObjectName(QStringLiteral("acaoOutroLog"));
+    connect(outroLog, &QAction::triggered, this, [this]() { protegido([this] { abrirOutroLog(); }); });
+    btnLogErros->setMenu(menuLog);
+    btnLogErros->setPopupMode(QToolButton::MenuButtonPopup);
+    escolherLog = [this](const QString& inicial) {
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Abrir LOG de Erros"), inicial,
+                                            QStringLiteral("LOG de erros (LOG_ERROS*.XML *.xml)"));
+    };
     connect(btnEContas, &QToolButton::clicked, this, [this]() { protegido([this] { abrirEContas(); }); });
     connect(btnEntidades, &QToolButton::clicked, this, [this]() {
         protegido([this] {
@@ -448,10 +462,13 @@ TFrmGerar* TFrmPrincipal::abrirGerador()
     return frm;
 }
 
-void TFrmPrincipal::imprimirLogSalvo()
+void TFrmPrincipal::imprimirLogSalvo(const QString& escolhido)
 {
-    const QString arquivo =
+    const QString copia =
         QDir(m_amb.pastaLog.isEmpty() ? m_amb.pastaPrograma : m_amb.pastaLog).filePath(QStringLiteral("LOG_ERROS.XML"));
+    // the last run's own log, next to its files, when it is still there; else the copy
+    const QString lembrado = ultimoLogLembrado();
+    const QString arquivo = !escolhido.isEmpty() ? escolhido : !lembrado.isEmpty() ? lembrado : copia;
     if (!QFileInfo::exists(arquivo)) {
         Dialogos::mostrar(this, QStringLiteral("Arquivo de Log não Econtrado!"), TipoMensagem::Erro,
                           QStringLiteral("Atenção"));
@@ -465,11 +482,19 @@ void TFrmPrincipal::imprimirLogSalvo()
             TipoMensagem::Informacao, QStringLiteral("Aviso"));
         return;
     }
-    DadosEntidade dados;
-    if (m_amb.conexao)
-        dados = lerDadosEntidade(*m_amb.conexao);
-    dados.geracao = textoGeracao(log);
-    RelatorioLog(log.entradas(), dados).visualizar(this);
+    // "Salvar PDF" offers the folder of the run's files (the copy's run is the remembered one)
+    const QString pastaPdf = arquivo == copia ? (lembrado.isEmpty() ? QString() : QFileInfo(lembrado).absolutePath())
+                                              : QFileInfo(arquivo).absolutePath();
+    relatorioDoLog(log, m_amb.conexao, pastaPdf).visualizar(this);
+}
+
+void TFrmPrincipal::abrirOutroLog()
+{
+    const QString lembrado = ultimoLogLembrado();
+    const QString inicial = lembrado.isEmpty() ? QDir::homePath() : QFileInfo(lembrado).absolutePath();
+    const QString arquivo = escolherLog ? escolherLog(inicial) : QString();
+    if (!arquivo.isEmpty())
+        imprimirLogSalvo(arquivo);
 }
 
 void TFrmPrincipal::abrirEContas()

@@ -58,9 +58,15 @@ public:
 
     // Commands.
     TFrmGerar* abrirGerador();   // "Gerador  Mensal "
-    void imprimirLogSalvo();     // " Log de Erros      "
-    void abrirEContas();         // "E-Contas"
-    void sair();                 // "Sair"
+    // " Log de Erros      ": the last run's log (in its output folder, or the copy kept in the
+    // log folder), or the LOG_ERROS.XML given.
+    void imprimirLogSalvo(const QString& arquivo = {});
+    // "Abrir outro LOG_ERROS.XML…" of the button's menu: any run's log, chosen by the user.
+    void abrirOutroLog();
+    // The file dialog of abrirOutroLog (replaceable: tests); returns "" when cancelled.
+    std::function<QString(const QString& inicial)> escolherLog;
+    void abrirEContas();   // "E-Contas"
+    void sair();           // "Sair"
 
     // The generation window open now (or null).
     TFrmGerar* gerador() const;

@@ -12,6 +12,7 @@
 #include "filekinds/Geradores.h"
 #include "generation/CicloArquivo.h"
 #include "generation/DmGerar.h"
+#include "generation/OutraGeracao.h"
 #include "generation/TabelaExecucao.h"
 
 #include <QDir>
@@ -186,6 +187,12 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
             << naoEncontrados.join(QStringLiteral(", ")) << Qt::endl;
         return SaidaRecusada;
     }
+
+    // a folder of another entity's or month's files: said before they are replaced
+    if (const auto outra =
+            outraGeracaoNoLog(QDir(p.pastaLog).filePath(p.nomeLog), pedido.entidade, pedido.mes, exercicio))
+        err << "AVISO: a pasta " << QDir::toNativeSeparators(p.pasta) << " tem os arquivos de outra geração (" << *outra
+            << "); eles e o seu log serão substituídos." << Qt::endl;
 
     auto listarLog = [&] {
         const LogErros& log = dm.log();

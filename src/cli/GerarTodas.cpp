@@ -1,6 +1,7 @@
 #include "cli/GerarTodas.h"
 
 #include "cli/Instalacao.h"
+#include "cli/LinhaProgresso.h"
 #include "cli/TelaTerminal.h"
 #include "comum/Excecoes.h"
 #include "database/AppException.h"
@@ -101,24 +102,6 @@ void executarEntidade(Trabalho& t, const PedidoGeracao& base, const ParametrosCo
 
 }   // namespace
 
-QString pastaDaEntidade(const QString& entrada)
-{
-    QString r;
-    for (const QChar c : entrada.normalized(QString::NormalizationForm_D)) {
-        if (c.category() == QChar::Mark_NonSpacing)
-            continue;   // the accent of a decomposed letter
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-            (c >= QLatin1Char('a') && c <= QLatin1Char('z')))
-            r += c;
-        else if (!r.isEmpty() && !r.endsWith(QLatin1Char('_')))
-            r += QLatin1Char('_');
-    }
-    r.truncate(60);
-    while (r.endsWith(QLatin1Char('_')))
-        r.chop(1);
-    return r.isEmpty() ? QStringLiteral("ENTIDADE") : r;
-}
-
 int gerarTodasComInstalacao(const QString& pastaConfig, PedidoGeracao p, QTextStream& out, QTextStream& err,
                             int simultaneas)
 {
@@ -180,6 +163,7 @@ int gerarTodasComInstalacao(const QString& pastaConfig, PedidoGeracao p, QTextSt
         std::mutex trava;
         std::condition_variable mudou;
         std::atomic<size_t> proximo{0};
+        std::vector<size_t> ordemConclusao;   // the entities in the order they finished
         auto operario = [&] {
             for (size_t i = proximo++; i < trabalhos.size(); i = proximo++) {
                 Trabalho& t = trabalhos[i];
@@ -192,6 +176,7 @@ int gerarTodasComInstalacao(const QString& pastaConfig, PedidoGeracao p, QTextSt
                 }
                 std::lock_guard g(trava);
                 t.concluido = true;
+                ordemConclusao.push_back(i);
                 mudou.notify_all();
             }
         };
@@ -199,12 +184,43 @@ int gerarTodasComInstalacao(const QString& pastaConfig, PedidoGeracao p, QTextSt
         for (int i = 0; i < lado; ++i)
             operarios.emplace_back(operario);
 
+        // on a terminal, each entity as it finishes (the reports keep the list's order)
+        LinhaProgresso linha(p.progresso);
+        linha.intervaloMs = 0;
+        size_t avisadas = 0;
+        auto mostrarConcluidas = [&](std::unique_lock<std::mutex>& g) {
+            const size_t concluidas = ordemConclusao.size();
+            if (concluidas == avisadas)
+                return;
+            avisadas = concluidas;
+            QString ultima;
+            if (concluidas > 0) {
+                const Trabalho& u = trabalhos[ordemConclusao.back()];
+                ultima =
+                    QStringLiteral("última: %1 (%2)")
+                        .arg(u.entrada.left(40), u.iniciado ? situacaoDoStatus(u.status) : QStringLiteral("cancelada"));
+            }
+            g.unlock();
+            linha.mostrar(QStringLiteral("%1/%2 entidades concluídas").arg(concluidas).arg(trabalhos.size()), ultima,
+                          true);
+            g.lock();
+        };
+        linha.mostrar(QStringLiteral("0/%1 entidades concluídas").arg(trabalhos.size()),
+                      QStringLiteral("gerando até %1 ao mesmo tempo").arg(lado), true);
+
         // each entity's report as soon as it and those before it are done
         for (Trabalho& t : trabalhos) {
             {
                 std::unique_lock g(trava);
-                mudou.wait(g, [&] { return t.concluido; });
+                for (;;) {
+                    mostrarConcluidas(g);
+                    if (t.concluido)
+                        break;
+                    mudou.wait(g);
+                }
             }
+            linha.limpar();
+            avisadas = size_t(-1);   // the line is drawn again below the report
             out << "=== Entidade " << t.entrada << " -> " << QDir::toNativeSeparators(t.pasta) << Qt::endl;
             if (!t.iniciado) {
                 out << "Não gerada: a geração foi cancelada antes de começar esta entidade." << Qt::endl << Qt::endl;

@@ -3,14 +3,10 @@
 // own subfolder of the output folder, side by side where the machine has the cores.
 
 #include "cli/Gerar.h"
+#include "comum/Funcoes.h"   // pastaDaEntidade
 
 #include <QString>
 #include <QTextStream>
-
-// The subfolder of an entity as the entity list names it ("001 - CÂMARA MUNICIPAL"): its
-// number and name in letters, digits and underscores only ("001_CAMARA_MUNICIPAL"), a name
-// every file system accepts.
-QString pastaDaEntidade(const QString& entrada);
 
 // Runs `pedido` (its entity ignored) for every entity of the installation of the configuration
 // folder: each entity in its own subfolder of `pedido.pasta` (created when missing) with its own

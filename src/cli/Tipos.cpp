@@ -15,7 +15,7 @@ QStringList linhasTipos()
         const QString kind = p.kind();
         // the width from the kind's definition; a kind not built yet has none
         const Kind* k = kindPorNome(kind);
-        const QString l = k ? QString::number(k->largura) : QStringLiteral("desconhecida");
+        const QString l = k ? QString::number(k->largura()) : QStringLiteral("desconhecida");
         // a vetoed kind is never generated, whatever the year
         const QString anos = p.vetado ? QStringLiteral("vetado") : p.exercicios.texto();
         r << formato.arg(kind, -32).arg(definicaoGrupo(p.grupo).caption, -22).arg(anos, -15).arg(l);

@@ -3,6 +3,7 @@
 //   zomir demo ...    creates a demonstration installation
 //   zomir tipos       lists the file kinds
 //   zomir verificar   checks a folder of remittance files before the upload
+//   zomir relatorio   the printed report of a run's validation log, as a PDF
 //   zomir comparar    compares two folders of remittance files record by record
 
 #include "cli/Argumentos.h"
@@ -10,7 +11,9 @@
 #include "cli/Gerar.h"
 #include "cli/GerarTodas.h"
 #include "cli/Instalacao.h"
+#include "cli/LinhaProgresso.h"
 #include "cli/Referencia.h"
+#include "cli/Relatorio.h"
 #include "cli/Saidas.h"
 #include "cli/TelaTerminal.h"
 #include "cli/Tipos.h"
@@ -23,10 +26,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -41,11 +47,13 @@ const char* kAjuda = "zomir - gerador das remessas mensais (arquivos .REM) para 
                      "  zomir demo PASTA [--ano AAAA] [--vazia] [--escala N | --porte cidade|capital]\n"
                      "  zomir tipos\n"
                      "  zomir verificar PASTA\n"
+                     "  zomir relatorio PASTA|ARQUIVO_LOG [--pdf ARQUIVO]\n"
                      "  zomir comparar PASTA_A PASTA_B\n"
                      "  zomir receitas --config PASTA [--importar ARQ] [--automatico] [--exportar ARQ] [--gravar]\n"
                      "  zomir entidades --config PASTA [--unidade EMPRESA=CODIGO ...] [--gravar]\n"
                      "  zomir -h | --help | --version\n"
                      "  zomir gerar --help | zomir demo --help | zomir verificar --help | zomir comparar --help\n"
+                     "  zomir relatorio --help\n"
                      "\n"
                      "Comandos:\n"
                      "  gerar   gera os arquivos de remessa de uma entidade e de um mês de referência\n"
@@ -56,6 +64,8 @@ const char* kAjuda = "zomir - gerador das remessas mensais (arquivos .REM) para 
                      "  verificar  confere uma pasta de arquivos de remessa antes do envio: larguras, CR LF,\n"
                      "             Windows-1252, campos, datas, valores, CPF/CNPJ, competência e empenhos\n"
                      "             (zomir verificar --help)\n"
+                     "  relatorio  grava em PDF o relatório do LOG de erros de uma geração, sem precisar de tela\n"
+                     "             (zomir relatorio --help)\n"
                      "  comparar   compara duas pastas de remessa registro a registro, antes de reenviar um\n"
                      "             mês (zomir comparar --help)\n";
 
@@ -180,8 +190,16 @@ int comandoDemo(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     o.vazia = a.tem(QStringLiteral("vazia"));
     o.lotesNoBanco = !a.tem(QStringLiteral("lote-a-lote"));
+    // on a terminal, the script and the lots being loaded (a size profile takes a while)
+    LinhaProgresso linha(ehTerminal());
+    if (linha.ativa())
+        o.progresso = [&linha](const ProgressoDemo& p) {
+            linha.mostrar(QStringLiteral("%1/%2 scripts").arg(p.script, 2).arg(p.scripts),
+                          p.lotes.isEmpty() ? p.nome : p.nome + QStringLiteral("  ") + p.lotes, p.lotes.isEmpty());
+        };
     try {
         const ResultadoDemo r = criarDemo(o);
+        linha.limpar();
         out << "Instalação de demonstração criada em " << o.pasta << Qt::endl
             << "  " << r.tavoIni << Qt::endl
             << "  " << r.bancoAnual << Qt::endl
@@ -194,6 +212,7 @@ int comandoDemo(const QStringList& args, QTextStream& out, QTextStream& err)
                 out << "  março: " << v.obtido << " " << v.descricao << " (alvo " << v.alvo << ")" << Qt::endl;
         }
     } catch (const ErroZomir& e) {
+        linha.limpar();
         err << e.mensagem() << Qt::endl;
         return SaidaRecusada;
     }
@@ -328,10 +347,23 @@ int comandoGerar(const QStringList& args, QTextStream& out, QTextStream& err)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The report paints pages, which takes fonts: it runs on the offscreen platform, so that
+    // it needs no display (a server, a remote session, a scheduled task).
+    const bool relatorio = argc > 1 && std::strcmp(argv[1], "relatorio") == 0;
+    if (relatorio && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (relatorio) {
+        // the platform's remarks on the session (no runtime folder...) are not the report's
+        qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+            if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
+        });
+    }
+    std::unique_ptr<QCoreApplication> app =
+        relatorio ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     // every error ends in a message and a status, never in an abort
     try {
-        return executar(app);
+        return executar(*app);
     } catch (const ErroZomir& e) {
         QTextStream(stderr) << "Erro: " << e.mensagem() << Qt::endl;
     } catch (const std::exception& e) {
@@ -380,6 +412,8 @@ int executar(QCoreApplication& app)
         return comandoEntidades(args, out, err);
     if (comando == QLatin1String("verificar"))
         return comandoVerificar(args, out, err);
+    if (comando == QLatin1String("relatorio"))
+        return comandoRelatorio(args, out, err);
     if (comando == QLatin1String("comparar"))
         return comandoComparar(args, out, err);
     err << (comando.startsWith(QLatin1Char('-')) ? "Opção desconhecida: " : "Comando desconhecido: ") << comando

@@ -188,3 +188,21 @@ QString ProgressoGeral(int concluidos, int total, qint64 milissegundos)
         .arg(total)
         .arg(TempoDecorrido(milissegundos));
 }
+
+QString pastaDaEntidade(const QString& entrada)
+{
+    QString r;
+    for (const QChar c : entrada.normalized(QString::NormalizationForm_D)) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;   // the accent of a decomposed letter
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+            (c >= QLatin1Char('a') && c <= QLatin1Char('z')))
+            r += c;
+        else if (!r.isEmpty() && !r.endsWith(QLatin1Char('_')))
+            r += QLatin1Char('_');
+    }
+    r.truncate(60);
+    while (r.endsWith(QLatin1Char('_')))
+        r.chop(1);
+    return r.isEmpty() ? QStringLiteral("ENTIDADE") : r;
+}

@@ -33,3 +33,8 @@ QString ProgressoGeral(int concluidos, int total, qint64 milissegundos);
 // that reorder text (U+202A to U+202E, U+2066 to U+2069) and the line and paragraph separators
 // as "<U+009B>". Every other character is kept.
 QString TextoVisivel(const QString& texto);
+
+// The subfolder of an entity as the entity list names it ("001 - CÂMARA MUNICIPAL"): its
+// number and name in letters, digits and underscores only ("001_CAMARA_MUNICIPAL"), a name
+// every file system accepts. Every run of every entity names it so.
+QString pastaDaEntidade(const QString& entrada);

@@ -184,6 +184,9 @@ bool ehDml(const QString& instrucao)
     return dml.match(instrucao).hasMatch();
 }
 
+// The script being loaded (its place among its database's scripts), for the progress of its lots.
+thread_local ProgressoDemo g_scriptAtual;
+
 ErroBanco erroCarga(const ErroBanco& e, const QString& script, const QString& lotes)
 {
     return ErroBanco(
@@ -194,12 +197,15 @@ ErroBanco erroCarga(const ErroBanco& e, const QString& script, const QString& lo
 // Loads the lots `de` to `ate` of a movement script. In the database: each data statement
 // once, as a block over the lots, in the script's order, in one transaction (its COMMITs are
 // not needed there). Otherwise: the whole script once per lot, as it reads.
-void carregarLotes(Conexao& c, const QString& texto, const QString& script, int ano, int de, int ate, bool noBanco)
+void carregarLotes(Conexao& c, const QString& texto, const QString& script, int ano, int de, int ate, bool noBanco,
+                   const std::function<void(const QString&)>& progresso = {})
 {
     if (ate < de)
         return;
     if (!noBanco) {
         for (int lote = de; lote <= ate; ++lote) {
+            if (progresso)
+                progresso(QStringLiteral("lote %1 de %2").arg(lote).arg(ate));
             try {
                 executarScript(c, substituirTokensDemo(texto, ano, lote));
             } catch (const ErroBanco& e) {
@@ -211,6 +217,8 @@ void carregarLotes(Conexao& c, const QString& texto, const QString& script, int 
     QString semLote = texto;
     semLote.replace(QStringLiteral("{ANO_ANT}"), QString::number(ano - 1));
     semLote.replace(QStringLiteral("{ANO}"), QString::number(ano));
+    if (progresso)
+        progresso(de == ate ? QStringLiteral("lote %1").arg(de) : QStringLiteral("lotes %1 a %2").arg(de).arg(ate));
     try {
         Transacao t(c);
         for (const QString& s : dividirScript(semLote)) {
@@ -271,13 +279,26 @@ std::vector<const MetaPorte*> metasDepois(const QStringList& depois, const QStri
 // each target, then the lots that reach the largest target. A target that a later script also
 // names is left to it to complete (whole lots at or under it); rows that a later script adds to
 // a part of the table are left to it. Returns the lots loaded.
+// The lots of the script being loaded, told through the options' progress.
+std::function<void(const QString&)> progressoLotes(const OpcoesDemo& o, const QString& script)
+{
+    if (!o.progresso)
+        return {};
+    return [&o, script](const QString& lotes) {
+        ProgressoDemo p = g_scriptAtual;
+        p.nome = script;
+        p.lotes = lotes;
+        o.progresso(p);
+    };
+}
+
 int carregarPorte(Conexao& c, const QString& texto, const QString& script, const QString& nome,
                   const QStringList& depois, const OpcoesDemo& o)
 {
     const Porte& p = *porte(o.porte);
     const std::vector<const MetaPorte*> metas = metasDoScript(nome, o.porte);
     if (metas.empty()) {
-        carregarLotes(c, texto, script, o.ano, 1, p.lotesPadrao, o.lotesNoBanco);
+        carregarLotes(c, texto, script, o.ano, 1, p.lotesPadrao, o.lotesNoBanco, progressoLotes(o, script));
         return p.lotesPadrao;
     }
     const std::vector<const MetaPorte*> seguintes = metasDepois(depois, o.porte);
@@ -300,7 +321,7 @@ int carregarPorte(Conexao& c, const QString& texto, const QString& script, const
         }
         medidas.push_back(x);
     }
-    carregarLotes(c, texto, script, o.ano, 1, 1, o.lotesNoBanco);
+    carregarLotes(c, texto, script, o.ano, 1, 1, o.lotesNoBanco, progressoLotes(o, script));
     qint64 lotes = 0;
     bool mediu = false;
     for (size_t i = 0; i < metas.size(); ++i) {
@@ -313,7 +334,7 @@ int carregarPorte(Conexao& c, const QString& texto, const QString& script, const
     }
     // A script whose lot adds nothing to its targets grows as the scripts without targets.
     const int n = !mediu ? p.lotesPadrao : int(std::clamp<qint64>(lotes, 1, kLotesMaximo));
-    carregarLotes(c, texto, script, o.ano, 2, n, o.lotesNoBanco);
+    carregarLotes(c, texto, script, o.ano, 2, n, o.lotesNoBanco, progressoLotes(o, script));
     return n;
 }
 
@@ -333,6 +354,9 @@ void carregarScripts(Conexao& c, const QString& pasta, const QString& prefixo, c
     }
     for (qsizetype i = 0; i < nomes.size(); ++i) {
         const QString& nome = nomes.at(i);
+        g_scriptAtual = {int(i) + 1, int(nomes.size()), prefixo + nome, QString()};
+        if (o.progresso)
+            o.progresso(g_scriptAtual);
         const QString texto = lerTexto(QDir(pasta).filePath(nome));
         if (!nome.contains(QStringLiteral("_mov"), Qt::CaseInsensitive)) {
             carregarLotes(c, texto, prefixo + nome, o.ano, 1, 1, false);
@@ -342,7 +366,8 @@ void carregarScripts(Conexao& c, const QString& pasta, const QString& prefixo, c
             r.lotes.push_back({prefixo + nome, carregarPorte(c, texto, prefixo + nome, anual ? nome : QString(),
                                                              anual ? nomes.mid(i + 1) : QStringList(), o)});
         } else {
-            carregarLotes(c, texto, prefixo + nome, o.ano, 1, o.escala, o.lotesNoBanco);
+            carregarLotes(c, texto, prefixo + nome, o.ano, 1, o.escala, o.lotesNoBanco,
+                          progressoLotes(o, prefixo + nome));
             r.lotes.push_back({prefixo + nome, o.escala});
         }
         r.scripts << prefixo + nome;

@@ -6,7 +6,17 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
+
+// Where a demo's load stands: the script being loaded (its place among the scripts of its
+// database) and the lots being sent ("lote 3", "lotes 2 a 1000"; empty for a script without lots).
+struct ProgressoDemo {
+    int script = 0;   // 1-based
+    int scripts = 0;
+    QString nome;   // "25_contabil_mov.sql", "pcasp/..." for the chart database
+    QString lotes;
+};
 
 struct OpcoesDemo {
     QString pasta;        // folder of the installation; created when missing
@@ -24,6 +34,8 @@ struct OpcoesDemo {
     // (usuarioBanco(), senhaBanco()).
     QString usuario;
     QString senha;
+    // Told before each script and each lot or block of lots (a terminal's progress line).
+    std::function<void(const ProgressoDemo&)> progresso;
 };
 
 struct ResultadoDemo {

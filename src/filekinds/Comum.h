@@ -15,7 +15,7 @@
 //     const Kinds& kindsOrcamento()
 //     {
 //         static const Kinds t = {
-//             {.nome = "DOTACAO", .grupo = Grupo::Orcamento, .ordem = 3, .lista = 3, .largura = 96,
+//             {.nome = "DOTACAO", .grupo = Grupo::Orcamento, .ordem = 3, .lista = 3,
 //              .layout = layoutDOTACAO, .consulta = sqlDOTACAO, .regras = regrasDOTACAO},
 //             ...};
 //         return t;

@@ -153,7 +153,6 @@ const Kinds& kindsContabil()
          .ordem = 6,
          .lista = 1,
          .exercicios = {0, 2015},
-         .largura = 175,
          .layout = layoutCONTAS,
          .gerar = CONTAS,
          .chave = {"BALCO", "BANCO", "AGENCIA", "CONTA"}},
@@ -161,7 +160,6 @@ const Kinds& kindsContabil()
          .grupo = Grupo::Contabil,
          .ordem = 7,
          .lista = 2,
-         .largura = 59,
          .layout = layoutMOVCON,
          .consulta =
              [](const VisaoExecucao& ex) {
@@ -173,7 +171,6 @@ const Kinds& kindsContabil()
          .grupo = Grupo::Contabil,
          .ordem = 8,
          .lista = 3,
-         .largura = 59,
          .layout = layoutMOVCON,
          .consulta =
              [](const VisaoExecucao& ex) {
@@ -185,7 +182,6 @@ const Kinds& kindsContabil()
          .grupo = Grupo::Contabil,
          .ordem = 9,
          .lista = 4,
-         .largura = 59,
          .layout = layoutMOVCON,
          .consulta =
              [](const VisaoExecucao& ex) { return sqlMOVCON(ex, QStringLiteral("A.IE >= 32"), QStringLiteral("3")); },

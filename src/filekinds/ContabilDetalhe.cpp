@@ -754,7 +754,6 @@ const Kinds& kindsContabilDetalhe()
          .ordem = 6,
          .lista = 5,
          .exercicios = {2016},
-         .largura = 623,
          .layout = layoutMOVCONDETALHE,
          .gerar = MOVCONDETALHE,
          .chave = chaveMOVCONDETALHE()},

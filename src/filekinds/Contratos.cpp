@@ -266,7 +266,6 @@ const Kinds& kindsContratos()
          .grupo = Grupo::Juridico,
          .ordem = 24,
          .lista = 1,
-         .largura = 1054,
          .layout = layoutCONTRATO,
          .consulta = sqlCONTRATO,
          .regras = regrasCONTRATO,
@@ -275,7 +274,6 @@ const Kinds& kindsContratos()
          .grupo = Grupo::Juridico,
          .ordem = 36,
          .lista = 16,
-         .largura = 36,
          .layout = layoutCONTRATOEMPENHO,
          .consulta = sqlCONTRATOEMPENHO,
          .chave = {"CONTRATO", "UNIDADE", "NEMPG", "ANO_EMPENHO"}},
@@ -283,7 +281,6 @@ const Kinds& kindsContratos()
          .grupo = Grupo::Juridico,
          .ordem = 37,
          .lista = 18,
-         .largura = 76,
          .layout = layoutPUBLICACAO,
          .consulta = sqlPUBLICACAO},
     };

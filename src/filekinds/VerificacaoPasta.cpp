@@ -220,7 +220,8 @@ private:
 class LeitorArquivo {
 public:
     LeitorArquivo(Contexto& ctx, int indice, const Kind& kind)
-        : m_ctx(ctx), m_indice(indice), m_kind(kind), m_layout(kind.layout()), m_campos(camposDoKind(m_layout))
+        : m_ctx(ctx), m_indice(indice), m_kind(kind), m_layout(kind.layout()), m_largura(larguraLayout(m_layout)),
+          m_campos(camposDoKind(m_layout))
     {
         const auto tipo = std::find_if(m_campos.begin(), m_campos.end(),
                                        [](const CampoLido& c) { return c.papel == PapelCampo::TipoPessoa; });
@@ -243,7 +244,7 @@ public:
     void ler(QIODevice& f)
     {
         // A line far longer than the layout's is not read whole: its first bytes only.
-        const qsizetype limite = qsizetype(m_kind.largura) * 2 + 64;
+        const qsizetype limite = qsizetype(m_largura) * 2 + 64;
         LinhasArquivo linhas(f, limite);
         int numero = 0;
         QByteArray bruta;
@@ -264,7 +265,7 @@ public:
             }
             if (cortada) {
                 m_ctx.problema(m_indice, numero, {},
-                               QStringLiteral("linha longa (o leiaute pede %1 caracteres)").arg(m_kind.largura),
+                               QStringLiteral("linha longa (o leiaute pede %1 caracteres)").arg(m_largura),
                                QStringLiteral("%1 bytes").arg(tamanho));
                 continue;
             }
@@ -276,7 +277,7 @@ public:
                            QStringLiteral("arquivo em UTF-8 (o tribunal recebe Windows-1252)"),
                            QStringLiteral("%1 gravado como %2, em %3 linha(s)")
                                .arg(aspas(m_exemploUtf8), m_bytesUtf8, QString::number(m_linhasUtf8)));
-        if (m_kind.largura == 0 && numero > 0)
+        if (m_largura == 0 && numero > 0)
             m_ctx.problema(m_indice, 0, {}, QStringLiteral("o tipo de arquivo não tem leiaute e deve ficar vazio"),
                            QStringLiteral("%1 linha(s)").arg(numero));
         if (!m_mestre.isEmpty() && !m_ctx.chaves.contains(m_mestre) && numero > 0)
@@ -287,15 +288,14 @@ private:
     void lerLinha(int numero, const QByteArray& bruta)
     {
         const QString linha = decodificar(numero, bruta);
-        if (m_kind.largura == 0)
+        if (m_largura == 0)
             return;
-        if (linha.size() != m_kind.largura) {
+        if (linha.size() != m_largura) {
             // the fields are not where the layout puts them: they are not read
             m_ctx.problema(m_indice, numero, {},
-                           (linha.size() < m_kind.largura
-                                ? QStringLiteral("linha curta (o leiaute pede %1 caracteres)")
-                                : QStringLiteral("linha longa (o leiaute pede %1 caracteres)"))
-                               .arg(m_kind.largura),
+                           (linha.size() < m_largura ? QStringLiteral("linha curta (o leiaute pede %1 caracteres)")
+                                                     : QStringLiteral("linha longa (o leiaute pede %1 caracteres)"))
+                               .arg(m_largura),
                            QStringLiteral("%1 caracteres").arg(linha.size()));
             const qsizetype c = regras::controle(linha, true);
             if (c >= 0)
@@ -385,6 +385,7 @@ private:
     int m_indice;
     const Kind& m_kind;
     const Layout m_layout;
+    const int m_largura;   // the line length of its layout
     std::vector<CampoLido> m_campos;
     const CampoLido* m_tipoPessoa = nullptr;
     std::vector<const CampoLido*> m_chaveMestre;

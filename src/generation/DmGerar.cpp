@@ -325,7 +325,8 @@ void TdmGerar::Private::prepararPedido(const PedidoExecucao& pedido, const QStri
 
 QString TdmGerar::Private::getCaminhoLogXML() const
 {
-    QString p = m_amb.pastaLog;
+    // no folder of its own: the log goes next to the run's files
+    QString p = m_amb.pastaLog.isEmpty() ? m_pedido.pasta : m_amb.pastaLog;
     if (!p.endsWith(QLatin1Char('/')) && !p.endsWith(QLatin1Char('\\')))
         p += QDir::separator();
     return p;

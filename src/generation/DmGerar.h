@@ -25,7 +25,7 @@ public:
         Conexao* conexao = nullptr;        // the yearly database (required)
         Conexao* conexaoPCASP = nullptr;   // the chart-of-accounts database
         QString pastaTabDef;               // table-definition folder of the suite (reference files)
-        QString pastaLog;                  // where LOG_ERROS.XML goes (the program folder)
+        QString pastaLog;                  // where LOG_ERROS.XML goes; empty: each run's output folder
         QString nomeArquivoLog = QStringLiteral("LOG_ERROS.XML");
         // Where the log goes when it cannot be saved in pastaLog (full disk, no permission);
         // empty: the user's data folder of the program.

@@ -22,8 +22,23 @@
 #include <functional>
 #include <vector>
 
-// The field kinds of the formatter (Ret, Formatacao.h); Literal appends the value as it is; Doc is
-// a tax number (CNPJ or CPF), written whole by RetDocumento.
+// The field kinds, as the formatter (Ret, Formatacao.h) writes a value into a field of `tamanho`
+// columns. Control characters never reach a line (S and C keep the tab as one column).
+//   N     a number or code: blanks, ".", "/", "-", "x" and "X" taken out, cut to the width, zeros
+//         on the left ("12.345.678/0001-90" in 14 gives "12345678000190").
+//   I     the same as N (a code the table calls an integer).
+//   S     free text, as it is: cut to the width, blanks on the right.
+//   C     text without accents: accented letters become their plain letter, "&" and line breaks
+//         a blank, "\" a "/"; cut, blanks on the right.
+//   D     a date dd/mm/yyyy (or yy) as "yyyymmdd"; empty gives "00000000"; any other text is a
+//         conversion error of the record.
+//   V     an amount: two decimals, the point kept, zeros on the left, a negative's "-" in the
+//         first column; an amount wider than its field is cut and reported (valorNaoCabe).
+//   V5    a rate: ten integer digits, a point and five decimals ("1,5" gives "0000000001.5").
+//   NDIR  a number written as it comes, its "." and "," taken out, zeros on the right up to
+//         the width.
+//   Doc   a tax number (CNPJ or CPF), written whole by RetDocumento, or reported when it cannot be.
+//   Literal  the value appended as it is (its width is the layout's promise, not a cut).
 enum class TipoRet { N, I, S, C, D, V, V5, NDIR, Doc, Literal };
 
 // The formatter's code of a kind ("N", "V5", ...; "DOC" for Doc, "-" for Literal).

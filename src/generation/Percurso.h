@@ -104,7 +104,6 @@ struct Kind {
     int lista;                    // its position in its group's tick list (1 first)
     Exercicios exercicios = {};   // the fiscal years it is produced in ({}: every year)
     bool vetado = false;          // vetoed by the court: listed "(Vetado)", never ticked nor produced
-    int largura;                  // line length of the court's table
     LayoutKind layout;            // the layout the court's table describes
     GeradorKind gerar = {};       // its own generator; empty: gerarPadrao
     Leitura leitura = Leitura::Inteira;
@@ -118,6 +117,9 @@ struct Kind {
     QStringList chave = {};
 
     QString arquivo() const { return nome + QStringLiteral(".REM"); }
+    // The line length of the kind's layout for the fiscal year (0: a kind without a layout,
+    // whose file stays empty).
+    int largura(int exercicio = 0) const { return larguraLayout(layout(exercicio)); }
     // Produces the kind's file: its own generator, or gerarPadrao.
     void executar(GeracaoKind& ger) const;
 };

@@ -4,6 +4,7 @@
 // version, kinds list and progress line.
 
 #include "ComandoZomir.h"
+#include "TabelasTribunal.h"
 #include "cli/TelaTerminal.h"
 #include "filekinds/Geradores.h"
 #include "generation/TabelaExecucao.h"
@@ -310,7 +311,8 @@ TEST(PrimeiraHoraLinhaDeComando, TiposListsEveryKindWithGroupYearsAndWidth)
         EXPECT_EQ(campos.value(0), p.kind());
         EXPECT_TRUE(linhas.at(int(i) + 1).contains(definicaoGrupo(p.grupo).caption));
         const Kind* k = kindPorNome(p.kind());
-        EXPECT_TRUE(linhas.at(int(i) + 1).endsWith(k ? QString::number(k->largura) : QStringLiteral("desconhecida")))
+        EXPECT_TRUE(linhas.at(int(i) + 1)
+                        .endsWith(k ? QString::number(larguraTribunal(k->nome)) : QStringLiteral("desconhecida")))
             << linhas.at(int(i) + 1).toStdString();
     }
     EXPECT_TRUE(r.saida.contains(QRegularExpression(QStringLiteral("\\nCONTAS\\s+CONTÁBIL\\s+até 2015\\s+\\d+\\n"))));

@@ -3,6 +3,7 @@
 #include "ComandoZomir.h"
 #include "Espera.h"
 #include "ServidorMudo.h"
+#include "TabelasTribunal.h"
 #include "cli/GerarTodas.h"
 #include "cli/Instalacao.h"
 #include "cli/TelaTerminal.h"
@@ -94,13 +95,13 @@ TEST_F(Zomir, JanuaryOfTheTownHallProducesTheBudgetAndAccountingFiles)
                                QStringLiteral("01"), QStringLiteral("--sql"), sql});
     ASSERT_EQ(r.codigo, 0) << r.saida.toStdString() << r.erros.toStdString();
     EXPECT_TRUE(r.saida.contains(QStringLiteral("INFORMAÇÃO: Arquivos Gerados com Sucesso!")));
-    const std::map<QString, int> larguras = {
-        {QStringLiteral("acaogoverno.rem"), 358},    {QStringLiteral("programatrabalho.rem"), 369},
-        {QStringLiteral("dotacao.rem"), 96},         {QStringLiteral("movdotmensal.rem"), 158},
-        {QStringLiteral("previsaoreceita.rem"), 41}, {QStringLiteral("receitalancada.rem"), 48},
-        {QStringLiteral("movconinicial.rem"), 59},   {QStringLiteral("movconmensal.rem"), 59},
-        {QStringLiteral("movconfinal.rem"), 59},     {QStringLiteral("movcondetalhe.rem"), 623}};
-    for (const auto& [arquivo, largura] : larguras) {
+    const QStringList arquivos = {QStringLiteral("acaogoverno.rem"),     QStringLiteral("programatrabalho.rem"),
+                                  QStringLiteral("dotacao.rem"),         QStringLiteral("movdotmensal.rem"),
+                                  QStringLiteral("previsaoreceita.rem"), QStringLiteral("receitalancada.rem"),
+                                  QStringLiteral("movconinicial.rem"),   QStringLiteral("movconmensal.rem"),
+                                  QStringLiteral("movconfinal.rem"),     QStringLiteral("movcondetalhe.rem")};
+    for (const QString& arquivo : arquivos) {
+        const int largura = larguraTribunal(arquivo);
         const QStringList linhas = linhasDe(saida.filePath(arquivo));
         ASSERT_FALSE(linhas.isEmpty()) << arquivo.toStdString();
         for (const QString& l : linhas) {
@@ -473,35 +474,28 @@ TEST_F(Zomir, WorksAndTransfersOfTheirMonthsHaveTheirLineLengths)
 {
     const struct {
         const char* mes;
-        std::map<QString, int> larguras;
+        QStringList arquivos;
     } casos[] = {
-        {"04",
-         {{QStringLiteral("obra.rem"), 944},
-          {QStringLiteral("obramedicao.rem"), 284},
-          {QStringLiteral("obralocalizacao.rem"), 484}}},
+        {"04", {QStringLiteral("obra.rem"), QStringLiteral("obramedicao.rem"), QStringLiteral("obralocalizacao.rem")}},
         {"05",
-         {{QStringLiteral("transferenciavoluntaria.rem"), 1247},
-          {QStringLiteral("convenentetv.rem"), 130},
-          {QStringLiteral("certidaotv.rem"), 90},
-          {QStringLiteral("transferenciavoluntariaempenho.rem"), 62}}},
+         {QStringLiteral("transferenciavoluntaria.rem"), QStringLiteral("convenentetv.rem"),
+          QStringLiteral("certidaotv.rem"), QStringLiteral("transferenciavoluntariaempenho.rem")}},
         {"06",
-         {{QStringLiteral("transferenciavoluntaria.rem"), 1247},
-          {QStringLiteral("convenentetv.rem"), 130},
-          {QStringLiteral("certidaotv.rem"), 90}}},
+         {QStringLiteral("transferenciavoluntaria.rem"), QStringLiteral("convenentetv.rem"),
+          QStringLiteral("certidaotv.rem")}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.mes);
         QTemporaryDir pasta;
-        QStringList arquivos;
-        for (const auto& [arquivo, largura] : c.larguras)
-            arquivos << arquivo;
+        const QStringList& arquivos = c.arquivos;
         const Resultado r =
             zomir({QStringLiteral("gerar"), QStringLiteral("--config"), demo(), QStringLiteral("--pasta"), pasta.path(),
                    QStringLiteral("--log"), pasta.path(), QStringLiteral("--entidade"), QStringLiteral("1"),
                    QStringLiteral("--mes"), QString::fromLatin1(c.mes), QStringLiteral("--arquivos"),
                    arquivos.join(QLatin1Char(','))});
         ASSERT_EQ(r.codigo, 0) << r.saida.toStdString() << r.erros.toStdString();
-        for (const auto& [arquivo, largura] : c.larguras) {
+        for (const QString& arquivo : arquivos) {
+            const int largura = larguraTribunal(arquivo);
             const QStringList linhas = linhasDe(pasta.filePath(arquivo));
             EXPECT_FALSE(linhas.isEmpty()) << arquivo.toStdString();
             for (const QString& l : linhas) {

@@ -3,6 +3,7 @@
 // clean; the health fund's creditor with wrong check digits is reported.
 
 #include "AmbienteKinds.h"
+#include "TabelasTribunal.h"
 
 #include "filekinds/Geradores.h"
 
@@ -47,7 +48,7 @@ TEST_F(DemoCnpj, TownHallWritesTheAlphanumericCnpjWholeWhereverItsSupplierAppear
     };
     std::map<QString, int> achados;
     for (const Kind* k : todosKinds()) {
-        if (k->largura == 0)
+        if (larguraTribunal(k->nome) == 0)
             continue;   // vetoed by the court
         SCOPED_TRACE(k->nome.toStdString());
         rodarKind(k->nome, 2018, 3, 1, QStringLiteral("DEMONSTRAÇÃO"));
@@ -60,7 +61,7 @@ TEST_F(DemoCnpj, TownHallWritesTheAlphanumericCnpjWholeWhereverItsSupplierAppear
             ++achados[k->nome];
             ASSERT_TRUE(esperados.count(k->nome));
             EXPECT_EQ(p + 1, esperados.at(k->nome)) << l.toStdString();
-            EXPECT_EQ(l.size() - 1, k->largura);
+            EXPECT_EQ(l.size() - 1, larguraTribunal(k->nome));
         }
         QStringList log;
         for (const auto& e : dm->log().entradas())

@@ -4,6 +4,7 @@
 // of the group fires on the health fund's commitment without fund source.
 
 #include "AmbienteKinds.h"
+#include "TabelasTribunal.h"
 
 #include "filekinds/Execucao.h"
 
@@ -51,11 +52,11 @@ TEST_F(DemoExecucao, TownHallGetsCleanLinesOfEveryKindInMarchAndJanuary)
         SCOPED_TRACE(k.nome.toStdString());
         rodarKind(k, 2018, 3);
         // two lots: each kind has lines of both
-        EXPECT_GE(linhas(k.nome, k.largura), 2);
+        EXPECT_GE(linhas(k.nome, larguraTribunal(k.nome)), 2);
         EXPECT_TRUE(dm->log().vazio()) << mensagens().join(QStringLiteral(" | ")).toStdString();
 
         rodarKind(k, 2018, 1);
-        linhas(k.nome, k.largura);
+        linhas(k.nome, larguraTribunal(k.nome));
         EXPECT_TRUE(dm->log().vazio()) << mensagens().join(QStringLiteral(" | ")).toStdString();
     }
     rodarKind(*kindPorNome(QStringLiteral("EMPENHO")), 2018, 1);
@@ -69,11 +70,11 @@ TEST_F(DemoExecucao, In2019EmpenhoUnidadeHasTheEducationHealthAndCivilDefenceCom
     rodarKind(k, 2019, 3);
     // per lot: 12.366 and 12.361 of the unit 02.02.02, function 06; not the unit 02.02.01 that
     // carries both 12.361 and 12.362
-    EXPECT_EQ(linhas(k.nome, k.largura), 6);
+    EXPECT_EQ(linhas(k.nome, larguraTribunal(k.nome)), 6);
     EXPECT_FALSE(arquivo(k.nome).contains("020201"));
     // the health fund's two commitments of function 10, per lot
     rodarKind(k, 2019, 3, 3);
-    EXPECT_EQ(linhas(k.nome, k.largura), 4);
+    EXPECT_EQ(linhas(k.nome, larguraTribunal(k.nome)), 4);
 }
 
 TEST_F(DemoExecucao, In2014TheWithholdingsComeFromThePaymentsByBankAccount)
@@ -82,7 +83,7 @@ TEST_F(DemoExecucao, In2014TheWithholdingsComeFromThePaymentsByBankAccount)
     const Kind& k = *kindPorNome(QStringLiteral("RETENCAOEMPENHO"));
     rodarKind(k, 2014, 3);
     // the consignments of both lots (the budgetary ISS has no court account to join)
-    EXPECT_EQ(linhas(k.nome, k.largura), 6);
+    EXPECT_EQ(linhas(k.nome, larguraTribunal(k.nome)), 6);
     EXPECT_TRUE(dm->log().vazio());
 }
 

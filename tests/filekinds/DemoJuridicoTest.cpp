@@ -3,6 +3,7 @@
 // fund's March fires every data check of these kinds.
 
 #include "AmbienteKinds.h"
+#include "TabelasTribunal.h"
 
 #include "filekinds/Adesao.h"
 #include "filekinds/Contratos.h"
@@ -28,16 +29,15 @@ protected:
 
 struct Caso {
     const char* kind;
-    int largura;
 };
 
 const Caso kCasos[] = {
-    {"CONTRATO", 1054},         {"ITEMADESAOATA", 433},     {"ADESAOATALICITACAO", 115},
-    {"LICITACAO", 354},         {"ITEMLICITACAO", 421},     {"LICITACAOHISTORICO", 62},
-    {"COTACAO", 106},           {"LICITACAODISPENSA", 915}, {"ITEMLICITACAODISPENSA", 457},
-    {"CERTIDAOLICITACAO", 112}, {"CERTIDAODISPENSA", 112},  {"PARTICIPANTELICITACAO", 99},
-    {"CONTRATOEMPENHO", 36},    {"PUBLICACAO", 76},         {"ADESAOATAEMPENHO", 56},
-    {"LICITACAOEMPENHO", 39},   {"DISPENSAEMPENHO", 39},
+    {"CONTRATO"},          {"ITEMADESAOATA"},     {"ADESAOATALICITACAO"},
+    {"LICITACAO"},         {"ITEMLICITACAO"},     {"LICITACAOHISTORICO"},
+    {"COTACAO"},           {"LICITACAODISPENSA"}, {"ITEMLICITACAODISPENSA"},
+    {"CERTIDAOLICITACAO"}, {"CERTIDAODISPENSA"},  {"PARTICIPANTELICITACAO"},
+    {"CONTRATOEMPENHO"},   {"PUBLICACAO"},        {"ADESAOATAEMPENHO"},
+    {"LICITACAOEMPENHO"},  {"DISPENSAEMPENHO"},
 };
 
 }   // namespace
@@ -48,13 +48,13 @@ TEST_F(DemoJuridico, TownHallGetsCleanLinesOfEveryKindInMarch)
         const QString kind = QString::fromLatin1(c.kind);
         SCOPED_TRACE(c.kind);
         rodarKind(kind, 2018, 3, 1, QStringLiteral("ATOS JURÍDICOS"));
-        EXPECT_GT(linhas(kind, c.largura), 0);
+        EXPECT_GT(linhas(kind, larguraTribunal(QString::fromLatin1(c.kind))), 0);
         QStringList msgs;
         for (const auto& e : dm->log().entradas())
             msgs << e.DESCRICAO;
         EXPECT_TRUE(msgs.isEmpty()) << msgs.join(QStringLiteral(" | ")).toStdString();
         // the second lot repeats the first one's processes
-        EXPECT_EQ(linhas(kind, c.largura) % 2, 0);
+        EXPECT_EQ(linhas(kind, larguraTribunal(QString::fromLatin1(c.kind))) % 2, 0);
     }
 }
 

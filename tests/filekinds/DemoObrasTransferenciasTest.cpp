@@ -4,6 +4,7 @@
 // stays out of every transfer file.
 
 #include "AmbienteKinds.h"
+#include "TabelasTribunal.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
             if (l.isEmpty())
                 continue;
             EXPECT_TRUE(l.endsWith('\r'));
-            EXPECT_EQ(l.size() - 1, k.largura) << l.toStdString();
+            EXPECT_EQ(l.size() - 1, larguraTribunal(k.nome)) << l.toStdString();
             r << QString::fromLatin1(l.chopped(1));
         }
         return r;

@@ -4,6 +4,7 @@
 
 #include "BancoTeste.h"
 #include "ConsultaLonga.h"
+#include "TabelasTribunal.h"
 #include "TelaMemoria.h"
 #include "comum/Excecoes.h"
 #include "database/Entidades.h"
@@ -430,7 +431,7 @@ TEST_F(Motor, SelectableKindsFollowTheFiscalYear)
     EXPECT_FALSE(lista.contains(QStringLiteral("CONTAS")));
     EXPECT_FALSE(lista.contains(QStringLiteral("EMPENHOUNIDADE")));
     EXPECT_FALSE(lista.contains(QStringLiteral("UNIDADE")));
-    EXPECT_EQ(lista.size(), 45);
+    EXPECT_EQ(lista.size(), kindsDoExercicio(2018).size());
     for (const auto& i : tela.listas.value(Controle::CheckREM)) {
         EXPECT_FALSE(i.texto.endsWith(QLatin1String("(Vetado)"))) << i.texto.toStdString();
         EXPECT_TRUE(i.marcado) << i.texto.toStdString();
@@ -443,10 +444,10 @@ TEST_F(Motor, SelectableKindsFollowTheFiscalYear)
     EXPECT_FALSE(gerados.contains(QStringLiteral("unidade.rem")));
     EXPECT_FALSE(gerados.contains(QStringLiteral("pagamentoretencaoempenho.rem")));
     EXPECT_FALSE(gerados.contains(QStringLiteral("convenioempenho.rem")));
-    EXPECT_EQ(gerados.size(), 45);
+    EXPECT_EQ(gerados.size(), kindsDoExercicio(2018).size());
     // the overall bar has one part per file and ends full
-    EXPECT_EQ(tela.barraTotal.value(Controle::p1), 45);
-    EXPECT_EQ(tela.barraPosicao.value(Controle::p1), 45);
+    EXPECT_EQ(tela.barraTotal.value(Controle::p1), kindsDoExercicio(2018).size());
+    EXPECT_EQ(tela.barraPosicao.value(Controle::p1), kindsDoExercicio(2018).size());
     // run-table order: the budget group first, then accounting, ..., works last
     EXPECT_EQ(gerados.first(), QStringLiteral("acaogoverno.rem"));
     EXPECT_EQ(gerados.indexOf(QStringLiteral("movcondetalhe.rem")), 5);

@@ -5,6 +5,7 @@
 #include "generation/Formatacao.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -16,6 +17,23 @@ struct CasoRet {
 };
 
 class RetCasos : public ::testing::TestWithParam<CasoRet> {};
+
+// How a case shows in the test list (and so in its ctest name, the same in every build): the
+// kind, the width and the value, with every byte outside printable ASCII as \xNN
+// (I 4 "4x4-X", C 12 "a\x5Cb\x0D\x0A...").
+void PrintTo(const CasoRet& c, std::ostream* os)
+{
+    *os << c.tipo << ' ' << c.tamanho << " \"";
+    static const char hex[] = "0123456789ABCDEF";
+    for (const char* p = c.valor; *p; ++p) {
+        const auto b = static_cast<unsigned char>(*p);
+        if (b >= 0x20 && b < 0x7F && b != '\\' && b != '"')
+            *os << char(b);
+        else
+            *os << "\\x" << hex[b >> 4] << hex[b & 15];
+    }
+    *os << '"';
+}
 
 TEST_P(RetCasos, FormatsTheField)
 {

@@ -3,6 +3,7 @@
 
 #include "ConsultaLonga.h"
 #include "SuporteGui.h"
+#include "TabelasTribunal.h"
 
 #include <gmock/gmock.h>
 
@@ -175,7 +176,7 @@ TEST_F(JanelaGerar, FirstOpeningWithoutSettings)
     for (const char* fora :
          {"CONTAS", "EMPENHOUNIDADE", "UNIDADE", "PAGAMENTORETENCAOEMPENHO (Vetado)", "CONVENIOEMPENHO (Vetado)"})
         EXPECT_FALSE(lista.contains(QString::fromLatin1(fora))) << fora;
-    EXPECT_EQ(lista.size(), 45);
+    EXPECT_EQ(lista.size(), kindsDoExercicio(2018).size());
     EXPECT_EQ(itensMarcados(*f), lista);
 }
 
@@ -316,7 +317,8 @@ TEST_F(JanelaGerar, EveryGroupComesBackAsLeftOnReopening)
     EXPECT_FALSE(f->ckObras->isChecked());
     EXPECT_FALSE(f->CkContab->isChecked());
     EXPECT_TRUE(f->CkOrcam->isChecked());
-    EXPECT_EQ(f->CbMes->currentIndex(), 4);
+    // May was generated for the entity: June is offered
+    EXPECT_EQ(f->CbMes->currentIndex(), 5);
     EXPECT_EQ(f->EdPasta->text(), inst.pastaSaida());
 }
 
@@ -336,7 +338,9 @@ TEST_F(JanelaGerar, DemoGenerationProducesFilesRowsAndCounter)
     QStringList nomes;
     for (int i = 0; i < linhas; ++i)
         nomes << f->lstArqs->topLevelItem(i)->text(0);
+    // (beside them, the run's log)
     QStringList arquivos = QDir(inst.pastaSaida()).entryList(QDir::Files);
+    EXPECT_TRUE(arquivos.removeOne(QStringLiteral("LOG_ERROS.XML")));
     nomes.sort();
     arquivos.sort();
     EXPECT_EQ(nomes, arquivos);
@@ -375,7 +379,7 @@ TEST_F(JanelaGerar, DemoGenerationProducesFilesRowsAndCounter)
         EXPECT_EQ(f->LabContaErros->text(), QString::number(dm->errosDaExecucao()) +
                                                 (dm->errosDaExecucao() == 1 ? QStringLiteral(" Erro Encontrado.")
                                                                             : QStringLiteral(" Erros Encontrados.")));
-        EXPECT_EQ(resumo, QStringLiteral("Existem Arquivos Gerados com Erro!"));
+        EXPECT_TRUE(resumo.startsWith(QStringLiteral("Existem Arquivos Gerados com Erro!")));
         EXPECT_EQ(f->pageGeral->currentWidget(), f->tabErros);
         EXPECT_EQ(f->gridLog->model()->rowCount(), dm->log().count());
         EXPECT_GT(f->comboXML->count(), 1);
@@ -384,7 +388,13 @@ TEST_F(JanelaGerar, DemoGenerationProducesFilesRowsAndCounter)
         EXPECT_EQ(f->LabContaErros->text(), QStringLiteral("..."));
         EXPECT_TRUE(resumo.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!")));
     }
+    // the summary says where the files are
+    EXPECT_TRUE(
+        resumo.endsWith(QStringLiteral("Arquivos gravados em: ") + QDir::toNativeSeparators(f->EdPasta->text())))
+        << resumo.toStdString();
     EXPECT_TRUE(f->pageGeral->isTabVisible(f->pageGeral->indexOf(f->tabErros)));
+    // the log next to the files, and its copy for the main window's "Log de Erros"
+    EXPECT_TRUE(QFileInfo::exists(QDir(f->EdPasta->text()).filePath(QStringLiteral("LOG_ERROS.XML"))));
     EXPECT_TRUE(QFileInfo::exists(QDir(inst.pastaPrograma()).filePath(QStringLiteral("LOG_ERROS.XML"))));
     // idle again, with the navigation bar given back
     EXPECT_TRUE(f->pnSelecao->isEnabled());
@@ -716,9 +726,10 @@ TEST_F(JanelaGerar, DoubleClickOpensTheFileInTheConfiguredEditor)
 TEST_F(JanelaGerar, TickListShowsWholeNamesAndTheLogSaysWhereItIs)
 {
     auto f = abrir();
+    // the log goes next to the files of the folder field
     EXPECT_EQ(f->LabCaminhoLog->text(),
               QStringLiteral("LOG gravado em: ") +
-                  QDir::toNativeSeparators(QDir(inst.pastaPrograma()).filePath(QStringLiteral("LOG_ERROS.XML"))));
+                  QDir::toNativeSeparators(QDir(f->EdPasta->text()).filePath(QStringLiteral("LOG_ERROS.XML"))));
     f->pageGeral->setCurrentWidget(f->tabEscolha);
     for (const QSize tamanho : {QSize(1200, 800), QSize(700, 600)}) {
         f->resize(tamanho);

@@ -89,6 +89,7 @@ TEST(PastaConfiguracao, WithoutTavoIniTheUserChoosesTheFolder)
     EXPECT_EQ(vezes, 2);
     ASSERT_EQ(caixas.caixas.size(), 2u);
     EXPECT_TRUE(caixas.caixas.at(0).simNao);
+    EXPECT_TRUE(caixas.caixas.at(0).simPadrao);   // the offer is taken with Enter
     EXPECT_EQ(caixas.caixas.at(0).titulo, QStringLiteral("Configuração não encontrada"));
     EXPECT_EQ(caixas.caixas.at(0).texto, mensagemSemConfiguracao({{programa, QStringLiteral("pasta do programa")}}));
     EXPECT_TRUE(caixas.caixas.at(0).texto.startsWith(

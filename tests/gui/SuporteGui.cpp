@@ -70,6 +70,9 @@ PreviasGravadas::PreviasGravadas()
     RelatorioLog::setVisualizador([this](const RelatorioLog& r, QWidget*) {
         previas.push_back(r.entradas());
         entidades.push_back(r.entidade());
+        pdfs.push_back(r.pdfSugerido());
+        if (aoVisualizar)
+            aoVisualizar(r);
     });
 }
 

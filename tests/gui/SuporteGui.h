@@ -36,6 +36,9 @@ public:
     ~PreviasGravadas();
     std::vector<std::vector<EntradaLog>> previas;
     std::vector<DadosEntidade> entidades;
+    std::vector<QString> pdfs;   // the file "Salvar PDF" offered in each
+    // Runs for every preview (a test may press "Salvar PDF" in it).
+    std::function<void(const RelatorioLog&)> aoVisualizar;
 };
 
 // A demo installation (fiscal year 2018 unless said otherwise), taken as the program's

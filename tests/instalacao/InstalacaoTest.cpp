@@ -1,4 +1,4 @@
-// The programs as the IT person hands them over: installed by `cmake --install` into a
+// The programs as the IT person hands them over: installed by `cmake --install --strip` into a
 // temporary prefix and run from there, without the build tree. The menu entry, help and
 // version without a display, a start without TAVO.INI, a run into a folder that does not
 // exist yet, the groups named as `zomir tipos` prints them, and the progress line.
@@ -27,8 +27,8 @@ protected:
     {
         s_dir = new QTemporaryDir;
         QProcess p;
-        p.start(QStringLiteral(ZOMIR_CMAKE),
-                {QStringLiteral("--install"), QStringLiteral(ZOMIR_BUILD_DIR), QStringLiteral("--prefix"), prefixo()});
+        p.start(QStringLiteral(ZOMIR_CMAKE), {QStringLiteral("--install"), QStringLiteral(ZOMIR_BUILD_DIR),
+                                              QStringLiteral("--prefix"), prefixo(), QStringLiteral("--strip")});
         ASSERT_TRUE(p.waitForFinished(120000));
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     }
@@ -228,3 +228,64 @@ TEST_F(Instalado, RunIntoANewFolderWithGroupsAsTiposPrintsThem)
 }
 
 }   // namespace
+
+// The prefix gives the staff the manual pages (each command of zomir with its exit codes) and
+// the completion of zomir's commands, options, groups and kinds; the programs carry no debug
+// symbols.
+TEST_F(Instalado, ManualPagesCompletionAndStrippedPrograms)
+{
+    const QString manual = prefixo() + QStringLiteral("/share/man/man1/zomir.1");
+    ASSERT_TRUE(QFileInfo::exists(manual));
+    QProcessEnvironment amb = ambiente();
+    amb.insert(QStringLiteral("MANWIDTH"), QStringLiteral("100"));
+    amb.insert(QStringLiteral("MAN_KEEP_FORMATTING"), QString());
+    QProcess man;
+    man.setProcessEnvironment(amb);
+    man.start(QStringLiteral("man"), {QStringLiteral("-l"), manual});
+    ASSERT_TRUE(man.waitForFinished(60000));
+    ASSERT_EQ(man.exitCode(), 0) << man.readAllStandardError().toStdString();
+    // the formatting marks (bold, underline) are left out
+    const QString pagina =
+        QString::fromUtf8(man.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral(".\\x08")));
+    for (const char* comando :
+         {"gerar", "verificar", "relatorio", "comparar", "demo", "tipos", "entidades", "receitas"})
+        EXPECT_TRUE(pagina.contains(QRegularExpression(QStringLiteral("^   %1$").arg(QString::fromLatin1(comando)),
+                                                       QRegularExpression::MultilineOption)))
+            << comando << "\n"
+            << pagina.toStdString();
+    const QString texto = pagina.simplified();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Confere os arquivos de remessa de uma pasta antes do envio")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("2 recusado (pasta inexistente, argumentos inválidos)")));
+    if (temJanelas())
+        EXPECT_TRUE(QFileInfo::exists(prefixo() + QStringLiteral("/share/man/man1/ZOMIR2018.1")));
+
+    const QString completar = prefixo() + QStringLiteral("/share/bash-completion/completions/zomir");
+    ASSERT_TRUE(QFileInfo::exists(completar));
+    const QString roteiro =
+        QStringLiteral(
+            "source '%1' && complete -p zomir && "
+            "COMP_WORDS=(zomir ve); COMP_CWORD=1; _zomir; echo \"${COMPREPLY[*]}\"; "
+            "COMP_WORDS=(zomir gerar --grupos ORCAMENTO,JU); COMP_CWORD=3; _zomir; echo \"${COMPREPLY[*]}\"; "
+            "COMP_WORDS=('%2' gerar --arquivos EMPENHOU); COMP_CWORD=3; _zomir; echo \"${COMPREPLY[*]}\"; "
+            "COMP_WORDS=(zomir relatorio --p); COMP_CWORD=2; _zomir; echo \"${COMPREPLY[*]}\"")
+            .arg(completar, programa(QStringLiteral("zomir")));
+    QProcess bash;
+    bash.setProcessEnvironment(ambiente());
+    bash.start(QStringLiteral("bash"), {QStringLiteral("-c"), roteiro});
+    ASSERT_TRUE(bash.waitForFinished(60000));
+    EXPECT_EQ(bash.exitCode(), 0) << bash.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(bash.readAllStandardOutput()),
+              QStringLiteral("complete -F _zomir zomir\nverificar\nORCAMENTO,JURIDICO\nEMPENHOUNIDADE\n--pdf\n"));
+
+    // --strip: no debug sections left in the programs
+    for (const QString& nome : {QStringLiteral("zomir"), QStringLiteral("ZOMIR2018")}) {
+        if (!QFileInfo::exists(programa(nome)))
+            continue;
+        QProcess secoes;
+        secoes.start(QStringLiteral("readelf"), {QStringLiteral("-S"), QStringLiteral("-W"), programa(nome)});
+        ASSERT_TRUE(secoes.waitForFinished(60000));
+        const QString lista = QString::fromUtf8(secoes.readAllStandardOutput());
+        EXPECT_TRUE(lista.contains(QStringLiteral(".text"))) << nome.toStdString();
+        EXPECT_FALSE(lista.contains(QStringLiteral(".debug_info"))) << nome.toStdString();
+    }
+}

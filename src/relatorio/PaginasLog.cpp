@@ -1,37 +1,26 @@
-#include "app/RelatorioLog.h"
+#include "relatorio/PaginasLog.h"
 
-#include "app/Imagens.h"
 #include "comum/Arquivos.h"
 #include "comum/Excecoes.h"
 #include "database/Conexao.h"
 #include "database/Dataset.h"
 
-#include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QGraphicsView>
+#include <QLinearGradient>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
-#include <QScreen>
-#include <QScrollBar>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextLayout>
-#include <QTimer>
-#include <QToolBar>
-#include <memory>
+#include <QtMath>
+#include <cmath>
 
 namespace {
-
-RelatorioLog::Visualizador& visualizadorGlobal()
-{
-    static RelatorioLog::Visualizador v;
-    return v;
-}
 
 QFont fonte(double pontos, bool negrito = false)
 {
@@ -93,6 +82,64 @@ struct Pagina {
 
 }   // namespace
 
+QImage imagemRodapeRelatorio(int lado)
+{
+    QImage img(lado, lado, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, lado, lado);
+    g.setColorAt(0, QColor(0, 150, 140));
+    g.setColorAt(1, QColor(0, 70, 90));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(0, 0, lado, lado), lado / 5.0, lado / 5.0);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(int(lado * 0.6));
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, lado, lado), Qt::AlignCenter, QStringLiteral("V"));
+    return img;
+}
+
+QImage imagemBrasaoPadrao(int lado)
+{
+    QImage img(lado, lado, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath escudo;
+    escudo.moveTo(lado * 0.1, lado * 0.08);
+    escudo.lineTo(lado * 0.9, lado * 0.08);
+    escudo.lineTo(lado * 0.9, lado * 0.5);
+    escudo.quadTo(lado * 0.9, lado * 0.85, lado * 0.5, lado * 0.95);
+    escudo.quadTo(lado * 0.1, lado * 0.85, lado * 0.1, lado * 0.5);
+    escudo.closeSubpath();
+    QLinearGradient g(0, 0, 0, lado);
+    g.setColorAt(0, QColor(30, 120, 60));
+    g.setColorAt(1, QColor(10, 70, 40));
+    p.setPen(QPen(QColor(200, 160, 40), lado / 24.0));
+    p.setBrush(g);
+    p.drawPath(escudo);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 200, 60));
+    const QPointF c(lado * 0.5, lado * 0.45);
+    QPainterPath estrela;
+    for (int i = 0; i < 10; ++i) {
+        const qreal raio = (i % 2 == 0) ? lado * 0.22 : lado * 0.09;
+        const qreal ang = -M_PI / 2 + i * M_PI / 5;
+        const QPointF pt(c.x() + raio * std::cos(ang), c.y() + raio * std::sin(ang));
+        if (i == 0)
+            estrela.moveTo(pt);
+        else
+            estrela.lineTo(pt);
+    }
+    estrela.closeSubpath();
+    p.drawPath(estrela);
+    return img;
+}
+
 QString textoGeracao(const LogErros& log)
 {
     QStringList partes;
@@ -101,6 +148,24 @@ QString textoGeracao(const LogErros& log)
     if (!log.referenciaGerada().isEmpty())
         partes << QStringLiteral("MÊS DE REFERÊNCIA: ") + log.referenciaGerada();
     return partes.join(QStringLiteral("     "));
+}
+
+QString nomePdfDoLog(const LogErros& log)
+{
+    // "003 - FUNDO ..." and "03 - Março/2018"
+    static const QRegularExpression entidade(QStringLiteral("^\\s*(\\d+)"));
+    static const QRegularExpression mes(QStringLiteral("^\\s*(\\d{1,2})\\b.*/(\\d{4})\\s*$"));
+    const auto e = entidade.match(log.entidadeGerada());
+    const auto m = mes.match(log.referenciaGerada());
+    if (!e.hasMatch() || !m.hasMatch())
+        return QStringLiteral("LOG_ERROS.pdf");
+    const int numero = m.captured(1).toInt();
+    if (numero < 1 || numero > 12)
+        return QStringLiteral("LOG_ERROS.pdf");
+    QString codigo = e.captured(1);
+    while (codigo.size() < 3)
+        codigo.prepend(QLatin1Char('0'));
+    return QStringLiteral("LOG_%1_%2%3.pdf").arg(codigo, m.captured(2)).arg(numero, 2, 10, QLatin1Char('0'));
 }
 
 DadosEntidade lerDadosEntidade(Conexao& conexao)
@@ -128,31 +193,24 @@ DadosEntidade lerDadosEntidade(Conexao& conexao)
     return d;
 }
 
-RelatorioLog::RelatorioLog(std::vector<EntradaLog> entradas, DadosEntidade entidade, QDateTime impressao)
+PaginasLog::PaginasLog(std::vector<EntradaLog> entradas, DadosEntidade entidade, QDateTime impressao)
     : m_entradas(std::move(entradas)), m_entidade(std::move(entidade)), m_impressao(std::move(impressao))
 {
 }
 
-void RelatorioLog::setVisualizador(Visualizador v)
+QPageLayout PaginasLog::layoutPagina()
 {
-    visualizadorGlobal() = std::move(v);
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 10, 12, 10),
+                       QPageLayout::Millimeter);
 }
 
-void RelatorioLog::configurarImpressora(QPrinter& impressora)
-{
-    impressora.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 10, 12, 10),
-                                         QPageLayout::Millimeter));
-    impressora.setDocName(QStringLiteral("LOG_ERROS"));
-    impressora.setCreator(QStringLiteral("ZOMIR"));
-}
-
-int RelatorioLog::renderizar(QPrinter* impressora) const
+int PaginasLog::renderizar(QPagedPaintDevice* impressora, int resolucao) const
 {
     QPainter p;
     if (!p.begin(impressora))
         return 0;
-    const double u = impressora->resolution() / 72.0;   // device pixels per point
-    const QRectF area = impressora->pageLayout().paintRectPixels(impressora->resolution());
+    const double u = resolucao / 72.0;   // device pixels per point
+    const QRectF area = impressora->pageLayout().paintRectPixels(resolucao);
     const double W = area.width();
     const double H = area.height();
 
@@ -263,8 +321,8 @@ int RelatorioLog::renderizar(QPrinter* impressora) const
     const int total = int(paginas.size());
 
     // --- painting ---
-    const QImage logo = m_entidade.logo.isNull() ? Imagens::brasaoPadrao(256) : m_entidade.logo;
-    const QImage rodape = Imagens::rodapeRelatorio(128);
+    const QImage logo = m_entidade.logo.isNull() ? imagemBrasaoPadrao(256) : m_entidade.logo;
+    const QImage rodape = imagemRodapeRelatorio(128);
     for (int n = 0; n < total; ++n) {
         if (n > 0)
             impressora->newPage();
@@ -292,8 +350,9 @@ int RelatorioLog::renderizar(QPrinter* impressora) const
                    QFontMetricsF(fNomeAjustada, impressora).elidedText(m_entidade.nome, Qt::ElideRight, largNome));
         p.setFont(fCorpo);
         p.drawText(QRectF(xt, hNome + 2 * u, W - xt, hCorpo), Qt::AlignLeft | Qt::AlignVCenter, m_entidade.endereco);
-        p.drawText(QRectF(xt, hNome + hCorpo + 4 * u, W - xt, hCorpo), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("CNPJ: ") + m_entidade.cnpj);
+        if (!m_entidade.cnpj.isEmpty())
+            p.drawText(QRectF(xt, hNome + hCorpo + 4 * u, W - xt, hCorpo), Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("CNPJ: ") + m_entidade.cnpj);
         p.drawText(QRectF(W - largPagina, 0, largPagina, hCorpo), Qt::AlignRight | Qt::AlignVCenter, pagina);
         p.setFont(fTitulo);
         p.drawText(QRectF(0, 62 * u, W, 16 * u), Qt::AlignHCenter | Qt::AlignVCenter,
@@ -322,6 +381,12 @@ int RelatorioLog::renderizar(QPrinter* impressora) const
         p.drawLine(QPointF(0, 98 * u + linhaGeracao), QPointF(W, 98 * u + linhaGeracao));
 
         // body
+        if (m_entradas.empty()) {
+            p.setPen(Qt::black);
+            p.setFont(fCorpo);
+            p.drawText(QRectF(0, corpoTopo + 6 * u, W, 20 * u), Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("Nenhum erro ou advertência nesta geração."));
+        }
         for (const auto& [it, topo] : pg.itens) {
             const double yy = corpoTopo + topo;
             switch (it->tipo) {
@@ -380,7 +445,7 @@ int RelatorioLog::renderizar(QPrinter* impressora) const
     return total;
 }
 
-void RelatorioLog::gerarPdf(const QString& caminho) const
+void PaginasLog::gerarPdf(const QString& caminho) const
 {
     // Refused before the pages are drawn: a link, a device, a file that is not a PDF.
     if (auto recusa = gravacaoRecusada(caminho, TipoArquivo::RelatorioPDF))
@@ -398,11 +463,12 @@ void RelatorioLog::gerarPdf(const QString& caminho) const
         throw falha();
     const QString paginas = privada.filePath(QStringLiteral("relatorio.pdf"));
     {
-        QPrinter impressora(QPrinter::HighResolution);
-        impressora.setOutputFormat(QPrinter::PdfFormat);
-        impressora.setOutputFileName(paginas);
-        configurarImpressora(impressora);
-        if (renderizar(&impressora) == 0)
+        QPdfWriter pdf(paginas);
+        pdf.setResolution(1200);
+        pdf.setPageLayout(layoutPagina());
+        pdf.setTitle(QStringLiteral("LOG_ERROS"));
+        pdf.setCreator(QStringLiteral("ZOMIR"));
+        if (renderizar(&pdf, pdf.resolution()) == 0)
             throw falha();
     }
     QFile pdf(paginas);
@@ -411,61 +477,4 @@ void RelatorioLog::gerarPdf(const QString& caminho) const
     QString motivo;
     if (!gravarArquivoCompleto(caminho, TipoArquivo::RelatorioPDF, pdf.readAll(), &motivo))
         throw falha(motivo);
-}
-
-void RelatorioLog::visualizar(QWidget* pai) const
-{
-    if (visualizadorGlobal()) {
-        visualizadorGlobal()(*this, pai);
-        return;
-    }
-    QPrinter impressora(QPrinter::HighResolution);
-    configurarImpressora(impressora);
-    QPrintPreviewDialog dlg(&impressora, pai);
-    dlg.setWindowTitle(QStringLiteral("Visualizar Impressão - LOG de Erros"));
-    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [this](QPrinter* pr) { renderizar(pr); });
-    if (auto* barra = dlg.findChild<QToolBar*>()) {
-        barra->addSeparator();
-        QAction* pdf = barra->addAction(QStringLiteral("Salvar PDF"));
-        pdf->setToolTip(QStringLiteral("Salvar o relatório em um arquivo PDF"));
-        QObject::connect(pdf, &QAction::triggered, &dlg, [this, &dlg]() {
-            const QString arquivo = QFileDialog::getSaveFileName(&dlg, QStringLiteral("Salvar PDF"),
-                                                                 QDir::home().filePath(QStringLiteral("LOG_ERROS.pdf")),
-                                                                 QStringLiteral("Arquivos PDF (*.pdf)"));
-            if (!arquivo.isEmpty())
-                gerarPdf(arquivo.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
-                             ? arquivo
-                             : arquivo + QStringLiteral(".pdf"));
-        });
-    }
-    if (auto* previa = dlg.findChild<QPrintPreviewWidget*>()) {
-        // 80 % on the first page. The pages are laid out again when the dialog is first shown
-        // and when a window manager maximizes it (which refits the zoom and keeps the scroll
-        // position): every layout until the dialog has settled comes back to 80 % on page 1.
-        auto ajustando = std::make_shared<bool>(false);
-        auto ajustar = [previa, ajustando]() {
-            if (*ajustando)
-                return;
-            *ajustando = true;
-            previa->setZoomMode(QPrintPreviewWidget::CustomZoom);
-            previa->setZoomFactor(0.8);
-            previa->setCurrentPage(1);
-            // the first page from its top (the header)
-            if (auto* vista = previa->findChild<QGraphicsView*>())
-                vista->verticalScrollBar()->setValue(vista->verticalScrollBar()->minimum());
-            *ajustando = false;
-        };
-        const QMetaObject::Connection c =
-            QObject::connect(previa, &QPrintPreviewWidget::previewChanged, previa, ajustar);
-        QTimer::singleShot(0, previa, ajustar);
-        QTimer::singleShot(1000, previa, [c, ajustar]() {
-            ajustar();
-            QObject::disconnect(c);
-        });
-    }
-    // maximized; without a window manager it takes the screen's free area itself
-    if (const QScreen* tela = dlg.screen())
-        dlg.setGeometry(tela->availableGeometry());
-    dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
-    dlg.exec();
 }
