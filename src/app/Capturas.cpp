@@ -120,7 +120,8 @@ int executarCapturas(TFrmPrincipal& principal, const QString& pasta)
     Dialogos::setInterceptador([&out](const Dialogos::Mensagem& m) {
         out << "[mensagem] " << Dialogos::textoExibido(m.texto).replace(QLatin1Char('\n'), QLatin1Char(' '))
             << Qt::endl;
-        return m.simNao ? int(Dialogos::Nao) : int(Dialogos::Ok);
+        // nobody can answer: a question is No, and changes not saved are discarded
+        return m.simNao || m.pendentes ? int(Dialogos::Nao) : int(Dialogos::Ok);
     });
     const QDir dir(pasta);
     bool ok = true;
@@ -194,7 +195,9 @@ int executarCapturas(TFrmPrincipal& principal, const QString& pasta)
     }
     ok &= capturarReferencias(principal, dir, err);
 
-    Dialogos::setInterceptador({});
+    // the program ends unattended: a question asked while its windows close gets the same answers
+    Dialogos::setInterceptador(
+        [](const Dialogos::Mensagem& m) { return m.simNao || m.pendentes ? int(Dialogos::Nao) : int(Dialogos::Ok); });
     out << "Capturas salvas em " << QDir::toNativeSeparators(pasta) << Qt::endl;
     return ok ? 0 : 1;
 }

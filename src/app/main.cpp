@@ -74,7 +74,8 @@ void encerrarPorSinal()
     // nobody is there to answer a message: it goes to the error output
     Dialogos::setInterceptador([](const Dialogos::Mensagem& m) {
         QTextStream(stderr) << Dialogos::textoExibido(m.texto).replace(QLatin1Char('\n'), QLatin1Char(' ')) << Qt::endl;
-        return m.simNao ? int(Dialogos::Nao) : int(Dialogos::Ok);
+        // nobody can answer: a question is No, and changes not saved are left unsaved
+        return m.simNao || m.pendentes ? int(Dialogos::Nao) : int(Dialogos::Ok);
     });
     // a run in progress is cancelled as Cancel does: its file removed, nothing left looking complete
     for (QWidget* w : QApplication::allWidgets())
@@ -204,6 +205,29 @@ bool opcaoQtSemValor(const QString& a)
 // What the command line asks before any window exists (no display is needed for it):
 // help, version, or an option the program does not know. Returns the exit status, or -1
 // to go on.
+#ifdef Q_OS_UNIX
+// Whether the windows have a display to go to: the platform of -platform or QT_QPA_PLATFORM (by
+// default the X display, or Wayland's) and its display variable. Without one, Qt would abort
+// with advice in English.
+bool semTela(const QStringList& args)
+{
+    QString plataforma = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const qsizetype i = args.indexOf(QStringLiteral("-platform"));
+    if (i >= 0 && i + 1 < args.size())
+        plataforma = args.at(i + 1);
+    plataforma = plataforma.section(QLatin1Char(':'), 0, 0).section(QLatin1Char(';'), 0, 0).trimmed();
+    const bool x = !qEnvironmentVariable("DISPLAY").isEmpty() || args.contains(QStringLiteral("-display"));
+    const bool wayland = !qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty();
+    if (plataforma.isEmpty())
+        return !x && !wayland;
+    if (plataforma.startsWith(QLatin1String("xcb")))
+        return !x;
+    if (plataforma.startsWith(QLatin1String("wayland")))
+        return !wayland;
+    return false;   // offscreen, minimal, vnc, a frame buffer...
+}
+#endif
+
 int opcoesSemJanela(int argc, char** argv)
 {
     QStringList args;
@@ -250,6 +274,19 @@ int main(int argc, char** argv)
     if (const int codigo = opcoesSemJanela(argc, argv); codigo >= 0)
         return codigo;
 #ifdef Q_OS_UNIX
+    {
+        QStringList args;
+        for (int i = 1; i < argc; ++i)
+            args << QString::fromLocal8Bit(argv[i]);
+        if (semTela(args)) {
+            QTextStream(stderr)
+                << "Não há tela disponível para as janelas do ZOMIR2018 (a variável DISPLAY está "
+                   "vazia).\nPara usar o programa sem tela (testes, capturas, um servidor), rode-o com "
+                   "QT_QPA_PLATFORM=offscreen; para gerar os arquivos sem janelas, use o programa zomir."
+                << Qt::endl;
+            return 2;
+        }
+    }
     bloquearSinaisDeTermino();
 #endif
     Aplicacao app(argc, argv);
@@ -273,7 +310,8 @@ int main(int argc, char** argv)
             QTextStream(stdout) << "[mensagem] "
                                 << Dialogos::textoExibido(m.texto).replace(QLatin1Char('\n'), QLatin1Char(' '))
                                 << Qt::endl;
-            return m.simNao ? int(Dialogos::Nao) : int(Dialogos::Ok);
+            // nobody can answer: a question is No, and changes not saved are left unsaved
+            return m.simNao || m.pendentes ? int(Dialogos::Nao) : int(Dialogos::Ok);
         });
     }
 

@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -391,6 +393,17 @@ ErroBanco servidorSemResposta(const EnderecoServidor& e, int segundos)
                          .arg(quem, QString::number(segundos)));
 }
 
+#if defined(Q_OS_UNIX) && defined(__GLIBC__)
+// The program ends without waiting for an attach it gave up: the database client's own shutdown
+// would wait for it, with no limit. Runs before the client's finalizers (registered later than
+// they are), with the program's exit status.
+void terminarSemEsperarAnexacao(int status, void*)
+{
+    std::fflush(nullptr);
+    ::_exit(status);
+}
+#endif
+
 // The engine's attach of a server database, run aside so that it can be given up: true when it
 // ended in time (`aberto` says how), false when the time ran out. The attach cannot be stopped:
 // one given up goes on by itself and closes what it opens, whenever that is.
@@ -416,6 +429,10 @@ bool abrirNoPrazo(QSqlDatabase db, int milissegundos, bool& aberto)
     std::unique_lock<std::mutex> lk(t->mx);
     if (!t->cv.wait_for(lk, std::chrono::milliseconds(qMax(0, milissegundos)), [&] { return t->fim; })) {
         t->abandonada = true;
+#if defined(Q_OS_UNIX) && defined(__GLIBC__)
+        static std::once_flag registrado;
+        std::call_once(registrado, [] { ::on_exit(terminarSemEsperarAnexacao, nullptr); });
+#endif
         return false;
     }
     aberto = t->ok;

@@ -133,3 +133,48 @@ TEST(ProgramaDesktop, SigtermInTheMiddleOfARunCancelsItAndEnds)
     const QString mensagens = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_FALSE(mensagens.contains(QStringLiteral("Gerados com Sucesso"))) << mensagens.toStdString();
 }
+
+// Started without a display (and without --help), the desktop program says so in Portuguese,
+// names the way to run it without one, and ends with status 2 instead of Qt's abort.
+TEST(SemTela, TheDesktopProgramSaysThereIsNoDisplayAndEndsWithTwo)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(v));
+    for (const QStringList& args : {QStringList{}, QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")}}) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(kBin + QStringLiteral("/ZOMIR2018"), args);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString erros = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 2) << erros.toStdString();
+        EXPECT_TRUE(erros.startsWith(QStringLiteral("Não há tela disponível para as janelas do ZOMIR2018")))
+            << erros.toStdString();
+        EXPECT_TRUE(erros.contains(QStringLiteral("QT_QPA_PLATFORM=offscreen"))) << erros.toStdString();
+    }
+}
+
+// The screenshot mode runs to its end by itself: the questions nobody is there to answer (among
+// them what to do with changes not saved) get their safe answer, and the program ends.
+TEST(ProgramaDesktop, TheScreenshotModeEndsByItself)
+{
+    QTemporaryDir dir;
+    const QString demo = dir.filePath(QStringLiteral("demo"));
+    ASSERT_EQ(instalarDemo({demo}), 0);
+    QProcess p;
+    p.setProcessEnvironment(ambiente());
+    p.start(kBin + QStringLiteral("/ZOMIR2018"),
+            {QStringLiteral("--config"), demo, QStringLiteral("--capturas"), dir.filePath(QStringLiteral("capturas"))});
+    ASSERT_TRUE(p.waitForStarted());
+    const bool terminou = p.waitForFinished(240000);
+    if (!terminou)
+        terminar(p);
+    const QString saida = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(terminou) << saida.toStdString();
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    // a clean demonstration has no log to capture (status 1): the program still ends by itself
+    EXPECT_LE(p.exitCode(), 1) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(saida.contains(QStringLiteral("Capturas salvas em"))) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QStringLiteral("alterações que não foram gravadas"))) << saida.toStdString();
+}

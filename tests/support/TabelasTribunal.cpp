@@ -12,7 +12,8 @@ const std::map<QString, TabelaTribunal>& tabelasTribunal()
         {QStringLiteral("PREVISAORECEITA"), {{1, 7, 22, 38}, 41}},
         {QStringLiteral("RECEITALANCADA"), {{1, 7, 12, 27, 43}, 48}},
         {QStringLiteral("UNIDADE"), {{1, 7, 17, 18, 138, 258, 288, 318, 333, 348, 359}, 418, {2019, 0}}},
-        {QStringLiteral("CONTAS"), {{1, 5, 9, 43, 93, 95, 96, 97, 131, 139, 148, 152, 158, 168, 169, 172}, 175, {0, 2015}}},
+        {QStringLiteral("CONTAS"),
+         {{1, 5, 9, 43, 93, 95, 96, 97, 131, 139, 148, 152, 158, 168, 169, 172}, 175, {0, 2015}}},
         {QStringLiteral("MOVCONINICIAL"), {{1, 7, 11, 20, 21, 37, 53, 59}, 59}},
         {QStringLiteral("MOVCONMENSAL"), {{1, 7, 11, 20, 21, 37, 53, 59}, 59}},
         {QStringLiteral("MOVCONFINAL"), {{1, 7, 11, 20, 21, 37, 53, 59}, 59}},
@@ -40,7 +41,8 @@ const std::map<QString, TabelaTribunal>& tabelasTribunal()
         {QStringLiteral("MOVCONDETALHE"),
          {{1,   3,   9,   27,  77,  79,  88,  104, 120, 130, 134, 140, 150, 156, 164, 165, 179, 194, 195, 245,
            247, 255, 259, 269, 285, 305, 320, 370, 390, 396, 402, 403, 423, 443, 463, 513, 563, 613, 617},
-          623, {2016, 0}}},
+          623,
+          {2016, 0}}},
         // budget execution
         {QStringLiteral("EMPENHO"),
          {{1,   4,   8,   14,  24,  25,  26,  28,  30,  40,  47,  57,  61,  77,  717,  718,  726,  744,
@@ -60,7 +62,8 @@ const std::map<QString, TabelaTribunal>& tabelasTribunal()
         {QStringLiteral("ANULACAOPAGAMENTOMENSAL"), {{1, 5, 11, 21, 26, 31, 36, 52, 60}, 61}},
         {QStringLiteral("RETENCAOEMPENHO"), {{1, 6, 10, 16, 26, 30, 64, 80, 88, 93}, 97}},
         // vetoed by the court: no layout
-        {QStringLiteral("PAGAMENTORETENCAOEMPENHO"), {{}, 0, {2014, 2014}, true}},   // vetoed: listed in 2014, no layout
+        {QStringLiteral("PAGAMENTORETENCAOEMPENHO"),
+         {{}, 0, {2014, 2014}, true}},   // vetoed: listed in 2014, no layout
         {QStringLiteral("OBRA"),
          {{1,   7,   25,  41,  43,  163, 165, 167, 169, 199, 319, 334, 454,
            469, 589, 604, 724, 739, 859, 874, 875, 891, 907, 927, 931},

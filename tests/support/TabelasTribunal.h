@@ -14,7 +14,7 @@ struct TabelaTribunal {
     std::vector<int> inicios;   // the "Start" column, field by field
     int largura;                // the line length
     Exercicios exercicios = {};
-    bool vetado = false;        // vetoed by the court: no layout, never sent
+    bool vetado = false;   // vetoed by the court: no layout, never sent
 };
 
 // Every kind of the court's tables, by name ("DOTACAO").
