@@ -29,7 +29,7 @@ Usage: bench/desempenho.py [--zomir build/bin/zomir] [--pasta /tmp/zomir-desempe
    the single runs' sum.
 6. The window (--partes janela, with --janela build/bin/zomir_bench_janela): the same month run
    by the generation window offscreen against the command line, alternated; the ratio pair by pair.
-Prints Markdown tables (the README's "Desempenho" section).
+Prints Markdown tables (docs/desempenho.md).
 """
 import argparse, json, os, re, shutil, statistics, subprocess, sys, tempfile, time
 

@@ -63,7 +63,8 @@ _zomir() {
   local opcoes=""
   case "$comando" in
     gerar) opcoes="--config --entidade --mes --pasta --grupos --arquivos --log --sql --simultaneas --help" ;;
-    verificar|comparar) opcoes="--help" ;;
+    verificar) opcoes="--resumo --erros --help" ;;
+    comparar) opcoes="--help" ;;
     relatorio) opcoes="--pdf --config --help" ;;
     demo) opcoes="--ano --vazia --escala --porte --lote-a-lote --help" ;;
     entidades) opcoes="--config --unidade --gravar --help" ;;

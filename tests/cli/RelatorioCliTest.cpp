@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -165,4 +166,28 @@ TEST_F(RelatorioCli, EveryEntityShowsProgressOnATerminalOnly)
     EXPECT_TRUE(tela.contains(QStringLiteral("última: 003 - FUNDO MUNICIPAL DE SAÚDE DE IGARAP (com erros no log)")))
         << tela.toStdString();
     EXPECT_TRUE(tela.contains(QStringLiteral("Resumo por entidade:")));
+}
+
+// A demo's load: on a terminal a line names the script being loaded (and its lots, at most ten
+// times a second); through a pipe only the summary is written.
+TEST(DemoProgresso, ScriptsAndLotsShowOnATerminalOnly)
+{
+    QTemporaryDir dir;
+    const ResultadoZomir cano = executarZomir({QStringLiteral("demo"), dir.filePath(QStringLiteral("a"))});
+    ASSERT_EQ(cano.codigo, 0) << cano.erros.toStdString();
+    EXPECT_EQ(cano.erros, QString());
+    EXPECT_FALSE(cano.saida.contains(QLatin1Char('\r')));
+
+    const QString comando = QStringLiteral("'%1' demo '%2'").arg(executavel(), dir.filePath(QStringLiteral("b")));
+    QProcess p;
+    p.start(QStringLiteral("script"), {QStringLiteral("-qec"), comando, QStringLiteral("/dev/null")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QString tela = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(tela.contains(QRegularExpression(QStringLiteral("\\[ ?1/\\d+ scripts \\d+:\\d\\d\\] 00_"))))
+        << tela.toStdString();
+    // every script of the yearly database told, to the last
+    EXPECT_TRUE(tela.contains(QRegularExpression(QStringLiteral("\\[ ?(\\d+)/\\1 scripts \\d+:\\d\\d\\] "))))
+        << tela.toStdString();
+    EXPECT_TRUE(tela.contains(QStringLiteral("Instalação de demonstração criada em")));
 }

@@ -255,7 +255,8 @@ TEST_F(Instalado, ManualPagesCompletionAndStrippedPrograms)
             << pagina.toStdString();
     const QString texto = pagina.simplified();
     EXPECT_TRUE(texto.contains(QStringLiteral("Confere os arquivos de remessa de uma pasta antes do envio")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("2 recusado (pasta inexistente, argumentos inválidos)")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("2 recusado (pasta inexistente ou sem arquivos de remessa, argumentos "
+                                              "inválidos)")));
     if (temJanelas())
         EXPECT_TRUE(QFileInfo::exists(prefixo() + QStringLiteral("/share/man/man1/ZOMIR2018.1")));
 
