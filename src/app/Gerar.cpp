@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -248,8 +249,15 @@ void TFrmGerar::cancelar()
         protegido([this] { m_dm->Cancelar(); });
         return;
     }
-    if (!m_gerando)
-        close();
+    if (m_gerando)
+        return;
+    // the window with its frame: the child frame of the main window is closed, not left empty
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+            sub->close();
+            return;
+        }
+    close();
 }
 
 void TFrmGerar::imprimirLOG()

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -39,7 +40,11 @@ namespace {
 // enough for every name whole, in fewer otherwise (a name is never cut).
 class ListaQuatroColunas : public QListWidget {
 public:
-    using QListWidget::QListWidget;
+    ListaQuatroColunas()
+    {
+        // room above the first row: its tick and frame are never cut by the list's edge
+        setViewportMargins(0, 4, 0, 0);
+    }
 
 protected:
     void resizeEvent(QResizeEvent* e) override
@@ -62,8 +67,13 @@ private:
         // the tick box and the margins around the text
         const int caixa = style()->pixelMetric(QStyle::PM_IndicatorWidth) +
                           4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 16;
-        const int largura = qMax(qMax(120, maior + caixa), (viewport()->width() - 4) / 4);
-        setGridSize(QSize(largura, fontMetrics().height() + 8));
+        // four columns in the width the list has, counting the scroll bar that a long list may
+        // still need (a column a few pixels too wide wraps to three)
+        const int barra = verticalScrollBar()->isVisible() ? 0 : style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const int util = viewport()->width() - barra - 2 * spacing() - 8;
+        const int largura = qMax(qMax(120, maior + caixa), util / 4);
+        const int altura = qMax(fontMetrics().height(), style()->pixelMetric(QStyle::PM_IndicatorHeight)) + 8;
+        setGridSize(QSize(largura, altura));
     }
 };
 

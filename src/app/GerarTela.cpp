@@ -236,8 +236,9 @@ void TFrmGerar::mostrarProgressoGeral(bool terminou)
     // after a run (or a press refused before one) the line keeps the last run's figures
     if (!m_relogio.isValid() || !m_tique->isActive())
         return;
-    // while a file fills, the kinds before it are the ones done
-    const int concluidos = terminou ? p1->value() : p1->value() - 1;
+    // while a file fills, the kinds before it are the ones done; a kind cancelled or cut short by
+    // an error is not done
+    const int concluidos = qMax(0, (terminou ? p1->value() : p1->value() - 1) - m_ouvinte.interrompidos);
     LabProgressoGeral->setText(ProgressoGeral(concluidos, p1->maximum(), m_relogio.elapsed()));
     if (terminou)
         m_tique->stop();
@@ -275,8 +276,13 @@ void TFrmGerar::linhaSubItem(int linha, const QString& texto)
     const int coluna = 1 + n;
     if (coluna >= lstArqs->columnCount())
         return;
-    // the status of a file interrupted by an error carries the engine's text, which may quote data
-    item->setText(coluna, TextoVisivel(texto));
+    // the status of a file interrupted by an error carries the engine's text, which may quote data;
+    // its line breaks are spaces in a row of the list
+    QString umaLinha = texto;
+    umaLinha.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    umaLinha.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    umaLinha.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    item->setText(coluna, TextoVisivel(umaLinha));
     item->setData(1, Qt::UserRole, n + 1);
     if (coluna == 3 || coluna == 4 || coluna == 5)
         item->setTextAlignment(coluna, Qt::AlignRight | Qt::AlignVCenter);
@@ -398,6 +404,10 @@ void TFrmGerar::linhaBarra(int linha, Op op, int valor)
 
 int TFrmGerar::mensagem(const QString& texto, TipoMensagem tipo, const QString& titulo)
 {
+    // a message of a run comes at its end (summary, Cancel, a failure): the run's clock stops
+    // while it waits for the user
+    if (m_gerando)
+        mostrarProgressoGeral(true);
     if (tipo == TipoMensagem::Confirmacao) {
         // making a folder the user typed is what the user wants: "Sim" answers Enter
         const bool simPadrao = titulo == QStringLiteral("Pasta de saída");

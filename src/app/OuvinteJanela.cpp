@@ -7,6 +7,7 @@ void OuvinteJanela::execucaoPreparada()
 {
     arquivos = 0;
     linhas = 0;
+    interrompidos = 0;
     ultimoResumo.reset();
     TelaOuvinte::execucaoPreparada();
 }
@@ -17,6 +18,8 @@ void OuvinteJanela::arquivoConcluido(const ArquivoConcluido& a)
     if (QFileInfo(QDir(pasta).filePath(a.arquivo)).isFile()) {
         ++arquivos;
         linhas += a.linhas;
+    } else {
+        ++interrompidos;
     }
     TelaOuvinte::arquivoConcluido(a);
 }

@@ -16,6 +16,7 @@ public:
     // What the last run produced: files in the folder, their lines, and its closing report.
     int arquivos = 0;
     qint64 linhas = 0;
+    int interrompidos = 0;   // files cut short by Cancel or an error (removed)
     std::optional<ResumoExecucao> ultimoResumo;
 
     void execucaoPreparada() override;

@@ -185,10 +185,19 @@ void gravarParametrosGerar(const QString& arquivo, const ParametrosGerar& p)
 
     const QString nativo = QDir::toNativeSeparators(arquivo);
     const QFileInfo info(arquivo);
-    if (!QDir().mkpath(info.absolutePath()))
-        throw ErroES(QStringLiteral("Não é possível criar o diretório: ") +
-                         QDir::toNativeSeparators(info.absolutePath()),
-                     arquivo);
+    // The settings live in a folder of the installation: a folder missing from a path that no longer
+    // exists (the installation moved or removed) is not made again under the old path.
+    const QString pasta = info.absolutePath();
+    if (!QFileInfo(pasta).isDir()) {
+        if (!QFileInfo(QFileInfo(pasta).absolutePath()).isDir())
+            throw ErroES(QStringLiteral("A pasta %1 não existe mais (a instalação foi movida ou apagada?): as "
+                                        "configurações não foram gravadas.")
+                             .arg(QDir::toNativeSeparators(pasta)),
+                         arquivo);
+        if (!QDir().mkdir(pasta))
+            throw ErroES(QStringLiteral("Não é possível criar o diretório: ") + QDir::toNativeSeparators(pasta),
+                         arquivo);
+    }
     const QByteArray dados = (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
     QString motivo;
     if (!gravarArquivoCompleto(arquivo, TipoArquivo::Configuracao, dados, &motivo))

@@ -180,6 +180,22 @@ TEST_F(JanelaGerar, FirstOpeningWithoutSettings)
     EXPECT_EQ(itensMarcados(*f), lista);
 }
 
+// "Escolha os Arquivos" at the size of a common screen: four columns, the first row whole.
+TEST_F(JanelaGerar, TheChoiceOfFilesShowsFourColumns)
+{
+    auto f = abrir();
+    f->resize(1150, 700);
+    f->pageGeral->setCurrentWidget(f->tabEscolha);
+    QCoreApplication::processEvents();
+    ASSERT_GT(f->CheckREM->count(), 8);
+    const auto topo = [&](int i) { return f->CheckREM->visualItemRect(f->CheckREM->item(i)).top(); };
+    EXPECT_EQ(topo(3), topo(0));
+    EXPECT_GT(topo(4), topo(0));
+    EXPECT_GE(topo(0), 0);
+    // room between the list's frame and the first row
+    EXPECT_GE(f->CheckREM->viewport()->geometry().top(), f->CheckREM->frameWidth() + 4);
+}
+
 TEST_F(JanelaGerar, DesignArgumentShowsTheQueryLog)
 {
     auto f = abrir(true);
@@ -562,6 +578,12 @@ TEST_F(JanelaGerar, ErrorMidRunIsShownAndTheWindowGoesBackToIdle)
     EXPECT_EQ(f->lstArqs->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 0);
     EXPECT_TRUE(f->lstArqs->topLevelItem(0)->text(6).contains(QStringLiteral("X.Y")))
         << f->lstArqs->topLevelItem(0)->text(6).toStdString();
+    // its line breaks are spaces in the row, never "^J" or "^M"
+    EXPECT_FALSE(f->lstArqs->topLevelItem(0)->text(6).contains(QLatin1Char('^')))
+        << f->lstArqs->topLevelItem(0)->text(6).toStdString();
+    // the kind cut short by the error is not one of those done
+    EXPECT_TRUE(f->LabProgressoGeral->text().startsWith(QStringLiteral("0 de ")))
+        << f->LabProgressoGeral->text().toStdString();
 
     // the user starts again, and this time the run completes
     falhar = false;

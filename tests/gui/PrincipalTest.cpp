@@ -211,6 +211,22 @@ TEST_F(JanelaPrincipal, MonthlyGeneratorOpensMaximizedAndReplacesThePrevious)
     EXPECT_TRUE(f->GrPrinc->isEnabled());
 }
 
+// "Cancelar" without a run closes the generation window with its frame: no empty frame is left,
+// and "Sair" then asks about leaving the program.
+TEST_F(JanelaPrincipal, CancelWithoutARunClosesTheGeneratorWithItsFrame)
+{
+    auto f = criar();
+    f->show();
+    ASSERT_TRUE(f->verificacoesIniciais());
+    TFrmGerar* g = f->abrirGerador();
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(f->mdi->subWindowList().size(), 1);
+    g->btnCancelar->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f->mdi->subWindowList().isEmpty());
+    EXPECT_EQ(f->gerador(), nullptr);
+}
+
 TEST_F(JanelaPrincipal, DuringARunNavigationIsOffAndTheProgramDoesNotClose)
 {
     relacionarReceitas();

@@ -209,6 +209,24 @@ TEST(ParametrosGerar, FailingToSaveRaisesAndLeavesNoTrace)
     EXPECT_EQ(lerArquivo(arq), antes);
 }
 
+// The installation's folder gone (moved or removed): the settings are not saved, and no folder
+// is made again under the old path; a missing last folder of an existing one is still made.
+TEST(ParametrosGerar, AFolderOfAnInstallationThatVanishedIsNotMadeAgain)
+{
+    QTemporaryDir dir;
+    const QString sumida = dir.filePath(QStringLiteral("TAVO_8/ARQ2018"));
+    try {
+        gravarParametrosGerar(QDir(sumida).filePath(QStringLiteral("ZOMIRPARAM.INI")), ParametrosGerar{});
+        FAIL() << "gravou sob uma instalação que não existe";
+    } catch (const ErroES& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("não existe mais"))) << e.mensagem().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("TAVO_8"))));
+    const QString nova = dir.filePath(QStringLiteral("ARQ2019/ZOMIRPARAM.INI"));
+    gravarParametrosGerar(nova, ParametrosGerar{});
+    EXPECT_TRUE(QFileInfo(nova).isFile());
+}
+
 TEST(ParametrosGerar, UnreadableValueKeepsTheDefaultAndKeysIgnoreCase)
 {
     QTemporaryDir dir;
