@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -893,6 +894,50 @@ TEST_F(Motor, AnErrorMidRunKeepsWhatTheRunFoundInItsSavedLog)
         << salvo.entrada(3).DESCRICAO.toStdString();
     EXPECT_EQ(dm->log().count(), 4);   // and on the screen
     EXPECT_FALSE(dm->emExecucao());
+}
+
+// The folder turned read-only while a file is written (here made immutable, which binds root as
+// well): the file cannot take its name nor be removed, so its temporary file is emptied and the
+// row says it was left, instead of saying it was discarded; the run's entries are saved.
+TEST_F(Motor, AFolderThatTurnsReadOnlyHalfwayNamesTheTemporaryFileItCouldNotRemove)
+{
+    const QString pasta = saida.path();
+    struct Liberar {
+        QString pasta;
+        ~Liberar() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), pasta}); }
+    } liberar{pasta};
+    bool travou = false;
+    itens(QStringLiteral("INSERT INTO ITENS VALUES (1, 1, 'ERRO um', 1, NULL);"));
+    kind(QStringLiteral("MOVDOTMENSAL"), [&](GeracaoKind& dm) {
+        dm.setArquivoAtual(QStringLiteral("MOVDOTMENSAL.REM"));
+        if (!dm.Cria_Arquivo())
+            return;
+        dm.SQL(QStringLiteral("SELECT 1 AS EMPRESA FROM RDB$DATABASE"));
+        dm.GravaLinha(QStringLiteral("uma linha que nunca chega ao nome do arquivo"));
+        travou = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), pasta}) == 0;
+        dm.Incrementa();
+        dm.Fechar_Arquivo();
+    });
+    abrir();
+    try {
+        gerar();
+    } catch (const ErroES&) {
+    }
+    if (!travou)
+        GTEST_SKIP() << "the folder could not be made immutable (chattr needs root and a file system that has it)";
+    dm->encerrarAposErro();
+    const QString parcial = caminho(QStringLiteral("movdotmensal.rem.parcial"));
+    EXPECT_EQ(dm->arquivo().parcialRestante(), parcial);
+    EXPECT_EQ(QFileInfo(parcial).size(), 0);
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("movdotmensal.rem"))));
+    EXPECT_TRUE(linha(QStringLiteral("movdotmensal.rem"))
+                    .subitens.last()
+                    .contains(QStringLiteral("o arquivo parcial movdotmensal.rem.parcial não pôde ser apagado")))
+        << linha(QStringLiteral("movdotmensal.rem")).subitens.join(QLatin1Char('|')).toStdString();
+    LogErros salvo;
+    salvo.carregarXML(programa.filePath(QStringLiteral("LOG_ERROS.XML")));
+    ASSERT_EQ(salvo.count(), 2);
+    EXPECT_TRUE(salvo.entrada(1).DESCRICAO.startsWith(QStringLiteral("GERAÇÃO INTERROMPIDA")));
 }
 
 // A run refused because another one holds the folder changes nothing in it: neither the log
