@@ -61,7 +61,11 @@ QString ModeloLog::textoCelula(int linha, int coluna) const
     case ColArquivo: return TextoVisivel(e.ARQUIVO);
     case ColDescricao: return TextoVisivel(e.DESCRICAO);
     case ColResolver: return TextoVisivel(e.RESOLVER);
-    case ColLinha: return QString::number(e.REGISTRO);
+    case ColLinha:
+        // the line of the file beside the record, where the record number is not that line
+        return e.LINHA_ARQUIVO > 0 && e.LINHA_ARQUIVO != e.REGISTRO
+                   ? QStringLiteral("%1 (linha %2)").arg(e.REGISTRO).arg(e.LINHA_ARQUIVO)
+                   : QString::number(e.REGISTRO);
     case ColTipo: return e.TIPOARQUIVO;
     case ColData: return e.DATA.toString(QStringLiteral("dd/MM/yyyy"));
     case ColHora: return e.HORA.toString(QStringLiteral("HH:mm:ss"));

@@ -201,7 +201,11 @@ int executarGeracao(const PedidoGeracao& p, Conexao& anual, Conexao* pcasp, QTex
         out << Qt::endl << "LOG de Erros (" << log.count() << "):" << Qt::endl;
         for (int i = 0; i < log.count(); ++i) {
             const EntradaLog& e = log.entrada(i);
-            out << e.STATUS << "  " << e.ARQUIVO << "  linha " << e.REGISTRO << ": " << e.DESCRICAO << Qt::endl
+            out << e.STATUS << "  " << e.ARQUIVO << "  linha " << e.REGISTRO
+                << (e.LINHA_ARQUIVO > 0 && e.LINHA_ARQUIVO != e.REGISTRO
+                        ? QStringLiteral(" (no arquivo, linha %1)").arg(e.LINHA_ARQUIVO)
+                        : QString())
+                << ": " << e.DESCRICAO << Qt::endl
                 << "    Como resolver: " << e.RESOLVER << Qt::endl;
         }
     };

@@ -606,6 +606,12 @@ void gravarRegistro(GeracaoKind& ger, RegrasDetalhe& regras, const ClientDataSet
     const Linha linha{ger.visao(), ds};
     const int tipo = tipoRegistro(tipoConta, linha);
     const bool outro = credorOutro(tipo, linha);
+    // the record number counts per detail type: the entries also name the line it becomes
+    ger.setLinhaNoArquivo(ger.linhasGravadas() + 1);
+    struct FimDoRegistro {
+        GeracaoKind& g;
+        ~FimDoRegistro() { g.setLinhaNoArquivo(0); }
+    } fimDoRegistro{ger};
     verificar(ger, regras.verificacoes(tipo, tipoConta), linha, registro);
     std::vector<ValorNaoCabe> naoCabem;
     const QString texto = montarLinha(regras.layout(tipo, outro), linha, registro, &naoCabem);

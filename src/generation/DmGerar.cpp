@@ -56,6 +56,7 @@ public:
     bool Cria_Arquivo() override;
     bool arquivoAberto() const override { return m_ciclo.aberto(); }
     void GravaLinha(const QString& Linha) override { m_ciclo.GravaLinha(Linha); }
+    int linhasGravadas() const override { return m_ciclo.linhasGravadas(); }
     using GeracaoKind::Incrementa;
     void Incrementa(ClientDataSet& ds) override { m_ciclo.Incrementa(ds); }
     void Fechar_Arquivo() override;
@@ -66,6 +67,7 @@ public:
     std::shared_ptr<IPCASP> getPCASP_OBJ() override;
     void setAdvertencia(bool advertencia) override { m_advertencia = advertencia; }
     void Log(const QString& descricao, const QString& resolver, int registro) override;
+    void setLinhaNoArquivo(int linha) override { m_linhaNoArquivo = linha; }
     void valorNaoCabe(const QString& valor, int tamanho) override;
 
     // --- the run ---
@@ -113,6 +115,7 @@ public:
     // the current file
     CicloArquivo m_ciclo;
     bool m_advertencia = false;   // the next entry is a warning
+    int m_linhaNoArquivo = 0;     // the file's line of the next entries, when not their record number
 
     LogErros m_log;
     QStringList m_arquivosVistos;
@@ -783,6 +786,7 @@ void TdmGerar::Private::Log(const QString& descricao, const QString& resolver, i
     e.TIPOARQUIVO = m_ciclo.grupo();
     e.ARQUIVO = m_ciclo.arquivoAtual();
     e.REGISTRO = registro;
+    e.LINHA_ARQUIVO = m_linhaNoArquivo;
     e.DESCRICAO = descricao;
     e.RESOLVER = resolver;
     e.DATA = QDate::currentDate();

@@ -27,6 +27,8 @@ public:
     // Whether the current file is open (created and not yet closed).
     virtual bool arquivoAberto() const = 0;
     virtual void GravaLinha(const QString& Linha) = 0;
+    // Lines written to the current file so far.
+    virtual int linhasGravadas() const = 0;
     // Moves the walked dataset to its next row (the file's bar too); without one, the main query.
     virtual void Incrementa(ClientDataSet& ds) = 0;
     void Incrementa() { Incrementa(consulta()); }
@@ -48,6 +50,10 @@ public:
     // The next entry logged is a warning (true) or an error (false, the default after each entry).
     virtual void setAdvertencia(bool advertencia) = 0;
     virtual void Log(const QString& descricao, const QString& resolver, int registro) = 0;
+    // The line of the current file that the next entries are about, for a kind whose record
+    // numbers are not the file's lines (the detailed movement numbers them per detail type);
+    // 0: the record number is the line.
+    virtual void setLinhaNoArquivo(int linha) = 0;
     // Logs an amount that does not fit its field as an error of the current record.
     virtual void valorNaoCabe(const QString& valor, int tamanho) = 0;
 };

@@ -16,6 +16,10 @@ struct EntradaLog {
     QString TIPOARQUIVO;
     QString ARQUIVO;
     int REGISTRO = 0;
+    // The line of the file the entry is about, when it is not REGISTRO (the detailed movement
+    // numbers its records per detail type); 0 otherwise. Shown beside the record, never saved
+    // (the XML keeps its fields).
+    int LINHA_ARQUIVO = 0;
     QString DESCRICAO;
     QString RESOLVER;
     QDate DATA;

@@ -236,17 +236,19 @@ int PaginasLog::renderizar(QPagedPaintDevice* impressora, int resolucao) const
     itens.reserve(m_entradas.size() * 4);
     QString arqAnt, descAnt;
     int regAnt = 0;
+    int linhaAnt = 0;
     bool primeiro = true;
     for (int i = 0; i < int(m_entradas.size()); ++i) {
         const EntradaLog& e = m_entradas[size_t(i)];
         const QString arq = e.ARQUIVO.trimmed();
         const QString desc = e.DESCRICAO.trimmed();
         const bool novoArquivo = primeiro || arq != arqAnt;
-        const bool novoRegistro = novoArquivo || e.REGISTRO != regAnt;
+        const bool novoRegistro = novoArquivo || e.REGISTRO != regAnt || e.LINHA_ARQUIVO != linhaAnt;
         const bool novoProblema = novoRegistro || desc != descAnt;
         primeiro = false;
         arqAnt = arq;
         regAnt = e.REGISTRO;
+        linhaAnt = e.LINHA_ARQUIVO;
         descAnt = desc;
         if (!novoProblema)
             continue;   // the same problem of the same record is reported once
@@ -265,6 +267,8 @@ int PaginasLog::renderizar(QPagedPaintDevice* impressora, int resolucao) const
             Item it;
             it.tipo = Item::Registro;
             it.texto = QStringLiteral("Registro: ") + QString::number(e.REGISTRO);
+            if (e.LINHA_ARQUIVO > 0 && e.LINHA_ARQUIVO != e.REGISTRO)
+                it.texto += QStringLiteral(" (linha %1 do arquivo)").arg(e.LINHA_ARQUIVO);
             it.altura = 17 * u;
             it.entrada = i;
             itens.push_back(it);

@@ -465,3 +465,36 @@ TEST(VerificarComando, RefusesAMissingFolderAndListsUnknownFiles)
     EXPECT_EQ(r.codigo, 0);
     EXPECT_TRUE(r.saida.startsWith(QStringLiteral("Uso: zomir verificar PASTA")));
 }
+
+// The detailed movement numbers its records per detail type: its log entries also name the line
+// of the file, the line the folder check names for the same document.
+TEST(VerificarLinhaDoArquivo, TheLogNamesTheFilesLineOfADetailRecord)
+{
+    QTemporaryDir raiz;
+    const QString demo = raiz.filePath(QStringLiteral("demo"));
+    ASSERT_EQ(executarZomir({QStringLiteral("demo"), demo}).codigo, 0);
+    const QString pasta = raiz.filePath(QStringLiteral("saida"));
+    QDir().mkpath(pasta);
+    const ResultadoZomir g =
+        executarZomir({QStringLiteral("gerar"), QStringLiteral("--config"), demo, QStringLiteral("--entidade"),
+                       QStringLiteral("3"), QStringLiteral("--mes"), QStringLiteral("03"), QStringLiteral("--pasta"),
+                       pasta, QStringLiteral("--log"), pasta});
+    ASSERT_EQ(g.codigo, 1) << g.saida.toStdString() << g.erros.toStdString();
+    // the run's log: "ERRO  MOVCONDETALHE.REM  linha 2 (no arquivo, linha 5): CNPJ INVÁLIDO"
+    const QRegularExpression entrada(
+        QStringLiteral("^ERRO  MOVCONDETALHE\\.REM  linha (\\d+) \\(no arquivo, linha (\\d+)\\): (CNPJ|CPF) INVÁLIDO"),
+        QRegularExpression::MultilineOption);
+    QStringList linhasDoLog;
+    for (auto it = entrada.globalMatch(g.saida); it.hasNext();) {
+        const auto m = it.next();
+        linhasDoLog << m.captured(2);
+        EXPECT_NE(m.captured(1), m.captured(2));
+    }
+    // the check names the same lines of the file
+    QStringList linhasDaVerificacao;
+    for (const ProblemaVerificacao& p : verificarPasta(pasta).problemas)
+        if (p.arquivo == QStringLiteral("movcondetalhe.rem") && p.problema.startsWith(QStringLiteral("dígito")))
+            linhasDaVerificacao << QString::number(p.linha);
+    EXPECT_EQ(linhasDoLog.size(), 3) << g.saida.toStdString();
+    EXPECT_EQ(linhasDoLog, linhasDaVerificacao);
+}

@@ -919,6 +919,37 @@ TEST_F(JanelaGerar, LogNamesTheEntityAndTheMonthOfTheRun)
     EXPECT_EQ(salvo.count(), f->dm()->log().count());
 }
 
+// A record of the detailed movement, numbered per detail type, shows the line of the file beside
+// its number; a record whose number is its line shows the number alone. The saved log keeps its
+// fields.
+TEST(ModeloLogLinha, TheFilesLineStandsBesideARecordThatIsNotIt)
+{
+    LogErros log;
+    log.definir();
+    EntradaLog e;
+    e.STATUS = QStringLiteral("ERRO");
+    e.ARQUIVO = QStringLiteral("MOVCONDETALHE.REM");
+    e.REGISTRO = 2;
+    e.LINHA_ARQUIVO = 12;
+    e.DESCRICAO = QStringLiteral("CNPJ INVÁLIDO");
+    log.adicionar(e);
+    e.ARQUIVO = QStringLiteral("EMPENHO.REM");
+    e.REGISTRO = 7;
+    e.LINHA_ARQUIVO = 0;
+    log.adicionar(e);
+    ModeloLog modelo;
+    modelo.setLog(&log);
+    EXPECT_EQ(modelo.data(modelo.index(0, ModeloLog::ColLinha), Qt::DisplayRole).toString(),
+              QStringLiteral("2 (linha 12)"));
+    EXPECT_EQ(modelo.data(modelo.index(1, ModeloLog::ColLinha), Qt::DisplayRole).toString(), QStringLiteral("7"));
+    QTemporaryDir d;
+    log.salvarXML(d.filePath(QStringLiteral("LOG_ERROS.XML")));
+    LogErros lido;
+    lido.carregarXML(d.filePath(QStringLiteral("LOG_ERROS.XML")));
+    EXPECT_EQ(lido.entrada(0).REGISTRO, 2);
+    EXPECT_EQ(lido.entrada(0).LINHA_ARQUIVO, 0);
+}
+
 // The where-to-fix column shows its whole text as a tooltip that wraps.
 TEST_F(JanelaGerar, LogGridTooltipHoldsTheWholeText)
 {
