@@ -13,6 +13,7 @@
 #include "database/Avisos.h"
 #include "database/BaseDados.h"
 #include "database/Configuracao.h"
+#include "database/Dataset.h"
 #include "database/Demo.h"
 #include "database/TrataErros.h"
 
@@ -409,6 +410,63 @@ TEST_F(ModoServidor, SixRunsIntoOneFolderAtOnceWriteOnceAndRefuseTheRest)
         EXPECT_TRUE(conteudo(pasta.filePath(QStringLiteral("LOG_ERROS.XML"))).contains("<ROWDATA"));
         EXPECT_GE(arquivosRem(pasta.path()).size(), 9);
     }
+}
+
+// The imported relation and the automatic one saved at the same time through the server: the
+// automatic relation never replaces a code the import stored (a save over a code changed since it
+// was read is a conflict that saves nothing); whichever saved last over what it read wins.
+TEST_F(ModoServidor, ImportAndAutomaticRelationSavedTogetherNeverOverwriteEachOther)
+{
+    definirPastaPrograma(configServidor());
+    TDM dm;
+    const QString codre = QStringLiteral("1321.00.11");   // the automatic relation gives it 13250100
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("relacao.xml"));
+    dm.Conexao.executar(QStringLiteral("UPDATE RECTAB SET COD_TCE = '99999999' WHERE CODRE = ?"), {codre});
+    const Resultado exportado = zomir({QStringLiteral("receitas"), QStringLiteral("--config"), configServidor(),
+                                       QStringLiteral("--exportar"), arquivo},
+                                      s_srv->usuario, s_srv->senha);
+    ASSERT_EQ(exportado.codigo, 0) << exportado.erros.toStdString();
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert(QStringLiteral("ZOMIR_USUARIO_BANCO"), s_srv->usuario);
+    amb.insert(QStringLiteral("ZOMIR_SENHA_BANCO"), s_srv->senha);
+    int conflitos = 0;
+    for (int rodada = 0; rodada < 30; ++rodada) {
+        SCOPED_TRACE(rodada);
+        dm.Conexao.executar(QStringLiteral("UPDATE RECTAB SET COD_TCE = NULL WHERE CODRE = ?"), {codre});
+        QProcess importar, automatico;
+        for (QProcess* p : {&importar, &automatico})
+            p->setProcessEnvironment(amb);
+        const QString programa =
+            qEnvironmentVariable("ZOMIR_BIN", QStringLiteral(ZOMIR_BIN_DIR)) + QStringLiteral("/zomir");
+        importar.start(programa, {QStringLiteral("receitas"), QStringLiteral("--config"), configServidor(),
+                                  QStringLiteral("--importar"), arquivo, QStringLiteral("--gravar")});
+        automatico.start(programa, {QStringLiteral("receitas"), QStringLiteral("--config"), configServidor(),
+                                    QStringLiteral("--automatico"), QStringLiteral("--gravar")});
+        ASSERT_TRUE(importar.waitForFinished(120000));
+        ASSERT_TRUE(automatico.waitForFinished(120000));
+        const QString saidaImportar =
+            QString::fromUtf8(importar.readAllStandardOutput() + importar.readAllStandardError());
+        const QString saidaAutomatico =
+            QString::fromUtf8(automatico.readAllStandardOutput() + automatico.readAllStandardError());
+        ClientDataSet ds(&dm.Conexao);
+        ds.open(QStringLiteral("SELECT COD_TCE FROM RECTAB WHERE CODRE = ?"), {codre});
+        ds.first();
+        const QString final = ds.texto(QStringLiteral("COD_TCE")).trimmed();
+        const bool importou = importar.exitCode() == 0;
+        const bool relacionou = automatico.exitCode() == 0;
+        if (importou)
+            EXPECT_EQ(final, QStringLiteral("99999999")) << saidaAutomatico.toStdString();
+        else if (relacionou)
+            EXPECT_EQ(final, QStringLiteral("13250100"));
+        if (!importou || !relacionou) {
+            ++conflitos;
+            EXPECT_TRUE(
+                (saidaImportar + saidaAutomatico).contains(QStringLiteral("alterado ou excluído por outro usuário")))
+                << saidaImportar.toStdString() << saidaAutomatico.toStdString();
+        }
+    }
+    RecordProperty("conflitos", conflitos);
 }
 
 }   // namespace
