@@ -3,6 +3,7 @@
 #include "comum/Excecoes.h"
 #include "filekinds/Geradores.h"
 #include "generation/ArquivoRemessa.h"
+#include "generation/LogErros.h"
 #include "generation/RegrasCampo.h"
 
 #include <QDataStream>
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -486,19 +486,13 @@ QString entidadeDaPasta(const QDir& pasta)
     for (const QString& nome : pasta.entryList(QDir::Files)) {
         if (nome.compare(QLatin1String("LOG_ERROS.XML"), Qt::CaseInsensitive) != 0)
             continue;
-        QFile f(pasta.filePath(nome));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QXmlStreamReader r(&f);
-        while (!r.atEnd() && !r.hasError()) {
-            if (r.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (r.name() == QLatin1String("PARAMS"))
-                return r.attributes().value(QLatin1String("ENTIDADE")).toString().trimmed();
-            if (r.name() == QLatin1String("ROWDATA"))
-                return {};
+        LogErros log;
+        try {
+            log.carregarXML(pasta.filePath(nome));
+        } catch (const ErroZomir&) {
+            return {};   // not a log this program can read: it names no entity
         }
-        return {};
+        return log.entidadeGerada().trimmed();
     }
     return {};
 }
