@@ -33,7 +33,8 @@ std::optional<Totais> totaisDoArquivo(const QString& caminho, const Kind& kind)
         return std::nullopt;
     Totais t;
     while (!f.atEnd()) {
-        QByteArray linha = f.readLine();
+        // a line longer than the kind's is not read whole: the comparison below refuses it
+        QByteArray linha = f.readLine(largura + 3);
         while (linha.endsWith('\n') || linha.endsWith('\r'))
             linha.chop(1);
         if (linha.size() != largura)
