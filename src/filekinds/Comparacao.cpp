@@ -3,12 +3,12 @@
 #include "comum/Excecoes.h"
 #include "filekinds/Geradores.h"
 #include "generation/ArquivoRemessa.h"
+#include "generation/RegrasCampo.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -24,6 +24,7 @@ struct CampoLido {
     QString nome;
     int inicio = 0;
     int tamanho = 0;
+    PapelCampo papel = PapelCampo::Texto;
 };
 
 struct LeiauteLido {
@@ -36,7 +37,7 @@ LeiauteLido leiauteDo(const Kind& k, int exercicio)
 {
     LeiauteLido r;
     for (const CampoLayout& c : k.layout(exercicio)) {
-        r.campos.push_back({c.nome, r.largura, c.tamanho});
+        r.campos.push_back({c.nome, r.largura, c.tamanho, c.papelLido()});
         r.largura += c.tamanho;
     }
     for (const QString& nome : k.chave) {
@@ -444,12 +445,6 @@ void compararKind(const Kind& kind, const LeiauteLido& l, const QString& a, cons
 
 // ---------------------------------------------------------------- what the folders are of
 
-QString semNumeroDoCampo(const QString& nome)
-{
-    static const QRegularExpression numero(QStringLiteral(" \\(\\d+\\)$"));
-    return QString(nome).remove(numero);
-}
-
 // The competence the first lines of the files carry: "AAAAMM" from the year-and-month fields,
 // "AAAA" when only the fiscal year is written; the most frequent of the files.
 QString competenciaDaPasta(const std::map<QString, QString>& arquivos)
@@ -460,21 +455,18 @@ QString competenciaDaPasta(const std::map<QString, QString>& arquivos)
         QFile f(caminho);
         if (!k || !f.open(QIODevice::ReadOnly) || f.atEnd())
             continue;
-        QByteArray linha = f.readLine();
+        const LeiauteLido l = leiauteDo(*k, 0);
+        QByteArray linha = f.readLine(l.largura + 3);   // a longer line is not read whole
         while (linha.endsWith('\n') || linha.endsWith('\r'))
             linha.chop(1);
-        const LeiauteLido l = leiauteDo(*k, 0);
         if (linha.size() != l.largura)
             continue;
         for (const CampoLido& c : l.campos) {
-            const QString nome = semNumeroDoCampo(c.nome);
-            const QString v = QString::fromLatin1(linha.mid(c.inicio, c.tamanho));
-            if (nome == QLatin1String("Mexer") && c.tamanho == 4)
-                ++ano[v];
-            else if ((nome == QStringLiteral("competência") || nome == QStringLiteral("ANO/MÊS") ||
-                      nome == QLatin1String("ANOMES")) &&
-                     c.tamanho == 6)
-                ++anoMes[v];
+            if (c.papel != PapelCampo::Exercicio && c.papel != PapelCampo::Competencia)
+                continue;
+            const QString v = regras::competenciaDoCampo(c.papel, QString::fromLatin1(linha.mid(c.inicio, c.tamanho)));
+            if (!v.isEmpty())
+                ++(c.papel == PapelCampo::Competencia ? anoMes : ano)[v];
         }
     }
     auto maisFrequente = [](const std::map<QString, int>& m) {
