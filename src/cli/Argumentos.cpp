@@ -1,5 +1,7 @@
 #include "cli/Argumentos.h"
 
+#include "cli/Gerar.h"
+
 std::optional<QString> Argumentos::ler(const QStringList& args, const QStringList& comValor, const QStringList& flags,
                                        Argumentos& saida)
 {
@@ -34,6 +36,25 @@ std::optional<QString> Argumentos::ler(const QStringList& args, const QStringLis
         } else {
             return QStringLiteral("Opção desconhecida: %1").arg(a);
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> lerArgumentosDoComando(const QStringList& args, const char* comando, const char* ajuda,
+                                          const QStringList& comValor, const QStringList& flags, Argumentos& saida,
+                                          QTextStream& out, QTextStream& err)
+{
+    if (args.contains(QLatin1String("-h"))) {
+        out << ajuda;
+        return 0;
+    }
+    if (auto erro = Argumentos::ler(args, comValor, QStringList{QStringLiteral("help")} + flags, saida)) {
+        err << *erro << " (veja: zomir " << comando << " --help)" << Qt::endl;
+        return SaidaRecusada;
+    }
+    if (saida.tem(QStringLiteral("help"))) {
+        out << ajuda;
+        return 0;
     }
     return std::nullopt;
 }

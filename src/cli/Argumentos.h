@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 #include <optional>
 
 struct Argumentos {
@@ -18,3 +19,10 @@ struct Argumentos {
     bool tem(const QString& o) const { return opcoes.contains(o); }
     QString valor(const QString& o, const QString& padrao = {}) const { return opcoes.value(o, padrao); }
 };
+
+// The start a subcommand shares: "-h" anywhere, or "--help", prints `ajuda`; arguments that do not
+// parse are refused with a pointer to "zomir COMANDO --help". `flags` leaves out "help". Gives the
+// exit status when the command ends here, nothing when it goes on with `saida`.
+std::optional<int> lerArgumentosDoComando(const QStringList& args, const char* comando, const char* ajuda,
+                                          const QStringList& comValor, const QStringList& flags, Argumentos& saida,
+                                          QTextStream& out, QTextStream& err);

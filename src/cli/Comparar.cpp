@@ -29,19 +29,9 @@ const char* const kAjudaComparar =
 
 int comandoComparar(const QStringList& args, QTextStream& out, QTextStream& err)
 {
-    if (args.contains(QLatin1String("-h"))) {
-        out << kAjudaComparar;
-        return 0;
-    }
     Argumentos a;
-    if (auto erro = Argumentos::ler(args, {}, {QStringLiteral("help")}, a)) {
-        err << *erro << " (veja: zomir comparar --help)" << Qt::endl;
-        return SaidaRecusada;
-    }
-    if (a.tem(QStringLiteral("help"))) {
-        out << kAjudaComparar;
-        return 0;
-    }
+    if (const auto saida = lerArgumentosDoComando(args, "comparar", kAjudaComparar, {}, {}, a, out, err))
+        return *saida;
     if (a.posicionais.size() != 2) {
         err << "Informe as duas pastas a comparar: a remessa enviada e a nova." << Qt::endl
             << "Veja: zomir comparar --help" << Qt::endl;

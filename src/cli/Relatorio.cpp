@@ -45,20 +45,10 @@ QString nomeDaEntidade(const QString& entidade)
 
 int comandoRelatorio(const QStringList& args, QTextStream& out, QTextStream& err)
 {
-    if (args.contains(QLatin1String("-h"))) {
-        out << kAjudaRelatorio;
-        return 0;
-    }
     Argumentos a;
-    if (auto erro =
-            Argumentos::ler(args, {QStringLiteral("pdf"), QStringLiteral("config")}, {QStringLiteral("help")}, a)) {
-        err << *erro << " (veja: zomir relatorio --help)" << Qt::endl;
-        return SaidaRecusada;
-    }
-    if (a.tem(QStringLiteral("help"))) {
-        out << kAjudaRelatorio;
-        return 0;
-    }
+    if (const auto saida = lerArgumentosDoComando(args, "relatorio", kAjudaRelatorio,
+                                                  {QStringLiteral("pdf"), QStringLiteral("config")}, {}, a, out, err))
+        return *saida;
     if (a.posicionais.size() != 1) {
         err << (a.posicionais.isEmpty() ? "Informe a pasta da geração ou o arquivo LOG_ERROS.XML."
                                         : "Informe uma só pasta ou um só arquivo de log.")

@@ -48,20 +48,10 @@ const char* const kAjudaVerificar =
 
 int comandoVerificar(const QStringList& args, QTextStream& out, QTextStream& err)
 {
-    if (args.contains(QLatin1String("-h"))) {
-        out << kAjudaVerificar;
-        return 0;
-    }
     Argumentos a;
-    if (auto erro =
-            Argumentos::ler(args, {}, {QStringLiteral("help"), QStringLiteral("resumo"), QStringLiteral("erros")}, a)) {
-        err << *erro << " (veja: zomir verificar --help)" << Qt::endl;
-        return SaidaRecusada;
-    }
-    if (a.tem(QStringLiteral("help"))) {
-        out << kAjudaVerificar;
-        return 0;
-    }
+    if (const auto saida = lerArgumentosDoComando(args, "verificar", kAjudaVerificar, {},
+                                                  {QStringLiteral("resumo"), QStringLiteral("erros")}, a, out, err))
+        return *saida;
     if (a.posicionais.size() != 1) {
         err << (a.posicionais.isEmpty() ? "Informe a pasta a verificar." : "Informe uma só pasta.") << Qt::endl
             << "Veja: zomir verificar --help" << Qt::endl;
